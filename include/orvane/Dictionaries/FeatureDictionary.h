@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "orvane/Dictionaries/Dictionary.h"
+#include "orvane/Dictionaries/FeatureDictionaryEntry.h"
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+struct FeatureEnumKey {
+    using Key = tagFeatureEnum;
+    static Key GetKey(const FeatureDictionaryEntry& entry) { return entry.GetFeatureEnum(); }
+};
+
+struct FeatureNameKeys {
+    using Key = TextKey;
+
+    template <typename Visitor>
+    static void ForEachKey(const FeatureDictionaryEntry& entry, Visitor visit) {
+        visit(entry.GetUniqueName());
+        if (entry.HasDefault()) {
+            visit(entry.GetUniqueNameForDefaults());
+        }
+    }
+};
+
+using FeatureEnumIndex = DictionaryIndexWithUnique<FeatureDictionaryEntry, FeatureEnumKey>;
+using FeatureNameIndex = DictionaryIndexWithUnique<FeatureDictionaryEntry, FeatureNameKeys>;
+
+/// The definition of every feature: the built-in ones, then those that one thread defined at run time.
+///
+/// Each thread has its own, from `FeatureId::GetFeatureDictionaryInstance`, and no other thread may use it.
+class ORVANE_API FeatureDictionary {
+public:
+    FeatureDictionary();
+    FeatureDictionary(const FeatureDictionary&) = delete;
+    FeatureDictionary& operator=(const FeatureDictionary&) = delete;
+
+    /// The entries in table order, and the dictionary's origin.
+    const Dictionary<FeatureDictionaryEntry>& GetDictionary() const noexcept { return m_dictionary; }
+
+    const FeatureEnumIndex& GetFeatureEnumIndex() const noexcept { return m_enumIndex; }
+    /// Features by keyword and, where they have a default, by "<keyword>-default" too. Built on first use.
+    const FeatureNameIndex& GetFeatureNameIndex();
+
+    /// Raises `CPExceptionDuplicateDictionaryIndexEntry`, and stores nothing, when the number or a name is taken.
+    const FeatureDictionaryEntry& AddEntry(std::unique_ptr<FeatureDictionaryEntry> entry);
+
+    /// Gives the entry with the probe's number the replacement's contents, all but the Semtra-defined flag. The entry
+    /// stays under its old keys, and references to it and to its unchanged `FeatureId` stay valid.
+    const FeatureDictionaryEntry& ReplaceEntry(const FeatureDictionaryEntry& probe,
+                                               const FeatureDictionaryEntry& replacement);
+
+    /// True for numbers that old saved settings may still hold but that no longer name a feature.
+    static bool IsDeprecatedFeature(tagFeatureEnum feature) noexcept;
+
+    void Dump() const {}
+
+private:
+    Dictionary<FeatureDictionaryEntry> m_dictionary;
+    FeatureEnumIndex& m_enumIndex;
+    FeatureNameIndex* m_nameIndex = nullptr;
+};
+
+}  // namespace orvane
