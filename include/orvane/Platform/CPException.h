@@ -20,6 +20,8 @@ public:
 
     /// The name of the concrete class.
     virtual const char* getExceptionType() const noexcept = 0;
+    /// The message alone.
+    std::string getExceptionDescription() const { return what(); }
     /// The type, the message and the place of the failure, for a log.
     std::string getLogString() const;
 
@@ -27,7 +29,7 @@ public:
     std::uint32_t GetSavedLastError() const noexcept { return m_lastError; }
     const DebugContextReference& GetDebugContext() const noexcept { return m_context; }
 
-    /// Whether a failure that is about to be thrown should break into the debugger first.
+    /// Whether a failure that is about to be thrown should break into the debugger first; the diagnostics sink decides.
     static bool allowForExceptionDebug(const char* type, std::string_view message, std::uint32_t lastError,
                                        const DebugContextReference& context) noexcept;
 
@@ -70,5 +72,33 @@ ORVANE_DECLARE_EXCEPTION(CPExceptionXMLConstraintFileParseFailed);
 ORVANE_DECLARE_EXCEPTION(CPExceptionXMLConstraintVersionMismatch);
 
 #undef ORVANE_DECLARE_EXCEPTION
+
+/// Where in the work of an XML translator a failure arose.
+enum class JotifExceptionCode : std::int32_t {
+    kImport = 2,
+    kReadElement = 5,
+    kExport = 6,
+    kAttributeWithoutGroup = 7,
+    kCreateParser = 22,
+    kNoRootElement = 25,
+    kCapabilitiesDocument = 26,
+};
+
+/// Every failure of an XML translator.
+class ORVANE_API CPJotifParseException : public CPException {
+public:
+    using Code = JotifExceptionCode;
+    static constexpr const char* kType = "CPJotifParseException";
+
+    CPJotifParseException(const std::string& message, std::uint32_t lastError, const DebugContextReference& context,
+                          Code code)
+        : CPException(message, lastError, context), m_code(code) {}
+
+    const char* getExceptionType() const noexcept override { return kType; }
+    Code GetExceptionCode() const noexcept { return m_code; }
+
+private:
+    Code m_code;
+};
 
 }  // namespace orvane

@@ -42,6 +42,9 @@ public:
     std::string GetFunctionName() const;
     std::uint64_t GetFlags() const noexcept { return m_flags; }
 
+    /// As in "AttributeValue::GetListValue (AttributeValue.cpp:42)".
+    std::string GetDisplayString() const;
+
 private:
     SourceLocation m_location;
     std::uint64_t m_flags;

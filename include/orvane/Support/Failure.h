@@ -2,6 +2,7 @@
 ///
 ///     Raise<CPExceptionIndexOutOfBounds>("There is no item %u.", index);
 ///     Raise<CPExceptionUnknownKeyRequest>({FailureCategory::kDictionary, "No entry for %s."}, key);
+///     Raise<CPJotifParseException>(JotifExceptionCode::kExport, "Cannot write %s.", name);
 
 #pragma once
 
@@ -53,6 +54,13 @@ template <typename Exception, typename... Arguments>
 [[noreturn]] void Raise(const FailureText& text, const Arguments&... arguments) {
     const PendingFailure failure(Exception::kType, text, {InternalOrvaneCP::FormatArgument(arguments)...});
     throw Exception(failure.message, failure.lastError, failure.context);
+}
+
+/// Raises a failure of a class that carries an exception code.
+template <typename Exception, typename... Arguments>
+[[noreturn]] void Raise(typename Exception::Code code, const FailureText& text, const Arguments&... arguments) {
+    const PendingFailure failure(Exception::kType, text, {InternalOrvaneCP::FormatArgument(arguments)...});
+    throw Exception(failure.message, failure.lastError, failure.context, code);
 }
 
 ORVANE_API void ReportCurrentException(const FailureText& text, InternalOrvaneCP::FormatArguments arguments) noexcept;

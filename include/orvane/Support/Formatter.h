@@ -1,7 +1,8 @@
 /// The printf-style formatter behind every failure message and display string.
 ///
 /// An argument's width and kind come from its C++ type, never from the format's letters: "%s" prints anything, and
-/// "%ld" prints a 32-bit number alike on both systems. Surplus arguments are ignored.
+/// "%ld" prints a 32-bit number alike on both systems. As in printf, "%d" shows those bits as signed and "%u" as
+/// unsigned. A plain "%d" refuses anything but an integer, enumerations included. Surplus arguments are ignored.
 
 #pragma once
 

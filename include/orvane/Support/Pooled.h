@@ -16,7 +16,8 @@ ORVANE_API void ReturnPooledBlock(void* block, std::size_t size) noexcept;
 ///     class FeatureId : public SettingId, public Pooled<FeatureId> {
 ///
 /// An object may outlive the thread that made it, and `main`. A class derived from a pooled one is served at its own
-/// size. Under AddressSanitizer every block comes from the heap.
+/// size. The pools come and go with the thread's `DataModelPerThreadStorage`; without them, and under
+/// AddressSanitizer, blocks come from the heap.
 template <typename Self>
 class Pooled {
 public:

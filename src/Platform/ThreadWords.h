@@ -1,0 +1,38 @@
+/// The few pointers that the library keeps for each thread. Each starts as null, and can be used at any point of a
+/// thread's life, its end included, without a change to the last-error value.
+///
+/// Everything else that is per thread hangs from these, because MinGW frees its emulated `thread_local` variables
+/// before the code that cleans up after a thread has run.
+
+#pragma once
+
+#include <cstddef>
+
+namespace orvane {
+
+enum class ThreadWord { kExecutionContext, kResident };
+constexpr std::size_t kThreadWordCount = 2;
+
+#ifdef _WIN32
+
+void* GetThreadWord(ThreadWord word) noexcept;
+void SetThreadWord(ThreadWord word, void* value) noexcept;
+
+/// Gives the words back to the system when the library is unloaded; from then on they stay null.
+void ReleaseThreadWords() noexcept;
+
+#else
+
+extern constinit thread_local void* g_threadWords[kThreadWordCount];
+
+inline void* GetThreadWord(ThreadWord word) noexcept {
+    return g_threadWords[static_cast<std::size_t>(word)];
+}
+
+inline void SetThreadWord(ThreadWord word, void* value) noexcept {
+    g_threadWords[static_cast<std::size_t>(word)] = value;
+}
+
+#endif
+
+}  // namespace orvane

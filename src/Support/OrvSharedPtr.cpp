@@ -1,0 +1,10 @@
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+void DestroySharedObject(SharedPtrControlBlock* block) noexcept {
+    block->destroy(block->object);
+    delete block;
+}
+
+}  // namespace orvane
