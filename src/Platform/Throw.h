@@ -17,8 +17,8 @@ std::uint32_t PrepareToThrow(const char* type, const std::string& message, const
 
 template <typename Exception>
 [[noreturn]] void Throw(const std::string& message, SourceLocation here = SourceLocation::Current()) {
-    constexpr std::uint64_t kGeneralCategory = 0x100000;
-    const DebugContextReference context(here, kGeneralCategory);
+    constexpr std::uint64_t kGeneralFailureFlags = 0x100021;
+    const DebugContextReference context(here, kGeneralFailureFlags);
     throw Exception(message, PrepareToThrow(Exception::kType, message, context), context);
 }
 

@@ -32,6 +32,7 @@ public:
     /// The same bytes as characters, valid until the buffer changes.
     std::string_view View() const noexcept { return {reinterpret_cast<const char*>(data()), size()}; }
 
+    /// The bytes must not be this buffer's own.
     void Append(std::string_view bytes);
     void Clear() noexcept { m_bytes.clear(); }
 
