@@ -1,0 +1,7 @@
+#include "orvane/ObserverManager/INotification.h"
+
+namespace orvane {
+
+INotification::~INotification() = default;
+
+}  // namespace orvane
