@@ -24,6 +24,7 @@ class FeatureIdList;
 class ORVANE_API FeatureId final : public SettingId, public Pooled<FeatureId> {
 public:
     static constexpr AttributeIdEnum kKind = AttributeIdEnum::kFeature;
+    static constexpr tagFeatureEnum kFirstPrivateFeature = FEAT_PRIV_MRU_CUSTOM_COLOR;
 
     FeatureId() noexcept : FeatureId(FEAT_ANY) {}
     FeatureId(tagFeatureEnum feature) noexcept : SettingId(kKind), m_feature(feature) {}
@@ -212,10 +213,9 @@ public:
     static CXString GetDebugDisplayStringForDefaultName(XxxDefaultFlagEnum value);
 
 private:
-    static constexpr tagFeatureEnum kFirstPrivateFeature = FEAT_PRIV_MRU_CUSTOM_COLOR;
-
     const FeatureDictionaryEntry& FindAndKeepEntry() const;
     bool CanHaveContextFeature() const { return IsParentFeature() && !IsSemtraContextFeature(); }
+    bool IsNamedAfterParent() const;
 
     tagFeatureEnum m_feature;
     mutable const FeatureDictionaryEntry* m_entry = nullptr;

@@ -1,0 +1,201 @@
+#include "orvane/Identifiers/FeatureId.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "Identifiers/JoinTexts.h"
+#include "orvane/Dictionaries/FeatureDictionary.h"
+#include "orvane/Support/DataModelPerThreadStorage.h"
+#include "orvane/Support/Formatter.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::wstring_view kContextSuffix = L"-context";
+
+/// Kept for each thread, because an identifier remembers an entry of one thread's dictionary.
+struct ConstantFeatureIds {
+    const FeatureId job = FEAT_JOB;
+    const FeatureId others[14] = {FEAT_ANY,
+                                  FEAT_MEDIA_COL,
+                                  FEAT_STOCK_LIBRARY,
+                                  FEAT_FRONT_COVER,
+                                  FEAT_BACK_COVER,
+                                  FEAT_PAGE_EXCEPTION,
+                                  FEAT_EXCEPTION_PAGE_RANGE,
+                                  FEAT_PAGE_INSERT,
+                                  FEAT_PAGE_INSERTS_AFTER,
+                                  FEAT_PROOF_PRINT,
+                                  FEAT_FAX_OUT_COL,
+                                  FEAT_JOB_PASSWORD,
+                                  FEAT_SEMTRA_PRINT_WITH,
+                                  FEAT_JOB_HOLD_UNTIL_TIME};
+};
+
+const FeatureEnumIndex& ByNumber() {
+    return FeatureId::GetFeatureDictionaryInstance().GetFeatureEnumIndex();
+}
+
+const FeatureNameIndex& ByName() {
+    return FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex();
+}
+
+std::unique_ptr<FeatureId> FindByName(const CXString& keyword) {
+    const FeatureDictionaryEntry* entry = ByName().Find(keyword);
+    return entry != nullptr ? std::make_unique<FeatureId>(entry->GetFeatureEnum()) : nullptr;
+}
+
+CXString KeywordForDump(const FeatureId& feature) {
+    switch (feature.GetFeatureEnum()) {
+        case FEAT_ANY: return L"any";
+        case FEAT_JOB: return L"job-level";
+        default: return feature.GetUniqueName();
+    }
+}
+
+}  // namespace
+
+FeatureId::FeatureId(const CXString& keyword) : FeatureId() {
+    m_entry = &ByName().GetEntryRef(keyword);
+    m_feature = m_entry->GetFeatureEnum();
+}
+
+std::unique_ptr<SettingId> FeatureId::CloneSettingId() const {
+    return std::make_unique<FeatureId>(*this);
+}
+
+bool FeatureId::DoesFeatureIdExist(tagFeatureEnum feature) {
+    return ByNumber().Contains(feature);
+}
+
+bool FeatureId::DoesFeatureIdExist(const CXString& keyword) {
+    return ByName().Contains(keyword);
+}
+
+bool FeatureId::IsDeprecatedFeature(tagFeatureEnum feature) {
+    return FeatureDictionary::IsDeprecatedFeature(feature);
+}
+
+const FeatureId& FeatureId::GetFeatureIdRef(tagFeatureEnum feature) {
+    return ByNumber().GetEntryRef(feature).GetFeatureIdRef();
+}
+
+const FeatureId& FeatureId::GetConstantFeatureId(tagFeatureEnum feature) {
+    const ConstantFeatureIds& constants = DataModelPerThreadStorage::GetInstance().Get<ConstantFeatureIds>();
+    const auto found = std::find(std::begin(constants.others), std::end(constants.others), FeatureId(feature));
+    return found != std::end(constants.others) ? *found : constants.job;
+}
+
+FeatureDictionary& FeatureId::GetFeatureDictionaryInstance() {
+    return DataModelPerThreadStorage::GetInstance().Get<FeatureDictionary>();
+}
+
+const FeatureDictionaryEntry& FeatureId::FindAndKeepEntry() const {
+    m_entry = &ByNumber().GetEntryRef(m_feature);
+    return *m_entry;
+}
+
+const NestedAttributeId& FeatureId::GetNestedAttributeId() const {
+    return GetFeatureDictionaryEntry();
+}
+
+const CXString& FeatureId::GetUniqueName() const {
+    return GetFeatureDictionaryEntry().GetUniqueName();
+}
+
+const CXString& FeatureId::GetUniqueNameForDefaults() const {
+    return GetFeatureDictionaryEntry().GetUniqueNameForDefaults();
+}
+
+const CXString& FeatureId::GetFeatureLeafName() const {
+    return GetFeatureDictionaryEntry().GetLeafName();
+}
+
+const CXString& FeatureId::GetDisplayString() const {
+    return GetFeatureDictionaryEntry().GetDisplayString();
+}
+
+void FeatureId::ChangeAssociatedDisplayString(const CXString& displayString) const {
+    FeatureDictionaryEntry changed = GetFeatureDictionaryEntry();
+    changed.SetDisplayString(displayString);
+    GetFeatureDictionaryInstance().ReplaceEntry(changed, changed);
+}
+
+const FeatureProperties& FeatureId::GetProperties() const {
+    return GetFeatureDictionaryEntry().GetProperties();
+}
+
+AttributeValueEnum FeatureId::GetUniqueSyntax() const {
+    return GetFeatureDictionaryEntry().GetUniqueSyntax();
+}
+
+bool FeatureId::IsListOfValuesParentFeature() const {
+    return GetFeatureDictionaryEntry().IsList();
+}
+
+const FeatureIdList& FeatureId::GetFeaturesWithSameValues() const {
+    return GetFeatureDictionaryEntry().GetFeaturesWithSameValues();
+}
+
+bool FeatureId::IsContextParentFeature() const {
+    const ParentTypeEnum type = GetParentTypeEnum();
+    return type == E_UNMANAGED_CONTEXT_PARENT || type == E_MANAGED_CONTEXT_PARENT ||
+           type == E_SEMTRA_XXX_CONTEXT_PARENT;
+}
+
+const CXString& FeatureId::GetSemtraContextFeatureSuffix() {
+    static const CXString suffix(kContextSuffix);
+    return suffix;
+}
+
+std::unique_ptr<FeatureId> FeatureId::TryToGetCorrespondingContextFeature() const {
+    if (!CanHaveContextFeature()) {
+        return nullptr;
+    }
+    return FindByName(GetUniqueNameForSemtraContextFeatureCorrespondingToThisFeature());
+}
+
+std::unique_ptr<FeatureId> FeatureId::TryToGetParentFeatureCorrespondingToThisContextFeature() const {
+    if (!IsNamedAfterParent()) {
+        return nullptr;
+    }
+    return FindByName(GetUniqueNameForFeatureCorrespondingToThisSemtraContextFeature());
+}
+
+CXString FeatureId::GetUniqueNameForSemtraContextFeatureCorrespondingToThisFeature() const {
+    return CanHaveContextFeature() ? GetUniqueName() + CXString(kContextSuffix) : GetUniqueName();
+}
+
+CXString FeatureId::GetUniqueNameForFeatureCorrespondingToThisSemtraContextFeature() const {
+    std::wstring_view name = GetUniqueName().View();
+    if (IsNamedAfterParent()) {
+        name.remove_suffix(kContextSuffix.size());
+    }
+    return CXString(name);
+}
+
+bool FeatureId::IsNamedAfterParent() const {
+    return IsSemtraContextFeature() && GetUniqueName().EndsWith(kContextSuffix);
+}
+
+CXString FeatureId::GetDumpDisplayString(bool verbose) const {
+    const CXString& name = GetFeatureEnumString();
+    if (!name.IsEmpty()) {
+        return verbose ? formatToCXString("Feat=%s (%s)", KeywordForDump(*this), name)
+                       : formatToCXString("Feat=%s", name);
+    }
+    const std::int32_t number = m_feature;
+    return verbose ? formatToCXString("Feat=%s", GetUniqueName())
+                   : formatToCXString("Feat=%ld (0x%lx)", number, number);
+}
+
+CXString FeatureId::GetSemtraDisplayStringForFeatureList(const std::vector<FeatureId>& features) {
+    return JoinTexts(features, [](const FeatureId& feature) { return feature.GetAsSemtraString(); });
+}
+
+CXString FeatureId::GetVectorOfFeaturesDumpDisplayString(const std::vector<FeatureId>& features) {
+    return JoinTexts(features, [](const FeatureId& feature) { return feature.GetDumpDisplayString(false); });
+}
+
+}  // namespace orvane
