@@ -1,0 +1,121 @@
+/// The built-in page sizes. Of two sizes with the same lengths, lookups give the earlier row first.
+
+#pragma once
+
+#include <cstdint>
+
+#include "orvane/Dictionaries/PageSizeTypeEnum.h"
+#include "orvane/Identifiers/ValueEnum.h"
+
+namespace orvane {
+
+struct PageSizeRow {
+    tagValueEnum value;
+    std::int32_t width;         ///< The shorter side, in micrometres.
+    std::int32_t length;        ///< The longer side, in micrometres.
+    const char* mediaSizeName;  ///< "psk:" marks a keyword of the public print schema, "qk:" one of the driver's own.
+    PageSizeTypeEnum type = PAGE_SIZE_TYPE_ORV_STD;
+};
+
+inline constexpr PageSizeTypeEnum kEnvelope = PAGE_SIZE_TYPE_ORV_ENV;
+
+// clang-format off
+inline constexpr PageSizeRow kPageSizeTable[] = {
+    {VAL_MEDIA_SIZE_OPTIONS_LETTER_8_5X11, 215900, 279400, "psk:NorthAmericaLetter"},
+    {VAL_MEDIA_SIZE_OPTIONS_A4_210X297, 210000, 297000, "psk:ISOA4"},
+    {VAL_MEDIA_SIZE_OPTIONS_TABLOID_11X17, 279400, 431800, "psk:NorthAmericaTabloid"},
+    {VAL_MEDIA_SIZE_OPTIONS_LEGAL_8_5X14, 215900, 355600, "psk:NorthAmericaLegal"},
+    {VAL_MEDIA_SIZE_OPTIONS_STATEMENT_5_5X8_5, 139700, 215900, "psk:NorthAmericaStatement"},
+    {VAL_MEDIA_SIZE_OPTIONS_EXECUTIVE_7_25X10_5, 184150, 266700, "psk:NorthAmericaExecutive"},
+    {VAL_MEDIA_SIZE_OPTIONS_A3_297X420, 297000, 420000, "psk:ISOA3"},
+    {VAL_MEDIA_SIZE_OPTIONS_A5_148X210, 148000, 210000, "psk:ISOA5"},
+    {VAL_MEDIA_SIZE_OPTIONS_JIS_B4_257X364, 257000, 364000, "psk:JISB4"},
+    {VAL_MEDIA_SIZE_OPTIONS_JIS_B5_182X257, 182000, 257000, "psk:JISB5"},
+    {VAL_MEDIA_SIZE_OPTIONS_FOLIO_8_5X13, 215900, 330200, "psk:OtherMetricFolio"},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_10_4_125X9_5, 104775, 241300, "psk:NorthAmericaNumber10Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_DL_110X220, 110000, 220000, "psk:ISODLEnvelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_C5_162X229, 162000, 229000, "psk:ISOC5Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_C4_229X324, 229000, 324000, "psk:ISOC4Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_C6_114X162, 114000, 162000, "psk:ISOC6Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ISO_B4_250X353, 250000, 353000, "psk:ISOB4"},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_MONARCH_3_875X7_5, 98425, 190500, "psk:NorthAmericaMonarchEnvelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_POSTCARD_100X148, 100000, 148000, "psk:JapanHagakiPostcard"},
+    {VAL_MEDIA_SIZE_OPTIONS_9X11, 228600, 279400, "psk:NorthAmerica9x11"},
+    {VAL_MEDIA_SIZE_OPTIONS_OVERSIZED_TABLOID_12X18, 304800, 457200, "qk:NorthAmericaOversizedTabloid"},
+    {VAL_MEDIA_SIZE_OPTIONS_A6_105X148, 105000, 148000, "psk:ISOA6"},
+    {VAL_MEDIA_SIZE_OPTIONS_POSTCARD_148X200, 148000, 200000, "psk:JapanDoubleHagakiPostcardRotated"},
+    {VAL_MEDIA_SIZE_OPTIONS_JIS_B6_128X182, 128000, 182000, "psk:JISB6"},
+    {VAL_MEDIA_SIZE_OPTIONS_ISO_B5_176X250, 176000, 250000, "qk:ISOB5"},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_A7_5_25X7_25, 133350, 184150, "qk:NorthAmericaA7Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_SRA3_320X450, 320000, 450000, "psk:ISOSRA3"},
+    {VAL_MEDIA_SIZE_OPTIONS_OVERSIZED_A4_223X297, 223000, 297000, "qk:OtherMetricOversizedA4"},
+    {VAL_MEDIA_SIZE_OPTIONS_5X7, 127000, 177800, "psk:NorthAmerica5x7"},
+    {VAL_MEDIA_SIZE_OPTIONS_ISO_B6_125X176, 125000, 176000, "qk:ISOB6"},
+    {VAL_MEDIA_SIZE_OPTIONS_8X10, 203200, 254000, "psk:NorthAmerica8x10"},
+    {VAL_MEDIA_SIZE_OPTIONS_8X10_5, 203200, 266700, "qk:NorthAmericaGovernmentLetter"},
+    {VAL_MEDIA_SIZE_OPTIONS_A4_TAB_225X297, 225000, 297000, "qk:OtherMetricA4Tab"},
+    {VAL_MEDIA_SIZE_OPTIONS_INDEXCARD_3X5, 76200, 127000, "qk:NorthAmerica3x5IndexCard"},
+    {VAL_MEDIA_SIZE_OPTIONS_POSTCARD_3_5X5_5, 88900, 139700, "qk:NorthAmerica3.5x5.5Postcard"},
+    {VAL_MEDIA_SIZE_OPTIONS_POSTCARD_4X6, 101600, 152400, "qk:NorthAmerica4x6Postcard"},
+    {VAL_MEDIA_SIZE_OPTIONS_POSTCARD_4_5X6, 114300, 152400, "qk:NorthAmerica4.5x6Postcard"},
+    {VAL_MEDIA_SIZE_OPTIONS_POSTCARD_6X9, 152400, 228600, "qk:NorthAmerica6x9Postcard"},
+    {VAL_MEDIA_SIZE_OPTIONS_8X13, 203200, 330200, "qk:NorthAmerica8x13"},
+    {VAL_MEDIA_SIZE_OPTIONS_11X15, 279400, 381000, "qk:NorthAmerica11x15"},
+    {VAL_MEDIA_SIZE_OPTIONS_12X19, 304800, 482600, "qk:NorthAmerica12x19"},
+    {VAL_MEDIA_SIZE_OPTIONS_12_5X18_5, 317500, 469900, "qk:NorthAmerica12.5x18.5"},
+    {VAL_MEDIA_SIZE_OPTIONS_12_6X19_2, 320040, 487680, "qk:NorthAmerica12.6x19.2"},
+    {VAL_MEDIA_SIZE_OPTIONS_13X18, 330200, 457200, "qk:NorthAmerica13x18"},
+    {VAL_MEDIA_SIZE_OPTIONS_13X19, 330200, 482600, "qk:NorthAmerica13x19"},
+    {VAL_MEDIA_SIZE_OPTIONS_215X315, 215000, 315000, "qk:OtherMetric215x315"},
+    {VAL_MEDIA_SIZE_OPTIONS_8K_267X388, 267000, 388000, "qk:OtherMetric8K267x388"},
+    {VAL_MEDIA_SIZE_OPTIONS_8K_270X390, 270000, 390000, "qk:OtherMetric8K270x390"},
+    {VAL_MEDIA_SIZE_OPTIONS_16K_194X267, 194000, 267000, "qk:OtherMetric16K194x267"},
+    {VAL_MEDIA_SIZE_OPTIONS_16K_195X270, 195000, 270000, "qk:OtherMetric16K195x270"},
+    {VAL_MEDIA_SIZE_OPTIONS_220X330, 220000, 330000, "qk:OtherMetric220x330"},
+    {VAL_MEDIA_SIZE_OPTIONS_226X310, 226000, 310000, "qk:OtherMetric226x310"},
+    {VAL_MEDIA_SIZE_OPTIONS_310X432, 310000, 432000, "qk:OtherMetric310x432"},
+    {VAL_MEDIA_SIZE_OPTIONS_328X453, 328000, 453000, "qk:OtherMetric328x453"},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_6X9, 152400, 228600, "qk:NorthAmerica6x9Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_9X12, 228600, 304800, "qk:NorthAmerica9x12Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_5_5X7, 139700, 177800, "qk:NorthAmerica5.5x7"},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_5_5_4_375X5_75, 111125, 146050, "qk:NorthAmericaNumber5.5Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_6_75_3_625_6_5, 92075, 165100, "psk:NorthAmericaPersonalEnvelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_POSTCARD_4_25X5_5, 107950, 139700, "qk:NorthAmerica4.25x5.5Postcard"},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_KAKUGATA_2_GOU_240X332, 240000, 332000, "psk:JapanKaku2Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_CHOUKEI_3_GOU_120X235, 120000, 235000, "psk:JapanChou3Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_CHOUKEI_4_GOU_90X205, 90000, 205000, "psk:JapanChou4Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_9_3_875X8_875, 98425, 225425, "psk:NorthAmericaNumber9Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_YOUKEI_2_GOU_114X162, 114000, 162000, "psk:JapanYou2Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_YOUKEI_3_GOU_98X148, 98000, 148000, "psk:JapanYou3Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_YOUKEI_4_GOU_105X235, 105000, 235000, "psk:JapanYou4Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_KAKUGATA_20_GOU_229X324, 229000, 324000, "qk:JapanKaku20Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_KAKUGATA_6_GOU_162X229, 162000, 229000, "qk:JapanKaku6Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_YOU_CHOUKEI_3_GOU_120X235, 120000, 235000, "qk:JapanYouChou3Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_8_5X13_4, 215900, 342900, "qk:SouthAmericaOficio"},
+    {VAL_MEDIA_SIZE_OPTIONS_216X340, 215900, 340360, "qk:NorthAmerica216x340"},
+    {VAL_MEDIA_SIZE_OPTIONS_210X900_BANNER, 210000, 900000, "qk:OtherMetric210x900"},
+    {VAL_MEDIA_SIZE_OPTIONS_297X1200_BANNER, 297000, 1200000, "qk:OtherMetric297x1200"},
+    {VAL_MEDIA_SIZE_OPTIONS_215X330, 215000, 330000, "qk:OtherMetric215x330"},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_220X312, 220000, 312000, "qk:OtherMetric220x312Envelope", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_OPEN_CAT_6X9, 152400, 273050, "qk:NorthAmerica6x9EnvelopeOpenCatalog", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_OPEN_CAT_7X10, 177800, 304800, "qk:NorthAmerica7x10EnvelopeOpenCatalog", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_OPEN_CAT_178X254, 178000, 287000, "qk:OtherMetric178x254EnvelopeOpenCatalog", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_ENV_OPEN_CAT_C5_162X262, 162000, 262000, "qk:OtherMetricC5EnvelopeOpenCatalog", kEnvelope},
+    {VAL_MEDIA_SIZE_OPTIONS_252X358, 252000, 358000, "qk:OtherMetric252x358"},
+    {VAL_MEDIA_SIZE_OPTIONS_210X270, 210000, 270000, "qk:OtherMetric210x270"},
+    {VAL_MEDIA_SIZE_OPTIONS_210X330, 210000, 330000, "psk:OtherMetricA4Plus"},
+    {VAL_MEDIA_SIZE_OPTIONS_215X275, 215000, 275000, "qk:OtherMetric215x275"},
+    {VAL_MEDIA_SIZE_OPTIONS_SRA4_225X320, 225000, 320000, "qk:ISOSRA4"},
+    {VAL_MEDIA_SIZE_OPTIONS_ISO_B3_353X500, 353000, 500000, "psk:ISOB3"},
+    {VAL_MEDIA_SIZE_OPTIONS_OVERSIZED_A5_161X210, 161000, 210000, "qk:OtherMetricOversizedA5"},
+    {VAL_MEDIA_SIZE_OPTIONS_9X14, 228600, 355600, "qk:NorthAmerica9x14"},
+    {VAL_MEDIA_SIZE_OPTIONS_TESSUP_9_25X11_75, 234950, 298450, "qk:NorthAmerica9.25x11.75Tessup"},
+    {VAL_MEDIA_SIZE_OPTIONS_9_5X11, 241300, 279400, "qk:NorthAmerica9.5x11"},
+    {VAL_MEDIA_SIZE_OPTIONS_2UP_6X9, 241300, 317500, "qk:NorthAmerica2Up6x9"},
+    {VAL_MEDIA_SIZE_OPTIONS_7X10, 177800, 254000, "qk:NorthAmerica7x10"},
+    {VAL_MEDIA_SIZE_OPTIONS_12X18_5, 304800, 469900, "qk:NorthAmerica12x18.5"},
+    {VAL_MEDIA_SIZE_OPTIONS_12_6X18_5, 320040, 469900, "qk:NorthAmerica12.6x18.5"},
+};
+// clang-format on
+
+}  // namespace orvane
