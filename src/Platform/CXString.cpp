@@ -90,7 +90,7 @@ std::vector<CXString> CXString::TokenizeUsingWhitespace() const {
     std::vector<CXString> tokens;
     for (std::size_t start = m_text.find_first_not_of(kWhitespace); start != kNowhere;) {
         const std::size_t end = m_text.find_first_of(kWhitespace, start);
-        tokens.emplace_back(m_text.substr(start, end - start));
+        tokens.emplace_back(View().substr(start, end - start));
         start = m_text.find_first_not_of(kWhitespace, end);
     }
     return tokens;
