@@ -1,0 +1,24 @@
+/// Which characters XML 1.0 allows, and where.
+
+#pragma once
+
+#include <string_view>
+
+namespace orvane {
+
+inline constexpr char32_t kLastAscii = 0x7F;
+inline constexpr std::string_view kXmlWhiteSpace = " \t\r\n";
+
+/// Whether a document may hold the character at all, even as a character reference.
+constexpr bool IsXmlCharacter(char32_t character) noexcept {
+    if (character < U' ') {
+        return character == U'\t' || character == U'\n' || character == U'\r';
+    }
+    return character <= U'\uD7FF' || (character >= U'\uE000' && character <= U'\uFFFD') ||
+           (character >= U'\U00010000' && character <= U'\U0010FFFF');
+}
+
+/// Raises `CPExceptionInvalidArgument` unless an element or an attribute may bear the name.
+void RequireXmlName(std::wstring_view name);
+
+}  // namespace orvane
