@@ -31,11 +31,11 @@ public:
     const CapabilityId& GetCapabilityIdRef() const;
 
     /// The keyword.
-    const CXString& GetUniqueName() const noexcept;
+    const CXString& GetUniqueName() const noexcept { return IsList() ? GetNestedName() : m_leafName; }
     /// The keyword of a plain capability; "value" for a list.
     const CXString& GetLeafName() const noexcept { return m_leafName; }
 
-    bool IsList() const noexcept { return m_shape == Shape::kList; }
+    bool IsList() const noexcept { return IsNested(); }
     /// For a list, the syntax of one item.
     AttributeValueEnum GetSyntax() const noexcept { return m_syntax; }
     AttributeValueEnum GetUniqueSyntax() const noexcept { return IsList() ? AVTE_LISTOFVALUES : m_syntax; }
@@ -47,7 +47,6 @@ public:
 private:
     tagFeatureEnum m_feature;
     CapabilityTypeEnum m_type;
-    Shape m_shape;
     AttributeValueEnum m_syntax;
     SemtraSyntax m_semtraSyntax;
     SemtraDefinedFlagEnum m_semtraDefined;

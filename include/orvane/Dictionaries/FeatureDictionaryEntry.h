@@ -11,8 +11,6 @@
 
 namespace orvane {
 
-class FeatureId;
-
 /// The definition of one feature.
 ///
 /// A plain feature's identifier is its `FeatureId`. A list feature's is list item 0 with the `FeatureId` nested in it
@@ -24,21 +22,22 @@ public:
     FeatureDictionaryEntry(tagFeatureEnum feature, CXString keyword, const FeatureProperties& properties,
                            FeatureIdList featuresWithSameValues = {}, Shape shape = Shape::kPlain);
     FeatureDictionaryEntry(const FeatureDictionaryEntry&) = default;
-    FeatureDictionaryEntry& operator=(const FeatureDictionaryEntry&) = delete;
 
     tagFeatureEnum GetFeatureEnum() const noexcept { return m_feature; }
     /// The identifier that this entry holds.
     const FeatureId& GetFeatureIdRef() const;
 
     const FeatureProperties& GetProperties() const noexcept { return m_properties; }
-    bool IsList() const noexcept { return m_shape == Shape::kList; }
+    bool IsList() const noexcept { return IsNested(); }
     AttributeValueEnum GetUniqueSyntax() const noexcept { return IsList() ? AVTE_LISTOFVALUES : m_properties.syntax; }
     bool HasDefault() const noexcept { return m_properties.defaultFlag != E_DOES_NOT_HAVE_XXX_DEFAULT; }
 
     /// The keyword.
-    const CXString& GetUniqueName() const noexcept;
+    const CXString& GetUniqueName() const noexcept { return IsList() ? GetNestedName() : m_leafName; }
     /// "<keyword>-default" for a feature that has a default, otherwise the keyword.
-    const CXString& GetUniqueNameForDefaults() const noexcept;
+    const CXString& GetUniqueNameForDefaults() const noexcept {
+        return HasDefault() ? m_nameForDefaults : GetUniqueName();
+    }
     /// The keyword of a plain feature; "value" for a list.
     const CXString& GetLeafName() const noexcept { return m_leafName; }
 
@@ -48,15 +47,14 @@ public:
 
     const FeatureIdList& GetFeaturesWithSameValues() const noexcept { return m_featuresWithSameValues; }
     /// Appends the feature unless it is listed already.
-    void AddFeatureWithSameValues(const FeatureId& feature);
+    void AddFeatureWithSameValues(const FeatureId& feature) { m_featuresWithSameValues.AddFeature(feature); }
 
 private:
     friend class FeatureDictionary;
 
-    void ReplaceContents(const FeatureDictionaryEntry& other);
+    FeatureDictionaryEntry& operator=(const FeatureDictionaryEntry&) = default;
 
     tagFeatureEnum m_feature;
-    Shape m_shape;
     FeatureProperties m_properties;
     FeatureIdList m_featuresWithSameValues;
     CXString m_leafName;

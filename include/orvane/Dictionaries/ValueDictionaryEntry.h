@@ -12,8 +12,6 @@
 
 namespace orvane {
 
-class FeatureId;
-
 /// The definition of one option value. Its keyword is unique among the values of each feature that owns it.
 class ORVANE_API ValueDictionaryEntry : public Pooled<ValueDictionaryEntry> {
 public:
@@ -31,7 +29,7 @@ public:
     /// The features that may take this value, in the order in which they came to own it.
     const FeatureIdList& GetOwningFeatures() const noexcept { return m_owners; }
     /// Appends the feature unless it is listed already.
-    void AddOwningFeature(const FeatureId& feature);
+    void AddOwningFeature(const FeatureId& feature) { m_owners.AddFeature(feature); }
 
     bool operator==(const ValueDictionaryEntry& other) const;
 

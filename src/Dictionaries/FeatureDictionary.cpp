@@ -1,0 +1,98 @@
+#include "orvane/Dictionaries/FeatureDictionary.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+#include "Dictionaries/Tables/FeatureTable.h"
+#include "Dictionaries/Tables/SharingGroups.h"
+
+namespace orvane {
+namespace {
+
+constexpr tagFeatureEnum kDeprecatedFeatures[] = {
+    FEAT_ANY,
+    FEAT_MS_INTERNAL_INPUT_TRAY_DEFSOURCE,
+    FEAT_MS_INTERNAL_SIDES_IMAGED,
+    FEAT_MS_INTERNAL_PAPER_SIZE,
+    FEAT_MS_INTERNAL_PAPER_WIDTH,
+    FEAT_MS_INTERNAL_PAPER_LENGTH,
+    FEAT_MS_INTERNAL_MEDIA_TYPE,
+    FEAT_MS_INTERNAL_DITHER_TYPE,
+    FEAT_MS_INTERNAL_NUP,
+    FEAT_MS_INTERNAL_BOOKLET,
+    FEAT_MS_INTERNAL_UNI_QUALITY_MACRO,
+    FEAT_MS_INTERNAL_UNI_COLOR_PRINTING_MODE,
+    FEAT_MS_INTERNAL_UNI_EDGE_TO_EDGE,
+    FEAT_EFFECTIVE_COL,
+    FEAT_APPLICATION_COL,
+    FEAT_EFFECTIVE_CONTEXT,
+    FEAT_APPLICATION_CONTEXT,
+    FEAT_UI_OUTPUT_GLOSS_LEVEL,
+    FEAT_UI_OUTPUT_GLOSS_SCOPE,
+    FEAT_UI_OUTPUT_GLOSS,
+    FEAT_UI_NUMBER_OF_PAD_PRINTER_DEFAULT_DEPRECATED,
+    FEAT_UI_NUMBER_OF_SHEETS_PRINTER_DEFAULT_DEPRECATED,
+};
+
+// Features that have lost even their names.
+constexpr std::int32_t kDeprecatedNumbers[] = {261, 269, 271, 272, 273, 328, 329, 330, 332,
+                                               333, 334, 431, 464, 512, 572, 632, 839, 840};
+
+template <typename Numbers>
+bool IsAmong(tagFeatureEnum feature, const Numbers& numbers) {
+    return std::find(std::begin(numbers), std::end(numbers), feature) != std::end(numbers);
+}
+
+FeatureIdList OthersInGroupOf(tagFeatureEnum feature) {
+    FeatureIdList others;
+    for (const tagFeatureEnum member : SharingGroupOf(feature)) {
+        if (member != feature) {
+            others.AddFeature(member);
+        }
+    }
+    return others;
+}
+
+std::unique_ptr<FeatureDictionaryEntry> MakeEntry(const FeatureRow& row) {
+    using enum FeatureDictionaryEntry::Shape;
+    return std::make_unique<FeatureDictionaryEntry>(row.feature, row.keyword, row.properties,
+                                                    OthersInGroupOf(row.feature), row.IsList() ? kList : kPlain);
+}
+
+}  // namespace
+
+FeatureDictionary::FeatureDictionary() : m_enumIndex(m_dictionary.AddIndex<FeatureEnumIndex>()) {
+    for (const FeatureRow& row : BuiltInFeatures()) {
+        m_dictionary.AddEntry(MakeEntry(row));
+    }
+}
+
+const FeatureNameIndex& FeatureDictionary::GetFeatureNameIndex() {
+    if (m_nameIndex == nullptr) {
+        m_nameIndex = &m_dictionary.AddIndex<FeatureNameIndex>();
+    }
+    return *m_nameIndex;
+}
+
+const FeatureDictionaryEntry& FeatureDictionary::AddEntry(std::unique_ptr<FeatureDictionaryEntry> entry) {
+    GetFeatureNameIndex();  // A clash of names that went unseen now would keep the index from ever being built.
+    m_dictionary.CheckKeysAreFree(*entry);
+    return m_dictionary.AddEntry(std::move(entry));
+}
+
+const FeatureDictionaryEntry& FeatureDictionary::ReplaceEntry(const FeatureDictionaryEntry& probe,
+                                                              const FeatureDictionaryEntry& replacement) {
+    FeatureDictionaryEntry& stored = m_enumIndex.GetNonConstEntryRef(probe.GetFeatureEnum());
+    const SemtraDefinedFlagEnum semtraDefined = stored.m_properties.semtraDefined;
+    stored = replacement;
+    stored.m_properties.semtraDefined = semtraDefined;
+    return stored;
+}
+
+bool FeatureDictionary::IsDeprecatedFeature(tagFeatureEnum feature) noexcept {
+    return IsAmong(feature, kDeprecatedFeatures) || IsAmong(feature, kDeprecatedNumbers);
+}
+
+}  // namespace orvane
