@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
 #include "Testing/FreshThread.h"
 #include "orvane/Support/DataModelPerThreadStorage.h"
 #include "orvane/Support/OrvSharedPtr.h"
@@ -96,6 +100,46 @@ TEST(PoolsDeathTest, ObjectsAndStorageServeStaticDestructors) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(run(), testing::ExitedWithCode(kNumber), "");
 }
+
+// These watch the heap itself, which the sanitizers replace.
+#if defined(__linux__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
+TEST(Pools, ABlockStaysWithTheThreadThatFreedIt) {
+    auto item = std::make_unique<Item>();
+    const void* const block = item.get();
+    OnFreshThread([&] {
+        UsePools();
+        item.reset();
+        const auto fromHeap = std::make_unique<std::array<char, sizeof(Item)>>();
+        EXPECT_EQ(std::make_unique<Item>().get(), block);
+    });
+}
+
+TEST(PoolsDeathTest, ASharedPointerWithoutAControlBlockDeletesItsObjectAndThrows) {
+    static bool isDeleted = false;
+    struct Watched {
+        ~Watched() { isDeleted = true; }
+    };
+    const auto run = [] {
+        auto* const object = new Watched;
+        const rlimit nothing = {0, 0};
+        setrlimit(RLIMIT_AS, &nothing);
+        try {
+            while (AllocatePooledBlock(sizeof(SharedPtrControlBlock)) != nullptr) {
+            }
+        } catch (const std::bad_alloc&) {
+        }
+        try {
+            const OrvSharedPtr<Watched> pointer(object);
+        } catch (const std::bad_alloc&) {
+            std::_Exit(isDeleted ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(run(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+#endif
 
 }  // namespace
 }  // namespace orvane

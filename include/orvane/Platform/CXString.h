@@ -20,7 +20,7 @@ namespace orvane {
 class ORVANE_API CXString {
 public:
     /// What `Find` and `ReverseFind` answer when the text is absent.
-    static constexpr int kNotFound = -1;
+    enum : int { kNotFound = -1 };
 
     CXString() = default;
     CXString(const wchar_t* text) : m_text(text != nullptr ? text : L"") {}
