@@ -16,7 +16,10 @@ constexpr bool kUsePools = true;
 
 /// Null sends the block to the heap. No storage is made for a block's sake, as the thread may be ending.
 FixedBlockSizeMemoryPool* FindPool(std::size_t size) noexcept {
-    ThreadState* const state = kUsePools ? ThreadState::Find() : nullptr;
+    if constexpr (!kUsePools) {
+        return nullptr;
+    }
+    ThreadState* const state = ThreadState::Find();
     return state != nullptr ? state->FindPool(size) : nullptr;
 }
 
