@@ -1,0 +1,157 @@
+#include "orvane/Identifiers/FeatureId.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Testing/FreshThread.h"
+#include "Testing/Printers.h"
+#include "orvane/Identifiers/FeatureIdList.h"
+#include "orvane/Identifiers/ListOfValuesItemId.h"
+#include "orvane/Platform/CPException.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pointee;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+constexpr auto kUndefined = static_cast<tagFeatureEnum>(9999);
+
+TEST(FeatureIdTest, ReadsEachPropertyFromItsEntry) {
+    const FeatureId alert = FEAT_ALERT_FUNCTIONAL_AREA;
+    EXPECT_EQ(alert.GetSyntax(), AVTE_OPTION);
+    EXPECT_EQ(alert.GetMode(), DM_MODE_DOC_AND_DEVICE);
+    EXPECT_EQ(alert.GetRequiredPolicyEnum(), E_REQUIRED_ALWAYS);
+    EXPECT_EQ(alert.GetStatusFlagEnum(), E_IS_STATUS);
+    EXPECT_EQ(alert.GetSemtraSyntax(), SemtraSyntax::ESEMTRA_KEYWORD);
+    EXPECT_TRUE(alert.AreDynamicallyGeneratedValuesAllowed());
+    EXPECT_FALSE(FeatureId(FEAT_COPIES).AreDynamicallyGeneratedValuesAllowed());
+}
+
+TEST(FeatureIdTest, AssigningOrSwappingNeverLeavesTheOldEntryBehind) {
+    FeatureId first(L"copies");
+    FeatureId second(L"sides");
+    first.swap(second);
+    EXPECT_EQ(first.GetUniqueName(), L"sides");
+    EXPECT_EQ(second.GetUniqueName(), L"copies");
+    first = FEAT_MEDIA;
+    EXPECT_EQ(first.GetUniqueName(), L"media");
+}
+
+TEST(FeatureIdTest, IsFoundByItsKeywordAndByTheNameOfItsDefault) {
+    EXPECT_EQ(FeatureId(L"copies"), FEAT_COPIES);
+    EXPECT_EQ(FeatureId(L"copies-default"), FEAT_COPIES);
+    EXPECT_EQ(FeatureId(FEAT_COPIES).GetUniqueNameForDefaults(), L"copies-default");
+    EXPECT_EQ(FeatureId(FEAT_JOB_NAME).GetUniqueNameForDefaults(), L"job-name");
+    EXPECT_FALSE(FeatureId::DoesFeatureIdExist(L"job-name-default"));
+    EXPECT_THAT([] { FeatureId(L"Copies"); }, ThrowsMessage<CPExceptionUnknownKeyRequest>(
+                                                  StrEq("Could not find the requested entry with key=Copies\r\n")));
+}
+
+TEST(FeatureIdTest, ANumberWithoutAnEntryRaisesOnlyWhenTheEntryIsNeeded) {
+    const FeatureId undefined = kUndefined;
+    EXPECT_FALSE(FeatureId::DoesFeatureIdExist(kUndefined));
+    EXPECT_EQ(undefined.GetDumpDisplayString(false), L"Feat=9999 (0x270f)");
+    EXPECT_THAT([&] { undefined.GetSyntax(); }, ThrowsMessage<CPExceptionUnknownKeyRequest>(
+                                                    StrEq("Could not find the requested entry with key=9999\r\n")));
+    EXPECT_THROW(FeatureId::GetFeatureIdRef(kUndefined), CPExceptionUnknownKeyRequest);
+    EXPECT_THROW(FeatureId().GetSyntax(), CPExceptionUnknownKeyRequest);
+    EXPECT_TRUE(FeatureId::IsDeprecatedFeature(FEAT_ANY));
+}
+
+TEST(FeatureIdTest, AListFeatureIsStoredAsAListAndRootedAtItsFirstItem) {
+    const FeatureId exceptions = FEAT_PAGE_EXCEPTION;
+    EXPECT_TRUE(FeatureId::IsListOfValuesParentFeature(FEAT_PAGE_EXCEPTION));
+    EXPECT_EQ(FeatureId::GetUniqueSyntax(FEAT_PAGE_EXCEPTION), AVTE_LISTOFVALUES);
+    EXPECT_TRUE(exceptions.IsValidSyntax(AVTE_LISTOFATTRIBUTES));
+    EXPECT_TRUE(exceptions.GetAttributeId().IsEqual(ListOfValuesItemId(0)));
+    EXPECT_EQ(exceptions.GetAsSemtraString(), L"page-overrides");
+    EXPECT_EQ(exceptions.GetFeatureLeafName(), L"value");
+    EXPECT_EQ(FeatureId::GetFeatureIdRef(FEAT_PAGE_EXCEPTION), exceptions);
+
+    EXPECT_TRUE(exceptions.IsListOfValuesOfListOfAttributes());
+    EXPECT_FALSE(FeatureId(FEAT_EXCEPTION_PAGE_RANGE).IsListOfValuesOfListOfAttributes());
+    EXPECT_FALSE(FeatureId(FEAT_MEDIA_COL).IsListOfValuesOfListOfAttributes());
+    EXPECT_TRUE(FeatureId(FEAT_MEDIA_COL).GetAttributeId().IsEqual(FeatureId(FEAT_MEDIA_COL)));
+}
+
+TEST(FeatureIdTest, AParentAndItsContextFeatureFindEachOther) {
+    const FeatureId parent(L"adjust-custom-color-col");
+    const FeatureId context = FEAT_ADJUST_CUSTOM_COLOR_CONTEXT;
+    EXPECT_THAT(parent.TryToGetCorrespondingContextFeature(), Pointee(context));
+    EXPECT_THAT(context.TryToGetParentFeatureCorrespondingToThisContextFeature(), Pointee(parent));
+    EXPECT_TRUE(parent.IsContextParentFeature() && context.IsContextParentFeature());
+
+    const FeatureId copies = FEAT_COPIES;
+    EXPECT_FALSE(copies.IsContextParentFeature());
+    for (const FeatureId& feature : {copies, context}) {
+        EXPECT_EQ(feature.TryToGetCorrespondingContextFeature(), nullptr);
+        EXPECT_EQ(feature.GetUniqueNameForSemtraContextFeatureCorrespondingToThisFeature(), feature.GetUniqueName());
+    }
+    for (const FeatureId& feature : {copies, parent}) {
+        EXPECT_EQ(feature.TryToGetParentFeatureCorrespondingToThisContextFeature(), nullptr);
+        EXPECT_EQ(feature.GetUniqueNameForFeatureCorrespondingToThisSemtraContextFeature(), feature.GetUniqueName());
+    }
+}
+
+TEST(FeatureIdTest, ANewDisplayStringReachesEveryIdentifierOfOneThread) {
+    OnFreshThread([] {
+        const FeatureId& held = FeatureId::GetFeatureIdRef(FEAT_PAGE_EXCEPTION);
+        const FeatureId earlier(L"page-overrides");
+        held.ChangeAssociatedDisplayString(L"Exceptions");
+        EXPECT_EQ(earlier.GetDisplayString(), L"Exceptions");
+        EXPECT_EQ(&FeatureId::GetFeatureIdRef(FEAT_PAGE_EXCEPTION), &held);
+        OnFreshThread([] { EXPECT_EQ(FeatureId(FEAT_PAGE_EXCEPTION).GetDisplayString(), L"value"); });
+    });
+}
+
+TEST(FeatureIdTest, ConstantsAreKeptForEachThreadAndFallBackOnTheJob) {
+    const FeatureId& cover = FeatureId::GetConstantFeatureId(FEAT_FRONT_COVER);
+    EXPECT_EQ(cover, FEAT_FRONT_COVER);
+    EXPECT_EQ(&FeatureId::GetConstantFeatureId(FEAT_FRONT_COVER), &cover);
+    OnFreshThread([&] { EXPECT_NE(&FeatureId::GetConstantFeatureId(FEAT_FRONT_COVER), &cover); });
+    EXPECT_EQ(FeatureId::GetConstantFeatureId(FEAT_ANY), FEAT_ANY);
+    EXPECT_EQ(FeatureId::GetConstantFeatureId(FEAT_COPIES), FEAT_JOB);
+}
+
+TEST(FeatureIdTest, DumpsNameTheFeature) {
+    EXPECT_EQ(FeatureId(FEAT_SIDES_IMAGED).GetDumpDisplayString(true), L"Feat=sides (FEAT_SIDES_IMAGED)");
+    EXPECT_EQ(FeatureId(FEAT_JOB).GetDumpDisplayString(true), L"Feat=job-level (FEAT_JOB)");
+    EXPECT_EQ(FeatureId().GetDumpDisplayString(true), L"Feat=any (FEAT_ANY)");
+    EXPECT_EQ(FeatureId::GetVectorOfFeaturesDumpDisplayString({FEAT_JOB, FEAT_COPIES}),
+              L"Feat=FEAT_JOB, Feat=FEAT_COPIES");
+    EXPECT_EQ(FeatureId::GetSemtraDisplayStringForFeatureList({FEAT_MEDIA, FEAT_COPIES}), L"media, copies");
+    EXPECT_EQ(FeatureId::GetSemtraDisplayStringForFeatureList({}), L"");
+}
+
+TEST(FeatureIdTest, EveryEnumeratorIsFoundByNumberAndByName) {
+    int named = 0;
+    for (int number = -1; number <= FEAT_LAST_DYNAMIC_ENUM_VALUE + 1; ++number) {
+        const CXString& name = FeatureId::GetFeatureEnumString(static_cast<tagFeatureEnum>(number));
+        if (!name.IsEmpty()) {
+            ++named;
+            ASSERT_EQ(FeatureId::GetFeatureEnumFromSymbolString(name), number) << name;
+        }
+    }
+    EXPECT_EQ(named, 1161);
+    EXPECT_EQ(FeatureId::GetFeatureEnumFromSymbolString(L"FEAT_FIRST_DYNAMIC_ENUM_VALUE"), 1085);
+    EXPECT_EQ(FeatureId::GetFeatureEnumFromSymbolString(L"FEAT_"), 0);
+    EXPECT_EQ(FeatureId::GetFeatureEnumFromSymbolString(L""), 0);
+}
+
+TEST(FeatureIdListTest, KeepsDistinctFeaturesInTheOrderOfAdding) {
+    FeatureIdList list(FEAT_MEDIA);
+    list.AddFeature(kUndefined);
+    list.AddFeature(FeatureId(L"media"));
+    list.AddFeature(FEAT_COPIES);
+    EXPECT_THAT(list, ElementsAre(FEAT_MEDIA, kUndefined, FEAT_COPIES));
+    EXPECT_EQ(list, (FeatureIdList{FEAT_MEDIA, kUndefined, FEAT_MEDIA, FEAT_COPIES}));
+    EXPECT_NE(list, (FeatureIdList{FEAT_COPIES, kUndefined, FEAT_MEDIA}));
+    EXPECT_EQ(list.GetFeature(2), FEAT_COPIES);
+    EXPECT_THROW(list.GetFeature(3), CPExceptionIndexOutOfBounds);
+}
+
+}  // namespace
+}  // namespace orvane
