@@ -1,0 +1,253 @@
+#include "orvane/Attributes/ListOfValues.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "orvane/Attributes/OptionValue.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane {
+namespace {
+
+/// From this many values on, a merge appends them in ascending order.
+constexpr std::size_t kSortedMergeSize = 5;
+
+/// Null stands for an item whose value was taken away, and sorts first.
+bool IsLess(const AttributeValue* a, const AttributeValue* b) {
+    return b != nullptr && (a == nullptr || a->LessThan(*b));
+}
+
+bool AreEqual(const AttributeValue* a, const AttributeValue* b) {
+    return a != nullptr && b != nullptr ? a->IsEqual(*b) : a == b;
+}
+
+std::vector<const AttributeValue*> SortedValuesOf(const ListValue& list) {
+    std::vector<const AttributeValue*> values;
+    values.reserve(list.GetSize());
+    for (const Attribute& item : list) {
+        values.push_back(item.GetValue());
+    }
+    std::sort(values.begin(), values.end(), IsLess);
+    return values;
+}
+
+/// Values that tie in the order need not be equal, so each run of ties is matched up as a whole.
+bool HoldSameValuesInAnyOrder(const ListValue& a, const ListValue& b) {
+    const std::vector<const AttributeValue*> ours = SortedValuesOf(a);
+    const std::vector<const AttributeValue*> theirs = SortedValuesOf(b);
+    for (auto run = ours.begin(); run != ours.end();) {
+        const auto runEnd = std::find_if(run + 1, ours.end(), [&](auto* value) { return IsLess(*run, value); });
+        if (!std::is_permutation(run, runEnd, theirs.begin() + (run - ours.begin()), AreEqual)) {
+            return false;
+        }
+        run = runEnd;
+    }
+    return true;
+}
+
+/// Moves out the candidates that equal neither an item nor an earlier candidate.
+ListOfValues::Values TakeNewValuesInOrder(const ListValue& list, ListOfValues::Values& candidates) {
+    ListOfValues::Values fresh;
+    for (std::unique_ptr<AttributeValue>& candidate : candidates) {
+        const auto isItem = [&](const Attribute& item) { return AreEqual(item.GetValue(), candidate.get()); };
+        const auto isTaken = [&](const auto& taken) { return taken->IsEqual(*candidate); };
+        if (std::none_of(list.begin(), list.end(), isItem) && std::none_of(fresh.begin(), fresh.end(), isTaken)) {
+            fresh.push_back(std::move(candidate));
+        }
+    }
+    return fresh;
+}
+
+/// As above, in ascending order, and comparing each candidate only with the values that it ties with.
+ListOfValues::Values TakeNewValuesAscending(const ListValue& list, ListOfValues::Values& candidates) {
+    std::stable_sort(candidates.begin(), candidates.end(), [](auto& a, auto& b) { return a->LessThan(*b); });
+    const std::vector<const AttributeValue*> items = SortedValuesOf(list);
+    std::multiset<const AttributeValue*, decltype(&IsLess)> known(items.begin(), items.end(), IsLess);
+
+    ListOfValues::Values fresh;
+    for (std::unique_ptr<AttributeValue>& slot : candidates) {
+        std::unique_ptr<AttributeValue> candidate = std::move(slot);
+        const auto [firstTie, lastTie] = known.equal_range(candidate.get());
+        if (std::none_of(firstTie, lastTie, [&](auto* tie) { return tie->IsEqual(*candidate); })) {
+            known.insert(lastTie, candidate.get());
+            fresh.push_back(std::move(candidate));
+        }
+    }
+    return fresh;
+}
+
+const OptionValue* AsFeatureOption(const Attribute& item) {
+    const OptionValue* option = item.GetValue() != nullptr ? item.GetValue()->As<OptionValue>() : nullptr;
+    return option != nullptr && option->GetValue().As<FeatureId>() != nullptr ? option : nullptr;
+}
+
+}  // namespace
+
+ListOfValues& ListOfValues::operator=(const ListOfValues& other) {
+    if (this != &other) {
+        ListOfValues copy(other);
+        const ChangeBracket change(GetTransactor());
+        m_itemSyntax = copy.m_itemSyntax;
+        TakeContentsOf(copy);
+    }
+    return *this;
+}
+
+const Attribute* ListOfValues::FindAttribute(const AttributeId& id) const {
+    const ListOfValuesItemId* item = id.As<ListOfValuesItemId>();
+    return item != nullptr ? FindAttributeByIndex(item->GetItemIndex()) : nullptr;
+}
+
+Attribute& ListOfValues::AddAttributeValue(std::unique_ptr<AttributeValue> value) {
+    return AddAttribute(MakeShared<Attribute>(std::make_unique<ListOfValuesItemId>(), std::move(value)));
+}
+
+void ListOfValues::AddUniquePtrAttributeValues(Values& values) {
+    if (values.empty()) {
+        return;
+    }
+    const ChangeBracket change(GetTransactor());
+    for (std::unique_ptr<AttributeValue>& value : values) {
+        AddAttributeValue(std::move(value));
+    }
+}
+
+bool ListOfValues::AddUniqueAttributeValues(Values& values) {
+    if (std::find(values.begin(), values.end(), nullptr) != values.end()) {
+        RaiseNullPointer();
+    }
+    Values fresh =
+        values.size() < kSortedMergeSize ? TakeNewValuesInOrder(*this, values) : TakeNewValuesAscending(*this, values);
+    AddUniquePtrAttributeValues(fresh);
+    return !fresh.empty();
+}
+
+void ListOfValues::SwapAttributes(std::uint32_t a, std::uint32_t b) {
+    if (a >= GetSize() || b >= GetSize()) {
+        return;
+    }
+    const ChangeBracket change(GetTransactor());
+    m_attributes[a]->SetAttributeId(std::make_unique<ListOfValuesItemId>(b));
+    m_attributes[b]->SetAttributeId(std::make_unique<ListOfValuesItemId>(a));
+    m_attributes[a].swap(m_attributes[b]);
+}
+
+bool ListOfValues::Sort(const AttributeValueLessComparison& isLess, ItemIdChanges& changes) {
+    // A copy is sorted, so that a comparison that throws loses no item.
+    Attributes sorted = m_attributes;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
+        return b->GetValue() != nullptr && (a->GetValue() == nullptr || isLess(*a->GetValue(), *b->GetValue()));
+    });
+    const ChangeBracket change(GetTransactor());
+    m_attributes.swap(sorted);
+    return Renumber(0, 0, GetSize(), &changes);
+}
+
+bool ListOfValues::RenumberItemIds(std::uint32_t startIndex, std::uint32_t first, std::uint32_t last,
+                                   ItemIdChanges& changes) {
+    const ChangeBracket change(GetTransactor());
+    return Renumber(startIndex, first, std::min(last, GetSize()), &changes);
+}
+
+void ListOfValues::TransferFeatureIdsToSet(std::set<OrvSharedPtr<const FeatureId>>& features) {
+    if (IsEmpty() || AsFeatureOption(*begin()) == nullptr) {
+        return;
+    }
+    for (const Attribute& item : *this) {
+        if (const OptionValue* option = AsFeatureOption(item)) {
+            features.insert(option->GetFeatureIdValueAsSharedPtr(kSharedPtrStaticCast));
+        }
+    }
+    DeleteAllAttributes();
+}
+
+std::unique_ptr<ListValueIterator> ListOfValues::GetIterator() const {
+    return std::make_unique<ListOfValuesIterator>();
+}
+
+std::unique_ptr<AttributeValue> ListOfValues::Clone() const {
+    return std::make_unique<ListOfValues>(*this);
+}
+
+std::unique_ptr<AttributeValue> ListOfValues::ShallowClone() const {
+    return std::unique_ptr<AttributeValue>(new ListOfValues(*this, Shallow()));
+}
+
+bool ListOfValues::Assign(const AttributeValue& other) {
+    const ListOfValues* list = other.As<ListOfValues>();
+    if (list != nullptr) {
+        *this = *list;
+    }
+    return list != nullptr;
+}
+
+void ListOfValues::Insert(OrvSharedPtr<Attribute> item) {
+    RequireAcceptable(*item);
+    const ChangeBracket change(GetTransactor());
+    m_itemSyntax = item->GetValue()->GetAttributeValueType();
+    static_cast<ListOfValuesItemId&>(GetMutableId(*item)).SetItemIndex(GetSize());
+    Append(std::move(item)).ProcessParentTransactorChangeOnNewTransaction(GetTransactor());
+}
+
+void ListOfValues::RemoveAt(std::uint32_t index) {
+    RequireIndex(index);
+    const ChangeBracket change(GetTransactor());
+    Erase(index);
+    Renumber(index, index, GetSize(), nullptr);
+}
+
+bool ListOfValues::HasEquivalentContents(const ListValue& other, const IgnoredSettings& ignored,
+                                         bool ignoreAtTopLevelOnly) const {
+    if (GetSize() != other.GetSize() || m_itemSyntax != static_cast<const ListOfValues&>(other).m_itemSyntax) {
+        return false;
+    }
+    const bool agreeByPosition = std::equal(begin(), end(), other.begin(), [&](auto& ours, auto& theirs) {
+        return AreEquivalent(ours.GetValue(), theirs.GetValue(), ignored, ignoreAtTopLevelOnly);
+    });
+    const bool holdsLists = m_itemSyntax == AVTE_LISTOFVALUES || m_itemSyntax == AVTE_LISTOFATTRIBUTES;
+    return agreeByPosition || (!holdsLists && HoldSameValuesInAnyOrder(*this, other));
+}
+
+CXString ListOfValues::DescribeContents(bool /*verbose*/) const {
+    return formatToCXString("LOfV: %ld items of %s. More info available from Dump() method.", GetSize(),
+                            GetDebugDisplayString(m_itemSyntax, false));
+}
+
+void ListOfValues::RequireAcceptable(const Attribute& item) const {
+    if (item.GetAttributeId().As<ListOfValuesItemId>() == nullptr) {
+        Raise<CPExceptionInappropriateAttributeId>(
+            "Only Attributes with a ListOfValuesItemId AttributeId are allowed in this list. The specified Attribute "
+            "has '%s'.",
+            item.GetAttributeId().GetDumpDisplayString(true));
+    }
+    const AttributeValue* value = item.GetValue();
+    if (value == nullptr) {
+        RaiseNullPointer();
+    }
+    if (m_itemSyntax != AVTE_UNSPECIFIED && m_itemSyntax != value->GetAttributeValueType()) {
+        Raise<CPExceptionAttributeValueTypeMismatch>(
+            "The specified type of AttributeValue (%s) does not match the type managed by this ListOfValues object "
+            "(%s)!",
+            value->GetTypeDebugDisplayString(false), GetDebugDisplayString(m_itemSyntax, false));
+    }
+}
+
+bool ListOfValues::Renumber(std::uint32_t startIndex, std::uint32_t first, std::uint32_t last, ItemIdChanges* changes) {
+    bool anyChanged = false;
+    for (std::uint32_t position = first; position < last; ++position) {
+        Attribute& item = *m_attributes[position];
+        const ListOfValuesItemId wanted(startIndex + (position - first));
+        const ListOfValuesItemId* present = item.GetAttributeId().As<ListOfValuesItemId>();
+        if (present != nullptr && *present != wanted) {
+            if (changes != nullptr) {
+                changes->emplace_back(*present, wanted);
+            }
+            static_cast<ListOfValuesItemId&>(GetMutableId(item)) = wanted;
+            anyChanged = true;
+        }
+        Attach(item);
+    }
+    return anyChanged;
+}
+
+}  // namespace orvane

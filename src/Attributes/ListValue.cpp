@@ -1,0 +1,187 @@
+#include "orvane/Attributes/ListValue.h"
+
+#include <algorithm>
+
+#include "orvane/Attributes/AttributeValueFactory.h"
+#include "orvane/Identifiers/ListOfValuesItemId.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane {
+
+ListValue::ListValue(const ListValue& other) : AttributeValue(other) {
+    m_attributes.reserve(other.m_attributes.size());
+    for (const Attribute& attribute : other) {
+        Attribute& copy = Append(MakeShared<Attribute>(attribute));
+        // As on any append, an item adopts its value even though it has no parent yet.
+        if (GetAttributeValueType() == AVTE_LISTOFVALUES) {
+            copy.ProcessParentTransactorChangeOnNewTransaction(nullptr);
+        }
+    }
+}
+
+ListValue::~ListValue() {
+    ReleaseAll();
+}
+
+bool ListValue::HasAnySpecifiedValue() const {
+    return std::any_of(begin(), end(), [](const Attribute& attribute) {
+        const AttributeValue* value = attribute.GetValue();
+        return value != nullptr &&
+               (value->IsSpecified() || (value->IsList() && value->GetListValue().HasAnySpecifiedValue()));
+    });
+}
+
+Attribute& ListValue::AddAttribute(const Attribute& attribute) {
+    return AddAttribute(MakeShared<Attribute>(attribute));
+}
+
+Attribute& ListValue::AddAttribute(OrvSharedPtr<Attribute> attribute) {
+    if (!attribute) {
+        RaiseNullPointer();
+    }
+    Attribute& added = *attribute;
+    Insert(std::move(attribute));
+    return added;
+}
+
+ListValue& ListValue::AddListAttribute(const AttributeId& id, AttributeValueEnum syntax) {
+    std::unique_ptr<AttributeValue> value = AttributeValueFactory::CreateAttributeValue(syntax);
+    if (!value->IsList()) {
+        Raise<CPExceptionAttributeValueTypeMismatch>(
+            "This method expects to create a list-based AttributeValue, but the specified syntax (%s) caused a %s "
+            "AttributeValue to be created!",
+            GetDebugDisplayString(syntax, false), value->GetTypeDebugDisplayString(false));
+    }
+    Attribute& added = AddAttribute(MakeShared<Attribute>(id, std::move(value)));
+    added.AdoptValue();
+    return added.GetValue()->GetListValue();
+}
+
+ListValue& ListValue::AddListAttribute(AttributeId& id, AttributeValueEnum syntax) {
+    ListValue& list = AddListAttribute(std::as_const(id), syntax);
+    if (id.As<ListOfValuesItemId>() != nullptr) {
+        static_cast<ListOfValuesItemId&>(id).SetItemIndex(GetSize() - 1);
+    }
+    return list;
+}
+
+void ListValue::DeleteAttribute(const Attribute* attribute) {
+    for (std::uint32_t index = 0; index < GetSize(); ++index) {
+        if (m_attributes[index].get() == attribute) {
+            RemoveAt(index);
+            return;
+        }
+    }
+}
+
+void ListValue::DeleteAllAttributes() {
+    const ChangeBracket change(GetTransactor());
+    ReleaseAll();
+}
+
+bool ListValue::IsEquivalent(const ListValue& other, const IgnoredSettings& ignored, bool ignoreAtTopLevelOnly) const {
+    if (GetAttributeValueType() != other.GetAttributeValueType() || IsSpecified() != other.IsSpecified()) {
+        return false;
+    }
+    return !IsSpecified() || HasEquivalentContents(other, ignored, ignoreAtTopLevelOnly);
+}
+
+void ListValue::ProcessTransactorChange(Transactor* owner) {
+    AttributeValue::ProcessTransactorChange(owner);
+    for (Attribute& attribute : *this) {
+        Attach(attribute);
+    }
+}
+
+bool ListValue::IsEqual(const AttributeValue& other) const {
+    return other.IsList() && IsEquivalent(other.GetListValue(), {}, true);
+}
+
+bool ListValue::LessThan(const AttributeValue& other) const {
+    return GetAttributeValueType() < other.GetAttributeValueType();
+}
+
+CXString ListValue::GetAsSemtraString() const {
+    return {};
+}
+
+Attribute& ListValue::Append(OrvSharedPtr<Attribute> attribute) {
+    Attribute& added = *m_attributes.emplace_back(std::move(attribute));
+    added.m_home = this;
+    return added;
+}
+
+void ListValue::Erase(std::uint32_t index) noexcept {
+    Release(m_attributes[index]);
+    m_attributes.erase(m_attributes.begin() + index);
+}
+
+void ListValue::TakeContentsOf(ListValue& source) {
+    ReleaseAll();
+    m_attributes.swap(source.m_attributes);
+    AttributeValue::operator=(source);
+    for (Attribute& attribute : *this) {
+        attribute.m_home = this;
+    }
+    ProcessTransactorChange(GetTransactor());
+}
+
+void ListValue::Attach(Attribute& attribute) const {
+    // A shallow copy without an owner must not pull the attributes out of the tree that they live in.
+    if (GetTransactor() != nullptr || attribute.m_home == this) {
+        attribute.m_home = this;
+        attribute.ProcessParentTransactorChange(GetTransactor());
+    }
+}
+
+bool ListValue::AreEquivalent(const AttributeValue* a, const AttributeValue* b, const IgnoredSettings& ignored,
+                              bool ignoreAtTopLevelOnly) {
+    if (a == nullptr || b == nullptr) {
+        return a == b;
+    }
+    if (a->IsList() && b->IsList()) {
+        return a->GetListValue().IsEquivalent(b->GetListValue(), ignored, ignoreAtTopLevelOnly);
+    }
+    return a->IsEqual(*b);
+}
+
+void ListValue::RequireIndex(std::uint32_t index) const {
+    if (index >= GetSize()) {
+        Raise<CPExceptionIndexOutOfBounds>(
+            "uiWhichOne (%u, 0-based) is out of range! There are %lu members in this container.", index, GetSize());
+    }
+}
+
+void ListValue::RaiseNullPointer() {
+    Raise<CPExceptionInvalidAttributeOperationParamter>(
+        "This method does not accept an auto_ptr containing a NULL pointer!");
+}
+
+Attribute& ListValue::At(std::uint32_t index) const {
+    RequireIndex(index);
+    return *m_attributes[index];
+}
+
+std::uint32_t ListValue::IndexOf(const ListValueIterator& position) const {
+    if (position.m_kind != GetAttributeValueType()) {
+        Raise<CPExceptionAttributeValueTypeMismatch>("Incoming ListValueIterator is the wrong type for this class!");
+    }
+    return position.m_position;
+}
+
+/// Only an attribute that somebody else keeps alive, a backup as a rule, needs to be told that its parent is gone.
+void ListValue::Release(const OrvSharedPtr<Attribute>& attribute) const noexcept {
+    if (attribute->m_home == this && attribute.use_count() != 1) {
+        attribute->m_home = nullptr;
+        attribute->ProcessParentTransactorChange(nullptr);
+    }
+}
+
+void ListValue::ReleaseAll() noexcept {
+    for (const OrvSharedPtr<Attribute>& attribute : m_attributes) {
+        Release(attribute);
+    }
+    m_attributes.clear();
+}
+
+}  // namespace orvane
