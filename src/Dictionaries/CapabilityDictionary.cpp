@@ -1,5 +1,6 @@
 #include "orvane/Dictionaries/CapabilityDictionary.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -8,15 +9,50 @@
 #include "orvane/Identifiers/CapabilityId.h"
 
 namespace orvane {
+namespace {
 
 using enum CapabilityDictionaryEntry::Shape;
 
-CapabilityDictionary::CapabilityDictionary() : m_featureIndex(m_dictionary.AddIndex<CapabilityEnumIndex>()) {
-    for (const CapabilityRow& row : BuiltInCapabilities()) {
-        m_dictionary.AddEntry(std::make_unique<CapabilityDictionaryEntry>(
-            row.feature, row.type, row.keyword, row.syntax, row.semtraSyntax, row.semtraDefined,
-            row.IsList() ? kList : kPlain));
+bool IsBuiltIn(const CapabilityDictionaryEntry& entry) {
+    const std::vector<const CapabilityRow*> rows = CapabilityRowsOf(entry.GetFeatureEnum());
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const CapabilityRow* row) { return row->type == entry.GetCapabilityTypeEnum(); });
+}
+
+}  // namespace
+
+CapabilityDictionary::CapabilityDictionary()
+    : m_featureIndex(m_dictionary.AddIndex<CapabilityEnumIndex>([this](tagFeatureEnum feature) { Load(feature); })),
+      m_nameIndex(m_dictionary.AddIndex<CapabilityNameIndex>([this](TextKey keyword) { LoadNamed(keyword); })) {}
+
+void CapabilityDictionary::Load(tagFeatureEnum feature) {
+    if (!m_loaded.Insert(feature)) {
+        return;
     }
+    for (const CapabilityRow* row : CapabilityRowsOf(feature)) {
+        m_dictionary.AddEntry(std::make_unique<CapabilityDictionaryEntry>(feature, row->type, row->keyword, row->syntax,
+                                                                          row->semtraSyntax, row->semtraDefined,
+                                                                          row->IsList() ? kList : kPlain));
+    }
+}
+
+void CapabilityDictionary::LoadNamed(TextKey keyword) {
+    for (const CapabilityRow* row : CapabilityRowsNamed(keyword.View())) {
+        Load(row->feature);
+    }
+}
+
+std::vector<const CapabilityDictionaryEntry*> CapabilityDictionary::GetAllEntries() const {
+    std::vector<const CapabilityDictionaryEntry*> entries;
+    for (const CapabilityRow& row : BuiltInCapabilities()) {
+        entries.push_back(&GetEntryRef(row.feature, row.type));
+    }
+    for (const auto& entry : m_dictionary.GetAllEntries()) {
+        if (!IsBuiltIn(*entry)) {
+            entries.push_back(entry.get());
+        }
+    }
+    return entries;
 }
 
 const CapabilityDictionaryEntry* CapabilityDictionary::Find(tagFeatureEnum feature, CapabilityTypeEnum type) const {
@@ -38,13 +74,6 @@ const CapabilityDictionaryEntry& CapabilityDictionary::GetEntryRef(tagFeatureEnu
     return *entry;
 }
 
-const CapabilityNameIndex& CapabilityDictionary::GetCapabilityNameIndex() {
-    if (m_nameIndex == nullptr) {
-        m_nameIndex = &m_dictionary.AddIndex<CapabilityNameIndex>();
-    }
-    return *m_nameIndex;
-}
-
 void CapabilityDictionary::EnsureCapabilityIdsExistForFeature(const FeatureId& feature) {
     for (const auto& [type, naming, form] : DeriveCapabilities(feature)) {
         AddCapabilityEntryForFeature(feature, type, form.syntax, form.semtraSyntax, naming,
@@ -59,7 +88,6 @@ void CapabilityDictionary::AddCapabilityEntryForFeature(const FeatureId& feature
     if (number == FEAT_JOB || DoesEntryExist(number, type)) {
         return;
     }
-    GetCapabilityNameIndex();  // A clash of keywords that went unseen now would keep the index from ever being built.
     const bool isList = type == CAPTYPE_SUPPORTED_FEATURES || type == CAPTYPE_SUPPORTED_VALUES;
     m_dictionary.AddEntry(
         std::make_unique<CapabilityDictionaryEntry>(number, type, DeriveCapabilityKeyword(feature, type, naming),

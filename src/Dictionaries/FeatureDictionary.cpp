@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "Dictionaries/Tables/FeatureTable.h"
@@ -63,21 +64,45 @@ std::unique_ptr<FeatureDictionaryEntry> MakeEntry(const FeatureRow& row) {
 
 }  // namespace
 
-FeatureDictionary::FeatureDictionary() : m_enumIndex(m_dictionary.AddIndex<FeatureEnumIndex>()) {
-    for (const FeatureRow& row : BuiltInFeatures()) {
-        m_dictionary.AddEntry(MakeEntry(row));
+FeatureDictionary::FeatureDictionary()
+    : m_enumIndex(m_dictionary.AddIndex<FeatureEnumIndex>([this](tagFeatureEnum feature) { Load(feature); })),
+      m_nameIndex(m_dictionary.AddIndex<FeatureNameIndex>([this](TextKey name) { LoadNamed(name); })) {}
+
+void FeatureDictionary::Load(tagFeatureEnum feature) {
+    if (!m_loaded.Insert(feature)) {
+        return;
+    }
+    for (const FeatureRow* row : FeatureRowsOf(feature)) {
+        m_dictionary.AddEntry(MakeEntry(*row));
     }
 }
 
-const FeatureNameIndex& FeatureDictionary::GetFeatureNameIndex() {
-    if (m_nameIndex == nullptr) {
-        m_nameIndex = &m_dictionary.AddIndex<FeatureNameIndex>();
+void FeatureDictionary::LoadNamed(TextKey name) {
+    const std::wstring_view text = name.View();
+    for (const FeatureRow* row : FeatureRowsNamed(text)) {
+        Load(row->feature);
     }
-    return *m_nameIndex;
+    if (constexpr std::wstring_view suffix = FeatureDictionaryEntry::kDefaultSuffix; text.ends_with(suffix)) {
+        for (const FeatureRow* row : FeatureRowsNamed(text.substr(0, text.size() - suffix.size()))) {
+            Load(row->feature);
+        }
+    }
+}
+
+std::vector<const FeatureDictionaryEntry*> FeatureDictionary::GetAllEntries() const {
+    std::vector<const FeatureDictionaryEntry*> entries;
+    for (const FeatureRow& row : BuiltInFeatures()) {
+        entries.push_back(&m_enumIndex.GetEntryRef(row.feature));
+    }
+    for (const auto& entry : m_dictionary.GetAllEntries()) {
+        if (FeatureRowsOf(entry->GetFeatureEnum()).empty()) {
+            entries.push_back(entry.get());
+        }
+    }
+    return entries;
 }
 
 const FeatureDictionaryEntry& FeatureDictionary::AddEntry(std::unique_ptr<FeatureDictionaryEntry> entry) {
-    GetFeatureNameIndex();  // A clash of names that went unseen now would keep the index from ever being built.
     m_dictionary.CheckKeysAreFree(*entry);
     return m_dictionary.AddEntry(std::move(entry));
 }

@@ -16,7 +16,7 @@ FeatureDictionaryEntry::FeatureDictionaryEntry(tagFeatureEnum feature, CXString 
       m_featuresWithSameValues(std::move(featuresWithSameValues)),
       m_leafName(IsList() ? CXString(kListItemName) : std::move(keyword)) {
     if (HasDefault()) {
-        m_nameForDefaults = GetUniqueName() + L"-default";
+        m_nameForDefaults = GetUniqueName() + kDefaultSuffix;
     }
 }
 

@@ -19,34 +19,47 @@ FeatureIdList WholeGroupOf(tagFeatureEnum feature) {
 
 }  // namespace
 
-ValueDictionary::ValueDictionary() : m_enumIndex(m_dictionary.AddIndex<ValueEnumIndex>()) {
-    const ValueRow* previous = nullptr;
-    FeatureIdList owners;
-    for (const ValueRow& row : BuiltInValues()) {
-        if (previous == nullptr || previous->owner != row.owner) {
-            owners = WholeGroupOf(row.owner);
+ValueDictionary::ValueDictionary()
+    : m_enumIndex(m_dictionary.AddIndex<ValueEnumIndex>([this](tagValueEnum value) { LoadValue(value); })),
+      m_nameIndex(m_dictionary.AddIndex<ValueNameIndex>([this](tagFeatureEnum feature) { Load(feature); })),
+      m_featureIndex(m_dictionary.AddIndex<ValueFeatureEnumIndex>([this](tagFeatureEnum feature) { Load(feature); })) {}
+
+void ValueDictionary::Load(tagFeatureEnum feature) {
+    if (!m_loaded.Insert(feature)) {
+        return;
+    }
+    const FeatureIdList owners = WholeGroupOf(feature);
+    for (const FeatureId& owner : owners) {
+        m_loaded.Insert(owner.GetFeatureEnum());
+    }
+    for (const FeatureId& owner : owners) {
+        for (const ValueRow* row : ValueRowsOwnedBy(owner.GetFeatureEnum())) {
+            m_dictionary.AddEntry(
+                std::make_unique<ValueDictionaryEntry>(row->value, owners, AVTE_OPTION, row->keyword));
         }
-        m_dictionary.AddEntry(std::make_unique<ValueDictionaryEntry>(row.value, owners, AVTE_OPTION, row.keyword));
-        previous = &row;
     }
 }
 
-ValueNameIndex& ValueDictionary::NameIndex() {
-    if (m_nameIndex == nullptr) {
-        m_nameIndex = &m_dictionary.AddIndex<ValueNameIndex>();
+void ValueDictionary::LoadValue(tagValueEnum value) {
+    for (const ValueRow* row : ValueRowsOf(value)) {
+        Load(row->owner);
     }
-    return *m_nameIndex;
 }
 
-const ValueFeatureEnumIndex& ValueDictionary::GetValueFeatureEnumIndex() {
-    if (m_featureIndex == nullptr) {
-        m_featureIndex = &m_dictionary.AddIndex<ValueFeatureEnumIndex>();
+std::vector<const ValueDictionaryEntry*> ValueDictionary::GetAllEntries() const {
+    std::vector<const ValueDictionaryEntry*> entries;
+    for (const ValueRow& row : BuiltInValues()) {
+        entries.push_back(&m_enumIndex.GetEntryRef(row.value));
     }
-    return *m_featureIndex;
+    for (const auto& entry : m_dictionary.GetAllEntries()) {
+        if (ValueRowsOf(entry->GetValueEnum()).empty()) {
+            entries.push_back(entry.get());
+        }
+    }
+    return entries;
 }
 
 const ValueDictionaryEntry& ValueDictionary::AddEntry(std::unique_ptr<ValueDictionaryEntry> entry) {
-    NameIndex();  // A clash of keywords that went unseen now would keep the index from ever being built.
     m_dictionary.CheckKeysAreFree(*entry);
     return m_dictionary.AddEntry(std::move(entry));
 }
@@ -61,12 +74,10 @@ const ValueDictionaryEntry& ValueDictionary::AssociateFeatureWithValues(const Va
                                                                         const FeatureId& feature) {
     ValueDictionaryEntry& stored = m_enumIndex.GetNonConstEntryRef(probe.GetValueEnum());
     const tagFeatureEnum newOwner = feature.GetFeatureEnum();
-    NameIndex().CheckKeyIsFree(newOwner, replacement.GetKeyword());
+    m_nameIndex.CheckKeyIsFree(newOwner, replacement.GetKeyword());
     stored = replacement;
-    NameIndex().AddIndexEntry(stored, newOwner);
-    if (m_featureIndex != nullptr) {
-        m_featureIndex->AddIndexEntry(stored, newOwner);
-    }
+    m_nameIndex.AddIndexEntry(stored, newOwner);
+    m_featureIndex.AddIndexEntry(stored, newOwner);
     return stored;
 }
 
@@ -82,11 +93,12 @@ void ValueDictionary::ShareValuesBetweenTheseFeatures(const FeatureId& first, co
 }
 
 // Copies of the values that only `from` owns, as they will be once `feature` owns them too. Raises for a clash.
-std::vector<ValueDictionaryEntry> ValueDictionary::ValuesGainedBy(const FeatureId& feature, const FeatureId& from) {
+std::vector<ValueDictionaryEntry> ValueDictionary::ValuesGainedBy(const FeatureId& feature,
+                                                                  const FeatureId& from) const {
     std::vector<ValueDictionaryEntry> gained;
-    for (const ValueDictionaryEntry* value : GetValueFeatureEnumIndex().Find(from.GetFeatureEnum())) {
+    for (const ValueDictionaryEntry* value : m_featureIndex.Find(from.GetFeatureEnum())) {
         if (!value->GetOwningFeatures().IsFeatureInList(feature)) {
-            NameIndex().CheckKeyIsFree(feature.GetFeatureEnum(), value->GetKeyword());
+            m_nameIndex.CheckKeyIsFree(feature.GetFeatureEnum(), value->GetKeyword());
             gained.emplace_back(*value).AddOwningFeature(feature);
         }
     }

@@ -13,8 +13,11 @@ CXString KeyToString(tagFeatureEnum feature, TextKey keyword) {
 }  // namespace
 
 const ValueDictionaryEntry* ValueNameIndex::Find(tagFeatureEnum feature, TextKey keyword) const {
-    const Owners* owners = m_owners.Find(keyword);
-    return owners != nullptr ? FindAmong(*owners, feature) : nullptr;
+    if (const ValueDictionaryEntry* entry = Filed(feature, keyword)) {
+        return entry;
+    }
+    m_load(feature);
+    return Filed(feature, keyword);
 }
 
 const ValueDictionaryEntry& ValueNameIndex::GetEntryRef(tagFeatureEnum feature, TextKey keyword) const {
@@ -32,7 +35,7 @@ void ValueNameIndex::CheckKeyIsFree(tagFeatureEnum feature, TextKey keyword) con
 }
 
 void ValueNameIndex::AddIndexEntry(const ValueDictionaryEntry& entry, tagFeatureEnum feature) {
-    AddTo(m_owners[entry.GetKeyword()], entry, feature);
+    m_owners[entry.GetKeyword()].push_back({feature, &entry});
 }
 
 void ValueNameIndex::CheckKeysAreFree(const ValueDictionaryEntry& entry, const ValueDictionaryEntry* replaced) const {
@@ -43,11 +46,12 @@ void ValueNameIndex::CheckKeysAreFree(const ValueDictionaryEntry& entry, const V
     }
 }
 
+// The dictionary has checked the keys of a run-time value, and a test those of the built-in ones.
 void ValueNameIndex::AddIndexEntries(ValueDictionaryEntry& entry) {
     Owners& owners = m_owners[entry.GetKeyword()];
     owners.reserve(owners.size() + entry.GetOwningFeatures().GetNumberOfFeatures());
     for (const FeatureId& owner : entry.GetOwningFeatures()) {
-        AddTo(owners, entry, owner.GetFeatureEnum());
+        owners.push_back({owner.GetFeatureEnum(), &entry});
     }
 }
 
@@ -55,20 +59,15 @@ void ValueNameIndex::RemoveIndexEntries(const ValueDictionaryEntry& entry) {
     std::erase_if(m_owners[entry.GetKeyword()], [&](const Owner& owner) { return owner.entry == &entry; });
 }
 
-const ValueDictionaryEntry* ValueNameIndex::FindAmong(const Owners& owners, tagFeatureEnum feature) {
-    for (const Owner& owner : owners) {
-        if (owner.feature == feature) {
-            return owner.entry;
+const ValueDictionaryEntry* ValueNameIndex::Filed(tagFeatureEnum feature, TextKey keyword) const {
+    if (const Owners* owners = m_owners.Find(keyword)) {
+        for (const Owner& owner : *owners) {
+            if (owner.feature == feature) {
+                return owner.entry;
+            }
         }
     }
     return nullptr;
-}
-
-void ValueNameIndex::AddTo(Owners& owners, const ValueDictionaryEntry& entry, tagFeatureEnum feature) {
-    if (FindAmong(owners, feature) != nullptr) {
-        RaiseDuplicateKey(KeyToString(feature, entry.GetKeyword()));
-    }
-    owners.push_back({feature, &entry});
 }
 
 }  // namespace orvane

@@ -57,7 +57,7 @@ tagFeatureEnum DrawPublicFeatureNumber() {
 }
 
 void CheckFeatureIsNew(const CXString& keyword, tagFeatureEnum requested) {
-    const DictionaryOrigin& dictionary = FeatureId::GetFeatureDictionaryInstance().GetDictionary();
+    const DictionaryOrigin& dictionary = FeatureId::GetFeatureDictionaryInstance().GetOrigin();
     if (FeatureId::DoesFeatureIdExist(keyword)) {
         RaiseDuplicate(dictionary, formatToStdString("Duplicate FeatureDictionary entry for feature '%s'.", keyword));
     }
@@ -70,7 +70,7 @@ void CheckFeatureIsNew(const CXString& keyword, tagFeatureEnum requested) {
 }
 
 void CheckValueIsNew(const FeatureId& feature, const CXString& keyword, tagValueEnum requested) {
-    const DictionaryOrigin& dictionary = ValueId::GetValueDictionaryInstance().GetDictionary();
+    const DictionaryOrigin& dictionary = ValueId::GetValueDictionaryInstance().GetOrigin();
     if (ValueId::DoesValueIdExist(feature, keyword)) {
         RaiseDuplicate(dictionary, formatToStdString("Duplicate ValueDictionary entry for feature '%s' and value '%s'.",
                                                      feature.GetUniqueName(), keyword));

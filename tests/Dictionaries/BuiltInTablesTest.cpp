@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -20,16 +21,16 @@ namespace {
 using ::testing::ElementsAre;
 using Tally = std::map<std::int32_t, int>;
 
-const auto& Features() {
-    return FeatureId::GetFeatureDictionaryInstance().GetDictionary().GetAllEntries();
+auto Features() {
+    return FeatureId::GetFeatureDictionaryInstance().GetAllEntries();
 }
 
-const auto& Values() {
-    return ValueId::GetValueDictionaryInstance().GetDictionary().GetAllEntries();
+auto Values() {
+    return ValueId::GetValueDictionaryInstance().GetAllEntries();
 }
 
-const auto& Capabilities() {
-    return CapabilityId::GetCapabilityDictionaryInstance().GetDictionary().GetAllEntries();
+auto Capabilities() {
+    return CapabilityId::GetCapabilityDictionaryInstance().GetAllEntries();
 }
 
 template <typename Property>
@@ -41,13 +42,16 @@ Tally FeaturesBy(Property FeatureProperties::*property) {
     return tally;
 }
 
-TEST(BuiltInTables, HoldEveryRow) {
-    const auto isList = [](const auto& entry) { return entry->IsList(); };
-    EXPECT_EQ(Features().size(), 1116u);
-    EXPECT_EQ(std::count_if(Features().begin(), Features().end(), isList), 55);
-    EXPECT_EQ(Values().size(), 2691u);
-    EXPECT_EQ(Capabilities().size(), 1355u);
-    EXPECT_EQ(std::count_if(Capabilities().begin(), Capabilities().end(), isList), 622);
+TEST(BuiltInTables, GiveEveryRowAnEntryOfItsOwn) {
+    const auto distinct = [](const auto& entries) { return std::set(entries.begin(), entries.end()).size(); };
+    const auto lists = [](const auto& entries) {
+        return std::count_if(entries.begin(), entries.end(), [](const auto* entry) { return entry->IsList(); });
+    };
+    EXPECT_EQ(distinct(Features()), 1116u);
+    EXPECT_EQ(lists(Features()), 55);
+    EXPECT_EQ(distinct(Values()), 2691u);
+    EXPECT_EQ(distinct(Capabilities()), 1355u);
+    EXPECT_EQ(lists(Capabilities()), 622);
 }
 
 TEST(BuiltInTables, GiveEachPropertyToTheRightNumberOfFeatures) {
@@ -74,19 +78,30 @@ TEST(BuiltInTables, GiveEachPropertyToTheRightNumberOfFeatures) {
     // clang-format on
 }
 
-TEST(BuiltInTables, FindEveryRowAgainByItsKeyword) {
-    for (const auto& feature : Features()) {
-        EXPECT_EQ(FeatureId(feature->GetUniqueName()).GetFeatureEnum(), feature->GetFeatureEnum());
-        EXPECT_EQ(FeatureId(feature->GetUniqueNameForDefaults()).GetFeatureEnum(), feature->GetFeatureEnum());
-    }
-    for (const auto& value : Values()) {
-        for (const FeatureId& owner : value->GetOwningFeatures()) {
-            EXPECT_EQ(ValueId(owner, value->GetKeyword()).GetValueEnum(), value->GetValueEnum());
+// Each look-up goes to a new dictionary, which has to find the row without having met it.
+TEST(BuiltInTables, FindEveryFeatureByEachOfItsNames) {
+    for (const FeatureDictionaryEntry* feature : Features()) {
+        for (const CXString& name : {feature->GetUniqueName(), feature->GetUniqueNameForDefaults()}) {
+            EXPECT_EQ(FeatureDictionary().GetFeatureNameIndex().GetEntryRef(name).GetFeatureEnum(),
+                      feature->GetFeatureEnum());
         }
     }
-    for (const auto& capability : Capabilities()) {
-        EXPECT_EQ(&CapabilityId(capability->GetUniqueName()).GetNestedAttributeId(), capability.get())
-            << capability->GetUniqueName();
+}
+
+TEST(BuiltInTables, FindEveryCapabilityByItsKeyword) {
+    for (const CapabilityDictionaryEntry* capability : Capabilities()) {
+        const CXString& keyword = capability->GetUniqueName();
+        EXPECT_TRUE(CapabilityDictionary().GetCapabilityNameIndex().GetEntryRef(keyword) == *capability) << keyword;
+    }
+}
+
+TEST(BuiltInTables, FindEveryValueByEachOwnerAndItsKeyword) {
+    const ValueDictionary fresh;
+    for (const ValueDictionaryEntry* value : Values()) {
+        for (const FeatureId& owner : value->GetOwningFeatures()) {
+            EXPECT_TRUE(fresh.GetValueNameIndex().GetEntryRef(owner.GetFeatureEnum(), value->GetKeyword()) == *value)
+                << value->GetKeyword();
+        }
     }
 }
 

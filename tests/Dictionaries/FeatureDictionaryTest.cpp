@@ -54,9 +54,21 @@ TEST_F(FeatureDefinitions, AFeatureWhoseDefaultNameIsTakenLeavesNoTrace) {
     EXPECT_EQ(Named(L"gloss"), nullptr);
 }
 
-TEST_F(FeatureDefinitions, AKeywordIsRefusedEvenBeforeTheFirstLookUpByName) {
+TEST_F(FeatureDefinitions, ABuiltInNameOrNumberIsTakenBeforeAnyoneHasAskedForIt) {
+    EXPECT_THROW(Add(FEAT_COPIES, L"gloss"), CPExceptionDuplicateDictionaryIndexEntry);
+    EXPECT_THROW(Add(kFreeNumber, L"y-image-shift-default"), CPExceptionDuplicateDictionaryIndexEntry);
     EXPECT_THROW(Add(kFreeNumber, L"media"), CPExceptionDuplicateDictionaryIndexEntry);
     EXPECT_EQ(Named(L"media"), &Entry(FEAT_MEDIA));
+}
+
+TEST_F(FeatureDefinitions, AreListedInTableOrderWhateverWasAskedForFirst) {
+    Add(kFreeNumber, L"gloss");
+    Entry(FEAT_MEDIA);
+
+    const auto entries = m_features.GetAllEntries();
+    EXPECT_EQ(entries.front()->GetUniqueName(), L"adjust-custom-color-col-context");
+    EXPECT_EQ(entries.back()->GetUniqueName(), L"gloss");
+    EXPECT_EQ(entries.size(), FeatureDictionary().GetAllEntries().size() + 1);
 }
 
 TEST_F(FeatureDefinitions, ReplacingKeepsTheSemtraFlagAndTheOldKeys) {

@@ -57,6 +57,12 @@ TEST_F(ValueDefinitions, AValueWhoseKeywordOneOwnerHasLeavesNoTrace) {
     EXPECT_EQ(Find(kFirst, L"normal"), nullptr);
 }
 
+TEST_F(ValueDefinitions, ANewValueFollowsTheBuiltInOnesOfItsFeature) {
+    Add({FEAT_XPS_MIRRORED_IMAGE}, L"twice");
+    EXPECT_EQ(KeywordsOf(FEAT_XPS_MIRRORED_IMAGE), "ms-off ms-on twice");
+    EXPECT_EQ(KeywordsOf(FEAT_MS_PS_MIRRORED_IMAGE), "ms-off ms-on");
+}
+
 TEST_F(ValueDefinitions, ReplacingKeepsTheOldKeys) {
     const ValueDictionaryEntry& matte = Add({kFirst}, L"matte");
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "orvane/Dictionaries/CapabilityDictionaryEntry.h"
 #include "orvane/Dictionaries/Dictionary.h"
+#include "orvane/Dictionaries/LoadedFeatures.h"
 #include "orvane/Platform/Export.h"
 
 namespace orvane {
@@ -25,6 +28,7 @@ using CapabilityNameIndex = DictionaryIndexWithUnique<CapabilityDictionaryEntry,
 /// those that one thread derived for its run-time features.
 ///
 /// Each thread has its own, from `CapabilityId::GetCapabilityDictionaryInstance`, and no other thread may use it.
+/// A built-in entry is made from its row when it is first asked for, so a thread pays only for the features it uses.
 class ORVANE_API CapabilityDictionary {
 public:
     /// How a new capability's keyword ends.
@@ -37,8 +41,9 @@ public:
     CapabilityDictionary(const CapabilityDictionary&) = delete;
     CapabilityDictionary& operator=(const CapabilityDictionary&) = delete;
 
-    /// The entries in table order, and the dictionary's origin.
-    const Dictionary<CapabilityDictionaryEntry>& GetDictionary() const noexcept { return m_dictionary; }
+    const DictionaryOrigin& GetOrigin() const noexcept { return m_dictionary; }
+    /// The built-in entries in table order, then the others in the order of adding.
+    std::vector<const CapabilityDictionaryEntry*> GetAllEntries() const;
 
     const CapabilityDictionaryEntry* Find(tagFeatureEnum feature, CapabilityTypeEnum type) const;
     /// Raises `CPExceptionUnknownKeyRequest`, with the pair's checksum value as the key, when there is no entry.
@@ -50,8 +55,8 @@ public:
 
     /// The capabilities of each feature, in table order.
     const CapabilityEnumIndex& GetCapabilityEnumIndex() const noexcept { return m_featureIndex; }
-    /// Capabilities by keyword. Built on first use.
-    const CapabilityNameIndex& GetCapabilityNameIndex();
+    /// Capabilities by keyword.
+    const CapabilityNameIndex& GetCapabilityNameIndex() const noexcept { return m_nameIndex; }
 
     /// Adds those capabilities that the feature's syntax calls for and that it does not have yet.
     void EnsureCapabilityIdsExistForFeature(const FeatureId& feature);
@@ -64,9 +69,13 @@ public:
     void Dump() const {}
 
 private:
+    void Load(tagFeatureEnum feature);
+    void LoadNamed(TextKey keyword);
+
     Dictionary<CapabilityDictionaryEntry> m_dictionary;
     CapabilityEnumIndex& m_featureIndex;
-    CapabilityNameIndex* m_nameIndex = nullptr;
+    CapabilityNameIndex& m_nameIndex;
+    LoadedFeatures m_loaded;
 };
 
 }  // namespace orvane

@@ -40,9 +40,9 @@ public:
 
     /// Adds an index that holds the present entries and receives every later one. An index that refuses one of the
     /// present entries is not kept.
-    template <typename Index>
-    Index& AddIndex() {
-        auto index = std::make_unique<Index>();
+    template <typename Index, typename... Arguments>
+    Index& AddIndex(Arguments&&... arguments) {
+        auto index = std::make_unique<Index>(std::forward<Arguments>(arguments)...);
         for (const std::unique_ptr<Entry>& entry : m_entries) {
             index->AddIndexEntries(*entry);
         }

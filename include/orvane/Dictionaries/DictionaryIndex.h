@@ -11,11 +11,16 @@
 ///
 /// An entry stays under the keys it had when it was filed. `Find` and `Contains` never raise; the `Get` operations
 /// raise `CPExceptionUnknownKeyRequest` for an absent key.
+///
+/// An index may be given a loader, which it calls for a key that it does not hold before it calls the key absent. The
+/// loader may add entries to the dictionary, and must do nothing when it is called again from within that.
 
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "orvane/Dictionaries/KeyMap.h"
@@ -65,23 +70,24 @@ class DictionaryIndexWithUnique final : public DictionaryIndex<Entry> {
 public:
     using Key = typename Rule::Key;
 
-    const Entry* Find(Key key) const { return Filed(key); }
-    bool Contains(Key key) const { return Filed(key) != nullptr; }
+    explicit DictionaryIndexWithUnique(std::function<void(Key)> load = {}) : m_load(std::move(load)) {}
+
+    const Entry* Find(Key key) const { return Lookup(key); }
+    bool Contains(Key key) const { return Lookup(key) != nullptr; }
     const Entry& GetEntryRef(Key key) const { return Required(key); }
     Entry& GetNonConstEntryRef(Key key) { return Required(key); }
 
     /// Files the entry under one key. When the key is taken, the index keeps the entry that it had and raises.
     void AddIndexEntry(Entry& entry, Key key) {
-        Entry*& slot = m_entries[key];
-        if (slot != nullptr) {
+        if (Contains(key)) {
             RaiseDuplicateKey(key);
         }
-        slot = &entry;
+        m_entries[key] = &entry;
     }
 
     void CheckKeysAreFree(const Entry& entry, const Entry* replaced) const override {
         this->template ForEachKey<Rule>(entry, [&](Key key) {
-            if (const Entry* holder = Filed(key); holder != nullptr && holder != replaced) {
+            if (const Entry* holder = Lookup(key); holder != nullptr && holder != replaced) {
                 RaiseDuplicateKey(key);
             }
         });
@@ -106,8 +112,16 @@ private:
         return slot != nullptr ? *slot : nullptr;
     }
 
+    Entry* Lookup(Key key) const {
+        if (Entry* entry = Filed(key); entry != nullptr || !m_load) {
+            return entry;
+        }
+        m_load(key);
+        return Filed(key);
+    }
+
     Entry& Required(Key key) const {
-        Entry* entry = Filed(key);
+        Entry* entry = Lookup(key);
         if (entry == nullptr) {
             RaiseUnknownKey(key);
         }
@@ -115,6 +129,7 @@ private:
     }
 
     KeyMap<Key, Entry*> m_entries;
+    std::function<void(Key)> m_load;
 };
 
 /// An index with any number of entries under a key, kept in the order in which they were filed.
@@ -123,10 +138,15 @@ class DictionaryIndexWithDuplicate final : public DictionaryIndex<Entry> {
 public:
     using Key = typename Rule::Key;
 
-    /// The entries under the key, possibly none. The view lasts until the index next changes.
+    explicit DictionaryIndexWithDuplicate(std::function<void(Key)> load = {}) : m_load(std::move(load)) {}
+
+    /// The entries under the key, possibly none. The view lasts until they next change.
     std::span<const Entry* const> Find(Key key) const {
-        const std::vector<Entry*>* slot = m_entries.Find(key);
-        return slot != nullptr ? std::span<const Entry* const>(*slot) : std::span<const Entry* const>();
+        if (const auto entries = Filed(key); !entries.empty() || !m_load) {
+            return entries;
+        }
+        m_load(key);
+        return Filed(key);
     }
 
     bool Contains(Key key) const { return !Find(key).empty(); }
@@ -138,7 +158,10 @@ public:
 
     std::vector<Entry*> GetNonConstEntryRefs(Key key) { return Required(key); }
 
-    void AddIndexEntry(Entry& entry, Key key) { m_entries[key].push_back(&entry); }
+    void AddIndexEntry(Entry& entry, Key key) {
+        Find(key);  // Once the key is held, the loader is no longer asked for it.
+        m_entries[key].push_back(&entry);
+    }
 
     void CheckKeysAreFree(const Entry&, const Entry*) const override {}
 
@@ -155,6 +178,11 @@ public:
     }
 
 private:
+    std::span<const Entry* const> Filed(Key key) const {
+        const std::vector<Entry*>* slot = m_entries.Find(key);
+        return slot != nullptr ? std::span<const Entry* const>(*slot) : std::span<const Entry* const>();
+    }
+
     const std::vector<Entry*>& Required(Key key) const {
         if (!Contains(key)) {
             RaiseUnknownKey(key);
@@ -163,6 +191,7 @@ private:
     }
 
     KeyMap<Key, std::vector<Entry*>> m_entries;
+    std::function<void(Key)> m_load;
 };
 
 }  // namespace orvane

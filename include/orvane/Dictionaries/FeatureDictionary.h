@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "orvane/Dictionaries/Dictionary.h"
 #include "orvane/Dictionaries/FeatureDictionaryEntry.h"
+#include "orvane/Dictionaries/LoadedFeatures.h"
 #include "orvane/Platform/Export.h"
 
 namespace orvane {
@@ -31,18 +33,20 @@ using FeatureNameIndex = DictionaryIndexWithUnique<FeatureDictionaryEntry, Featu
 /// The definition of every feature: the built-in ones, then those that one thread defined at run time.
 ///
 /// Each thread has its own, from `FeatureId::GetFeatureDictionaryInstance`, and no other thread may use it.
+/// A built-in entry is made from its row when it is first asked for, so a thread pays only for the features it uses.
 class ORVANE_API FeatureDictionary {
 public:
     FeatureDictionary();
     FeatureDictionary(const FeatureDictionary&) = delete;
     FeatureDictionary& operator=(const FeatureDictionary&) = delete;
 
-    /// The entries in table order, and the dictionary's origin.
-    const Dictionary<FeatureDictionaryEntry>& GetDictionary() const noexcept { return m_dictionary; }
+    const DictionaryOrigin& GetOrigin() const noexcept { return m_dictionary; }
+    /// The built-in entries in table order, then the others in the order of adding.
+    std::vector<const FeatureDictionaryEntry*> GetAllEntries() const;
 
     const FeatureEnumIndex& GetFeatureEnumIndex() const noexcept { return m_enumIndex; }
-    /// Features by keyword and, where they have a default, by "<keyword>-default" too. Built on first use.
-    const FeatureNameIndex& GetFeatureNameIndex();
+    /// Features by keyword and, where they have a default, by "<keyword>-default" too.
+    const FeatureNameIndex& GetFeatureNameIndex() const noexcept { return m_nameIndex; }
 
     /// Raises `CPExceptionDuplicateDictionaryIndexEntry`, and stores nothing, when the number or a name is taken.
     const FeatureDictionaryEntry& AddEntry(std::unique_ptr<FeatureDictionaryEntry> entry);
@@ -58,9 +62,13 @@ public:
     void Dump() const {}
 
 private:
+    void Load(tagFeatureEnum feature);
+    void LoadNamed(TextKey name);
+
     Dictionary<FeatureDictionaryEntry> m_dictionary;
     FeatureEnumIndex& m_enumIndex;
-    FeatureNameIndex* m_nameIndex = nullptr;
+    FeatureNameIndex& m_nameIndex;
+    LoadedFeatures m_loaded;
 };
 
 }  // namespace orvane

@@ -19,6 +19,8 @@ class ORVANE_API FeatureDictionaryEntry : public NestedAttributeId {
 public:
     enum class Shape { kPlain, kList };
 
+    static constexpr const wchar_t* kDefaultSuffix = L"-default";
+
     FeatureDictionaryEntry(tagFeatureEnum feature, CXString keyword, const FeatureProperties& properties,
                            FeatureIdList featuresWithSameValues = {}, Shape shape = Shape::kPlain);
     FeatureDictionaryEntry(const FeatureDictionaryEntry&) = default;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orvane/Dictionaries/Dictionary.h"
+#include "orvane/Dictionaries/LoadedFeatures.h"
 #include "orvane/Dictionaries/ValueDictionaryEntry.h"
 #include "orvane/Dictionaries/ValueNameIndex.h"
 #include "orvane/Identifiers/FeatureId.h"
@@ -32,22 +33,25 @@ using ValueFeatureEnumIndex = DictionaryIndexWithDuplicate<ValueDictionaryEntry,
 
 /// The definition of every option value: the built-in ones, then those that one thread defined at run time.
 ///
-/// Each thread has its own, from `ValueId::GetValueDictionaryInstance`, and no other thread may use it. An operation
-/// that finds a key taken raises `CPExceptionDuplicateDictionaryIndexEntry` and changes nothing.
+/// Each thread has its own, from `ValueId::GetValueDictionaryInstance`, and no other thread may use it.
+/// A built-in entry is made from its row when it is first asked for, so a thread pays only for the features it uses.
+///
+/// An operation that finds a key taken raises `CPExceptionDuplicateDictionaryIndexEntry` and changes nothing.
 class ORVANE_API ValueDictionary {
 public:
     ValueDictionary();
     ValueDictionary(const ValueDictionary&) = delete;
     ValueDictionary& operator=(const ValueDictionary&) = delete;
 
-    /// The entries in table order, and the dictionary's origin.
-    const Dictionary<ValueDictionaryEntry>& GetDictionary() const noexcept { return m_dictionary; }
+    const DictionaryOrigin& GetOrigin() const noexcept { return m_dictionary; }
+    /// The built-in entries in table order, then the others in the order of adding.
+    std::vector<const ValueDictionaryEntry*> GetAllEntries() const;
 
     const ValueEnumIndex& GetValueEnumIndex() const noexcept { return m_enumIndex; }
-    /// Values by owning feature and keyword. Built on first use.
-    const ValueNameIndex& GetValueNameIndex() { return NameIndex(); }
-    /// The values of each feature. Built on first use.
-    const ValueFeatureEnumIndex& GetValueFeatureEnumIndex();
+    /// Values by owning feature and keyword.
+    const ValueNameIndex& GetValueNameIndex() const noexcept { return m_nameIndex; }
+    /// The values of each feature.
+    const ValueFeatureEnumIndex& GetValueFeatureEnumIndex() const noexcept { return m_featureIndex; }
 
     const ValueDictionaryEntry& AddEntry(std::unique_ptr<ValueDictionaryEntry> entry);
 
@@ -66,13 +70,15 @@ public:
     void Dump() const {}
 
 private:
-    ValueNameIndex& NameIndex();
-    std::vector<ValueDictionaryEntry> ValuesGainedBy(const FeatureId& feature, const FeatureId& from);
+    void Load(tagFeatureEnum feature);
+    void LoadValue(tagValueEnum value);
+    std::vector<ValueDictionaryEntry> ValuesGainedBy(const FeatureId& feature, const FeatureId& from) const;
 
     Dictionary<ValueDictionaryEntry> m_dictionary;
     ValueEnumIndex& m_enumIndex;
-    ValueNameIndex* m_nameIndex = nullptr;
-    ValueFeatureEnumIndex* m_featureIndex = nullptr;
+    ValueNameIndex& m_nameIndex;
+    ValueFeatureEnumIndex& m_featureIndex;
+    LoadedFeatures m_loaded;
 };
 
 }  // namespace orvane

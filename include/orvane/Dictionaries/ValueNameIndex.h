@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "orvane/Dictionaries/DictionaryIndex.h"
@@ -14,6 +16,9 @@ namespace orvane {
 /// Failures write the key as the feature's number in five digits followed by the keyword: 00141normal.
 class ORVANE_API ValueNameIndex final : public DictionaryIndex<ValueDictionaryEntry> {
 public:
+    /// `load` adds the values of a feature that have not been added yet.
+    explicit ValueNameIndex(std::function<void(tagFeatureEnum)> load) : m_load(std::move(load)) {}
+
     const ValueDictionaryEntry* Find(tagFeatureEnum feature, TextKey keyword) const;
     bool Contains(tagFeatureEnum feature, TextKey keyword) const { return Find(feature, keyword) != nullptr; }
     /// Raises `CPExceptionUnknownKeyRequest` when the feature has no such value.
@@ -21,7 +26,7 @@ public:
 
     /// Raises `CPExceptionDuplicateDictionaryIndexEntry` when the feature has a value with this keyword.
     void CheckKeyIsFree(tagFeatureEnum feature, TextKey keyword) const;
-    /// Files the entry under one more feature, which must not have a value with its keyword.
+    /// Files the entry under one more feature, whose key has been checked.
     void AddIndexEntry(const ValueDictionaryEntry& entry, tagFeatureEnum feature);
 
     void CheckKeysAreFree(const ValueDictionaryEntry& entry, const ValueDictionaryEntry* replaced) const override;
@@ -35,11 +40,11 @@ private:
     };
     using Owners = std::vector<Owner>;
 
-    static const ValueDictionaryEntry* FindAmong(const Owners& owners, tagFeatureEnum feature);
-    static void AddTo(Owners& owners, const ValueDictionaryEntry& entry, tagFeatureEnum feature);
+    const ValueDictionaryEntry* Filed(tagFeatureEnum feature, TextKey keyword) const;
 
     // By keyword first, so that the text is stored once however many features share it.
     TextMap<Owners> m_owners;
+    std::function<void(tagFeatureEnum)> m_load;
 };
 
 }  // namespace orvane

@@ -3,6 +3,8 @@
 
 #include "Dictionaries/Tables/CapabilityTable.h"
 
+#include "Dictionaries/Tables/RowIndex.h"
+
 namespace orvane {
 namespace {
 
@@ -1370,10 +1372,21 @@ constexpr CapabilityRow kRows[] = {
 };
 // clang-format on
 
+constexpr RowIndex kRowsByFeature(kRows, &CapabilityRow::feature);
+constexpr RowIndex kRowsByKeyword(kRows, &CapabilityRow::keyword);
+
 }  // namespace
 
 std::span<const CapabilityRow> BuiltInCapabilities() noexcept {
     return kRows;
+}
+
+std::vector<const CapabilityRow*> CapabilityRowsOf(tagFeatureEnum feature) {
+    return kRowsByFeature.Find(feature);
+}
+
+std::vector<const CapabilityRow*> CapabilityRowsNamed(std::wstring_view keyword) {
+    return kRowsByKeyword.Find(keyword);
 }
 
 }  // namespace orvane

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "orvane/Identifiers/AttributeValueEnum.h"
 #include "orvane/Identifiers/CapabilityTypeEnum.h"
@@ -49,5 +51,7 @@ private:
 };
 
 std::span<const CapabilityRow> BuiltInCapabilities() noexcept;
+std::vector<const CapabilityRow*> CapabilityRowsOf(tagFeatureEnum feature);
+std::vector<const CapabilityRow*> CapabilityRowsNamed(std::wstring_view keyword);
 
 }  // namespace orvane

@@ -6,6 +6,8 @@
 
 #include "Dictionaries/Tables/FeatureTable.h"
 
+#include "Dictionaries/Tables/RowIndex.h"
+
 namespace orvane {
 namespace {
 
@@ -1201,10 +1203,21 @@ constexpr FeatureRow kRows[] = {
 };
 // clang-format on
 
+constexpr RowIndex kRowsByFeature(kRows, &FeatureRow::feature);
+constexpr RowIndex kRowsByKeyword(kRows, &FeatureRow::keyword);
+
 }  // namespace
 
 std::span<const FeatureRow> BuiltInFeatures() noexcept {
     return kRows;
+}
+
+std::vector<const FeatureRow*> FeatureRowsOf(tagFeatureEnum feature) {
+    return kRowsByFeature.Find(feature);
+}
+
+std::vector<const FeatureRow*> FeatureRowsNamed(std::wstring_view keyword) {
+    return kRowsByKeyword.Find(keyword);
 }
 
 }  // namespace orvane

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "orvane/Identifiers/FeatureEnum.h"
 #include "orvane/Identifiers/FeatureProperties.h"
@@ -48,5 +50,7 @@ private:
 };
 
 std::span<const FeatureRow> BuiltInFeatures() noexcept;
+std::vector<const FeatureRow*> FeatureRowsOf(tagFeatureEnum feature);
+std::vector<const FeatureRow*> FeatureRowsNamed(std::wstring_view keyword);
 
 }  // namespace orvane

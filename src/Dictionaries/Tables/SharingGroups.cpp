@@ -125,8 +125,9 @@ constexpr auto kGroupOfFeature = [] {
 
 }  // namespace
 
-std::span<const tagFeatureEnum> SharingGroupOf(tagFeatureEnum builtInFeature) {
-    const Group* group = kGroupOfFeature.at(static_cast<std::size_t>(builtInFeature));
+std::span<const tagFeatureEnum> SharingGroupOf(tagFeatureEnum feature) {
+    const auto number = static_cast<std::size_t>(feature);
+    const Group* group = number < kGroupOfFeature.size() ? kGroupOfFeature[number] : nullptr;
     return group != nullptr ? group->Members() : std::span<const tagFeatureEnum>();
 }
 

@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-/// The features that take the same option values as this one, itself included; empty when it shares with none.
-std::span<const tagFeatureEnum> SharingGroupOf(tagFeatureEnum builtInFeature);
+/// The built-in features that take the same option values as this one, itself included; empty when it shares with none.
+std::span<const tagFeatureEnum> SharingGroupOf(tagFeatureEnum feature);
 
 }  // namespace orvane

@@ -5,6 +5,8 @@
 
 #include "Dictionaries/Tables/ValueTable.h"
 
+#include "Dictionaries/Tables/RowIndex.h"
+
 namespace orvane {
 namespace {
 
@@ -3083,10 +3085,21 @@ constexpr ValueRow kRows[] = {
 };
 // clang-format on
 
+constexpr RowIndex kRowsByOwner(kRows, &ValueRow::owner);
+constexpr RowIndex kRowsByValue(kRows, &ValueRow::value);
+
 }  // namespace
 
 std::span<const ValueRow> BuiltInValues() noexcept {
     return kRows;
+}
+
+std::vector<const ValueRow*> ValueRowsOwnedBy(tagFeatureEnum owner) {
+    return kRowsByOwner.Find(owner);
+}
+
+std::vector<const ValueRow*> ValueRowsOf(tagValueEnum value) {
+    return kRowsByValue.Find(value);
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "orvane/Identifiers/FeatureEnum.h"
 #include "orvane/Identifiers/ValueEnum.h"
@@ -15,5 +16,7 @@ struct ValueRow {
 };
 
 std::span<const ValueRow> BuiltInValues() noexcept;
+std::vector<const ValueRow*> ValueRowsOwnedBy(tagFeatureEnum owner);
+std::vector<const ValueRow*> ValueRowsOf(tagValueEnum value);
 
 }  // namespace orvane
