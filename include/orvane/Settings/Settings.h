@@ -1,0 +1,299 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "orvane/Attributes/Attribute.h"
+#include "orvane/Attributes/ListOfAttributes.h"
+#include "orvane/Attributes/ListOfValues.h"
+#include "orvane/Identifiers/SetOfSettingIds.h"
+#include "orvane/Identifiers/SettingIdentifier.h"
+#include "orvane/Identifiers/SharedFeatureIdSet.h"
+#include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/ByteBuffer.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Dimension.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Platform/UtcTime.h"
+#include "orvane/Settings/SettingsContext.h"
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+/// One settings instance (the current settings, a set of defaults, the capabilities): a tree of attributes that is
+/// read and written by path, and that reports its changes through its context.
+///
+///     settings.SetIntegerValue(FEAT_COPIES, 3);
+///     settings.SetOptionValue({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, VAL_MEDIA_COLOR_BLUE, true);
+///
+/// A value counts as specified only when its own flag and that of every list around it are set. A list setting
+/// without an item means the whole list where a list can be meant, and item 0 anywhere else.
+///
+/// The store neither opens transactions nor delivers staged notifications. What an immediate observer raises passes
+/// through the writer, and the change stays. One thread at a time may use an instance.
+class ORVANE_API Settings {
+public:
+    enum SettingStateEnum : std::int32_t {
+        SSET_SPECIFIED = 1,
+        /// There is a value, and it is handed out, but it or a list around it is not specified.
+        SSET_UNSPECIFIED,
+        /// The path leads nowhere or to a value of another type. Outputs are left as they were.
+        SSET_NONEXISTENT,
+    };
+    /// Members of a collection that an operation leaves out.
+    using ExcludedSettings = std::vector<OrvSharedPtr<SettingId>>;
+
+    /// An empty instance with a copy of the context, writable and active.
+    explicit Settings(const SettingsContext& context);
+    /// Copies the context and the tree. The copy is attached to no transaction log.
+    Settings(const Settings& other);
+    /// Keeps this context and imports the other's tree, which reports the changes.
+    Settings& operator=(const Settings& other);
+    ~Settings();
+
+    /// With `import`, the copy is filled as by assignment; without, it gets the very same tree and reports nothing.
+    static std::unique_ptr<Settings> CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
+                                                                            const Settings& source, bool import);
+
+    const SettingsContext& GetSettingsContext() const noexcept { return m_context; }
+    SettingsContext& GetSettingsContext() noexcept { return m_context; }
+
+    // Reading one value. Nothing is converted, and a path that leads nowhere is no failure.
+
+    bool IsSpecified(const SettingIdentifier& path) const;
+    /// A copy of the value, of whatever type, or null.
+    std::unique_ptr<AttributeValue> GetValue(const SettingIdentifier& path, SettingStateEnum& state) const;
+    /// The stored value itself, or null. It may not outlast the next write.
+    const AttributeValue* GetActualValue(const SettingIdentifier& path, SettingStateEnum& state) const;
+
+    SettingStateEnum GetOptionValue(const SettingIdentifier& path, ValueId& value) const;
+    /// The option's identifier, whether it names a value or a feature, or null.
+    std::unique_ptr<AttributeId> GetOptionValueAttributeId(const SettingIdentifier& path,
+                                                           SettingStateEnum& state) const;
+    /// `VAL_UNSPECIFIED` unless the option is specified.
+    tagValueEnum GetOptionValueAsSimpleValueEnum(const SettingIdentifier& path) const;
+    SettingStateEnum GetIntegerValue(const SettingIdentifier& path, std::int32_t& value) const;
+    SettingStateEnum GetDimensionValue(const SettingIdentifier& path, Dimension& value) const;
+    SettingStateEnum GetStringValue(const SettingIdentifier& path, CXString& value) const;
+    SettingStateEnum GetBooleanValue(const SettingIdentifier& path, bool& value) const;
+    SettingStateEnum GetBytesValue(const SettingIdentifier& path, ByteBuffer& value) const;
+    SettingStateEnum GetDateTimeValue(const SettingIdentifier& path, UtcTime& value) const;
+    SettingStateEnum GetRangeValues(const SettingIdentifier& path, std::int32_t& lower, std::int32_t& upper) const;
+    SettingStateEnum GetDimensionRangeValues(const SettingIdentifier& path, Dimension& lower, Dimension& upper) const;
+    SettingStateEnum GetResolutionValues(const SettingIdentifier& path, std::int32_t& crossFeed, std::int32_t& feed,
+                                         std::int32_t& units) const;
+    SettingStateEnum GetPageSizeValues(const SettingIdentifier& path, Dimension& width, Dimension& height) const;
+
+    // The members of a collection and the items of a list, specified or not, in their own order.
+
+    std::uint32_t GetNumberOfChildren(const SettingIdentifier& path) const;
+    /// Null when there is no such child.
+    const AttributeId* GetChildAttributeIdByIndex(const SettingIdentifier& path, std::uint32_t index) const;
+    /// The path itself when there is no such child.
+    SettingIdentifier GetChildSettingWithContextIdByIndex(const SettingIdentifier& path, std::uint32_t index) const;
+    std::vector<SettingIdentifier> GetSettingIdWithContextChildren(const SettingIdentifier& path) const;
+    /// Adds the paths of everything below a list that stands at the path.
+    void IdentifyAllChildren(const SettingIdentifier& path, const ListValue& list, SetOfSettingIds& children) const;
+    /// Replaces the set's contents by the specified status features of the collection at the path.
+    void GetSpecifiedStatusFeaturesInContext(const SettingIdentifier& path, SharedFeatureIdSet& features) const;
+
+    /// The path of a child of the list at `path`. A media feature goes below `FEAT_MEDIA_COL`, where it belongs.
+    SettingIdentifier GetUpdatedContextForAttribute(const SettingIdentifier& path, const AttributeId& child,
+                                                    bool useParentOfContextFeature = false) const;
+    /// True for the capabilities whose items name features: the supported, required and user-definable features.
+    static bool IsSettingAListOfFeatures(const SettingIdentifier& path);
+
+    // Writing one value.
+    //
+    // The lists on the way are created, each new collection with its default; an item beyond the end of its list is
+    // appended. Where the context forbids new attributes, that raises `CPExceptionFeatureNotFound`. A value of the
+    // wrong syntax and an option of another feature are dropped silently. Writing what is there reports nothing.
+
+    /// A list replaces the stored one; a collection is imported into it. A null value does nothing.
+    void SetValue(const SettingIdentifier& path, std::unique_ptr<AttributeValue> value);
+    void SetValue(const SettingIdentifier& path, const AttributeValue& value) { SetValue(path, value.Clone()); }
+
+    void SetOptionValue(const SettingIdentifier& path, const ValueId& value, bool specified = true);
+    void SetIntegerValue(const SettingIdentifier& path, std::int32_t value);
+    void SetDimensionValue(const SettingIdentifier& path, const Dimension& value);
+    void SetStringValue(const SettingIdentifier& path, const CXString& value);
+    void SetBooleanValue(const SettingIdentifier& path, bool value);
+    void SetBytesValue(const SettingIdentifier& path, const ByteBuffer& value);
+    void SetDateTimeValue(const SettingIdentifier& path, const UtcTime& value);
+    /// The bounds of a range may come in either order.
+    void SetRangeValues(const SettingIdentifier& path, std::int32_t lower, std::int32_t upper);
+    void SetDimensionRangeValues(const SettingIdentifier& path, const Dimension& lower, const Dimension& upper);
+    void SetResolutionValues(const SettingIdentifier& path, std::int32_t crossFeed, std::int32_t feed,
+                             std::int32_t units);
+    void SetPageSizeValues(const SettingIdentifier& path, const Dimension& width, const Dimension& height);
+
+    /// Changes only the setting's own flag. A missing setting is created with its default, and an option that was
+    /// never chosen takes its default on becoming specified. The last argument has no effect.
+    void SetIsSpecified(const SettingIdentifier& path, bool specified, bool = true);
+
+    /// Deletes the list item that the path names, and nothing that is not one. An item beyond the end raises
+    /// `CPExceptionIndexOutOfBounds`.
+    void DeleteValue(const SettingIdentifier& path);
+
+    // Copying and comparing.
+
+    void CopyValue(const SettingIdentifier& from, const SettingIdentifier& to) { CopyValue(*this, from, to, true); }
+    /// Where there is nothing to copy, a list at `to` is emptied and any other setting, unless it is a capability,
+    /// becomes unspecified. So does the target of an unspecified scalar, unless `copyUnspecified` is set.
+    void CopyValue(const Settings& source, const SettingIdentifier& from, const SettingIdentifier& to,
+                   bool copyUnspecified);
+    /// As above, for a value that was already read; null stands for none.
+    void CopyValue(std::unique_ptr<AttributeValue> value, const SettingIdentifier& from, const SettingIdentifier& to,
+                   bool copyUnspecified);
+
+    /// Writes the specified members of one collection into another, whose other members stay. Does nothing unless both
+    /// paths name collections. A missing source counts as empty, so the target is still created.
+    void CopyFilteredListOfAttributes(const SettingIdentifier& from, const SettingIdentifier& to,
+                                      const ExcludedSettings& excluded);
+    /// Writes what is specified at `from`, of any type, over what is at `to`. A missing source does nothing.
+    void ApplyFilteredListOfSpecifiedSettings(const SettingIdentifier& from, const SettingIdentifier& to,
+                                              const ExcludedSettings& excluded);
+    void ApplySpecifiedSettings(const SettingIdentifier& from, const SettingIdentifier& to) {
+        ApplyFilteredListOfSpecifiedSettings(from, to, {});
+    }
+    /// Leaves specified at `to` only what agrees with `from`. Lists need a context with feature policies.
+    void IntersectSettings(const SettingIdentifier& from, const SettingIdentifier& to);
+
+    /// Missing and unspecified settings are all equal. Only the values' own flags count.
+    bool AreEqualValuesExcept(const SettingIdentifier& a, const SettingIdentifier& b,
+                              const ExcludedSettings& excluded) const;
+    bool AreEqualValues(const SettingIdentifier& a, const SettingIdentifier& b) const {
+        return AreEqualValuesExcept(a, b, {});
+    }
+
+    // Reporting `FEAT_CHANGE_VALUE_CHANGED`. Nothing is sent or collected while notifications are not enabled.
+
+    bool AreNotificationsEnabled() const { return m_context.AreNotificationsEnabled(); }
+    /// These nest and go in pairs. Prefer a scope guard on the context.
+    void DisableNotifications() { m_context.DisableNotifications(); }
+    void EnableNotifications() { m_context.EnableNotifications(); }
+    void BeginDeferredNotifications() { m_context.BeginDeferredNotifications(); }
+    void EndDeferredNotifications() { m_context.EndDeferredNotifications(); }
+
+    void ReportSettingChange(const SettingIdentifier& path);
+    void ReportSettingsChanged(SetOfSettingIds paths);
+    /// These reach the observers late in the next delivery, after the reports that were not deferred.
+    void ReportSettingChangeDeferred(const SettingIdentifier& path);
+    void ReportSettingsChangedDeferred(SetOfSettingIds paths);
+    void ReportAllSettingsChanged();
+
+    // Undo.
+
+    /// Hangs the tree below the root transactor of a log, which from then on records its changes.
+    void SetTransactor(Transactor* parent) { m_root.ProcessParentTransactorChange(parent); }
+    /// Reports the list at the path, if there is one, and its children as after a change of its flag.
+    void SendRollbackNotificationsForParentListLogicalSpecifiedStateChange(const SettingIdentifier& path);
+    /// Adds the members that were specified in the collection as it stood `before` a rollback, if the rollback has
+    /// removed or unspecified that collection.
+    void CalculateNotificationsForChildAttributesNoLongerSpecifiedAfterRollback(const SettingIdentifier& path,
+                                                                                const ListOfAttributes& before,
+                                                                                SetOfSettingIds& changed) const;
+
+    // The tree itself, for the parts of the library that walk it. Who changes it in this way reports the change.
+    //
+    // Each look-up starts at any list, allocates nothing and gives null for a path that leads nowhere. It finds
+    // unspecified values too, and sets `containerUnspecified`, which it never clears, when a list around what it
+    // returns is not specified.
+
+    const ListOfAttributes& GetAttributes() const noexcept {
+        return static_cast<const ListOfAttributes&>(*m_root.GetValue());
+    }
+    ListOfAttributes& GetAttributes() noexcept { return static_cast<ListOfAttributes&>(*m_root.GetValue()); }
+
+    /// The list that holds the leaf. For a list setting, with or without an item, that is its own list.
+    static const ListValue* FindParentList(const ListValue& start, const SettingIdentifier& path,
+                                           bool& containerUnspecified);
+    static ListValue* FindParentList(ListValue& start, const SettingIdentifier& path, bool& containerUnspecified) {
+        return const_cast<ListValue*>(FindParentList(std::as_const(start), path, containerUnspecified));
+    }
+
+    /// The list of a list setting, if its items can have that syntax; `AVTE_UNSPECIFIED` accepts any list.
+    static const ListOfValues* GetListOfValuesParentPtr(const ListValue& start, const SettingIdentifier& path,
+                                                        AttributeValueEnum itemSyntax, bool& containerUnspecified);
+    static ListOfValues* GetListOfValuesParentPtr(ListValue& start, const SettingIdentifier& path,
+                                                  AttributeValueEnum itemSyntax, bool& containerUnspecified) {
+        return const_cast<ListOfValues*>(
+            GetListOfValuesParentPtr(std::as_const(start), path, itemSyntax, containerUnspecified));
+    }
+
+    /// The value at the path: the whole list for a list setting without an item, and `start` for the job.
+    static const AttributeValue* FindSpecifiedAttributeValuePtr(const ListValue& start, const SettingIdentifier& path,
+                                                                bool& containerUnspecified);
+    static AttributeValue* FindSpecifiedAttributeValuePtr(ListValue& start, const SettingIdentifier& path,
+                                                          bool& containerUnspecified) {
+        return const_cast<AttributeValue*>(
+            FindSpecifiedAttributeValuePtr(std::as_const(start), path, containerUnspecified));
+    }
+
+    /// The attribute of the leaf: item 0 for a list setting without an item, and none for the job.
+    static const Attribute* FindSpecifiedLeafAttributePtr(const ListValue& start, const SettingIdentifier& path,
+                                                          bool& containerUnspecified);
+    /// Raises `CPExceptionFeatureNotFound` in place of giving null.
+    static const Attribute& FindSpecifiedLeafAttribute(const ListValue& start, const SettingIdentifier& path,
+                                                       bool& containerUnspecified);
+
+    static CXString GetDebugDisplayString(SettingStateEnum state);
+    void Dump() const {}
+
+private:
+    /// Where a write stands on its way down.
+    struct ParentList {
+        ListValue* list = nullptr;
+        /// A list around `list` is not specified.
+        bool containerUnspecified = false;
+        /// `list` is that of a list setting, and has just been created and reported.
+        bool createdLeafList = false;
+        /// The attribute created last. It keeps `list` alive should an observer, on hearing of it, delete it.
+        OrvSharedPtr<Attribute> created;
+    };
+
+    /// How a collection or a list of collections is imported into the stored one.
+    struct WriteOptions {
+        /// Takes only what is specified, and leaves the rest of the target as it is.
+        bool onlyIfSpecified = false;
+        const ExcludedSettings* excluded = nullptr;
+    };
+
+    /// What has happened to a list whose children are to be reported.
+    enum class ListChange { kCreated, kFlagChanged, kRolledBack };
+
+    class Write;
+
+    static SettingStateEnum GetState(const AttributeValue* value, bool containerUnspecified) noexcept;
+    template <typename Value, typename Read>
+    SettingStateEnum ReadLeaf(const SettingIdentifier& path, Read read) const;
+    const ListValue* FindList(const SettingIdentifier& path) const;
+
+    void SetValueHelper(const SettingIdentifier& path, std::unique_ptr<AttributeValue> value, WriteOptions options);
+    void SetListOfScalars(const SettingIdentifier& path, ListOfValues& list);
+    void ClearValue(const SettingIdentifier& path);
+
+    /// As `FindParentList` from the root, but creates and reports the lists that are missing. Raises
+    /// `CPExceptionFeatureNotFound` when the context forbids that.
+    ParentList CreateParentLists(const SettingIdentifier& path);
+    /// As above, but stops at the collection that holds the leaf setting.
+    ParentList CreateParentCollections(const SettingIdentifier& path);
+    void EnterLeafList(ParentList& position, const SettingIdentifier& path);
+    void EnterParent(ParentList& position, const SettingIdentifier& path);
+    void CreateParent(ParentList& position, const SettingIdentifier& path, const AttributeId& id);
+    void ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position);
+    void RequireNewAttributesAllowed() const;
+
+    /// For a write that changed nothing: a deferred change of the path that has not been released yet goes out now.
+    bool ReportPendingChange(const SettingIdentifier& path);
+    void ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(const SettingIdentifier& path,
+                                                                              const ListValue& list, ListChange change);
+
+    SettingsContext m_context;
+    /// Its value is always a collection.
+    Attribute m_root;
+};
+
+}  // namespace orvane
