@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "Identifiers/Scramble.h"
+
 namespace orvane {
 namespace {
 
@@ -23,18 +25,6 @@ std::span<Element> ParentsOf(std::span<Element> path) {
 
 bool HasFeature(std::span<const Element> elements, tagFeatureEnum feature) {
     return std::ranges::find(elements, feature, &Element::feature) != elements.end();
-}
-
-/// One step of the Park-Miller minimal standard generator, in Schrage's form, which never overflows.
-std::uint32_t Scramble(std::uint32_t folded) {
-    constexpr std::int32_t kModulus = 2147483647;
-    constexpr std::int32_t kMultiplier = 16807;
-    constexpr std::int32_t kQuotient = kModulus / kMultiplier;
-    constexpr std::int32_t kRemainder = kModulus % kMultiplier;
-
-    const auto seed = static_cast<std::int32_t>(folded);
-    const std::int32_t next = kMultiplier * (seed % kQuotient) - kRemainder * (seed / kQuotient);
-    return static_cast<std::uint32_t>(next < 0 ? next + kModulus : next);
 }
 
 }  // namespace

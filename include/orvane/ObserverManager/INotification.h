@@ -8,6 +8,7 @@
 
 namespace orvane {
 
+class Notification;
 class ObserverRef;
 
 /// What an observer receives: one notification or a bundle of them.
@@ -16,6 +17,9 @@ class ObserverRef;
 class ORVANE_API INotification {
 public:
     virtual ~INotification();
+
+    /// Null for a bundle. It answers what a dynamic cast would, at a fraction of the cost.
+    virtual const Notification* AsSingleNotification() const noexcept { return nullptr; }
 
     virtual std::uint32_t GetNumberOfNotifications() const = 0;
     virtual bool HasWildcards() const = 0;

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+
 namespace orvane {
 inline namespace DataModelIds {
 
@@ -37,4 +40,8 @@ enum ObserverPriorityEnum : std::int32_t {
 };
 
 }  // namespace DataModelIds
+
+/// The enumerator's name, or "UNKNOWN!".
+ORVANE_API CXString GetPriorityDebugDisplayString(std::uint32_t priority);
+
 }  // namespace orvane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "orvane/Identifiers/SetOfSettingIds.h"
+#include "orvane/Identifiers/SettingIdentifier.h"
+#include "orvane/Notifications/FeatureChangeId.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/Notifications/SettingsInstanceId.h"
+#include "orvane/ObserverManager/ObserverManagerWithNotificationBundling.h"
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+/// The manager through which the changes of all settings instances reach their observers.
+///
+///     manager.RegisterObserver(observer, SETTINGS_CURRENT, FEAT_COPIES, FEAT_CHANGE_VALUE_CHANGED,
+///                              OBSERVER_PRIORITY_FEATURE_DEFAULT);
+///     manager.AddNotification(SETTINGS_CURRENT, FEAT_COPIES, FEAT_CHANGE_VALUE_CHANGED, /*immediateOnly=*/false);
+///     manager.NotifyObservers();
+///
+/// A send costs one hash look-up, and a test of the wildcard paths that end in its leaf feature or in `FEAT_ANY`.
+class ORVANE_API FeatureChangeObserverManager : public ObserverManagerWithNotificationBundling {
+public:
+    /// A function of the three parts of a staged notification.
+    template <typename Result>
+    using FunctionOfChange =
+        std::function<Result(const SettingsInstanceId&, const SettingIdentifier&, const FeatureChangeId&)>;
+
+    using ObserverManagerWithNotificationBundling::AddNotification;
+    using ObserverManagerWithNotificationBundling::RegisterObserver;
+    using ObserverManagerWithNotificationBundling::ReplaceMatchingNotifications;
+    using ObserverManagerWithNotificationBundling::ReplaceNotification;
+    using ObserverManagerWithNotificationBundling::RevokeMatchingNotifications;
+    using ObserverManagerWithNotificationBundling::RevokeNotification;
+    using ObserverManagerWithNotificationBundling::UnregisterObserver;
+
+    explicit FeatureChangeObserverManager(const CXString& name);
+
+    /// For a path without wildcards, a wildcard instance or kind of change stands for a registration for each that it
+    /// covers, and those can be unregistered one by one. A path with wildcards makes a single registration.
+    void RegisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                          const FeatureChangeId& change, std::uint32_t priority);
+    void UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                            const FeatureChangeId& change, std::uint32_t priority);
+
+    void AddNotification(const SettingsInstanceId& instance, SettingIdentifier setting, const FeatureChangeId& change,
+                         bool immediateOnly);
+    /// One notification for each setting, in the set's order. Immediate observers must leave the set alone.
+    void AddNotification(const SettingsInstanceId& instance, const SetOfSettingIds& settings,
+                         const FeatureChangeId& change, bool immediateOnly);
+
+    /// Wildcards revoke all that they cover.
+    void RevokeNotification(const SettingsInstanceId& instance, const SettingIdentifier& setting,
+                            const FeatureChangeId& change);
+    void RevokeMatchingNotifications(const FunctionOfChange<bool>& matches);
+
+    void ReplaceNotification(const SettingsInstanceId& instance, const SettingIdentifier& setting,
+                             const FeatureChangeId& change, const SettingsInstanceId& newInstance,
+                             const SettingIdentifier& newSetting, const FeatureChangeId& newChange);
+    /// Each replacement is built from the old notification: its setting first, then its change, then its instance.
+    void ReplaceMatchingNotifications(const FunctionOfChange<bool>& matches,
+                                      const FunctionOfChange<SettingsInstanceId>& makeInstance,
+                                      const FunctionOfChange<SettingIdentifier>& makeSetting,
+                                      const FunctionOfChange<FeatureChangeId>& makeChange);
+
+    static CXString GetDebugDisplayStringForPriority(std::uint32_t priority) {
+        return GetPriorityDebugDisplayString(priority);
+    }
+};
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "orvane/ObserverManager/IMassSetServices.h"
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+/// Holds back delivery while many settings change, so that each observer hears them as one bundle.
+///
+/// Postponers nest; the outermost one delivers. Use it on the thread that owns the facade.
+class ORVANE_API NotificationPostponerForMassSet {
+public:
+    explicit NotificationPostponerForMassSet(IMassSetServices& services);
+    NotificationPostponerForMassSet(const NotificationPostponerForMassSet&) = delete;
+    NotificationPostponerForMassSet& operator=(const NotificationPostponerForMassSet&) = delete;
+    /// Stops postponing. An observer's exception is reported and goes no further.
+    ~NotificationPostponerForMassSet();
+
+    /// Ends the mass set early and lets an observer's exception through. Only the first call counts.
+    void StopPostponingNotifications();
+
+private:
+    IMassSetServices& m_services;
+    bool m_hasStopped = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "orvane/ObserverManager/IObserver.h"
+#include "orvane/ObserverManager/IObserverSubject.h"
+#include "orvane/ObserverManager/Notification.h"
+#include "orvane/ObserverManager/ObserverRef.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+class ObserverRegistry;
+
+/// Knows who observes what, and hands each notification to the observers of its subject.
+///
+/// A send reaches the observers of the exact subject first, then those of each wildcard subject that covers it; within
+/// one subject they are served in the order of their registrations. An observer hears it once for each such subject.
+///
+/// During a delivery observers may register, unregister, send and destroy observers, themselves too; only the manager
+/// must outlive it. A standard exception from an observer ends the send and reaches the sender. An observer that throws
+/// anything else loses the registration through which it was reached, and the send goes on.
+///
+/// A manager is an observer itself: registered with another, it sends on what it hears. Use it on one thread at a time.
+class ORVANE_API ObserverManager : public IObserver {
+public:
+    /// Without `hashedLookup` a send tests every exact subject, which suits subjects that have no useful hash.
+    ObserverManager(const CXString& name, bool hashedLookup);
+    ObserverManager(const ObserverManager&) = delete;
+    ObserverManager& operator=(const ObserverManager&) = delete;
+    ~ObserverManager() override;
+
+    const CXString& GetName() const noexcept { return m_name; }
+
+    /// Registering twice is as registering once.
+    void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
+    /// Takes effect at once, for a send in progress too. Does nothing for a registration that the subject lacks.
+    void UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
+    /// Registrations that were ended during a send count until the outermost send is complete, and those of a destroyed
+    /// observer until a send has met them.
+    bool HasObservers() const noexcept;
+
+    /// The subject is normally the notification's own. The observers share one copy of the notification.
+    void SendNotification(const Notification& notification, const IObserverSubject& subject, bool immediateOnly);
+    void SendNotification(const Notification& notification, bool immediateOnly = false) {
+        SendNotification(notification, notification.GetObserverSubject(), immediateOnly);
+    }
+
+    void ProcessNotification(const INotification& notification, std::uint32_t priority) override;
+
+protected:
+    /// Serves one registration. Here that means delivering at once, whatever the priority and the flag.
+    virtual void DeliverNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification,
+                                     bool immediateOnly);
+
+    void AssertUseByOnlyOneThread() const {}
+
+private:
+    CXString m_name;
+    std::unique_ptr<ObserverRegistry> m_registry;
+};
+
+}  // namespace orvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "orvane/ObserverManager/NotificationStagingArea.h"
+#include "orvane/ObserverManager/ObserverManager.h"
+#include "orvane/ObserverManager/ObserverPriorityEnum.h"
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+/// A manager that tells only the observers of the immediate priority at once. The others get one bundle each from the
+/// next `NotifyObservers`, or nothing of a send that is "immediate only".
+///
+/// Unregistering does not take back what has been staged. See `NotificationStagingArea` for the course of a flush.
+class ORVANE_API ObserverManagerWithNotificationBundling : public ObserverManager {
+public:
+    using ObserverManager::ObserverManager;
+
+    virtual void AddNotification(const Notification& notification, const IObserverSubject& subject, bool immediateOnly);
+
+    /// Delivers the staged bundles, unless that is disabled.
+    virtual void NotifyObservers();
+    /// Disabling nests, and each call needs its `EnableObserverNotification`. The last of those flushes.
+    void DisableObserverNotification() noexcept { ++m_disableCount; }
+    void EnableObserverNotification();
+
+    /// Takes away the staged notifications that this one covers. Each call visits all that is staged, so revoke many
+    /// with one predicate.
+    virtual void RevokeNotification(const Notification& notification);
+    void RevokeMatchingNotifications(const NotificationPredicate& matches);
+
+    /// Revokes `old` and sends the replacement. Immediate observers hear of it as of any notification; it is staged
+    /// only for those of its observers that had `old` waiting.
+    virtual void ReplaceNotification(const Notification& old, const Notification& replacement);
+    /// As above, for all that match. They are revoked before the first replacement is sent, so they may trade places.
+    void ReplaceMatchingNotifications(
+        const NotificationPredicate& matches,
+        const std::function<std::unique_ptr<Notification>(const Notification&)>& makeReplacement);
+
+    NotificationStagingArea& GetStagingArea() noexcept { return m_staging; }
+
+protected:
+    void DeliverNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification,
+                             bool immediateOnly) override;
+
+private:
+    NotificationStagingArea m_staging;
+    std::uint32_t m_disableCount = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+#include "orvane/Support/Pooled.h"
+
+namespace orvane {
+
+/// Makes a standard container take its memory as a `Pooled` class does. It pays where nodes come and go all the time.
+template <typename T>
+class PoolAllocator {
+public:
+    using value_type = T;
+
+    PoolAllocator() = default;
+    template <typename U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(AllocatePooledBlock(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept { ReturnPooledBlock(block, count * sizeof(T)); }
+
+    friend bool operator==(const PoolAllocator&, const PoolAllocator&) noexcept { return true; }
+};
+
+}  // namespace orvane

@@ -1,0 +1,116 @@
+#include "orvane/Notifications/FeatureChangeObserverManager.h"
+
+#include <memory>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+/// Visits the exact subjects of this setting and instance whose kind of change `wanted` covers.
+template <typename Visitor>
+void FanOutChanges(const SettingsInstanceId& instance, const SettingIdentifier& setting, const FeatureChangeId& wanted,
+                   Visitor& visit) {
+    if (!wanted.IsWildcard()) {
+        visit(FeatureChangeObserverSubject(instance, setting, wanted));
+        return;
+    }
+    for (std::int32_t number = FEAT_CHANGE_ANY; number < FEAT_CHANGE_NO_MORE_FEAT_CHANGES; ++number) {
+        const FeatureChangeId change = static_cast<FeatureChangeEnum>(number);
+        if (!change.IsWildcard() && change.IsEqualWithWildcardsOnlyOnRight(wanted)) {
+            visit(FeatureChangeObserverSubject(instance, setting, change));
+        }
+    }
+}
+
+/// Visits the subjects under which a registration is kept. They are exact wherever that can be had, for an exact
+/// subject costs the sends of other subjects nothing.
+template <typename Visitor>
+void FanOut(const FeatureChangeObserverSubject& subject, Visitor visit) {
+    const SettingIdentifier& setting = subject.GetSettingIdWithContext();
+    if (!subject.HasWildcards() || setting.ContainsWildcards()) {
+        visit(subject);
+    } else if (!subject.GetSettingsInstanceId().IsWildcard()) {
+        FanOutChanges(subject.GetSettingsInstanceId(), setting, subject.GetFeatureChangeId(), visit);
+    } else {
+        for (std::int32_t instance = SETTINGS_CURRENT; instance <= SETTINGS_TEMP; ++instance) {
+            FanOutChanges(static_cast<SettingsEnum>(instance), setting, subject.GetFeatureChangeId(), visit);
+        }
+    }
+}
+
+template <typename Result>
+Result Apply(const FeatureChangeObserverManager::FunctionOfChange<Result>& function, const Notification& notification) {
+    const auto& subject = static_cast<const FeatureChangeObserverSubject&>(notification.GetObserverSubject());
+    return function(subject.GetSettingsInstanceId(), subject.GetSettingIdWithContext(), subject.GetFeatureChangeId());
+}
+
+/// The predicate accepts nothing but feature changes.
+NotificationPredicate AsPredicate(const FeatureChangeObserverManager::FunctionOfChange<bool>& matches) {
+    return [&matches](const Notification& staged) {
+        return staged.GetObserverSubject().GetIObserverSubjectType() == IObserverSubject::IOSET_FEATURECHANGE &&
+               Apply(matches, staged);
+    };
+}
+
+}  // namespace
+
+FeatureChangeObserverManager::FeatureChangeObserverManager(const CXString& name)
+    : ObserverManagerWithNotificationBundling(name, /*hashedLookup=*/true) {}
+
+void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const SettingsInstanceId& instance,
+                                                    SettingIdentifier setting, const FeatureChangeId& change,
+                                                    std::uint32_t priority) {
+    const ObserverRef registration = observer.GetObserverRef(priority);
+    FanOut({instance, std::move(setting), change},
+           [&](const IObserverSubject& subject) { RegisterObserver(registration, subject); });
+}
+
+void FeatureChangeObserverManager::UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance,
+                                                      SettingIdentifier setting, const FeatureChangeId& change,
+                                                      std::uint32_t priority) {
+    const ObserverRef registration = observer.GetObserverRef(priority);
+    FanOut({instance, std::move(setting), change},
+           [&](const IObserverSubject& subject) { UnregisterObserver(registration, subject); });
+}
+
+void FeatureChangeObserverManager::AddNotification(const SettingsInstanceId& instance, SettingIdentifier setting,
+                                                   const FeatureChangeId& change, bool immediateOnly) {
+    SendNotification(FeatureChangeNotification(instance, std::move(setting), change), immediateOnly);
+}
+
+void FeatureChangeObserverManager::AddNotification(const SettingsInstanceId& instance, const SetOfSettingIds& settings,
+                                                   const FeatureChangeId& change, bool immediateOnly) {
+    for (const SettingIdentifier& setting : settings) {
+        AddNotification(instance, setting, change, immediateOnly);
+    }
+}
+
+void FeatureChangeObserverManager::RevokeNotification(const SettingsInstanceId& instance,
+                                                      const SettingIdentifier& setting, const FeatureChangeId& change) {
+    RevokeNotification(FeatureChangeNotification(instance, setting, change));
+}
+
+void FeatureChangeObserverManager::RevokeMatchingNotifications(const FunctionOfChange<bool>& matches) {
+    RevokeMatchingNotifications(AsPredicate(matches));
+}
+
+void FeatureChangeObserverManager::ReplaceNotification(const SettingsInstanceId& instance,
+                                                       const SettingIdentifier& setting, const FeatureChangeId& change,
+                                                       const SettingsInstanceId& newInstance,
+                                                       const SettingIdentifier& newSetting,
+                                                       const FeatureChangeId& newChange) {
+    ReplaceNotification(FeatureChangeNotification(instance, setting, change),
+                        FeatureChangeNotification(newInstance, newSetting, newChange));
+}
+
+void FeatureChangeObserverManager::ReplaceMatchingNotifications(
+    const FunctionOfChange<bool>& matches, const FunctionOfChange<SettingsInstanceId>& makeInstance,
+    const FunctionOfChange<SettingIdentifier>& makeSetting, const FunctionOfChange<FeatureChangeId>& makeChange) {
+    ReplaceMatchingNotifications(AsPredicate(matches), [&](const Notification& old) {
+        SettingIdentifier setting = Apply(makeSetting, old);
+        const FeatureChangeId change = Apply(makeChange, old);
+        return std::make_unique<FeatureChangeNotification>(Apply(makeInstance, old), std::move(setting), change);
+    });
+}
+
+}  // namespace orvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "orvane/ObserverManager/IObserverSubject.h"
+#include "orvane/ObserverManager/ObserverRef.h"
+
+namespace orvane {
+
+/// One subject and the registrations for it, in the order of delivery.
+///
+/// A walk is resumed from a registration and not from a position, so registrations may come and go at any step of it.
+class ObservedSubject {
+public:
+    ObservedSubject(std::unique_ptr<IObserverSubject> subject, std::uint64_t creationNumber) noexcept
+        : m_subject(std::move(subject)), m_creationNumber(creationNumber) {}
+
+    const IObserverSubject& GetSubject() const noexcept { return *m_subject; }
+    std::uint64_t GetCreationNumber() const noexcept { return m_creationNumber; }
+    bool IsDeserted() const noexcept { return m_registrations.empty(); }
+
+    void Add(const ObserverRef& registration);
+    /// True when the registration was there.
+    bool Remove(const ObserverRef& registration);
+
+    std::optional<ObserverRef> GetFirst() const;
+    /// `previous` need not be registered any more.
+    std::optional<ObserverRef> GetNext(const ObserverRef& previous) const;
+
+private:
+    std::unique_ptr<IObserverSubject> m_subject;
+    std::vector<ObserverRef> m_registrations;
+    std::uint64_t m_creationNumber;
+};
+
+}  // namespace orvane

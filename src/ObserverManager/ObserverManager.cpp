@@ -1,0 +1,53 @@
+#include "orvane/ObserverManager/ObserverManager.h"
+
+#include "ObserverManager/AbsorbForeignExceptions.h"
+#include "ObserverManager/ObserverRegistry.h"
+#include "orvane/ObserverManager/NotificationBundle.h"
+
+namespace orvane {
+
+ObserverManager::ObserverManager(const CXString& name, bool hashedLookup)
+    : m_name(name), m_registry(std::make_unique<ObserverRegistry>(hashedLookup)) {}
+
+ObserverManager::~ObserverManager() = default;
+
+void ObserverManager::RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
+    m_registry->Register(registration, subject);
+}
+
+void ObserverManager::UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
+    m_registry->Unregister(registration, subject);
+}
+
+bool ObserverManager::HasObservers() const noexcept {
+    return !m_registry->IsEmpty();
+}
+
+void ObserverManager::SendNotification(const Notification& notification, const IObserverSubject& subject,
+                                       bool immediateOnly) {
+    OrvSharedPtr<Notification> copy;
+    m_registry->ForEachMatch(subject, [&](ObservedSubject& observed) {
+        if (!copy) {
+            copy = notification.CloneShared();
+        }
+        for (auto registration = observed.GetFirst(); registration; registration = observed.GetNext(*registration)) {
+            const bool isSound = registration->DoesObserverExist() && AbsorbForeignExceptions([&] {
+                                     DeliverNotification(*registration, copy, immediateOnly);
+                                 });
+            if (!isSound) {
+                m_registry->Unregister(*registration, observed);
+            }
+        }
+    });
+}
+
+void ObserverManager::ProcessNotification(const INotification& notification, std::uint32_t /*priority*/) {
+    ForEachNotification(notification, [this](const Notification& single) { SendNotification(single); });
+}
+
+void ObserverManager::DeliverNotification(const ObserverRef& registration,
+                                          const OrvSharedPtr<Notification>& notification, bool /*immediateOnly*/) {
+    registration.Deliver(*notification);
+}
+
+}  // namespace orvane

@@ -1,0 +1,113 @@
+#include "ObserverManager/ObserverRegistry.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+template <typename Subjects>
+ObservedSubject* FindIn(Subjects& subjects, const IObserverSubject& subject) {
+    const auto found = subjects.find(&subject);
+    return found != subjects.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
+void ObserverRegistry::Register(const ObserverRef& registration, const IObserverSubject& subject) {
+    ObservedSubject* observed = Find(subject);
+    (observed != nullptr ? *observed : Insert(subject)).Add(registration);
+}
+
+void ObserverRegistry::Unregister(const ObserverRef& registration, const IObserverSubject& subject) {
+    if (ObservedSubject* observed = Find(subject)) {
+        Unregister(registration, *observed);
+    }
+}
+
+void ObserverRegistry::Unregister(const ObserverRef& registration, ObservedSubject& observed) {
+    if (observed.Remove(registration) && observed.IsDeserted()) {
+        m_deserted.try_emplace(observed.GetCreationNumber(), &observed);
+        Purge();
+    }
+}
+
+ObserverRegistry::GroupKey ObserverRegistry::GetGroupKey(const IObserverSubject& wildcard) {
+    return wildcard.CoversOnlyItsPrimaryEnum() ? GroupKey(wildcard.GetPrimaryEnum()) : std::nullopt;
+}
+
+std::vector<ObservedSubject*> ObserverRegistry::ScanForExactMatches(const IObserverSubject& sent) {
+    std::vector<ObservedSubject*> matches;
+    for (auto& [subject, observed] : m_exact) {
+        if (sent.IsEqual(*subject)) {
+            matches.push_back(&observed);
+        }
+    }
+    std::ranges::sort(matches, {}, &ObservedSubject::GetCreationNumber);
+    return matches;
+}
+
+ObservedSubject* ObserverRegistry::FindNextWildcardMatch(const IObserverSubject& sent,
+                                                         const ObservedSubject* previous) {
+    ObservedSubject* general = FindNextMatchInGroup(std::nullopt, sent, previous);
+    ObservedSubject* specific = FindNextMatchInGroup(sent.GetPrimaryEnum(), sent, previous);
+    if (general == nullptr || specific == nullptr) {
+        return general != nullptr ? general : specific;
+    }
+    return general->GetSubject() < specific->GetSubject() ? general : specific;
+}
+
+ObservedSubject* ObserverRegistry::FindNextMatchInGroup(GroupKey key, const IObserverSubject& sent,
+                                                        const ObservedSubject* previous) {
+    const auto found = m_wildcards.find(key);
+    if (found == m_wildcards.end()) {
+        return nullptr;
+    }
+    WildcardGroup& group = found->second;
+    const auto start = previous != nullptr ? group.upper_bound(&previous->GetSubject()) : group.begin();
+    const auto match = std::find_if(
+        start, group.end(), [&](const auto& entry) { return sent.IsEqualWithWildcardsOnlyOnRight(*entry.first); });
+    return match != group.end() ? &match->second : nullptr;
+}
+
+ObservedSubject* ObserverRegistry::Find(const IObserverSubject& subject) {
+    if (!subject.HasWildcards()) {
+        return FindIn(m_exact, subject);
+    }
+    const auto group = m_wildcards.find(GetGroupKey(subject));
+    return group != m_wildcards.end() ? FindIn(group->second, subject) : nullptr;
+}
+
+ObservedSubject& ObserverRegistry::Insert(const IObserverSubject& subject) {
+    ObservedSubject observed(subject.Clone(), ++m_subjectsCreated);
+    const IObserverSubject* key = &observed.GetSubject();
+    if (!subject.HasWildcards()) {
+        return m_exact.try_emplace(key, std::move(observed)).first->second;
+    }
+    return m_wildcards[GetGroupKey(subject)].try_emplace(key, std::move(observed)).first->second;
+}
+
+void ObserverRegistry::Erase(const ObservedSubject& observed) {
+    const IObserverSubject* key = &observed.GetSubject();
+    if (!key->HasWildcards()) {
+        m_exact.erase(key);
+        return;
+    }
+    const auto group = m_wildcards.find(GetGroupKey(*key));
+    group->second.erase(key);
+    if (group->second.empty()) {
+        m_wildcards.erase(group);
+    }
+}
+
+void ObserverRegistry::Purge() {
+    while (m_walks == 0 && !m_deserted.empty()) {
+        const ObservedSubject& observed = *m_deserted.extract(m_deserted.begin()).mapped();
+        if (observed.IsDeserted()) {
+            Erase(observed);
+        }
+    }
+}
+
+}  // namespace orvane
