@@ -72,10 +72,10 @@ private:
     void Load(tagFeatureEnum feature);
     void LoadNamed(TextKey keyword);
 
-    Dictionary<CapabilityDictionaryEntry> m_dictionary;
+    mutable Dictionary<CapabilityDictionaryEntry> m_dictionary;  ///< A look-up may add built-in entries.
     CapabilityEnumIndex& m_featureIndex;
     CapabilityNameIndex& m_nameIndex;
-    LoadedFeatures m_loaded;
+    mutable LoadedFeatures m_loaded;
 };
 
 }  // namespace orvane

@@ -65,10 +65,10 @@ private:
     void Load(tagFeatureEnum feature);
     void LoadNamed(TextKey name);
 
-    Dictionary<FeatureDictionaryEntry> m_dictionary;
+    mutable Dictionary<FeatureDictionaryEntry> m_dictionary;  ///< A look-up may add built-in entries.
     FeatureEnumIndex& m_enumIndex;
     FeatureNameIndex& m_nameIndex;
-    LoadedFeatures m_loaded;
+    mutable LoadedFeatures m_loaded;
 };
 
 }  // namespace orvane

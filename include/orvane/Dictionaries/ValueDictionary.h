@@ -74,11 +74,11 @@ private:
     void LoadValue(tagValueEnum value);
     std::vector<ValueDictionaryEntry> ValuesGainedBy(const FeatureId& feature, const FeatureId& from) const;
 
-    Dictionary<ValueDictionaryEntry> m_dictionary;
+    mutable Dictionary<ValueDictionaryEntry> m_dictionary;  ///< A look-up may add built-in entries.
     ValueEnumIndex& m_enumIndex;
     ValueNameIndex& m_nameIndex;
     ValueFeatureEnumIndex& m_featureIndex;
-    LoadedFeatures m_loaded;
+    mutable LoadedFeatures m_loaded;
 };
 
 }  // namespace orvane
