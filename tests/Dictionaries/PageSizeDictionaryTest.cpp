@@ -196,7 +196,9 @@ TEST_F(PageSizes, AddingAStandardSizeOfKnownLengthsOnlyNamesTheKnownOne) {
     EXPECT_FALSE(sizes.Exists(kNoSize));
 }
 
-TEST_F(PageSizes, CustomKindsNeitherReuseNorAreReused) {
+using PageSizesOnAFreshThread = PageSizes;
+
+TEST_F(PageSizesOnAFreshThread, CustomKindsNeitherReuseNorAreReused) {
     OnFreshThread([] {
         for (const PageSizeTypeEnum type :
              {PAGE_SIZE_TYPE_ORV_CUSTOM, PAGE_SIZE_TYPE_MS_CUSTOM, PAGE_SIZE_TYPE_TRANSIENT}) {
@@ -211,7 +213,7 @@ TEST_F(PageSizes, CustomKindsNeitherReuseNorAreReused) {
     });
 }
 
-TEST_F(PageSizes, AnAddedSizeWhoseValueIsTakenGetsTheFirstFreeKeyword) {
+TEST_F(PageSizesOnAFreshThread, AnAddedSizeWhoseValueIsTakenGetsTheFirstFreeKeyword) {
     const struct {
         double width;
         double length;
@@ -235,7 +237,7 @@ TEST_F(PageSizes, AnAddedSizeWhoseValueIsTakenGetsTheFirstFreeKeyword) {
     });
 }
 
-TEST_F(PageSizes, ACustomSizeIsAddedOnceUnderItsName) {
+TEST_F(PageSizesOnAFreshThread, ACustomSizeIsAddedOnceUnderItsName) {
     OnFreshThread([] {
         PageSizeDictionary own;
         EXPECT_FALSE(own.AnyExist(CXString()));

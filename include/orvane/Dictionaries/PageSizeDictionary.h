@@ -38,7 +38,8 @@ public:
     PageSize GetPageSize(const ValueId& value);
 
     /// Lookups by lengths, in either order and rounded to whole millimetres; by kind; and by print-schema name.
-    /// Entries come in the order in which they were added or last replaced. An unknown key gives none.
+    /// Entries come in the order in which they were added or last replaced, except that the order under a name does not
+    /// reflect replacements made before the first lookup by name. An unknown key gives none.
     bool AnyExist(const Dimension& width, const Dimension& length) const;
     bool AnyExist(PageSizeTypeEnum type) const;
     bool AnyExist(const CXString& mediaSizeName) const;
