@@ -97,7 +97,8 @@ void Transactor::ProcessParentTransactorChangeOnNewTransaction(Transactor* paren
     }
     AdoptLogOf(*parent);
     if (!m_isParked) {
-        m_isParked = GetLog()->AddPendingParentChange(*this);
+        GetLog()->AddPendingParentChange(*this);
+        m_isParked = true;
     }
 }
 

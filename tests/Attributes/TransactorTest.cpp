@@ -60,10 +60,7 @@ private:
             entry = entry == &transactor ? nullptr : entry;
         }
     }
-    bool AddPendingParentChange(Transactor& transactor) override {
-        m_parked.push_back(&transactor);
-        return true;
-    }
+    void AddPendingParentChange(Transactor& transactor) override { m_parked.push_back(&transactor); }
     void RemovePendingParentChange(Transactor& transactor) noexcept override { std::erase(m_parked, &transactor); }
     bool IsTransactable(const SettingIdentifier& setting) const override {
         return !setting.GetElements().empty() && setting.GetElements().back().feature != kUntracked;

@@ -19,8 +19,8 @@ public:
     /// Restoring or discarding a backup can destroy attributes, so the call may come while the log walks its entries.
     virtual void RemoveTransactor(Transactor& transactor) noexcept = 0;
 
-    /// Parks a new list item until the log calls its `ProcessPendingParentChange`. False when the log declines to.
-    virtual bool AddPendingParentChange(Transactor& transactor) = 0;
+    /// Parks a new list item until the log calls its `ProcessPendingParentChange`.
+    virtual void AddPendingParentChange(Transactor& transactor) = 0;
 
     /// Called only for a transactor that is still parked.
     virtual void RemovePendingParentChange(Transactor& transactor) noexcept = 0;

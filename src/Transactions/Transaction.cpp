@@ -1,0 +1,69 @@
+#include "Transactions/Transaction.h"
+
+#include <utility>
+
+#include "Transactions/UndoReport.h"
+#include "orvane/Attributes/Attribute.h"
+
+namespace orvane {
+
+void Transaction::RecordBackup(Transactor& transactor) {
+    Attribute* attribute = dynamic_cast<Attribute*>(&transactor);
+    if (attribute == nullptr) {
+        return;
+    }
+    const bool isList = attribute->GetValue() != nullptr && attribute->GetValue()->IsList();
+    if (isList || !m_listings.contains(attribute)) {
+        attribute->PushBackup();
+        Append(*attribute);
+    }
+}
+
+void Transaction::Merge(Transaction later) {
+    if (IsEmpty()) {
+        *this = std::move(later);
+        return;
+    }
+    for (std::size_t entry = 0; entry < later.m_entries.size(); ++entry) {
+        if (later.FindListing(entry) != nullptr) {
+            Append(*later.m_entries[entry]);
+        }
+    }
+}
+
+void Transaction::DiscardOldestBackups() noexcept {
+    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+        const Listing* listing = FindListing(entry);
+        if (listing != nullptr && listing->firstEntry == entry) {
+            m_entries[entry]->DiscardOldestBackups(listing->entryCount);
+        }
+    }
+}
+
+void Transaction::RestoreBackups(UndoReport& report) {
+    for (; !m_entries.empty(); m_entries.pop_back()) {
+        Listing* listing = FindListing(m_entries.size() - 1);
+        if (listing == nullptr) {
+            continue;
+        }
+        Attribute& attribute = static_cast<Attribute&>(*m_entries.back());
+        report.NoteWhatWillBeLost(attribute);
+        attribute.RestoreNewestBackup();
+        report.NoteRestored(attribute);
+        if (--listing->entryCount == 0) {
+            RemoveTransactor(attribute);
+        }
+    }
+}
+
+void Transaction::Append(Transactor& transactor) {
+    m_entries.push_back(&transactor);
+    ++m_listings.try_emplace(&transactor, Listing{m_entries.size() - 1, 0}).first->second.entryCount;
+}
+
+Transaction::Listing* Transaction::FindListing(std::size_t entry) noexcept {
+    const auto found = m_listings.find(m_entries[entry]);
+    return found != m_listings.end() && found->second.firstEntry <= entry ? &found->second : nullptr;
+}
+
+}  // namespace orvane
