@@ -25,6 +25,12 @@ void SharedFeatureIdSet::InsertFeatureIds(const SharedFeatureIdSet& other) {
     }
 }
 
+void SharedFeatureIdSet::RemoveFeatureId(const FeatureId& feature) {
+    if (const auto found = m_features->find(feature.GetFeatureEnum()); found != end()) {
+        m_features->erase(found);
+    }
+}
+
 SharedFeatureIdSet SharedFeatureIdSet::GetIntersection(const SharedFeatureIdSet& other) const {
     SharedFeatureIdSet common;
     std::set_intersection(begin(), end(), other.begin(), other.end(), std::inserter(*common.m_features, common.end()),

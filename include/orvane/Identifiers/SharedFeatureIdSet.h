@@ -46,6 +46,7 @@ public:
     void InsertFeatureId(const FeatureId& feature);
     void InsertFeatureId(const OrvSharedPtr<const FeatureId>& feature) { m_features->insert(feature); }
     void InsertFeatureIds(const SharedFeatureIdSet& other);
+    void RemoveFeatureId(const FeatureId& feature);
     void Clear() { m_features->clear(); }
 
     /// A new set of this set's identifier objects whose features the other holds too.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,7 +19,12 @@
 #include "orvane/Platform/Dimension.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Platform/UtcTime.h"
+#include "orvane/Settings/ListItemValues.h"
+#include "orvane/Settings/ListOfFeaturesSettingsReference.h"
+#include "orvane/Settings/ListOfValuesChangeDetails.h"
+#include "orvane/Settings/ListOfValuesSettingsReference.h"
 #include "orvane/Settings/SettingsContext.h"
+#include "orvane/Settings/SettingsFeatureListCache.h"
 #include "orvane/Support/OrvSharedPtr.h"
 
 namespace orvane {
@@ -137,6 +144,117 @@ public:
     /// `CPExceptionIndexOutOfBounds`.
     void DeleteValue(const SettingIdentifier& path);
 
+    // Reading a list. One whose items have another syntax does not exist.
+
+    /// Alone among these, empties the vector when the list does not exist.
+    SettingStateEnum GetListOfOptionValues(const SettingIdentifier& path, std::vector<ValueId>& values) const;
+    SettingStateEnum GetListOfResolutionValues(const SettingIdentifier& path, std::vector<Resolution>& values) const;
+    SettingStateEnum GetListOfBytesValues(const SettingIdentifier& path, std::vector<ByteBuffer>& values) const;
+    SettingStateEnum GetListOfDateTimeValues(const SettingIdentifier& path, std::vector<UtcTime>& values) const;
+    SettingStateEnum GetListOfStringValues(const SettingIdentifier& path, std::vector<CXString>& values) const;
+    SettingStateEnum GetListOfRangeValues(const SettingIdentifier& path, std::vector<RangeOfInteger>& values) const;
+
+    /// These copy nothing. Where there is no list, the reference shows an empty one.
+    ListOfValuesSettingsReference GetListOfOptions(const SettingIdentifier& path, SettingStateEnum& state) const;
+    ListOfValuesSettingsReference GetListOfOptionValues(const SettingIdentifier& path, SettingStateEnum& state) const {
+        return GetListOfOptions(path, state);
+    }
+    ListOfFeaturesSettingsReference GetListOfFeatureValues(const SettingIdentifier& path,
+                                                           SettingStateEnum& state) const;
+
+    /// Appends the features that both lists hold, in ascending order, whether the lists are specified or not.
+    void GetIntersectionOfListOfFeatureValues(const SettingIdentifier& a, const SettingIdentifier& b,
+                                              std::vector<OrvSharedPtr<const FeatureId>>& common) const;
+    /// Replaces the set's contents by copies of the values that the setting has in all items of all lists on the path,
+    /// whichever items the path names. An unspecified setting is passed over with everything in it.
+    void GetUniqueValuesForAllInstancesOfSettingInListOfValues(
+        const SettingIdentifier& path, std::set<OrvSharedPtr<AttributeValue>, AttributeValueCompare>& values) const;
+
+    // Writing a list. Each returns true when the list changed, and then reports it once.
+    //
+    // A missing list is created as for one value. A setting that is no list, or a list of another syntax, gives false.
+
+    /// Replacing items by equal ones counts as a change.
+    bool SetListOfOptionValues(const SettingIdentifier& path, const std::vector<ValueId>& values);
+    bool SetListOfResolutionValues(const SettingIdentifier& path, const std::vector<Resolution>& values);
+    bool SetListOfBytesValues(const SettingIdentifier& path, const std::vector<ByteBuffer>& values);
+    bool SetListOfDateTimeValues(const SettingIdentifier& path, const std::vector<UtcTime>& values);
+    bool SetListOfRangeValues(const SettingIdentifier& path, const std::vector<RangeOfInteger>& values);
+    bool SetListOfPageSizeValues(const SettingIdentifier& path, const std::vector<PageSize>& values);
+
+    /// Append what the list lacks: from up to four values in their order, from five or more in ascending order.
+    bool MergeListOfOptionValues(const SettingIdentifier& path, const std::vector<ValueId>& values);
+    bool MergeListOfResolutionValues(const SettingIdentifier& path, const std::vector<Resolution>& values);
+    bool MergeListOfBytesValues(const SettingIdentifier& path, const std::vector<ByteBuffer>& values);
+    bool MergeListOfDateTimeValues(const SettingIdentifier& path, const std::vector<UtcTime>& values);
+    bool MergeListOfRangeValues(const SettingIdentifier& path, const std::vector<RangeOfInteger>& values);
+    bool MergeListOfPageSizeValues(const SettingIdentifier& path, const std::vector<PageSize>& values);
+
+    /// Replaces or merges with values that it takes out of the vector, and gives the list the flag, if there is one.
+    /// Only the first value is checked against the setting; a later one of another syntax raises
+    /// `CPExceptionAttributeValueTypeMismatch`.
+    bool SetOrMergeListOfValuesHelper(const SettingIdentifier& path, ListOfValues::Values& values, bool merge,
+                                      const bool* specified = nullptr);
+    /// Appends a value for each element, of any type that `CreateListItemValue` takes.
+    template <typename Elements>
+    static void PopulateUniquePtrVectorWithAttributes(const Elements& elements, ListOfValues::Values& values) {
+        for (const auto& element : elements) {
+            values.push_back(CreateListItemValue(element));
+        }
+    }
+
+    // Writing a list of features. Each feature is added once, in ascending order, and after the report the context's
+    // list-of-features notifier hears what was gained and lost.
+
+    bool SetListOfFeatureValues(const SettingIdentifier& path, const std::vector<FeatureId>& features);
+    bool SetListOfFeatureValues(const SettingIdentifier& path,
+                                const std::vector<OrvSharedPtr<const FeatureId>>& features);
+    bool SetListOfFeatureValues(const SettingIdentifier& path, const std::set<OrvSharedPtr<const FeatureId>>& features);
+    bool MergeListOfFeatureValues(const SettingIdentifier& path, const std::vector<FeatureId>& features);
+    bool MergeListOfFeatureValues(const SettingIdentifier& path,
+                                  const std::vector<OrvSharedPtr<const FeatureId>>& features);
+    bool MergeListOfFeatureValues(const SettingIdentifier& path,
+                                  const std::set<OrvSharedPtr<const FeatureId>>& features);
+    /// Also gives the list the flag, if there is one.
+    bool SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& path, const SharedFeatureIdSet& features,
+                                             bool merge, const bool* specified = nullptr);
+    /// The reference is to the list at the path in this instance. It loses any sets that were added to it.
+    bool RemoveFromListOfFeatureValues(const SettingIdentifier& path, const FeatureId& feature,
+                                       ListOfFeaturesSettingsReference& list);
+
+    // Deleting and moving items. They are renumbered, waiting notifications follow them, a list event is raised and the
+    // list is reported. Where there is no list, or nothing to delete or move, nothing happens.
+
+    /// The items are named by their positions before the call. One beyond the end raises
+    /// `CPExceptionIndexOutOfBounds`, and none is deleted.
+    void DeleteSpecificValues(const SettingIdentifier& path, const std::vector<ListOfValuesItemId>& items);
+    void DeleteAllValues(const SettingIdentifier& path);
+    /// Does nothing unless both items exist.
+    void SwapListOfValuesItems(const SettingIdentifier& path, const ListOfValuesItemId& first,
+                               const ListOfValuesItemId& second);
+
+    /// True when any item moved. Every sort is stable, so that the order is the same on every system.
+    bool StableSortListOfValuesByValue(const SettingIdentifier& path, const AttributeValueLessComparison& isLess);
+    bool SortListOfValuesByValue(const SettingIdentifier& path, const AttributeValueLessComparison& isLess) {
+        return StableSortListOfValuesByValue(path, isLess);
+    }
+    /// Orders collections by the value at `member` in each; those where it is missing or unspecified come first.
+    bool StableSortListOfValuesOfAttributesByValue(const SettingIdentifier& path, const SettingIdentifier& member);
+    bool SortListOfValuesOfAttributesByValue(const SettingIdentifier& path, const SettingIdentifier& member) {
+        return StableSortListOfValuesOfAttributesByValue(path, member);
+    }
+
+    // Finding the items of a list that are alike. The details are not copied with the instance.
+
+    /// Discards any earlier details of the list.
+    void EstablishListOfValuesChangeDetails(const SettingIdentifier& path, const ExcludedSettings& excluded);
+    /// Computed on the first request and on demand, and valid until they are established again.
+    const ListOfValuesChangeDetails& GetListOfValuesChangeDetails(const SettingIdentifier& path, bool recompute) const;
+    ListOfValuesChangeDetails& GetListOfValuesChangeDetails(const SettingIdentifier& path, bool recompute) {
+        return const_cast<ListOfValuesChangeDetails&>(
+            std::as_const(*this).GetListOfValuesChangeDetails(path, recompute));
+    }
+
     // Copying and comparing.
 
     void CopyValue(const SettingIdentifier& from, const SettingIdentifier& to) { CopyValue(*this, from, to, true); }
@@ -206,6 +324,9 @@ public:
         return static_cast<const ListOfAttributes&>(*m_root.GetValue());
     }
     ListOfAttributes& GetAttributes() noexcept { return static_cast<ListOfAttributes&>(*m_root.GetValue()); }
+
+    /// Who changes a list of features in the tree keeps its entry here in step.
+    SettingsFeatureListCache& GetFeatureListCache() const noexcept { return m_featureLists; }
 
     /// The list that holds the leaf. For a list setting, with or without an item, that is its own list.
     static const ListValue* FindParentList(const ListValue& start, const SettingIdentifier& path,
@@ -286,6 +407,15 @@ private:
     void ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position);
     void RequireNewAttributesAllowed() const;
 
+    template <typename Value, typename Element, typename Read>
+    SettingStateEnum ReadList(const SettingIdentifier& path, std::vector<Element>& elements, Read read) const;
+    /// True when that changes whether the list counts as specified.
+    static bool SetListFlag(const ParentList& position, const bool* specified);
+    void ReportReorderedItems(const SettingIdentifier& path, const ListOfValues& list,
+                              const ListOfValues::ItemIdChanges& moves);
+    void ReportFeatureListChange(const SettingIdentifier& path, const SharedFeatureIdSet& added,
+                                 const SharedFeatureIdSet& removed);
+
     /// For a write that changed nothing: a deferred change of the path that has not been released yet goes out now.
     bool ReportPendingChange(const SettingIdentifier& path);
     void ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(const SettingIdentifier& path,
@@ -294,6 +424,8 @@ private:
     SettingsContext m_context;
     /// Its value is always a collection.
     Attribute m_root;
+    mutable SettingsFeatureListCache m_featureLists;
+    mutable std::map<SettingIdentifier, ListOfValuesChangeDetails> m_changeDetails;
 };
 
 }  // namespace orvane

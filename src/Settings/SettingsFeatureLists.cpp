@@ -1,0 +1,128 @@
+/// The members of `Settings` that work on lists of features and keep their cache in step.
+
+#include "Settings/ListItems.h"
+#include "orvane/Settings/IListOfFeaturesNotifier.h"
+#include "orvane/Settings/Settings.h"
+
+namespace orvane {
+namespace {
+
+template <typename Features>
+SharedFeatureIdSet ToFeatureSet(const Features& features) {
+    SharedFeatureIdSet set;
+    for (const auto& feature : features) {
+        set.InsertFeatureId(feature);
+    }
+    return set;
+}
+
+void AppendFeatures(ListOfValues& list, const SharedFeatureIdSet& features) {
+    ListOfValues::Values values;
+    Settings::PopulateUniquePtrVectorWithAttributes(features, values);
+    list.AddUniquePtrAttributeValues(values);
+}
+
+SharedFeatureIdSet ReadFeatures(const Settings& settings, const SettingIdentifier& path) {
+    Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+    const AttributeValue* value =
+        path.IsLeafListOfValuesParentSetting() ? settings.GetActualValue(path, state) : nullptr;
+    return CollectFeatures(value != nullptr ? value->As<ListOfValues>() : nullptr);
+}
+
+}  // namespace
+
+bool Settings::SetListOfFeatureValues(const SettingIdentifier& path, const std::vector<FeatureId>& features) {
+    return SetOrMergeListOfFeatureValuesHelper(path, ToFeatureSet(features), /*merge=*/false);
+}
+
+bool Settings::SetListOfFeatureValues(const SettingIdentifier& path,
+                                      const std::vector<OrvSharedPtr<const FeatureId>>& features) {
+    return SetOrMergeListOfFeatureValuesHelper(path, ToFeatureSet(features), /*merge=*/false);
+}
+
+bool Settings::SetListOfFeatureValues(const SettingIdentifier& path,
+                                      const std::set<OrvSharedPtr<const FeatureId>>& features) {
+    return SetOrMergeListOfFeatureValuesHelper(path, ToFeatureSet(features), /*merge=*/false);
+}
+
+bool Settings::MergeListOfFeatureValues(const SettingIdentifier& path, const std::vector<FeatureId>& features) {
+    return SetOrMergeListOfFeatureValuesHelper(path, ToFeatureSet(features), /*merge=*/true);
+}
+
+bool Settings::MergeListOfFeatureValues(const SettingIdentifier& path,
+                                        const std::vector<OrvSharedPtr<const FeatureId>>& features) {
+    return SetOrMergeListOfFeatureValuesHelper(path, ToFeatureSet(features), /*merge=*/true);
+}
+
+bool Settings::MergeListOfFeatureValues(const SettingIdentifier& path,
+                                        const std::set<OrvSharedPtr<const FeatureId>>& features) {
+    return SetOrMergeListOfFeatureValuesHelper(path, ToFeatureSet(features), /*merge=*/true);
+}
+
+bool Settings::SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& path, const SharedFeatureIdSet& features,
+                                                   bool merge, const bool* specified) {
+    if (path.GetLeafSettingUniqueSyntax() != AVTE_LISTOFVALUES) {
+        return false;
+    }
+    const ParentList position = CreateParentLists(path);
+    ListOfValues* list = position.list->As<ListOfValues>();
+    if (list == nullptr) {
+        return false;
+    }
+
+    const SharedFeatureIdSet current = m_featureLists.GetFeatureIdSet(*this, path, list);
+    const SharedFeatureIdSet added = features.GetDifference(current);
+    const SharedFeatureIdSet removed = merge ? SharedFeatureIdSet() : current.GetDifference(features);
+    const SharedFeatureIdSet& appended = merge ? added : features;
+
+    bool changed = SetListFlag(position, specified) || !appended.IsEmpty();
+    if (!merge) {
+        m_featureLists.Invalidate(path);
+        if (!list->IsEmpty()) {
+            list->DeleteAllAttributes();
+            changed = true;
+        }
+    }
+    AppendFeatures(*list, appended);
+    m_featureLists.Update(path, appended);
+
+    if (changed) {
+        ReportFeatureListChange(path, added, removed);
+    } else {
+        ReportPendingChange(path);
+    }
+    return changed;
+}
+
+bool Settings::RemoveFromListOfFeatureValues(const SettingIdentifier& path, const FeatureId& feature,
+                                             ListOfFeaturesSettingsReference& list) {
+    // The argument may be the identifier in the item that is about to go.
+    const OrvSharedPtr<const FeatureId> lost = MakeShared<FeatureId>(feature);
+    if (!list.RemoveFeatureIdFromList(*lost)) {
+        return false;
+    }
+    if (m_featureLists.Contains(path)) {
+        m_featureLists.RemoveFeature(path, *lost);
+    }
+
+    SharedFeatureIdSet removed;
+    removed.InsertFeatureId(lost);
+    ReportFeatureListChange(path, SharedFeatureIdSet(), removed);
+    return true;
+}
+
+void Settings::GetIntersectionOfListOfFeatureValues(const SettingIdentifier& a, const SettingIdentifier& b,
+                                                    std::vector<OrvSharedPtr<const FeatureId>>& common) const {
+    const SharedFeatureIdSet both = ReadFeatures(*this, a).GetIntersection(ReadFeatures(*this, b));
+    common.insert(common.end(), both.begin(), both.end());
+}
+
+void Settings::ReportFeatureListChange(const SettingIdentifier& path, const SharedFeatureIdSet& added,
+                                       const SharedFeatureIdSet& removed) {
+    ReportSettingChange(path);
+    if (IListOfFeaturesNotifier* notifier = m_context.GetListOfFeaturesNotifierPtr()) {
+        notifier->NotifyListOfFeaturesChanges(path, added, removed, /*skipSupportedFeatureListener=*/false);
+    }
+}
+
+}  // namespace orvane
