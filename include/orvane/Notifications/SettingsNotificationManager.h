@@ -15,6 +15,7 @@
 
 namespace orvane {
 
+class EventId;
 class EventObserverManager;
 class FeatureChangeObserverManager;
 class IStatusFeatureManager;
@@ -126,7 +127,8 @@ private:
     void ObserveMarker();
     void ReleaseDeferredNotifications();
 
-    void AnnounceListEdit(std::int32_t event, const SettingIdentifier& list, const void* items) const;
+    void AnnounceListEdit(const EventId& event, const SettingIdentifier& list, const void* items) const;
+    void UpdateWaitingNotifications(const ListEdit& edit);
     void UpdateDeferredNotifications(const ListEdit& edit);
     void UpdatePendingNotifications(const ListEdit& edit);
 

@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "orvane/Notifications/EventObserverManager.h"
+#include "orvane/Notifications/EventWithFeatureNotification.h"
+#include "orvane/Notifications/FeatureChangeObserverManager.h"
+#include "orvane/Notifications/SettingsNotificationManager.h"
+
+namespace orvane {
+
+/// What an edit of a list means for the paths through its items. As a visitor it removes the paths through deleted
+/// items, or replaces those through moved ones.
+class SettingsNotificationManager::ListEdit final : public SettingIdWithContextOperator {
+public:
+    ListEdit(const SettingIdentifier& list, const std::vector<ItemMove>& moves) : ListEdit(list) {
+        for (const auto& [from, to] : moves) {
+            m_moves.emplace(from.GetItemIndex(), to.GetItemIndex());
+        }
+    }
+
+    ListEdit(const SettingIdentifier& list, const std::vector<ListOfValuesItemId>& deleted, std::uint32_t itemCount)
+        : ListEdit(list) {
+        for (const ListOfValuesItemId& item : deleted) {
+            m_deleted.push_back(item.GetItemIndex());
+        }
+        std::ranges::sort(m_deleted);
+        m_deleted.erase(std::unique(m_deleted.begin(), m_deleted.end()), m_deleted.end());
+        m_itemCount = itemCount;
+    }
+
+    bool Deletes(const SettingIdentifier& setting) const {
+        std::uint32_t index = 0;
+        return setting.GetIndexIfOneExistsAfterThis(m_list, index) && std::ranges::binary_search(m_deleted, index);
+    }
+
+    /// The setting's new path, if its item has moved.
+    std::optional<SettingIdentifier> Move(const SettingIdentifier& setting) const {
+        std::uint32_t index = 0;
+        if (!setting.GetIndexIfOneExistsAfterThis(m_list, index) || !Renumber(index)) {
+            return std::nullopt;
+        }
+        bool changed = false;
+        return setting.CreateCopyWithNewIndexIfOneExistsAfterThis(m_list, index, changed);
+    }
+
+    using SettingIdWithContextOperator::operator();
+    void operator()(const SettingIdentifier& setting, bool& remove) const override { remove = Deletes(setting); }
+    bool operator()(const SettingIdentifier& setting, std::unique_ptr<SettingIdentifier>& replacement) const override {
+        std::optional<SettingIdentifier> moved = Move(setting);
+        if (moved) {
+            replacement = std::make_unique<SettingIdentifier>(std::move(*moved));
+        }
+        return moved.has_value();
+    }
+
+private:
+    explicit ListEdit(const SettingIdentifier& list) : m_list(list) { m_list.EnsureParentListOfValuesHaveItemIds(); }
+
+    /// False when the item is neither moved nor behind a deleted one.
+    bool Renumber(std::uint32_t& index) const {
+        if (const auto move = m_moves.find(index); move != m_moves.end()) {
+            index = move->second;
+            return true;
+        }
+        const auto nextDeleted = std::ranges::lower_bound(m_deleted, index);
+        if (nextDeleted == m_deleted.begin() || (nextDeleted == m_deleted.end() && index >= m_itemCount)) {
+            return false;
+        }
+        index -= static_cast<std::uint32_t>(nextDeleted - m_deleted.begin());
+        return true;
+    }
+
+    SettingIdentifier m_list;
+    std::map<std::uint32_t, std::uint32_t> m_moves;
+    /// In ascending order.
+    std::vector<std::uint32_t> m_deleted;
+    std::uint32_t m_itemCount = 0;
+};
+
+void SettingsNotificationManager::UpdateListOfValuesNotificationsDueToDeletedItems(
+    const SettingIdentifier& list, const std::vector<ListOfValuesItemId>& deleted, std::uint32_t itemCount) {
+    if (deleted.empty()) {
+        return;
+    }
+    AnnounceListEdit(EVENT_SETTINGS_LIST_ITEMS_DELETED, list, &deleted);
+    if (AreNotificationsEnabled()) {
+        UpdateWaitingNotifications(ListEdit(list, deleted, itemCount));
+    }
+}
+
+void SettingsNotificationManager::UpdateListOfValuesNotificationsDueToAllItemsDeleted(const SettingIdentifier& list,
+                                                                                      std::uint32_t itemCount) {
+    if (!AreNotificationsEnabled()) {
+        return;
+    }
+    std::vector<ListOfValuesItemId> all;
+    all.reserve(itemCount);
+    for (std::uint32_t index = 0; index < itemCount; ++index) {
+        all.emplace_back(index);
+    }
+    UpdateListOfValuesNotificationsDueToDeletedItems(list, all, itemCount);
+}
+
+void SettingsNotificationManager::UpdateListOfValuesNotificationsDueToReorderedItems(
+    const SettingIdentifier& list, const std::vector<ItemMove>& moves) {
+    AnnounceListEdit(EVENT_SETTINGS_LIST_ITEMS_REORDERED, list, &moves);
+    if (!moves.empty() && AreNotificationsEnabled()) {
+        UpdateWaitingNotifications(ListEdit(list, moves));
+    }
+}
+
+void SettingsNotificationManager::AnnounceListEdit(const EventId& event, const SettingIdentifier& list,
+                                                   const void* items) const {
+    // An event names no instance, so its observers take it to be about the current settings.
+    if (m_instance == SETTINGS_CURRENT && list.IsFeatureIdentifier()) {
+        m_events->ProcessEventNotification(EventWithFeatureNotification(event, list, const_cast<void*>(items)));
+    }
+}
+
+void SettingsNotificationManager::UpdateWaitingNotifications(const ListEdit& edit) {
+    // Renumbering the staged ones runs immediate observers, and what those defer already has the new numbers.
+    UpdateDeferredNotifications(edit);
+    UpdatePendingNotifications(edit);
+}
+
+void SettingsNotificationManager::UpdateDeferredNotifications(const ListEdit& edit) {
+    for (auto& [change, waiting] : m_deferred) {
+        SetOfSettingIds moved;
+        waiting.ForEachConditionallyRemove(edit);
+        waiting.ForEach(edit, moved);
+        waiting.InsertSettings(moved);
+    }
+}
+
+void SettingsNotificationManager::UpdatePendingNotifications(const ListEdit& edit) {
+    using Instance = const SettingsInstanceId&;
+    using Setting = const SettingIdentifier&;
+    using Change = const FeatureChangeId&;
+    const auto isOurs = [this](Instance instance) { return instance.IsEqualWithWildcardsOnlyOnRight(m_instance); };
+
+    m_featureChanges->RevokeMatchingNotifications(
+        [&](Instance instance, Setting setting, Change) { return isOurs(instance) && edit.Deletes(setting); });
+    m_featureChanges->ReplaceMatchingNotifications(
+        [&](Instance instance, Setting setting, Change) { return isOurs(instance) && edit.Move(setting).has_value(); },
+        [](Instance instance, Setting, Change) { return instance; },
+        [&](Instance, Setting setting, Change) { return *edit.Move(setting); },
+        [](Instance, Setting, Change change) { return change; });
+}
+
+}  // namespace orvane
