@@ -74,6 +74,9 @@ public:
     const Attribute& GetAttributeByIndex(std::uint32_t index) const { return At(index); }
     Attribute& GetAttributeByIndex(std::uint32_t index) { return At(index); }
 
+    /// Keeps the attribute that was added last alive, whatever becomes of the list, which must not be empty.
+    OrvSharedPtr<Attribute> ShareLastAttribute() noexcept { return m_attributes.back(); }
+
     /// Each adds at the end and returns the attribute as stored. The first stores a copy.
     Attribute& AddAttribute(const Attribute& attribute);
     Attribute& AddAttribute(OrvSharedPtr<Attribute> attribute);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -393,18 +394,21 @@ private:
     const ListValue* FindList(const SettingIdentifier& path) const;
 
     void SetValueHelper(const SettingIdentifier& path, std::unique_ptr<AttributeValue> value, WriteOptions options);
-    void SetListOfScalars(const SettingIdentifier& path, ListOfValues& list);
-    void ClearValue(const SettingIdentifier& path);
+    void SetListOfScalars(const SettingIdentifier& path, const ListOfValues& list);
+    void EmptyList(const SettingIdentifier& path);
+    /// Imports into the stored list at the path, with the notifications deferred.
+    void ImportList(const ListValue& source, const SettingIdentifier& path, bool containerUnspecified,
+                    ListValue& target, WriteOptions options);
 
     /// As `FindParentList` from the root, but creates and reports the lists that are missing. Raises
     /// `CPExceptionFeatureNotFound` when the context forbids that.
     ParentList CreateParentLists(const SettingIdentifier& path);
     /// As above, but stops at the collection that holds the leaf setting.
     ParentList CreateParentCollections(const SettingIdentifier& path);
-    void EnterLeafList(ParentList& position, const SettingIdentifier& path);
-    void EnterParent(ParentList& position, const SettingIdentifier& path);
-    void CreateParent(ParentList& position, const SettingIdentifier& path, const AttributeId& id);
+    void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::span<const SettingPathElement> context);
+    void CreateParent(ParentList& position, const AttributeId& id, const SettingIdentifier& path);
     void ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position);
+    void ReportCreatedParent(const SettingIdentifier& path, const ListValue& list);
     void RequireNewAttributesAllowed() const;
 
     template <typename Value, typename Element, typename Read>

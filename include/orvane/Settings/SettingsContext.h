@@ -39,7 +39,6 @@ public:
 
     // Which instance this is.
 
-    const SettingsInstanceId& GetSettingsInstanceId() const noexcept { return m_instance; }
     /// Tells the instances of `SETTINGS_DEFAULT` apart.
     DefaultSettingsEnum GetDefaultSettingsType() const noexcept { return m_defaultSettingsType; }
     /// "SETTINGS_CURRENT", or "SETTINGS_DEFAULT (DEFAULT_SETTINGS_STANDARD)".
@@ -96,7 +95,6 @@ public:
     virtual void Dump() const {}
 
 private:
-    SettingsInstanceId m_instance;
     DefaultSettingsEnum m_defaultSettingsType;
     IncludeOrExcludeContextsEnum m_contextParentFilterType;
 

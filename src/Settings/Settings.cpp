@@ -1,0 +1,112 @@
+// Making and copying instances, and finding the way through the tree.
+
+#include "orvane/Settings/Settings.h"
+
+#include "Settings/PathStep.h"
+#include "orvane/Settings/Import/SettingsImporter.h"
+#include "orvane/Settings/ParentLists.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane {
+namespace {
+
+const ListValue* FindLeafContainer(const ListValue& start, const SettingIdentifier& path, const PathStep& leaf,
+                                   bool& containerUnspecified) {
+    const ListValue* list = &start;
+    for (const SettingPathElement& element : path.GetParents()) {
+        const PathStep parent(element);
+        list = ParentLists::FindLeafList(parent.GetKey(), *list, containerUnspecified);
+        list = list != nullptr ? AsList(FindChild(*list, parent.GetId(), containerUnspecified)) : nullptr;
+        if (list == nullptr) {
+            return nullptr;
+        }
+    }
+    return ParentLists::FindLeafList(leaf.GetKey(), *list, containerUnspecified);
+}
+
+}  // namespace
+
+Settings::Settings(const SettingsContext& context) : m_context(context), m_root(FeatureId(FEAT_JOB), nullptr) {
+    m_root.SetValue(std::make_unique<ListOfAttributes>());
+}
+
+Settings::Settings(const Settings& other) : Settings(other.m_context) {
+    m_root.SetValue(other.GetAttributes().Clone());
+}
+
+Settings& Settings::operator=(const Settings& other) {
+    if (this != &other) {
+        m_featureLists.Clear();
+        SettingsImporter(m_context.CreateAllFeaturesFilter(), *this)
+            .ImportSettings(other, AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
+                            AttributeTranslator::E_ACTION_REPLACE, false);
+    }
+    return *this;
+}
+
+Settings::~Settings() = default;
+
+std::unique_ptr<Settings> Settings::CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
+                                                                           const Settings& source, bool import) {
+    auto copy = std::make_unique<Settings>(context);
+    if (import) {
+        *copy = source;
+    } else {
+        copy->m_root.SetValue(source.GetAttributes().Clone());
+    }
+    return copy;
+}
+
+const ListValue* Settings::FindParentList(const ListValue& start, const SettingIdentifier& path,
+                                          bool& containerUnspecified) {
+    return FindLeafContainer(start, path, PathStep(path), containerUnspecified);
+}
+
+const ListOfValues* Settings::GetListOfValuesParentPtr(const ListValue& start, const SettingIdentifier& path,
+                                                       AttributeValueEnum itemSyntax, bool& containerUnspecified) {
+    const ListValue* container = FindParentList(start, path, containerUnspecified);
+    const ListOfValues* list = container != nullptr ? container->As<ListOfValues>() : nullptr;
+    if (list == nullptr || itemSyntax == AVTE_UNSPECIFIED) {
+        return list;
+    }
+    return list->GetItemSyntax() == AVTE_UNSPECIFIED || list->GetItemSyntax() == itemSyntax ? list : nullptr;
+}
+
+const AttributeValue* Settings::FindSpecifiedAttributeValuePtr(const ListValue& start, const SettingIdentifier& path,
+                                                               bool& containerUnspecified) {
+    const PathStep leaf(path);
+    const ListValue* container = FindLeafContainer(start, path, leaf, containerUnspecified);
+    if (container == nullptr || leaf.NamesItsContainer(path)) {
+        return container;
+    }
+    const Attribute* attribute = FindChild(*container, leaf.GetId(), containerUnspecified);
+    return attribute != nullptr ? attribute->GetValue() : nullptr;
+}
+
+const Attribute* Settings::FindSpecifiedLeafAttributePtr(const ListValue& start, const SettingIdentifier& path,
+                                                         bool& containerUnspecified) {
+    const PathStep leaf(path);
+    const ListValue* container = FindLeafContainer(start, path, leaf, containerUnspecified);
+    return container != nullptr ? FindChild(*container, leaf.GetId(), containerUnspecified) : nullptr;
+}
+
+const Attribute& Settings::FindSpecifiedLeafAttribute(const ListValue& start, const SettingIdentifier& path,
+                                                      bool& containerUnspecified) {
+    const Attribute* attribute = FindSpecifiedLeafAttributePtr(start, path, containerUnspecified);
+    if (attribute == nullptr) {
+        Raise<CPExceptionFeatureNotFound>(
+            "Caller requested a feature that does not exist in specified context:\r\n\r\n");
+    }
+    return *attribute;
+}
+
+CXString Settings::GetDebugDisplayString(SettingStateEnum state) {
+    switch (state) {
+        case SSET_SPECIFIED: return L"SSET_SPECIFIED";
+        case SSET_UNSPECIFIED: return L"SSET_UNSPECIFIED";
+        case SSET_NONEXISTENT: return L"SSET_NONEXISTENT";
+    }
+    return L"UNKNOWN!";
+}
+
+}  // namespace orvane

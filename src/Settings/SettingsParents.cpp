@@ -1,0 +1,99 @@
+// Creating the lists and collections on the way to a setting.
+
+#include "Settings/PathStep.h"
+#include "orvane/Platform/ExecutionContext.h"
+#include "orvane/Settings/ParentLists.h"
+#include "orvane/Settings/Settings.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::uint32_t kApplyDefaultContextId = 31506;
+
+}  // namespace
+
+Settings::ParentList Settings::CreateParentLists(const SettingIdentifier& path) {
+    ParentList position = CreateParentCollections(path);
+    EnterLeafList(position, path.GetSetting().GetNestedAttributeId(), path.GetParents());
+    return position;
+}
+
+Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& path) {
+    ParentList position;
+    position.list = &GetAttributes();
+    const auto parents = path.GetParents();
+    for (std::size_t depth = 0; depth < parents.size(); ++depth) {
+        const PathStep parent(parents[depth]);
+        EnterLeafList(position, parent.GetKey(), parents.first(depth));
+        if (Attribute* found = FindChild(*position.list, parent.GetId(), position.containerUnspecified)) {
+            position.list = &found->GetValue()->GetListValue();
+        } else {
+            CreateParent(position, parent.GetId(), SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)));
+        }
+    }
+    position.createdLeafList = false;
+    return position;
+}
+
+/// Steps from the collection at `context` into the list of a list setting. Any other setting needs no such step.
+void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
+                             std::span<const SettingPathElement> context) {
+    ListValue& container = *position.list;
+    if (key.IsNested() && container.FindAttribute(key.GetLeafAttributeId()) == nullptr) {
+        RequireNewAttributesAllowed();
+    }
+    const auto [list, created] = ParentLists::FindOrCreateLeafList(key, container, position.containerUnspecified);
+    position.list = &list;
+    position.createdLeafList = created && !position.containerUnspecified;
+    if (position.createdLeafList) {
+        position.created = container.ShareLastAttribute();
+        const SettingIdentifier contextPath(CAPTYPE_NO_MORE_ENUMS, context);
+        ReportCreatedParent(GetUpdatedContextForAttribute(contextPath, key.GetLeafAttributeId()), list);
+    }
+}
+
+/// Adds the parent at `path` to the list at hand, and steps into it.
+void Settings::CreateParent(ParentList& position, const AttributeId& id, const SettingIdentifier& path) {
+    RequireNewAttributesAllowed();
+    ListValue& container = *position.list;
+    const bool isItem = container.GetAttributeValueType() == AVTE_LISTOFVALUES;
+    position.list = &container.AddListAttribute(id, path.GetSetting().GetSyntax());
+    position.created = container.ShareLastAttribute();
+
+    if (isItem) {
+        ReportSettingChange(WithoutLeafItem(path));
+    }
+    if (position.list->GetAttributeValueType() == AVTE_LISTOFATTRIBUTES) {
+        ApplyListOfAttributesDefaultValueOnCreation(FirstItemIfWholeList(path), position);
+    }
+    if (!position.containerUnspecified) {
+        ReportCreatedParent(path, *position.list);
+    }
+}
+
+void Settings::ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position) {
+    const BasicExecutionContext applying(
+        kApplyDefaultContextId, "Settings::ApplyListOfAttributesDefaultValueOnCreation",
+        [&] { return formatToCXString("Default for %s", path.GetSetting().GetDumpDisplayString(true)); });
+
+    const std::unique_ptr<AttributeValue> defaults = m_context.GetSettingsDefaultAttributeValue(path, true);
+    ReportSettingChange(path);
+
+    // An empty default is imported too, because observers count on the event that ends an import.
+    ImportList(defaults->GetListValue(), path, position.containerUnspecified, *position.list, {});
+}
+
+void Settings::ReportCreatedParent(const SettingIdentifier& path, const ListValue& list) {
+    ReportSettingChange(path);
+    ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(path, list, ListChange::kCreated);
+}
+
+void Settings::RequireNewAttributesAllowed() const {
+    if (!m_context.AllowsCreationOfNewAttributes()) {
+        Raise<CPExceptionFeatureNotFound>(
+            "Caller requested a feature that does not exist in specified context!\r\n\r\n");
+    }
+}
+
+}  // namespace orvane
