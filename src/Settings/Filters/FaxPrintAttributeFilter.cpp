@@ -1,0 +1,85 @@
+#include "orvane/Settings/Filters/FaxPrintAttributeFilter.h"
+
+#include <algorithm>
+
+#include "orvane/Settings/FeaturePolicies.h"
+
+namespace orvane {
+namespace {
+
+constexpr tagFeatureEnum kFaxFeatures[] = {
+    FEAT_COPIES,
+    FEAT_COLLATION,
+    FEAT_SIDES_IMAGED,
+    FEAT_COLOR_EFFECTS,
+    FEAT_MEDIA_COL,
+    FEAT_INPUT_TRAY,
+    FEAT_MEDIA_COLOR,
+    FEAT_MEDIA_TYPE,
+    FEAT_TRAY_FEED,
+    FEAT_PRINT_QUALITY_LEVEL,
+    FEAT_ROTATION,
+    FEAT_PRINT_SETTINGS,
+    FEAT_PRINTER_RESOLUTION,
+    FEAT_OUTPUT_DESTINATION,
+    FEAT_OUTPUT_GLOSS_COL,
+    FEAT_OUTPUT_GLOSS_LEVEL,
+    FEAT_COLOR_MODE_SWITCHING,
+    FEAT_SRGB_NEUTRAL_GRAY,
+    FEAT_SPOT_COLOR_MAPPING,
+    FEAT_JOB_NAME,
+    FEAT_DOCUMENT_FORMAT,
+    FEAT_SENDER_NAME,
+    FEAT_JOB_PASSWORD,
+    FEAT_JOB_PASSWORD_ENCRYPTION,
+    FEAT_PRINTER_URI,
+    FEAT_CREATOR_NAME_ATTRIBUTES,
+    FEAT_CREATOR_NAME_PDL,
+    FEAT_CREATOR_VERSION_ATTRIBUTES,
+    FEAT_CREATOR_VERSION_PDL,
+    FEAT_FILENAME,
+    FEAT_CLIENT_JOB_ID,
+    FEAT_JOB_ORIGINATING_USER_NAME,
+    FEAT_JOB_ORIGINATING_USER_DOMAIN,
+    FEAT_HOST_ADDRESS_COL,
+    FEAT_ACCT_ACCOUNT_ID,
+    FEAT_ACCT_GENERAL_ACCOUNT_ID,
+    FEAT_ACCT_GROUP_ACCOUNT_ID,
+    FEAT_ACCT_USER_ID,
+    FEAT_ACCT_USER_ID_PASSCODE,
+    FEAT_ACCT_USER_ID_PASSCODE_ENCRYPTION,
+    FEAT_ACCT_BILLING_ID,
+    FEAT_ACCT_BILLING_ID_PASSCODE,
+    FEAT_ACCT_BILLING_ID_PASSCODE_ENCRYPTION,
+    FEAT_ACCOUNT_DATA,
+    FEAT_FAX_OUT_COL,
+    FEAT_FAX_OUT_SENDER_COL,
+    FEAT_LANFAX_CHARGE_NUMBER,
+    FEAT_LANFAX_CONFIRMATION_SHEET,
+    FEAT_FAX_OUT_SEND_SPEED,
+    FEAT_JOB_HOLD_UNTIL,
+    FEAT_JOB_HOLD_UNTIL_TIME,
+    FEAT_FAX_OUT_OUTPUT_QUALITY,
+    FEAT_LANFAX_RECIPIENT_COL,
+    FEAT_LANFAX_RECIPIENT_NAME,
+    FEAT_LANFAX_RECIPIENT_FAXNUMBER,
+    FEAT_LANFAX_RECIPIENT_ORGANIZATION,
+    FEAT_LANFAX_RECIPIENT_MAILBOX,
+    FEAT_LANFAX_RECIPIENT_EMAIL,
+    FEAT_LANFAX_RECIPIENT_VOICENUMBER,
+    FEAT_JOB_ORIGINATING_USER_PASSWORD,
+    FEAT_JOB_ORIGINATING_USER_PASSWORD_ENCRYPTION,
+};
+
+}  // namespace
+
+FaxPrintAttributeFilter::FaxPrintAttributeFilter(const FeaturePolicies& policies, IncludeOrExcludeContextsEnum contexts,
+                                                 IncludeOrExcludeFeaturesEnum features)
+    : GroupAttributeFilter("FaxPrintAttributeFilter", policies, contexts, features, E_ALLOW_ONLY_SPECIFIED) {}
+
+bool FaxPrintAttributeFilter::BelongsToGroup(const SettingIdentifier& setting, Side) const {
+    return std::ranges::count(kFaxFeatures, setting.GetLeafFeatureEnum()) != 0 &&
+           GetFeaturePolicies().IsPrintedInJotif(setting);
+}
+
+}  // namespace orvane
