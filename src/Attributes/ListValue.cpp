@@ -31,6 +31,13 @@ bool ListValue::HasAnySpecifiedValue() const {
     });
 }
 
+OrvSharedPtr<Attribute> ListValue::ShareAttribute(const Attribute& attribute) {
+    // From the end, where an attribute that has just been added is.
+    const auto slot = std::find_if(m_attributes.rbegin(), m_attributes.rend(),
+                                   [&](const OrvSharedPtr<Attribute>& held) { return held.get() == &attribute; });
+    return slot != m_attributes.rend() ? *slot : nullptr;
+}
+
 Attribute& ListValue::AddAttribute(const Attribute& attribute) {
     return AddAttribute(MakeShared<Attribute>(attribute));
 }

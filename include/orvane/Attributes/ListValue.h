@@ -76,6 +76,8 @@ public:
 
     /// Keeps the attribute that was added last alive, whatever becomes of the list, which must not be empty.
     OrvSharedPtr<Attribute> ShareLastAttribute() noexcept { return m_attributes.back(); }
+    /// Keeps one of the attributes alive beyond its place in the list. Null unless the list holds that very object.
+    OrvSharedPtr<Attribute> ShareAttribute(const Attribute& attribute);
 
     /// Each adds at the end and returns the attribute as stored. The first stores a copy.
     Attribute& AddAttribute(const Attribute& attribute);

@@ -81,6 +81,8 @@ public:
     /// Whether this collection is reset to its default before the import.
     virtual bool IsParticipatingManagedContextParent(const SettingIdentifier& setting) const;
 
+    /// The name of the filter's class.
+    const char* GetName() const noexcept { return m_name; }
     /// "DevModeAttributeFilter: Including features, Excluding context features, E_ALLOW_ONLY_SPECIFIED".
     CXString GetDebugDisplayString() const;
     void Dump() const {}

@@ -193,6 +193,9 @@ private:
                              const AttributeId& id, std::unique_ptr<AttributeValue> value);
     static bool UpdateMember(SingleSettingsImportState& state, UnspecifiedAncestors ancestors,
                              const SettingIdentifier& path, Attribute& member, std::unique_ptr<AttributeValue> value);
+    static ChildTarget GetOrCreateChildAttributeList(const Operation& operation, const EnteredTarget& parent,
+                                                     const SettingIdentifier& path, const AttributeId& id,
+                                                     AttributeValueEnum syntax);
     void AttachChildList(SingleSettingsImportState& state, const Target& parent, ChildTarget& child,
                          const AttributeId& id) const;
 

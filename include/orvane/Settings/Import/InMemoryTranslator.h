@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -21,6 +22,10 @@ protected:
                        bool startAncestorsUnspecified, ListValue& startList);
 
     const SettingIdentifier& GetStartPath() const noexcept { return m_startPath; }
+    CXString DescribeDestination() const;
+
+    /// Gives `change` a state of its own, and reports what it notes there.
+    void RunOperation(const std::function<void(SingleSettingsImportState&)>& change);
 
     std::unique_ptr<ImportState> CreateImportState(std::unique_ptr<AttributeFilter> filter) override;
     SettingIdentifier GetUpdatedContextForAttribute(const SettingIdentifier& parentPath, const AttributeId& child,

@@ -26,7 +26,7 @@ public:
                         ImportListOfValuesActionEnum action, bool applyOnlySpecifiedSettings);
 
 private:
-    void ImportIntoStartList(const Operation& operation, const ListValue& source);
+    void ImportIntoStartList(const Operation& operation, const ListValue& source) const;
     void ImportAttributeList(const Operation& operation, const Target& target, const ListValue& source) const;
     void ImportAttributeInstance(const Operation& operation, const EnteredTarget& parent, const AttributeId& id,
                                  const AttributeValue& value) const;

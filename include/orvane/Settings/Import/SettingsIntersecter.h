@@ -26,9 +26,9 @@ public:
 private:
     // These two answer true for a difference that they leave to the list around them.
     bool IntersectAttributeList(SingleSettingsImportState& state, const SettingIdentifier& path, ListValue& list,
-                                const ListValue* other) const;
+                                const ListValue& other) const;
     bool IntersectAttributeInstance(SingleSettingsImportState& state, const SettingIdentifier& listPath,
-                                    const ListValue& list, Attribute& attribute, const ListValue* other) const;
+                                    const ListValue& list, Attribute& attribute, const ListValue& other) const;
 
     bool IntersectChildList(SingleSettingsImportState& state, const SettingIdentifier& path, ListValue& child,
                             const ListValue* otherChild) const;

@@ -1,0 +1,133 @@
+/// The frame of an import, and the way it notes its changes.
+
+#include "orvane/Settings/Import/AttributeTranslator.h"
+
+#include <utility>
+
+#include "orvane/Settings/Filters/AttributeFilter.h"
+#include "orvane/Settings/ISupportedFeatureNotifier.h"
+#include "orvane/Settings/Settings.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane {
+
+AttributeTranslator::AttributeTranslator(std::unique_ptr<AttributeFilter> filter) : m_filter(std::move(filter)) {}
+
+AttributeTranslator::~AttributeTranslator() = default;
+
+CXString AttributeTranslator::GetDebugDisplayString(ImportListOfValuesActionEnum action) {
+    switch (action) {
+        case E_ACTION_REPLACE: return L"E_ACTION_REPLACE";
+        case E_ACTION_ADD: return L"E_ACTION_ADD";
+        case E_ACTION_MERGE: return L"E_ACTION_MERGE";
+    }
+    return L"UNKNOWN!";
+}
+
+CXString AttributeTranslator::GetDebugDisplayString(SourceOfTranslatorDataEnum source) {
+    switch (source) {
+        case E_INTERNAL_DATA_CURRENT_VERSION: return L"E_INTERNAL_DATA_CURRENT_VERSION";
+        case E_EXTERNAL_DATA_MAY_BE_OLD_VERSION: return L"E_EXTERNAL_DATA_MAY_BE_OLD_VERSION";
+    }
+    return L"UNKNOWN!";
+}
+
+void AttributeTranslator::ImportAndReport(ImportState& state, DriverVersionAttributes::KindOfDriverDataEnum kind,
+                                          const std::function<void()>& import) {
+    try {
+        import();
+    } catch (...) {
+        ReportAfterFailure(state, kind);
+        throw;
+    }
+    ReportImportChanges(state);
+    DoneImportingAndReportingChanges(state, kind);
+}
+
+/// The caller is to learn why the import failed, so a second failure is only logged.
+void AttributeTranslator::ReportAfterFailure(ImportState& state,
+                                             DriverVersionAttributes::KindOfDriverDataEnum kind) noexcept {
+    try {
+        for (SingleSettingsImportState* destination : state.GetParticipatingDestinations()) {
+            RereadListsOfFeatures(*destination);
+            CollectRemainingChanges(*destination);
+        }
+        ReportImportChanges(state);
+        DoneImportingAndReportingChanges(state, kind);
+    } catch (...) {
+        ReportCaughtFailure("Could not report the changes of an import that failed.");
+    }
+}
+
+void AttributeTranslator::NoteValueChange(SingleSettingsImportState& state, const SettingIdentifier& path) {
+    if (state.GetSettings().AreNotificationsEnabled() && !SupportedFeatureNotificationManagerShouldBeUsed(state)) {
+        state.changes.valueChanged.InsertSetting(path);
+    }
+}
+
+void AttributeTranslator::NoteParentChange(SingleSettingsImportState& state, const SettingIdentifier& path) {
+    if (state.GetSettings().AreNotificationsEnabled()) {
+        state.changes.parentSpecified.InsertSetting(path);
+    }
+}
+
+void AttributeTranslator::CollectRemainingChanges(SingleSettingsImportState& state) const {
+    if (SupportedFeatureNotificationManagerShouldBeUsed(state)) {
+        UseSupportedFeatureNotificationManagerToAddNotifications(state);
+    } else {
+        state.changes.valueChanged.InsertSettings(state.unspecifiedInPreparation);
+    }
+}
+
+bool AttributeTranslator::SupportedFeatureNotificationManagerShouldBeUsed(const SingleSettingsImportState& state) {
+    const AttributeFilter& filter = state.GetFilter();
+    return state.GetSettingsContext().HasSupportedFeatureNotificationManager() &&
+           (!filter.IncludesAllFeatures() || filter.PreparesListsForImport());
+}
+
+void AttributeTranslator::UseSupportedFeatureNotificationManagerToAddNotifications(
+    SingleSettingsImportState& state) const {
+    // The start list is not put to the filter: several filters refuse the job itself and admit its members.
+    if (ISupportedFeatureNotifier* notifier = state.GetSettingsContext().GetSupportedFeatureNotificationManagerPtr()) {
+        IdentifySupportedFeatures(*notifier, state, state.GetStartPath(), state.GetStartList(),
+                                  state.AreStartAncestorsUnspecified(), false);
+    }
+}
+
+void AttributeTranslator::IdentifySupportedFeatures(ISupportedFeatureNotifier& notifier,
+                                                    SingleSettingsImportState& state, const SettingIdentifier& path,
+                                                    const ListValue& list, bool ancestorsUnspecified,
+                                                    bool isItem) const {
+    const bool isUnspecified = ancestorsUnspecified || !list.IsSpecified();
+    bool isListOfValues = false;
+    // The answer for a list of values covers all its items.
+    if (!isItem) {
+        notifier.IdentifyParticipatingSupportedFeaturesInThisParent(path, !isUnspecified, list, state.GetFilter(),
+                                                                    state.changes.valueChanged, isListOfValues);
+    }
+    for (const Attribute& member : list) {
+        const AttributeValue* value = member.GetValue();
+        if (value == nullptr || !value->IsList()) {
+            continue;
+        }
+        const SettingIdentifier memberPath = GetUpdatedContextForAttribute(path, member.GetAttributeId(), false);
+        if (state.Admits(memberPath)) {
+            IdentifySupportedFeatures(notifier, state, memberPath, value->GetListValue(), isUnspecified,
+                                      isListOfValues);
+        }
+    }
+}
+
+void AttributeTranslator::SetupBeforeTranslatorImport(SettingsContext& destination, const AttributeFilter& filter) {
+    if (ISupportedFeatureNotifier* notifier = destination.GetSupportedFeatureNotificationManagerPtr()) {
+        notifier->PrepareForTranslatorImport(destination, filter);
+    }
+}
+
+void AttributeTranslator::CleanUpAfterTranslatorImport(SettingsContext& destination, const AttributeFilter& filter) {
+    if (ISupportedFeatureNotifier* notifier = destination.GetSupportedFeatureNotificationManagerPtr()) {
+        notifier->CleanUpFollowingTranslatorImport(destination, filter);
+    }
+}
+
+}  // namespace orvane
