@@ -31,10 +31,8 @@ void ObserverManager::SendNotification(const Notification& notification, const I
             copy = notification.CloneShared();
         }
         for (auto registration = observed.GetFirst(); registration; registration = observed.GetNext(*registration)) {
-            const bool isSound = registration->DoesObserverExist() && AbsorbForeignExceptions([&] {
-                                     DeliverNotification(*registration, copy, immediateOnly);
-                                 });
-            if (!isSound) {
+            const auto deliver = [&] { DeliverNotification(*registration, copy, immediateOnly); };
+            if (!registration->DoesObserverExist() || !AbsorbForeignExceptions(deliver)) {
                 m_registry->Unregister(*registration, observed);
             }
         }
