@@ -51,8 +51,8 @@ public:
         return value;
     }
 
-    /// Zero when the field is left out.
-    unsigned ReadAfterColon(Field field) { return SkipOneOf(":") || AtDigit() ? Read(field) : 0; }
+    /// Passes the optional colon before a field; false when the field is left out.
+    bool SkipToField() { return SkipOneOf(":") || AtDigit(); }
 
     void SkipDigits() {
         do {
@@ -85,7 +85,7 @@ chrono::year_month_day ReadDate(Scanner& scanner) {
 
 chrono::minutes ReadHoursAndMinutes(Scanner& scanner) {
     const chrono::hours hours(scanner.Read(kHour));
-    return hours + chrono::minutes(scanner.ReadAfterColon(kMinute));
+    return hours + chrono::minutes(scanner.SkipToField() ? scanner.Read(kMinute) : 0);
 }
 
 chrono::seconds ReadTimeOfDay(Scanner& scanner) {
@@ -93,7 +93,10 @@ chrono::seconds ReadTimeOfDay(Scanner& scanner) {
         return chrono::seconds::zero();
     }
     const chrono::minutes minutes = ReadHoursAndMinutes(scanner);
-    const chrono::seconds seconds(scanner.ReadAfterColon(kSecond));
+    if (!scanner.SkipToField()) {
+        return minutes;
+    }
+    const chrono::seconds seconds(scanner.Read(kSecond));
     if (scanner.SkipOneOf(".,")) {
         scanner.SkipDigits();
     }

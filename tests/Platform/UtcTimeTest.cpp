@@ -39,9 +39,10 @@ TEST(UtcTime, ReadsTheFormsOfIso8601AndWritesUtc) {
 }
 
 TEST(UtcTime, ATextThatNamesNoMomentChangesNothing) {
-    for (const char* text : {"", "yesterday", "2024-02", "2023-02-29", "2024-00-10", "2024-13-01", "2024-01-01T",
-                             "2024-01-01T24:00", "2024-01-01T10:60", "2024-01-01T10:00:", "2024-01-01T10:00:00.",
-                             "2024-01-01T10:00+24:00", "2024-01-01T10:00Z!", "9999-12-31T23:00-02:00"}) {
+    for (const char* text :
+         {"", "yesterday", "2024-02", "2023-02-29", "2024-00-10", "2024-13-01", "2024-01-01T", "2024-01-01T24:00",
+          "2024-01-01T10:60", "2024-01-01T10:00:", "2024-01-01T10:00:00.", "2024-01-01T10:00+24:00",
+          "2024-01-01T10:00Z!", "9999-12-31T23:00-02:00", "2024-01-01T10.5", "2024-01-01T10:30,5"}) {
         UtcTime time = At("2000-01-01T01:00+01");
         EXPECT_FALSE(time.SetWithIso8601String(text)) << text;
         EXPECT_EQ(time.GetDumpDisplayString(true), L"2000-01-01T00:00:00Z (originally +01:00)") << text;
