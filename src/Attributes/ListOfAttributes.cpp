@@ -96,13 +96,15 @@ void ListOfAttributes::Insert(OrvSharedPtr<Attribute> member) {
     const AttributeId& id = member->GetAttributeId();
     if (id.As<ListOfValuesItemId>() != nullptr) {
         Raise<CPExceptionInappropriateAttributeId>(
-            "Attributes with a ListOfValuesItemId AttributeId are not allowed in this list!");
+            {FailureCategory::kDefinition,
+             "Attributes with a ListOfValuesItemId AttributeId are not allowed in this list!"});
     }
     const std::uint64_t key = KeyOf(id);
     if (FindKey(key) != nullptr) {
         Raise<CPExceptionDuplicateAttributeId>(
-            "An entry already exists in this index with the key=%s! Insertion failed! Perhaps you should be using a "
-            "Set...() method.\r\n",
+            {FailureCategory::kDefinition,
+             "An entry already exists in this index with the key=%s! Insertion failed! Perhaps you should be using a "
+             "Set...() method.\r\n"},
             id.GetDumpDisplayString(true));
     }
     const ChangeBracket change(GetTransactor());

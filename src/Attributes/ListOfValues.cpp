@@ -226,8 +226,9 @@ void ListOfValues::RequireAcceptable(const Attribute& item) const {
     }
     if (m_itemSyntax != AVTE_UNSPECIFIED && m_itemSyntax != value->GetAttributeValueType()) {
         Raise<CPExceptionAttributeValueTypeMismatch>(
-            "The specified type of AttributeValue (%s) does not match the type managed by this ListOfValues object "
-            "(%s)!",
+            {FailureCategory::kDefinition,
+             "The specified type of AttributeValue (%s) does not match the type managed by this ListOfValues object "
+             "(%s)!"},
             value->GetTypeDebugDisplayString(false), GetDebugDisplayString(m_itemSyntax, false));
     }
 }

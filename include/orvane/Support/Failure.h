@@ -20,6 +20,7 @@ namespace orvane {
 enum class FailureCategory : std::uint64_t {
     kGeneral = 0x100000,
     kDictionary = 0x900000,
+    /// A feature, a value or a list member that clashes with what is there.
     kDefinition = 0x10000100000,
     kXmlConstraints = 0x40000100000,
     kRuleIterator = 0x10000000100000,
