@@ -11,11 +11,7 @@ namespace orvane {
 ListValue::ListValue(const ListValue& other) : AttributeValue(other) {
     m_attributes.reserve(other.m_attributes.size());
     for (const Attribute& attribute : other) {
-        Attribute& copy = Append(MakeShared<Attribute>(attribute));
-        // As on any append, an item adopts its value even though it has no parent yet.
-        if (GetAttributeValueType() == AVTE_LISTOFVALUES) {
-            copy.ProcessParentTransactorChangeOnNewTransaction(nullptr);
-        }
+        Append(MakeShared<Attribute>(attribute));
     }
 }
 
@@ -59,9 +55,7 @@ ListValue& ListValue::AddListAttribute(const AttributeId& id, AttributeValueEnum
             "AttributeValue to be created!",
             GetDebugDisplayString(syntax, false), value->GetTypeDebugDisplayString(false));
     }
-    Attribute& added = AddAttribute(MakeShared<Attribute>(id, std::move(value)));
-    added.AdoptValue();
-    return added.GetValue()->GetListValue();
+    return AddAttribute(MakeShared<Attribute>(id, std::move(value))).GetValue()->GetListValue();
 }
 
 ListValue& ListValue::AddListAttribute(AttributeId& id, AttributeValueEnum syntax) {
@@ -115,6 +109,10 @@ CXString ListValue::GetAsSemtraString() const {
 Attribute& ListValue::Append(OrvSharedPtr<Attribute> attribute) {
     Attribute& added = *m_attributes.emplace_back(std::move(attribute));
     added.m_home = this;
+    // No parent will come to make it adopt its value, which could then not tell whether it is a secret.
+    if (GetTransactor() == nullptr) {
+        added.AdoptValue();
+    }
     return added;
 }
 

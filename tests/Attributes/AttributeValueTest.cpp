@@ -168,6 +168,14 @@ TEST(Values, ADumpMasksASecretWhereverTheFeatureIsKnown) {
     EXPECT_EQ(card->GetValue()->GetAsSemtraString(), L"hunter2");
 }
 
+TEST(Values, AMemberOfACollectionWithoutAnOwnerIsMaskedToo) {
+    const ListOfAttributes built = Collection({{FEAT_JOB_PASSWORD, StringValue(L"hunter2")}});
+    const ListOfAttributes copy = built;
+
+    EXPECT_EQ(built.begin()->GetValue()->GetDumpDisplayString(false), L" ********");
+    EXPECT_EQ(copy.begin()->GetValue()->GetDumpDisplayString(false), L" ********");
+}
+
 TEST(Options, CannotBeSpecifiedWhileTheyHoldTheUnspecifiedValue) {
     EXPECT_FALSE(OptionValue(ValueId()).IsSpecified());
     EXPECT_TRUE(OptionValue(FeatureId(FEAT_ANY)).IsSpecified());

@@ -13,8 +13,9 @@ namespace orvane {
 
 /// One node of a settings tree: an identifier, never null, and the value stored under it, which may be missing.
 ///
-/// A new attribute is not yet the owner of its value. It adopts the value when it gets a parent or another value, and
-/// from then on it is the parent of the attributes in a list value. A copy shares nothing with its source.
+/// A new attribute is not yet the owner of its value. It adopts the value when it joins a list, or gets a parent or
+/// another value, and from then on it is the parent of the attributes in a list value. A copy shares nothing with its
+/// source.
 class ORVANE_API Attribute final : public Transactor, public Pooled<Attribute> {
 public:
     Attribute(std::unique_ptr<AttributeId> id, std::unique_ptr<AttributeValue> value);
