@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <pthread.h>
+#include <unistd.h>
 #endif
 
 namespace orvane {
@@ -76,20 +77,32 @@ void WatchForThreadEnd(ThreadResident&) {}
 
 constinit std::optional<pthread_key_t> g_threadEndKey;
 
-/// Tells the end of the process from an unload: `exit` destroys this function-local static before it runs the
-/// libraries' finalisers, whereas `dlclose` runs `OnUnload` first.
-struct ThreadEndHook {
-    ThreadEndHook() {
-        pthread_key_t key;
-        if (pthread_key_create(&key, [](void*) { ResidentRegistry::DestroyOwn(); }) == 0) {
-            g_threadEndKey = key;
-        }
-    }
-    ~ThreadEndHook() { g_isClosed = true; }
+/// Tells the end of the process from an unload: `exit` destroys a function-local static before it runs the libraries'
+/// finalisers, whereas `dlclose` runs `OnUnload` first.
+struct ExitWatch {
+    ~ExitWatch() { g_isClosed = true; }
 };
 
+/// A watch that another library's initialiser sets up before `main` goes too late, so the other threads have their own.
+void WatchForExit() {
+    if (gettid() == getpid()) {
+        static const ExitWatch ofMainThread;
+    } else {
+        static const ExitWatch ofOtherThreads;
+    }
+}
+
+void CreateThreadEndKey() {
+    pthread_key_t key;
+    if (pthread_key_create(&key, [](void*) { ResidentRegistry::DestroyOwn(); }) == 0) {
+        g_threadEndKey = key;
+    }
+}
+
 void WatchForThreadEnd(ThreadResident& resident) {
-    static const ThreadEndHook hook;
+    static constinit pthread_once_t once = PTHREAD_ONCE_INIT;
+    pthread_once(&once, CreateThreadEndKey);
+    WatchForExit();
     if (g_threadEndKey) {
         pthread_setspecific(*g_threadEndKey, &resident);
     }
