@@ -48,7 +48,8 @@ bool HoldSameValuesInAnyOrder(const ListValue& a, const ListValue& b) {
 /// Moves out the candidates that equal neither an item nor an earlier candidate.
 ListOfValues::Values TakeNewValuesInOrder(const ListValue& list, ListOfValues::Values& candidates) {
     ListOfValues::Values fresh;
-    for (std::unique_ptr<AttributeValue>& candidate : candidates) {
+    for (std::unique_ptr<AttributeValue>& slot : candidates) {
+        std::unique_ptr<AttributeValue> candidate = std::move(slot);
         const auto isItem = [&](const Attribute& item) { return AreEqual(item.GetValue(), candidate.get()); };
         const auto isTaken = [&](const auto& taken) { return taken->IsEqual(*candidate); };
         if (std::none_of(list.begin(), list.end(), isItem) && std::none_of(fresh.begin(), fresh.end(), isTaken)) {
