@@ -1,6 +1,6 @@
 /// A current settings instance among real parts, and a short text for what it holds:
 ///
-///     {copies=3, ~sides=one-sided, media-col={media-color=blue}, page-exception=[{copies=2}, ~{}]}
+///     {copies=3, ~sides=one-sided, media-col={media-color=blue}, page-overrides=[{copies=2}, ~{}]}
 ///
 /// Braces are a collection, with its members in their stored order, and brackets a list. A tilde marks a value whose
 /// own specified flag is clear.
