@@ -47,9 +47,9 @@ Settings& Settings::operator=(const Settings& other) {
 Settings::~Settings() = default;
 
 std::unique_ptr<Settings> Settings::CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
-                                                                           const Settings& source, bool import) {
+                                                                           const Settings& source, bool byImport) {
     auto copy = std::make_unique<Settings>(context);
-    if (import) {
+    if (byImport) {
         *copy = source;
     } else {
         copy->m_root.SetValue(source.GetAttributes().Clone());

@@ -128,6 +128,10 @@ bool Settings::ReportPendingChange(const SettingIdentifier& path) {
 void Settings::ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(const SettingIdentifier& path,
                                                                                     const ListValue& list,
                                                                                     ListChange change) {
+    // With a supported-feature manager, the deferral below can itself enable the notifications.
+    if (!AreNotificationsEnabled() && !m_context.HasSupportedFeatureNotificationManager()) {
+        return;
+    }
     const BasicExecutionContext reporting(
         kReportParentContextId, "Settings::ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren",
         [&] { return path.GetDumpDisplayString(); });

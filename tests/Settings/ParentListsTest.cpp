@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Testing/SettingsFixture.h"
+#include "orvane/Platform/CPException.h"
 
 namespace orvane {
 namespace {

@@ -4,6 +4,7 @@
 #include "Testing/SettingsFixture.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Attributes/ScalarValues.h"
+#include "orvane/Platform/CPException.h"
 
 namespace orvane {
 namespace {

@@ -5,6 +5,7 @@
 #include "Testing/SettingsFixture.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Attributes/ScalarValues.h"
+#include "orvane/Platform/CPException.h"
 
 namespace orvane {
 namespace {
@@ -100,10 +101,10 @@ TEST_F(SettingsWriting, AParentCreatedInsideAnUnspecifiedOneIsNotAnnouncedAsSpec
     m_settings.SetIsSpecified(FEAT_FRONT_COVER, false);
     ForgetReports();
 
-    m_settings.SetIntegerValue({FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_COPIES}, 2);
-    EXPECT_EQ(Show(m_settings), "{~cover-front={media-col={copies=2}}}");
-    EXPECT_THAT(m_observer.Heard(), ElementsAre("FEAT_FRONT_COVER/FEAT_MEDIA_COL VALUE_CHANGED",
-                                                "FEAT_FRONT_COVER/FEAT_MEDIA_COL/FEAT_COPIES VALUE_CHANGED"));
+    m_settings.SetIntegerValue({FEAT_FRONT_COVER, FEAT_BOOKLET_MAKING, FEAT_COPIES}, 2);
+    EXPECT_EQ(Show(m_settings), "{~cover-front={booklet-making={copies=2}}}");
+    EXPECT_THAT(m_observer.Heard(), ElementsAre("FEAT_FRONT_COVER/FEAT_BOOKLET_MAKING VALUE_CHANGED",
+                                                "FEAT_FRONT_COVER/FEAT_BOOKLET_MAKING/FEAT_COPIES VALUE_CHANGED"));
 }
 
 TEST_F(SettingsWriting, EachWriteBeyondTheEndOfAListAppends) {

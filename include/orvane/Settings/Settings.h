@@ -61,9 +61,9 @@ public:
     Settings& operator=(const Settings& other);
     ~Settings();
 
-    /// With `import`, the copy is filled as by assignment; without, it gets the very same tree and reports nothing.
+    /// With `byImport`, the copy is filled as by assignment; without, it gets the very same tree and reports nothing.
     static std::unique_ptr<Settings> CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
-                                                                            const Settings& source, bool import);
+                                                                            const Settings& source, bool byImport);
 
     const SettingsContext& GetSettingsContext() const noexcept { return m_context; }
     SettingsContext& GetSettingsContext() noexcept { return m_context; }
