@@ -1,27 +1,11 @@
 // The children of a list, and their paths.
 
-#include <algorithm>
-
+#include "Identifiers/MediaFeatures.h"
 #include "Settings/PathStep.h"
 #include "orvane/Settings/Settings.h"
 
 namespace orvane {
 namespace {
-
-// clang-format off
-constexpr tagFeatureEnum kMediaMembers[] = {
-    FEAT_MEDIA_KEY,           FEAT_MEDIA_SIZE,          FEAT_MEDIA_SIZE_OPTION,  FEAT_MEDIA_COLOR,
-    FEAT_MEDIA_TYPE,          FEAT_MEDIA_ORDER_COUNT,   FEAT_MEDIA_NAME,         FEAT_MEDIA_DRILLED,
-    FEAT_MEDIA_WEIGHT,        FEAT_MEDIA_COATING_FRONT, FEAT_MEDIA_COATING_BACK, FEAT_MEDIA_UNCOATED_FINISH,
-    FEAT_MEDIA_GRAIN,         FEAT_MEDIA_PRE_PRINTED,   FEAT_MEDIA_RECYCLED,     FEAT_INPUT_TRAY,
-    FEAT_MEDIA_SIZE_UNITS,    FEAT_MEDIA_SIDES_COATED,  FEAT_MEDIA_COATING,      FEAT_MEDIA_WEIGHT_OPTION,
-    FEAT_NAMED_PAPER_COMMENT, FEAT_TRAY_FEED,
-};
-// clang-format on
-
-bool IsMediaMember(tagFeatureEnum feature) {
-    return std::ranges::find(kMediaMembers, feature) != std::end(kMediaMembers);
-}
 
 tagFeatureEnum GetParentOfContextFeature(const FeatureId& feature) {
     const std::unique_ptr<FeatureId> parent = feature.TryToGetParentFeatureCorrespondingToThisContextFeature();
@@ -29,7 +13,7 @@ tagFeatureEnum GetParentOfContextFeature(const FeatureId& feature) {
 }
 
 SettingIdentifier GetMemberPath(SettingIdentifier path, tagFeatureEnum member) {
-    const bool needsMediaCollection = member == FEAT_MEDIA_COL || IsMediaMember(member);
+    const bool needsMediaCollection = member == FEAT_MEDIA_COL || IsMediaFeature(member);
     if (needsMediaCollection && path.GetLeafFeatureEnum() != FEAT_MEDIA_COL) {
         path.PushFeature(FEAT_MEDIA_COL);
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "Settings/PathStep.h"
 #include "orvane/Settings/ListOfAttributesLessThanComparator.h"
 #include "orvane/Settings/Settings.h"
 
@@ -31,10 +32,6 @@ bool FitsListSetting(const ListOfValues::Values& values, const SettingId& settin
 ListOfValues* FindListOfValues(Settings& settings, const SettingIdentifier& path) {
     bool containerUnspecified = false;
     return Settings::GetListOfValuesParentPtr(settings.GetAttributes(), path, AVTE_UNSPECIFIED, containerUnspecified);
-}
-
-SettingIdentifier WithoutLeafItem(SettingIdentifier path) {
-    return path.PushListOfValuesItemId(SettingPathElement::kNoItem);
 }
 
 /// From `first` up to, but without, `last`.
