@@ -1,7 +1,8 @@
 #include "Transactions/UndoReport.h"
 
+#include <span>
+
 #include "Transactions/RunBoth.h"
-#include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Identifiers/SetOfSettingIds.h"
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Settings/Settings.h"
@@ -9,16 +10,25 @@
 namespace orvane {
 namespace {
 
-template <typename Value>
-const Value* ValueAs(const Attribute* attribute) {
-    return attribute != nullptr && attribute->GetValue() != nullptr ? attribute->GetValue()->As<Value>() : nullptr;
+const ListOfAttributes* CollectionOf(const Attribute* attribute) {
+    const AttributeValue* value = attribute != nullptr ? attribute->GetValue() : nullptr;
+    return value != nullptr ? value->As<ListOfAttributes>() : nullptr;
+}
+
+bool LeadsThroughMissingItem(const Settings& settings, const SettingIdentifier& path) {
+    std::span<const SettingPathElement> item = path.GetElements();
+    while (!item.empty() && !item.back().HasItem()) {
+        item = item.first(item.size() - 1);
+    }
+    Settings::SettingStateEnum state{};
+    return !item.empty() && settings.GetActualValue(SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, item), state) == nullptr;
 }
 
 }  // namespace
 
 void UndoReport::NoteWhatWillBeLost(const Attribute& attribute) {
-    const ListOfAttributes* present = ValueAs<ListOfAttributes>(&attribute);
-    const ListOfAttributes* backup = ValueAs<ListOfAttributes>(attribute.GetNewestBackup());
+    const ListOfAttributes* present = CollectionOf(&attribute);
+    const ListOfAttributes* backup = CollectionOf(attribute.GetNewestBackup());
     const SettingIdentifier* path = attribute.GetSettingIdWithContext();
     if (present == nullptr || backup == nullptr || path == nullptr) {
         return;
@@ -42,21 +52,14 @@ void UndoReport::NoteRemovedMember(const Attribute& member) {
         return;
     }
     m_changed.insert(*path);
-    if (const ListOfAttributes* collection = ValueAs<ListOfAttributes>(&member)) {
+    if (const ListOfAttributes* collection = CollectionOf(&member)) {
         m_removedCollections.insert_or_assign(*path, *collection);
-    } else if (path->IsLeafListOfValuesParentSetting()) {
-        m_listSizes[*path] = 0;
     }
 }
 
 void UndoReport::NoteRestored(const Attribute& attribute) {
-    const SettingIdentifier* path = attribute.GetSettingIdWithContext();
-    if (path == nullptr) {
-        return;
-    }
-    m_changed.insert(*path);
-    if (const ListOfValues* list = ValueAs<ListOfValues>(&attribute)) {
-        m_listSizes[*path] = list->GetSize();
+    if (const SettingIdentifier* path = attribute.GetSettingIdWithContext()) {
+        m_changed.insert(*path);
     }
 }
 
@@ -65,7 +68,7 @@ void UndoReport::Send(Settings& settings, FeatureChangeObserverManager& featureC
         settings.SendRollbackNotificationsForParentListLogicalSpecifiedStateChange(path);
     }
     AddMembersOfRemovedCollections(settings);
-    std::erase_if(m_changed, [&](const SettingIdentifier& path) { return LeadsThroughRemovedItem(path); });
+    std::erase_if(m_changed, [&](const SettingIdentifier& path) { return LeadsThroughMissingItem(settings, path); });
 
     featureChanges.DisableObserverNotification();
     RunBoth(
@@ -84,22 +87,6 @@ void UndoReport::AddMembersOfRemovedCollections(const Settings& settings) {
         settings.CalculateNotificationsForChildAttributesNoLongerSpecifiedAfterRollback(path, collection, members);
     }
     m_changed.insert(members.begin(), members.end());
-}
-
-bool UndoReport::LeadsThroughRemovedItem(const SettingIdentifier& path) const {
-    SettingIdentifier list;
-    for (const SettingIdentifier::Element& element : path.GetElements()) {
-        list.PushElement({element.feature});
-        if (!element.HasItem()) {
-            continue;
-        }
-        const auto size = m_listSizes.find(list);
-        if (size != m_listSizes.end() && element.GetItemIndex() >= size->second) {
-            return true;
-        }
-        list.PushListOfValuesItemId(element.itemIndex);
-    }
-    return false;
 }
 
 }  // namespace orvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <set>
 
@@ -25,13 +24,10 @@ public:
 private:
     void NoteRemovedMember(const Attribute& member);
     void AddMembersOfRemovedCollections(const Settings& settings);
-    bool LeadsThroughRemovedItem(const SettingIdentifier& path) const;
 
     std::set<SettingIdentifier> m_changed;
     std::set<SettingIdentifier> m_collectionsWithChangedFlag;
     std::map<SettingIdentifier, ListOfAttributes> m_removedCollections;
-    /// As restored; 0 for a list that is removed.
-    std::map<SettingIdentifier, std::uint32_t> m_listSizes;
 };
 
 }  // namespace orvane
