@@ -6,6 +6,13 @@
 #include "orvane/Attributes/Attribute.h"
 
 namespace orvane {
+namespace {
+
+bool HoldsListOfValues(const Attribute& attribute) {
+    return attribute.GetValue() != nullptr && attribute.GetValue()->GetAttributeValueType() == AVTE_LISTOFVALUES;
+}
+
+}  // namespace
 
 void Transaction::RecordBackup(Transactor& transactor) {
     Attribute* attribute = dynamic_cast<Attribute*>(&transactor);
@@ -47,9 +54,15 @@ void Transaction::RestoreBackups(UndoReport& report) {
             continue;
         }
         Attribute& attribute = static_cast<Attribute&>(*m_entries.back());
-        report.NoteWhatWillBeLost(attribute);
-        attribute.RestoreNewestBackup();
-        report.NoteRestored(attribute);
+        // Of a run of changes to one list of values only the first matters, and each restoring visits all items.
+        const bool continuesRun = listing->entryCount > 1 && m_entries[m_entries.size() - 2] == &attribute;
+        if (continuesRun && HoldsListOfValues(attribute)) {
+            attribute.DropNewestBackup();
+        } else {
+            report.NoteBeforeRestoring(attribute);
+            attribute.RestoreNewestBackup();
+            report.NoteRestored(attribute);
+        }
         if (--listing->entryCount == 0) {
             RemoveTransactor(attribute);
         }

@@ -26,7 +26,7 @@ bool LeadsThroughMissingItem(const Settings& settings, const SettingIdentifier& 
 
 }  // namespace
 
-void UndoReport::NoteWhatWillBeLost(const Attribute& attribute) {
+void UndoReport::NoteBeforeRestoring(const Attribute& attribute) {
     const ListOfAttributes* present = CollectionOf(&attribute);
     const ListOfAttributes* backup = CollectionOf(attribute.GetNewestBackup());
     const SettingIdentifier* path = attribute.GetSettingIdWithContext();
@@ -36,12 +36,36 @@ void UndoReport::NoteWhatWillBeLost(const Attribute& attribute) {
     if (present->IsSpecified() != backup->IsSpecified()) {
         m_collectionsWithChangedFlag.insert(*path);
     }
-    if (backup->GetSize() >= present->GetSize()) {
+    NoteExchangedMembers(*path, *present, *backup);
+}
+
+/// A member that both states share has backups of its own for whatever has happened to it.
+void UndoReport::NoteExchangedMembers(const SettingIdentifier& path, const ListOfAttributes& present,
+                                      const ListOfAttributes& backup) {
+    for (const Attribute& member : present) {
+        const Attribute* earlier = backup.FindAttribute(member.GetAttributeId());
+        if (earlier == nullptr) {
+            NoteRemovedMember(member);
+        } else if (earlier != &member) {
+            NoteWithItsMembers(path, member);
+        }
+    }
+    for (const Attribute& earlier : backup) {
+        if (present.FindAttribute(earlier.GetAttributeId()) != &earlier) {
+            NoteWithItsMembers(path, earlier);
+        }
+    }
+}
+
+void UndoReport::NoteWithItsMembers(const SettingIdentifier& parent, const Attribute& attribute) {
+    const FeatureId* feature = attribute.GetAttributeId().As<FeatureId>();
+    if (feature == nullptr) {
         return;
     }
-    for (const Attribute& member : *present) {
-        if (backup->FindAttribute(member.GetAttributeId()) == nullptr) {
-            NoteRemovedMember(member);
+    const SettingIdentifier& path = *m_changed.emplace(parent, *feature).first;
+    if (const ListOfAttributes* collection = CollectionOf(&attribute)) {
+        for (const Attribute& member : *collection) {
+            NoteWithItsMembers(path, member);
         }
     }
 }

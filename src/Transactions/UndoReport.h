@@ -15,13 +15,16 @@ class Settings;
 class UndoReport {
 public:
     /// Called just before and just after an attribute goes back to its newest backup.
-    void NoteWhatWillBeLost(const Attribute& attribute);
+    void NoteBeforeRestoring(const Attribute& attribute);
     void NoteRestored(const Attribute& attribute);
 
     /// Reports each changed path once, in ascending order, except those of list items that no longer exist.
     void Send(Settings& settings, FeatureChangeObserverManager& featureChanges);
 
 private:
+    void NoteExchangedMembers(const SettingIdentifier& path, const ListOfAttributes& present,
+                              const ListOfAttributes& backup);
+    void NoteWithItsMembers(const SettingIdentifier& parent, const Attribute& attribute);
     void NoteRemovedMember(const Attribute& member);
     void AddMembersOfRemovedCollections(const Settings& settings);
 

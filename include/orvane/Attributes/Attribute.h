@@ -47,6 +47,8 @@ public:
     const Attribute* GetNewestBackup() const noexcept;
     /// Goes back to the newest backup, if there is one, and takes it off the chain. The log must not be recording.
     void RestoreNewestBackup();
+    /// Takes the newest backup, which must exist, off the chain without going back to it.
+    using Transactor::DropNewestBackup;
 
 private:
     friend class ListValue;
