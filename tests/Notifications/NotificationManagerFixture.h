@@ -1,9 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <initializer_list>
 
 #include "Testing/RecordingObserver.h"
 #include "orvane/Notifications/EventObserverManager.h"

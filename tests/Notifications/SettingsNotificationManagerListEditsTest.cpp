@@ -16,7 +16,8 @@ using testing::UnorderedElementsAreArray;
 
 constexpr tagFeatureEnum kList = FEAT_PAGE_EXCEPTION;
 /// Each item of the list is told from the others by the member that has changed in it.
-constexpr tagFeatureEnum kMembers[] = {FEAT_COPIES, FEAT_SIDES, FEAT_ORIENTATION, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
+constexpr tagFeatureEnum kMembers[] = {FEAT_COPIES, FEAT_SIDES_IMAGED, FEAT_MS_ORIENTATION, FEAT_MEDIA_COL,
+                                       FEAT_MEDIA_COLOR};
 constexpr std::uint32_t kItemCount = std::size(kMembers);
 
 std::vector<ListOfValuesItemId> Items(std::initializer_list<std::uint32_t> indexes) {
@@ -85,21 +86,21 @@ TEST_F(ListEdits, ChangesFollowTheirReorderedItems) {
 }
 
 TEST_F(ListEdits, TwoItemsWithTheSameChangeSwapWithoutMerging) {
-    Report({kList, 0, FEAT_SIDES});
-    Report({kList, 1, FEAT_SIDES});
+    Report({kList, 0, FEAT_SIDES_IMAGED});
+    Report({kList, 1, FEAT_SIDES_IMAGED});
     Move({{0, 1}, {1, 0}});
-    EXPECT_THAT(Flush(), UnorderedElementsAre("FEAT_PAGE_EXCEPTION[0]/FEAT_SIDES VALUE_CHANGED",
-                                              "FEAT_PAGE_EXCEPTION[1]/FEAT_SIDES VALUE_CHANGED"));
+    EXPECT_THAT(Flush(), UnorderedElementsAre("FEAT_PAGE_EXCEPTION[0]/FEAT_SIDES_IMAGED VALUE_CHANGED",
+                                              "FEAT_PAGE_EXCEPTION[1]/FEAT_SIDES_IMAGED VALUE_CHANGED"));
 }
 
 TEST_F(ListEdits, OnlyTheEditedListOfThisInstanceIsTouched) {
     ExpectOrderAfter([&] { Delete({0}, {kList, 1}); }, {0, 1, 2, 3, 4});
 
     SettingsNotificationManager defaults(SETTINGS_DEFAULT, m_changes, m_events);
-    defaults.ReportSettingChange({kList, 0, FEAT_SIDES}, FEAT_CHANGE_VALUE_CHANGED);
+    defaults.ReportSettingChange({kList, 0, FEAT_SIDES_IMAGED}, FEAT_CHANGE_VALUE_CHANGED);
     defaults.ReportSettingChange({kList, 1, FEAT_COPIES}, FEAT_CHANGE_VALUE_CHANGED);
     Delete({0});
-    EXPECT_THAT(Flush(), UnorderedElementsAre("FEAT_PAGE_EXCEPTION[0]/FEAT_SIDES VALUE_CHANGED in DEFAULT",
+    EXPECT_THAT(Flush(), UnorderedElementsAre("FEAT_PAGE_EXCEPTION[0]/FEAT_SIDES_IMAGED VALUE_CHANGED in DEFAULT",
                                               "FEAT_PAGE_EXCEPTION[1]/FEAT_COPIES VALUE_CHANGED in DEFAULT"));
 
     Report({SettingIdentifier(kList, 0), FEAT_EXCEPTION_PAGE_RANGE, 1});
@@ -111,14 +112,14 @@ TEST_F(ListEdits, OnlyTheEditedListOfThisInstanceIsTouched) {
 
 TEST_F(ListEdits, WhatAnObserverDefersOnHearingOfAMoveIsNotMovedAgain) {
     RecordingObserver immediate;
-    Report({kList, 2, FEAT_SIDES});
-    Observe(immediate, {{kList, 1, FEAT_SIDES}}, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    Report({kList, 2, FEAT_SIDES_IMAGED});
+    Observe(immediate, {{kList, 1, FEAT_SIDES_IMAGED}}, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
     immediate.SetReaction([&] { Report({kList, 1, FEAT_COPIES}); });
     {
         const SettingsNotificationsDeferrer deferral(m_manager);
         Delete({0});
     }
-    EXPECT_THAT(Flush(), ElementsAre("FEAT_PAGE_EXCEPTION[1]/FEAT_SIDES VALUE_CHANGED",
+    EXPECT_THAT(Flush(), ElementsAre("FEAT_PAGE_EXCEPTION[1]/FEAT_SIDES_IMAGED VALUE_CHANGED",
                                      "FEAT_PAGE_EXCEPTION[1]/FEAT_COPIES VALUE_CHANGED"));
 }
 
@@ -141,20 +142,20 @@ TEST_F(ListEdits, OnlyEditsOfTheCurrentSettingsAreAnnounced) {
     SettingsNotificationManager defaults(SETTINGS_DEFAULT, m_changes, m_events);
     defaults.UpdateListOfValuesNotificationsDueToDeletedItems(kList, Items({0}), kItemCount);
     defaults.UpdateListOfValuesNotificationsDueToReorderedItems(kList, Moves({{0, 1}, {1, 0}}));
-    Delete({0}, {FEAT_SIDES, CAPTYPE_SUPPORTED_VALUES});
+    Delete({0}, {FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES});
     Delete({});
     EXPECT_THAT(m_eventObserver.Heard(), IsEmpty());
 }
 
 TEST_F(ListEdits, SuppressedEditsRenumberNothingButAreAnnouncedUnlessTheyEmptyTheList) {
-    Report({kList, 1, FEAT_SIDES});
+    Report({kList, 1, FEAT_SIDES_IMAGED});
     {
         const DisableSettingsNotifications silence(m_manager);
         DeleteAll();
         Delete({0});
         Move({{1, 2}, {2, 1}});
     }
-    EXPECT_THAT(Flush(), ElementsAre("FEAT_PAGE_EXCEPTION[1]/FEAT_SIDES VALUE_CHANGED"));
+    EXPECT_THAT(Flush(), ElementsAre("FEAT_PAGE_EXCEPTION[1]/FEAT_SIDES_IMAGED VALUE_CHANGED"));
     EXPECT_THAT(m_eventObserver.Heard(), ElementsAre("EVENT_SETTINGS_LIST_ITEMS_DELETED FEAT_PAGE_EXCEPTION",
                                                      "EVENT_SETTINGS_LIST_ITEMS_REORDERED FEAT_PAGE_EXCEPTION"));
 }

@@ -18,7 +18,7 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kCopiesChanged = "FEAT_COPIES VALUE_CHANGED";
-constexpr const char* kSidesChanged = "FEAT_SIDES VALUE_CHANGED";
+constexpr const char* kSidesChanged = "FEAT_SIDES_IMAGED VALUE_CHANGED";
 
 class CopyableManager : public SettingsNotificationManager {
 public:
@@ -46,7 +46,7 @@ using UnobservedSettings = NotificationManagerFixture;
 
 class SettingsNotifications : public NotificationManagerFixture {
 protected:
-    SettingsNotifications() { Observe(m_observer, {FEAT_COPIES, FEAT_SIDES}); }
+    SettingsNotifications() { Observe(m_observer, {FEAT_COPIES, FEAT_SIDES_IMAGED}); }
 
     static void ReportDeferred(SettingsNotificationManager& manager, const SettingIdentifier& setting) {
         const SettingsNotificationsDeferrer deferral(manager);
@@ -64,9 +64,9 @@ TEST_F(UnobservedSettings, DropTheirReportsUntilADeferralMakesTheManagerAnObserv
     Report(FEAT_COPIES);
     {
         const SettingsNotificationsDeferrer deferral(m_manager);
-        Report(FEAT_SIDES);
+        Report(FEAT_SIDES_IMAGED);
     }
-    Observe(m_observer, {FEAT_COPIES, FEAT_SIDES});
+    Observe(m_observer, {FEAT_COPIES, FEAT_SIDES_IMAGED});
     EXPECT_THAT(Flush(), ElementsAre(kSidesChanged));
 }
 
@@ -84,7 +84,8 @@ TEST_F(SettingsNotifications, AParentListWithoutAnItemIsReportedWithItemZero) {
 
     ReportDeferred(m_manager, media);
     EXPECT_TRUE(m_manager.DeferredNotificationExists(media, FEAT_CHANGE_VALUE_CHANGED));
-    EXPECT_TRUE(m_manager.DeferredNotificationExists({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL}, FEAT_CHANGE_VALUE_CHANGED));
+    EXPECT_TRUE(
+        m_manager.DeferredNotificationExists({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL}, FEAT_CHANGE_VALUE_CHANGED));
     EXPECT_FALSE(m_manager.DeferredNotificationExists(media, FEAT_CHANGE_ANY));
 }
 
@@ -97,7 +98,7 @@ TEST_F(SettingsNotifications, SuppressionNestsAndDropsEvenWhatWouldBeDeferred) {
         m_manager.ReportSettingsChanged(SetOf({FEAT_COPIES}), FEAT_CHANGE_VALUE_CHANGED);
         ReportDeferred(m_manager, FEAT_COPIES);
     }
-    Report(FEAT_SIDES);
+    Report(FEAT_SIDES_IMAGED);
     EXPECT_THAT(Flush(), ElementsAre(kSidesChanged));
 }
 
@@ -105,23 +106,23 @@ TEST_F(SettingsNotifications, TheOutermostDeferralIsReleasedAfterTheEarlierObser
     RecordingObserver::Lines log;
     RecordingObserver immediate("immediate", log), early("early", log), late("late", log);
     Observe(immediate, {FEAT_COPIES}, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
-    Observe(early, {FEAT_COPIES, FEAT_SIDES, FEAT_ORIENTATION}, OBSERVER_PRIORITY_DELAYED);
-    Observe(late, {FEAT_COPIES, FEAT_ORIENTATION}, OBSERVER_PRIORITY_FEATURE_READ_ONLY);
+    Observe(early, {FEAT_COPIES, FEAT_SIDES_IMAGED, FEAT_MS_ORIENTATION}, OBSERVER_PRIORITY_DELAYED);
+    Observe(late, {FEAT_COPIES, FEAT_MS_ORIENTATION}, OBSERVER_PRIORITY_FEATURE_READ_ONLY);
     m_manager.EndDeferredNotifications();
     {
         const SettingsNotificationsDeferrer deferral(m_manager);
         Report(FEAT_COPIES);
         ReportDeferred(m_manager, FEAT_COPIES);
-        m_manager.ReportSettingsChanged(SetOf({FEAT_SIDES}), FEAT_CHANGE_STATE_CHANGED);
+        m_manager.ReportSettingsChanged(SetOf({FEAT_SIDES_IMAGED}), FEAT_CHANGE_STATE_CHANGED);
         Flush();
     }
-    Report(FEAT_ORIENTATION);
+    Report(FEAT_MS_ORIENTATION);
     EXPECT_THAT(log, IsEmpty());
 
     Flush();
-    EXPECT_THAT(log, ElementsAre("early: FEAT_ORIENTATION VALUE_CHANGED", "immediate: FEAT_COPIES VALUE_CHANGED",
-                                 "early: FEAT_COPIES VALUE_CHANGED, FEAT_SIDES STATE_CHANGED",
-                                 "late: FEAT_COPIES VALUE_CHANGED, FEAT_ORIENTATION VALUE_CHANGED"));
+    EXPECT_THAT(log, ElementsAre("early: FEAT_MS_ORIENTATION VALUE_CHANGED", "immediate: FEAT_COPIES VALUE_CHANGED",
+                                 "early: FEAT_COPIES VALUE_CHANGED, FEAT_SIDES_IMAGED STATE_CHANGED",
+                                 "late: FEAT_COPIES VALUE_CHANGED, FEAT_MS_ORIENTATION VALUE_CHANGED"));
 }
 
 TEST_F(SettingsNotifications, ADeferralThatCollectsNothingSendsNoMarker) {
@@ -135,9 +136,9 @@ TEST_F(SettingsNotifications, ADeferralThatCollectsNothingSendsNoMarker) {
 
 TEST_F(SettingsNotifications, ADirectReportOvertakesItsDeferredTwin) {
     ReportDeferred(m_manager, FEAT_COPIES);
-    ReportDeferred(m_manager, FEAT_SIDES);
+    ReportDeferred(m_manager, FEAT_SIDES_IMAGED);
     Report(FEAT_COPIES);
-    m_manager.ReportSettingsChanged(SetOf({FEAT_SIDES}), FEAT_CHANGE_VALUE_CHANGED);
+    m_manager.ReportSettingsChanged(SetOf({FEAT_SIDES_IMAGED}), FEAT_CHANGE_VALUE_CHANGED);
     EXPECT_THAT(Flush(), UnorderedElementsAre(kCopiesChanged, kSidesChanged));
 }
 
@@ -154,7 +155,7 @@ TEST_F(SettingsNotifications, AnObserverMayDeferOrSwitchManagersDuringARelease) 
     RecordingObserver immediate;
     Observe(immediate, {FEAT_COPIES}, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
 
-    immediate.SetReaction([&] { ReportDeferred(m_manager, FEAT_SIDES); });
+    immediate.SetReaction([&] { ReportDeferred(m_manager, FEAT_SIDES_IMAGED); });
     ReportDeferred(m_manager, FEAT_COPIES);
     EXPECT_THAT(Flush(), ElementsAre(kCopiesChanged, kSidesChanged));
 
@@ -184,9 +185,9 @@ TEST_F(SettingsNotifications, StatusFeaturesHearOfValueChangesJustBeforeTheyAreS
     m_manager.SetStatusFeatureManagerForSettings(&status);
 
     Report(FEAT_COPIES);
-    m_manager.ReportSettingChange(FEAT_SIDES, FEAT_CHANGE_STATE_CHANGED);
+    m_manager.ReportSettingChange(FEAT_SIDES_IMAGED, FEAT_CHANGE_STATE_CHANGED);
     m_manager.ReportSettingsChanged(SetOf({}), FEAT_CHANGE_VALUE_CHANGED);
-    ReportDeferred(m_manager, FEAT_SIDES);
+    ReportDeferred(m_manager, FEAT_SIDES_IMAGED);
     EXPECT_THAT(log, ElementsAre("status: FEAT_COPIES", "immediate: FEAT_COPIES VALUE_CHANGED"));
 
     log.clear();
@@ -197,28 +198,29 @@ TEST_F(SettingsNotifications, StatusFeaturesHearOfValueChangesJustBeforeTheyAreS
 TEST_F(SettingsNotifications, RevokingTakesBackTheCoveredKindsBothStagedAndDeferred) {
     SettingsNotificationManager defaults(SETTINGS_DEFAULT, m_changes, m_events);
     const auto reportEverything = [&] {
-        m_manager.ReportSettingsChanged(SetOf({FEAT_COPIES, FEAT_SIDES}), FEAT_CHANGE_STATE_CHANGED);
+        m_manager.ReportSettingsChanged(SetOf({FEAT_COPIES, FEAT_SIDES_IMAGED}), FEAT_CHANGE_STATE_CHANGED);
         ReportDeferred(m_manager, FEAT_COPIES);
     };
 
     reportEverything();
     defaults.ReportSettingChange(FEAT_COPIES, FEAT_CHANGE_VALUE_CHANGED);
     m_manager.RevokeNotificationsForSettings(SetOf({FEAT_COPIES}), FEAT_CHANGE_ANY);
-    EXPECT_THAT(Flush(), UnorderedElementsAre("FEAT_SIDES STATE_CHANGED", "FEAT_COPIES VALUE_CHANGED in DEFAULT"));
+    EXPECT_THAT(Flush(),
+                UnorderedElementsAre("FEAT_SIDES_IMAGED STATE_CHANGED", "FEAT_COPIES VALUE_CHANGED in DEFAULT"));
 
     reportEverything();
-    m_manager.RevokeNotificationsForSettings(SetOf({FEAT_COPIES, FEAT_SIDES}), FEAT_CHANGE_STATE_CHANGED);
+    m_manager.RevokeNotificationsForSettings(SetOf({FEAT_COPIES, FEAT_SIDES_IMAGED}), FEAT_CHANGE_STATE_CHANGED);
     EXPECT_THAT(Flush(), ElementsAre(kCopiesChanged));
 
     reportEverything();
-    SetOf({FEAT_COPIES, FEAT_SIDES}).ForEach(SettingsNotificationRevoker(m_manager, FEAT_CHANGE_ANY));
+    SetOf({FEAT_COPIES, FEAT_SIDES_IMAGED}).ForEach(SettingsNotificationRevoker(m_manager, FEAT_CHANGE_ANY));
     EXPECT_THAT(Flush(), ElementsAre(kCopiesChanged)) << "a revoker leaves what is deferred";
 }
 
 TEST_F(SettingsNotifications, ACopyStartsAfreshAndReleasesItsOwnDeferrals) {
     CopyableManager original(SETTINGS_CURRENT, m_changes, m_events);
     const SettingsNotificationsDeferrer deferral(original);
-    original.ReportSettingChange(FEAT_SIDES, FEAT_CHANGE_VALUE_CHANGED);
+    original.ReportSettingChange(FEAT_SIDES_IMAGED, FEAT_CHANGE_VALUE_CHANGED);
     const DisableSettingsNotifications silence(original);
 
     CopyableManager copy = original;
@@ -245,13 +247,15 @@ TEST_F(SettingsNotifications, AnAssignedManagerReleasesItsDeferralsWhateverItWas
 
 TEST_F(SettingsNotifications, ANewObserverManagerGetsOnlyTheRestOfAnOpenDeferral) {
     FeatureChangeObserverManager otherChanges(L"other");
-    otherChanges.RegisterObserver(m_observer, SETTINGS_CURRENT, FEAT_COPIES, FEAT_CHANGE_ANY, OBSERVER_PRIORITY_DELAYED);
-    otherChanges.RegisterObserver(m_observer, SETTINGS_CURRENT, FEAT_SIDES, FEAT_CHANGE_ANY, OBSERVER_PRIORITY_DELAYED);
+    otherChanges.RegisterObserver(m_observer, SETTINGS_CURRENT, FEAT_COPIES, FEAT_CHANGE_ANY,
+                                  OBSERVER_PRIORITY_DELAYED);
+    otherChanges.RegisterObserver(m_observer, SETTINGS_CURRENT, FEAT_SIDES_IMAGED, FEAT_CHANGE_ANY,
+                                  OBSERVER_PRIORITY_DELAYED);
     {
         const SettingsNotificationsDeferrer deferral(m_manager);
         Report(FEAT_COPIES);
         m_manager.SetObserverManagerToUse(otherChanges);
-        Report(FEAT_SIDES);
+        Report(FEAT_SIDES_IMAGED);
     }
     EXPECT_THAT(Flush(), IsEmpty());
     otherChanges.NotifyObservers();
@@ -270,7 +274,7 @@ TEST_F(SettingsNotifications, AFailureAtTheEndOfADeferralIsRaisedByAStopAndRepor
     }
     EXPECT_THAT(diagnostics.Reports(), IsEmpty());
 
-    ReportDeferred(m_manager, FEAT_SIDES);
+    ReportDeferred(m_manager, FEAT_SIDES_IMAGED);
     EXPECT_THAT(diagnostics.Reports(), ElementsAre(HasSubstr("out of toner")));
     EXPECT_FALSE(m_manager.AreNotificationsBeingDeferred());
 

@@ -14,10 +14,10 @@ TEST(StatusFeatureNotifier, FilesStatusFeaturesUnderTheirParentWithoutItems) {
     StatusFeatureNotifier::FeaturesByParent changed;
     const StatusFeatureNotifier notifier(policies, changed);
 
-    notifier({FEAT_CBRS, 3, FEAT_SIDES});
+    notifier({FEAT_CBRS, 3, FEAT_SIDES_IMAGED});
     notifier({FEAT_CBRS, 1, FEAT_COPIES});
     notifier(FEAT_PRINTER_URI);
-    notifier(FEAT_SIDES);
+    notifier(FEAT_SIDES_IMAGED);
     notifier({FEAT_CONTEXT_COL, CAPTYPE_SUPPORTED_FEATURES});
 
     std::vector<std::string> lines;
@@ -26,7 +26,7 @@ TEST(StatusFeatureNotifier, FilesStatusFeaturesUnderTheirParentWithoutItems) {
             lines.push_back(RecordingObserver::Describe(parent) + ": " + RecordingObserver::Describe(*feature));
         }
     }
-    EXPECT_THAT(lines, testing::UnorderedElementsAre("FEAT_JOB: FEAT_PRINTER_URI", "FEAT_CBRS: FEAT_SIDES",
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("FEAT_JOB: FEAT_PRINTER_URI", "FEAT_CBRS: FEAT_SIDES_IMAGED",
                                                      "FEAT_CBRS: FEAT_COPIES"));
 }
 

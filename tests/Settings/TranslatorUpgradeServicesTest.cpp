@@ -18,7 +18,7 @@ protected:
     void AddImportOfCopiesAndSides(const SettingsInstanceId& instance) {
         SetOfSettingIds imported;
         imported.InsertSetting(FEAT_COPIES);
-        imported.InsertSetting(FEAT_SIDES);
+        imported.InsertSetting(FEAT_SIDES_IMAGED);
         m_services.AddUpgradeNotification(instance, imported);
     }
 
@@ -34,7 +34,8 @@ TEST_F(Upgrades, ObserversHearTheImportedSettingsAsOneBundleBeforeEachEvent) {
                               OBSERVER_PRIORITY_EVENT_DEFAULT);
     EXPECT_FALSE(m_services.HasUpgradeObservers());
     m_services.RegisterUpgradeObserver(m_observer, SETTINGS_CURRENT, FEAT_ANY, OBSERVER_PRIORITY_FEATURE_DEFAULT);
-    m_services.RegisterUpgradeObserver(m_observer, SETTINGS_DEFAULT, FEAT_SIDES, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    m_services.RegisterUpgradeObserver(m_observer, SETTINGS_DEFAULT, FEAT_SIDES_IMAGED,
+                                       OBSERVER_PRIORITY_FEATURE_DEFAULT);
 
     AddImportOfCopiesAndSides(SETTINGS_CURRENT);
     EXPECT_THAT(m_log, IsEmpty());
@@ -42,17 +43,24 @@ TEST_F(Upgrades, ObserversHearTheImportedSettingsAsOneBundleBeforeEachEvent) {
     AddImportOfCopiesAndSides(SETTINGS_DEFAULT);
     m_services.DoneNotifyingUpgradeObserversForThisOperation(Record::E_DRIVER_DATA_JOTIF);
 
-    EXPECT_THAT(m_log, ElementsAre("upgrader: FEAT_COPIES FEATURE_IMPORTED, FEAT_SIDES FEATURE_IMPORTED",
+    EXPECT_THAT(m_log, ElementsAre("upgrader: FEAT_COPIES FEATURE_IMPORTED, FEAT_SIDES_IMAGED FEATURE_IMPORTED",
                                    "upgrader: EVENT_EXTERNAL_DATA_IMPORTED_AND_READY_FOR_UPGRADE",
-                                   "upgrader: FEAT_SIDES FEATURE_IMPORTED in DEFAULT",
+                                   "upgrader: FEAT_SIDES_IMAGED FEATURE_IMPORTED in DEFAULT",
                                    "upgrader: EVENT_UPGRADED_IMPORT_OPERATION_COMPLETE"));
 }
 
 TEST_F(Upgrades, OnlyFiveInstancesCanBeObserved) {
     const std::pair<SettingsEnum, bool> cases[] = {
-        {SETTINGS_CURRENT, true}, {SETTINGS_DEFAULT, true}, {SETTINGS_CAPABILITIES, true}, {SETTINGS_CBRS, true},
-        {SETTINGS_PRESETS, true}, {SETTINGS_ANY, false}, {SETTINGS_SUPPLEMENTAL_DEFAULT, false},
-        {SETTINGS_PRINTER_DEFAULT, false}, {SETTINGS_FOR_EXPORT, false}, {SETTINGS_TEMP, false},
+        {SETTINGS_CURRENT, true},
+        {SETTINGS_DEFAULT, true},
+        {SETTINGS_CAPABILITIES, true},
+        {SETTINGS_CBRS, true},
+        {SETTINGS_PRESETS, true},
+        {SETTINGS_ANY, false},
+        {SETTINGS_SUPPLEMENTAL_DEFAULT, false},
+        {SETTINGS_PRINTER_DEFAULT, false},
+        {SETTINGS_FOR_EXPORT, false},
+        {SETTINGS_TEMP, false},
     };
     for (const auto& [instance, isObserved] : cases) {
         SCOPED_TRACE(SettingsInstanceId::GetDebugDisplayString(instance));

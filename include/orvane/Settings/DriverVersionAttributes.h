@@ -13,6 +13,9 @@
 #include "orvane/Platform/UtcTime.h"
 #include "orvane/Support/OrvSharedPtr.h"
 
+#pragma push_macro("GetUserName")
+#undef GetUserName
+
 namespace orvane {
 
 class AttributeBytesIndexedList;
@@ -96,67 +99,30 @@ public:
     // The context in which restrictions apply.
 
     // <windows.h> renames `GetUserName` wherever it is written after it, so the getter has all three names.
-#pragma push_macro("GetUserName")
-#undef GetUserName
-    CXString GetUserName() const {
-        return Text(FEAT_USER_NAME);
-    }
-    CXString GetUserNameA() const {
-        return GetUserName();
-    }
-    CXString GetUserNameW() const {
-        return GetUserName();
-    }
-#pragma pop_macro("GetUserName")
-    CXString GetUserDomain() const {
-        return Text(FEAT_USER_DOMAIN);
-    }
-    const std::vector<ValueId>& GetCbrApplicationsAsStrings() const {
-        return Options(FEAT_APPLICATIONS);
-    }
-    const std::vector<ValueId>& GetCbrApplicationsAllButAsStrings() const {
-        return Options(FEAT_APPLICATIONS_ALL_BUT);
-    }
+    CXString GetUserName() const { return Text(FEAT_USER_NAME); }
+    CXString GetUserNameA() const { return GetUserName(); }
+    CXString GetUserNameW() const { return GetUserName(); }
+    CXString GetUserDomain() const { return Text(FEAT_USER_DOMAIN); }
+    const std::vector<ValueId>& GetCbrApplicationsAsStrings() const { return Options(FEAT_APPLICATIONS); }
+    const std::vector<ValueId>& GetCbrApplicationsAllButAsStrings() const { return Options(FEAT_APPLICATIONS_ALL_BUT); }
 
     // The request that the data asks or answers.
 
-    ValueId GetOperationId() const {
-        return Option(FEAT_OPERATION_ID);
-    }
-    ValueId GetOperationStatusCode() const {
-        return Option(FEAT_OPERATION_STATUS_CODE);
-    }
-    ValueId GetQsdfMimeType() const {
-        return Option(FEAT_QSDF_MIME_TYPE);
-    }
-    ValueId GetDocumentFormat() const {
-        return Option(FEAT_DOCUMENT_FORMAT);
-    }
+    ValueId GetOperationId() const { return Option(FEAT_OPERATION_ID); }
+    ValueId GetOperationStatusCode() const { return Option(FEAT_OPERATION_STATUS_CODE); }
+    ValueId GetQsdfMimeType() const { return Option(FEAT_QSDF_MIME_TYPE); }
+    ValueId GetDocumentFormat() const { return Option(FEAT_DOCUMENT_FORMAT); }
     /// Present, and then true, when the data holds a job password.
-    bool GetJobPasswordSupplied(bool& isPresent) const {
-        return Get<bool>(FEAT_JOB_PASSWORD, isPresent);
-    }
-    ValueId GetJobPasswordEncryption() const {
-        return Option(FEAT_JOB_PASSWORD_ENCRYPTION);
-    }
-    ValueId GetSaveContext() const {
-        return Option(FEAT_SAVE_CONTEXT);
-    }
+    bool GetJobPasswordSupplied(bool& isPresent) const { return Get<bool>(FEAT_JOB_PASSWORD, isPresent); }
+    ValueId GetJobPasswordEncryption() const { return Option(FEAT_JOB_PASSWORD_ENCRYPTION); }
+    ValueId GetSaveContext() const { return Option(FEAT_SAVE_CONTEXT); }
     std::int32_t GetSaveLocationMailboxNumber(bool& isPresent) const {
         return Integer(FEAT_SAVE_LOCATION_MAILBOX_NUMBER, isPresent);
     }
-    ValueId GetWhichJobsOpAttr() const {
-        return Option(FEAT_WHICH_JOBS_OPATTR);
-    }
-    std::int32_t GetJobLimitOpAttr(bool& isPresent) const {
-        return Integer(FEAT_JOB_LIMIT_OPATTR, isPresent);
-    }
-    bool GetMyJobOpAttr(bool& isPresent) const {
-        return Get<bool>(FEAT_MY_JOBS_OPATTR, isPresent);
-    }
-    const std::vector<OrvSharedPtr<AttributeId>>& GetRequestedAttributes() const {
-        return m_requestedAttributes;
-    }
+    ValueId GetWhichJobsOpAttr() const { return Option(FEAT_WHICH_JOBS_OPATTR); }
+    std::int32_t GetJobLimitOpAttr(bool& isPresent) const { return Integer(FEAT_JOB_LIMIT_OPATTR, isPresent); }
+    bool GetMyJobOpAttr(bool& isPresent) const { return Get<bool>(FEAT_MY_JOBS_OPATTR, isPresent); }
+    const std::vector<OrvSharedPtr<AttributeId>>& GetRequestedAttributes() const { return m_requestedAttributes; }
     const std::vector<CXString>& GetRequestedAttributesAsStrings() const {
         return Texts(FEAT_REQUESTED_ATTRIBUTES_OPATTR);
     }
@@ -207,3 +173,5 @@ private:
 };
 
 }  // namespace orvane
+
+#pragma pop_macro("GetUserName")
