@@ -76,7 +76,7 @@ private:
     };
 
     /// The settings of one side. It holds only numbers, so a lookup needs no dictionary.
-    class Listing {
+    class ORVANE_API Listing {
     public:
         void Add(const SettingIds& identifiers, const std::vector<SettingIdentifier>& excludedPaths, Rules rules);
         bool Contains(const SettingIdentifier& setting) const;
