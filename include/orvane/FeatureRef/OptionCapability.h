@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "orvane/FeatureRef/CapabilitiesNode.h"
+#include "orvane/FeatureRef/OptionWithState.h"
+#include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+/// The snapshot of an option setting: the supported options in the capabilities' order, each with its state.
+///
+/// The options of a list of options all have the plain state.
+class ORVANE_API OptionCapability : public CapabilitiesNode {
+public:
+    OptionCapability(const SettingIdentifier& setting, const FeaturePolicies& policies,
+                     const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo);
+
+    CapabilityEnum GetCapabilityType() const override { return kOption; }
+
+    std::int32_t GetNumberOfValues() const noexcept { return static_cast<std::int32_t>(m_options.size()); }
+    /// Raises `CPExceptionIndexOutOfBounds` beyond the last option.
+    const OptionWithState& GetOptionWithState(std::uint32_t index) const;
+    /// True for a disabled option too.
+    bool ValueIsSupported(const ValueId& value) const;
+    bool SupportsUserDefinedValues() const noexcept { return m_supportsUserDefinedValues; }
+
+    /// Both are empty: the rule engine explains each option in that option's own state.
+    const CXString& GetCombinedOptionInfoButtonMsg() const noexcept { return m_combinedMessage; }
+    const CXString& GetCombinedOptionCbrButtonMsg() const noexcept { return m_combinedMessage; }
+
+private:
+    bool m_supportsUserDefinedValues;
+    std::vector<OptionWithState> m_options;
+    CXString m_combinedMessage;
+};
+
+}  // namespace orvane
