@@ -1,0 +1,247 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "orvane/Capabilities/ICapabilitiesIntegrator.h"
+#include "orvane/ObserverManager/IObserver.h"
+#include "orvane/Settings/FeaturePolicies.h"
+#include "orvane/Settings/IListOfFeaturesNotifier.h"
+#include "orvane/Settings/Settings.h"
+
+namespace orvane {
+
+class DataModelServicesBase;
+class SupportedFeatureNotificationManager;
+
+/// Keeps the capabilities in a settings instance of their own, and answers the policy questions that depend on them.
+///
+/// Once initialisation is complete, a query that finds a capability only in a more general context copies it to the
+/// setting, which from then on no longer inherits. So even queries belong to one thread at a time.
+class ORVANE_API CapabilitiesManager : public ICapabilitiesIntegrator,
+                                       public FeaturePolicies,
+                                       public IListOfFeaturesNotifier,
+                                       public IObserver {
+public:
+    /// Calls nothing of the facade yet. With `isReadOnly`, so is every setting.
+    CapabilitiesManager(DataModelServicesBase& services, DataModelModeEnum mode, bool isReadOnly,
+                        FeatureChangeObserverManager& featureChanges, EventObserverManager& events);
+    CapabilitiesManager(const CapabilitiesManager&) = delete;
+    CapabilitiesManager& operator=(const CapabilitiesManager&) = delete;
+    ~CapabilitiesManager() override;
+
+    void SetCapabilitiesInitializationComplete() noexcept { m_isInitializationComplete = true; }
+    /// The instance `SETTINGS_CAPABILITIES`.
+    Settings& GetCapabilitiesSettingsRef() const;
+
+    /// The supported features as they are stored, which are found in another context only with `fallback`. The two
+    /// outputs tell whether they were, and whether they were then copied to the collection, as `copy` demands.
+    ListOfFeaturesSettingsReference GetSupportedFeaturesHelper(const SettingIdentifier& collection,
+                                                               bool& foundElsewhere, bool& copied,
+                                                               bool addStatusFeatures, bool fallback, bool copy) const;
+    /// The supported members of the collection that must have a value, in ascending order.
+    OrvSharedPtr<std::vector<OrvSharedPtr<const FeatureId>>> GetRequiredFeaturesForThisParentOnly(
+        const SettingIdentifier& collection) const;
+    /// Adds the setting to the required features of its collection.
+    void MakeFeatureRequiredCapability(const SettingIdentifier& setting);
+    bool StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(SettingsEnum instance,
+                                                              DefaultSettingsEnum defaults) const;
+    /// The first listener stays, and must outlive every change of the capabilities.
+    void SupportedFeatureNotificationManagerWantsToKnowAboutFeatureSupportChanges(
+        SupportedFeatureNotificationManager& listener) noexcept;
+
+    // `FeaturePolicies`.
+
+    bool IsRequired(const SettingIdentifier& setting, bool = true) const override;
+    /// True for what the mode or the feature's properties keep from the user, and for a required setting whose
+    /// capabilities leave no choice.
+    bool IsReadOnly(const SettingIdentifier& setting, bool = true) const override;
+    bool IsSavedInJotif(const SettingIdentifier& setting) const override;
+    bool IsLoadedFromJotif(const SettingIdentifier& setting) const override;
+    bool IsPrintedInJotif(const SettingIdentifier& setting) const override;
+
+    // `ICapabilitiesIntegrator`.
+
+    bool IsSupported(const SettingIdentifier& setting, bool useCache = true,
+                     bool useCacheForParents = true) const override;
+    bool IsSupported(const SettingIdentifier& parent, const FeatureId& feature, bool useCache,
+                     bool useCacheForParents) const override;
+    bool IsRequiredFeature(const SettingIdentifier& setting, bool = true) const override;
+    bool AreUserDefinedValuesSupported(const SettingIdentifier& setting, bool = true) const override;
+    bool AreUserDefinedValuesSupported(const SettingIdentifier& parent, const FeatureId& feature, bool) const override;
+    SharedFeatureIdIndexedSets GetSupportedFeatures(const SettingIdentifier& collection,
+                                                    bool addStatusFeatures) const override;
+    ListOfFeaturesSettingsReference GetFeaturesSpecificallyRequired(const SettingIdentifier& collection) const override;
+    ListOfFeaturesSettingsReference GetFeaturesSupportingUserDefinedValues(
+        const SettingIdentifier& collection) const override;
+    void GetAllSupportedContextsForFeature(const FeatureId& feature,
+                                           std::vector<SettingIdentifier>& contexts) const override;
+    void GetUnknownFeatures(std::vector<FeatureId>& features) const override;
+    bool IsDatamodelForClassDriver() const override;
+
+    bool GetIntegerRange(const SettingIdentifier& setting, std::int32_t& minimum, std::int32_t& maximum) const override;
+    bool GetDimensionRange(const SettingIdentifier& setting, Dimension& minimum, Dimension& maximum,
+                           bool = false) const override;
+    bool GetResolutions(const SettingIdentifier& setting, std::vector<Resolution>& resolutions,
+                        bool = false) const override;
+    bool GetListOfRanges(const SettingIdentifier& setting, std::vector<RangeOfInteger>& ranges,
+                         bool = false) const override;
+    bool GetOptions(const SettingIdentifier& setting, std::vector<ValueId>& options) const override;
+    ListOfValuesSettingsReference GetOptions(const SettingIdentifier& setting, bool* found = nullptr) const override;
+    bool GetOptionsFromSpecificContextWithoutInheritance(const SettingIdentifier& setting,
+                                                         std::vector<ValueId>& options) const override;
+    ListOfValuesSettingsReference GetOptionsFromSpecificContextWithoutInheritance(const SettingIdentifier& setting,
+                                                                                  bool* found = nullptr) const override;
+    CXString GetSupportedCharacters(const SettingIdentifier& setting, bool* found = nullptr) const override;
+    bool GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(const SettingIdentifier& setting,
+                                                                    bool* found = nullptr) const override;
+
+    void AddFeatureSupportedCapability(const SettingIdentifier& collection, const FeatureId& feature,
+                                       bool merge) override;
+    bool AddListOfFeaturesSupportedCapability(const SettingIdentifier& collection,
+                                              const std::vector<FeatureId>& features, bool merge) override;
+    void AddFeatureRequiredCapability(const SettingIdentifier& collection, const FeatureId& feature,
+                                      bool merge) override;
+    void AddListOfFeaturesRequiredCapability(const SettingIdentifier& collection,
+                                             const std::vector<FeatureId>& features, bool merge) override;
+    void AddFeatureSupportingUserDefinedValuesCapability(const SettingIdentifier& collection, const FeatureId& feature,
+                                                         bool merge) override;
+    void AddListOfFeaturesSupportingUserDefinedValuesCapability(const SettingIdentifier& collection,
+                                                                const std::vector<FeatureId>& features,
+                                                                bool merge) override;
+    void SetListOfFeaturesRestrictingPrintJotifCapability(const SettingIdentifier& collection,
+                                                          const std::vector<FeatureId>& features) override;
+
+    void AddIntegerRangeCapability(const SettingIdentifier& setting, std::int32_t minimum,
+                                   std::int32_t maximum) override;
+    void AddDimensionRangeCapability(const SettingIdentifier& setting, const Dimension& minimum,
+                                     const Dimension& maximum) override;
+    void AddResolutionsCapability(const SettingIdentifier& setting, const std::vector<Resolution>& resolutions,
+                                  bool merge) override;
+    void AddListOfRangesCapability(const SettingIdentifier& setting, const std::vector<RangeOfInteger>& ranges,
+                                   bool merge) override;
+    void AddOptionsCapability(const SettingIdentifier& setting, const std::vector<ValueId>& options,
+                              bool merge) override;
+    void AddSupportedCharactersCapability(const SettingIdentifier& setting, const CXString& characters) override;
+    void AddIsSupportedCapability(const SettingIdentifier& setting, bool isSupported) override;
+    void AddUserDefinedOptionInAllContexts(const SettingIdentifier& setting, const ValueId& option) override;
+    void RemoveOptionsCapability(const SettingIdentifier& setting, const std::vector<ValueId>& options) override;
+    void RemoveResolutionsCapability(const SettingIdentifier& setting,
+                                     const std::vector<Resolution>& resolutions) override;
+    void RemoveListOfRangesCapability(const SettingIdentifier& setting,
+                                      const std::vector<RangeOfInteger>& ranges) override;
+    void RemoveFeatureCapability(const SettingIdentifier& setting) override;
+
+    void BeginFeatureClone(const SettingIdentifier& clone, const SettingIdentifier& master, bool = true) override;
+    void EndFeatureClone(const SettingIdentifier& clone) override;
+    bool IsFeatureAClone(const SettingIdentifier& setting, SettingIdentifier& master) const override;
+
+    void CopyListOfAttributesCapabilities(const SettingIdentifier& from, const SettingIdentifier& to) override;
+    void CopyOptionCapabilities(const SettingIdentifier& from, const SettingIdentifier& to) override;
+    void CopyRangeOfIntegerCapabilities(const SettingIdentifier& from, const SettingIdentifier& to) override;
+    void CopyRangeOfDimensionCapabilities(const SettingIdentifier& from, const SettingIdentifier& to) override;
+    void CopySupportedCharactersCapabilities(const SettingIdentifier& from, const SettingIdentifier& to) override;
+    void CopyIsSupportedCapabilities(const SettingIdentifier& from, const SettingIdentifier& to) override;
+
+    FeatureId DefineUnknownFeature(const CXString& name, AttributeValueEnum syntax, const SemtraSyntax& semtraSyntax,
+                                   DataModelModeEnum mode, bool supportedByJob) override;
+    void DefineStateOnlyFeatures(const std::vector<std::pair<CXString, tagFeatureEnum>>& features,
+                                 DataModelModeEnum mode, bool supportedByJob) override;
+    FeatureId DefineStateOnlyFeature(const CXString& name, tagFeatureEnum number, DataModelModeEnum mode,
+                                     bool supportedByJob) override;
+    FeatureId DefinePrivateFeature(const CXString& name, tagFeatureEnum number, AttributeValueEnum syntax,
+                                   DriverDefaultsParticipationEnum driverDefaults, const SemtraSyntax& semtraSyntax,
+                                   RequiredPolicyEnum required, ImmutablePolicyEnum immutable,
+                                   CodeDrivenFlagEnum codeDriven, DevmodeParticipationEnum devmode,
+                                   SavedSettingsParticipationEnum savedSettings,
+                                   DefaultSettingsParticipationEnum defaultSettings, StockListParticipateEnum stockList,
+                                   CapabilitiesValidationPolicyEnum validation, ParentTypeEnum parentType,
+                                   XxxDefaultFlagEnum defaultFlag, const FeatureIdList& sharesValuesWith,
+                                   DataModelModeEnum mode, const CXString* displayString) override;
+    ValueId DefinePrivateValue(const FeatureId& feature, const CXString& keyword, tagValueEnum number,
+                               const CXString* displayString) override;
+    ValueId GetValueId(const FeatureId& feature, const CXString& keyword) const override;
+    ValueId GetValueId(const FeatureId& feature, const CXString& keyword, const CXString& displayString) override;
+    void ChangeValueDisplayString(const ValueId& value, const CXString& displayString) override;
+
+    using IObserver::Dump;
+    void Dump() const override {}
+
+    // `IListOfFeaturesNotifier`.
+
+    void PrepareForListOfFeaturesChanges() override { InvalidateAllCaches(); }
+    void NotifyListOfFeaturesChanges(const SettingIdentifier& path, const SharedFeatureIdSet& added,
+                                     const SharedFeatureIdSet& removed, Changes& changes,
+                                     bool skipSupportedFeatureListener) override;
+    void NotifyListOfFeaturesChanges(const SettingIdentifier& path, const SharedFeatureIdSet& added,
+                                     const SharedFeatureIdSet& removed, bool skipSupportedFeatureListener) override;
+
+    /// Brings the clones of the masters that changed up to date.
+    void ProcessNotification(const INotification& notification, std::uint32_t priority) override;
+
+private:
+    enum class Inheritance { kNone, kRead, kCopy };
+
+    /// How the search for a capability ended.
+    struct Lookup {
+        bool found = false;
+        bool foundElsewhere = false;
+        bool copied = false;
+    };
+
+    /// `read` takes a capability path, leaves what it finds there with the caller and returns its state.
+    template <typename Read>
+    Lookup GetCapabilitiesAndCopyFromParentIfNecessary(const SettingIdentifier& setting,
+                                                       const SettingIdentifier& capability, Inheritance inheritance,
+                                                       Read read) const;
+    template <typename Read>
+    std::optional<SettingIdentifier> FindInherited(const SettingIdentifier& capability, Read read) const;
+    template <typename Read>
+    bool ReadValueCapability(const SettingIdentifier& setting, CapabilityTypeEnum type, Read read) const;
+    bool CopyInherited(const SettingIdentifier& setting, const SettingIdentifier& from,
+                       const SettingIdentifier& to) const;
+
+    ListOfValuesSettingsReference ReadOptions(const SettingIdentifier& setting, Inheritance inheritance,
+                                              bool* found) const;
+    ListOfFeaturesSettingsReference GetFeatureIdListForCapability(const SettingIdentifier& collection,
+                                                                  CapabilityTypeEnum type, Inheritance inheritance,
+                                                                  Lookup* lookup = nullptr) const;
+    bool IsFeatureIdInList(const SettingIdentifier& collection, CapabilityTypeEnum type,
+                           const FeatureId& feature) const;
+    bool LeavesNoChoice(const SettingIdentifier& setting) const;
+    bool LeavesOneInteger(const SettingIdentifier& setting) const;
+    void InvalidateAllCaches() const noexcept;
+
+    /// `write` gets the setting, or the master that it follows, and tells whether there is anything to deliver.
+    template <typename Write>
+    void ChangeCapability(const SettingIdentifier& setting, Write write);
+    bool WriteFeatureList(const SettingIdentifier& collection, CapabilityTypeEnum type,
+                          const std::vector<FeatureId>& features, bool merge);
+
+    /// The setting itself unless it is a clone.
+    const SettingIdentifier& GetOutermostMaster(const SettingIdentifier& setting) const;
+    bool IsOrFollows(const SettingIdentifier& setting, const SettingIdentifier& master) const;
+    void SynchronizeCloneWithMaster(const SettingIdentifier& clone, const SettingIdentifier& master);
+    void CopyCapability(const SettingIdentifier& from, const SettingIdentifier& to, CapabilityTypeEnum type);
+
+    DataModelServicesBase& m_services;
+    FeatureChangeObserverManager& m_featureChanges;
+    EventObserverManager& m_events;
+    SupportedFeatureNotificationManager* m_supportedFeatureListener = nullptr;
+    bool m_isReadOnly;
+    bool m_isInitializationComplete = false;
+    /// Made on first use.
+    mutable std::unique_ptr<Settings> m_settings;
+    /// The answers of `IsSupported`, except those about status features.
+    mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
+    /// The same pairs both ways. They form no cycle.
+    std::map<SettingIdentifier, SettingIdentifier> m_masterOfClone;
+    std::map<SettingIdentifier, std::vector<SettingIdentifier>> m_clonesOfMaster;
+};
+
+}  // namespace orvane
