@@ -27,9 +27,9 @@
 #include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Platform/CPException.h"
-#include "orvane/Support/Failure.h"
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/Support/Failure.h"
 
 namespace orvane {
 
@@ -38,9 +38,9 @@ public:
     BareHost()
         : m_capabilities(*this, DM_MODE_DOC_AND_DEVICE, /*isReadOnly=*/false, GetFeatureChangeObserverManagerRef(),
                          GetEventObserverManagerRef()),
-          m_current(SettingsContext(SETTINGS_CURRENT, GetFeatureChangeObserverManagerRef(), GetEventObserverManagerRef(),
-                                    *this, /*listOfFeaturesNotifier=*/nullptr, this, &m_capabilities,
-                                    &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
+          m_current(SettingsContext(SETTINGS_CURRENT, GetFeatureChangeObserverManagerRef(),
+                                    GetEventObserverManagerRef(), *this, /*listOfFeaturesNotifier=*/nullptr, this,
+                                    &m_capabilities, &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
                                     /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE)),
           m_defaults(*this, m_capabilities, GetFeatureChangeObserverManagerRef(), GetEventObserverManagerRef()),

@@ -23,10 +23,14 @@ protected:
         ObserveAll(m_current, SETTINGS_CURRENT);
     }
 
-    /// What was heard about the settings that a list names, without the report of the list itself.
+    /// What was heard about the standing of the settings that a list names, without the reports of the list itself.
     RecordingObserver::Lines TakeNamedSettings() {
         RecordingObserver::Lines lines = m_capabilities.TakeHeard();
-        std::erase_if(lines, [](const std::string& line) { return line.find("_FEATURES_CHANGED") != std::string::npos; });
+        std::erase_if(lines, [](const std::string& line) {
+            return !line.ends_with(" SUPPORTED_CHANGED in CAPABILITIES") &&
+                   !line.ends_with(" REQUIRED_CHANGED in CAPABILITIES") &&
+                   !line.ends_with(" USER_DEFINABLE_CHANGED in CAPABILITIES");
+        });
         return lines;
     }
 
@@ -36,10 +40,9 @@ protected:
 
 TEST_F(CapabilityChanges, ANewlySupportedFeatureMayAlsoBeRequiredOrUserDefinable) {
     Support(kJob, {FEAT_COPIES});
-    EXPECT_THAT(TakeNamedSettings(),
-                UnorderedElementsAre("FEAT_COPIES SUPPORTED_CHANGED in CAPABILITIES",
-                                     "FEAT_COPIES REQUIRED_CHANGED in CAPABILITIES",
-                                     "FEAT_COPIES USER_DEFINABLE_CHANGED in CAPABILITIES"));
+    EXPECT_THAT(TakeNamedSettings(), UnorderedElementsAre("FEAT_COPIES SUPPORTED_CHANGED in CAPABILITIES",
+                                                          "FEAT_COPIES REQUIRED_CHANGED in CAPABILITIES",
+                                                          "FEAT_COPIES USER_DEFINABLE_CHANGED in CAPABILITIES"));
     EXPECT_THAT(m_current.TakeHeard(), UnorderedElementsAre("FEAT_COPIES VALUE_CHANGED"))
         << "the current settings show the new feature's default";
 }

@@ -85,8 +85,10 @@ TEST_F(Definitions, ARemovalErasesOneEntryForEachThatItNames) {
         int flushes;
     };
     const Case cases[] = {
-        {{VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_WHITE}, {VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_BLUE},
-         {VAL_MEDIA_COLOR_WHITE}, 1},
+        {{VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_WHITE},
+         {VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_BLUE},
+         {VAL_MEDIA_COLOR_WHITE},
+         1},
         {{VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_BLUE}, {VAL_MEDIA_COLOR_BLUE}, {VAL_MEDIA_COLOR_BLUE}, 1},
         {{VAL_MEDIA_COLOR_BLUE}, {VAL_MEDIA_COLOR_PINK}, {VAL_MEDIA_COLOR_BLUE}, 0},
     };
@@ -108,12 +110,16 @@ TEST_F(Definitions, ARemovalFromAnInheritedListNarrowsOnlyACopy) {
     EXPECT_THAT(OwnOptions(kMediaColor), ElementsAre(VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_WHITE));
     EXPECT_THAT(Options(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_WHITE));
 
-    Support(kJob, {FEAT_COPIES});
-    Capabilities().AddListOfRangesCapability(FEAT_COPIES, {RangeOfInteger(1, 5), RangeOfInteger(7, 9)}, false);
-    Capabilities().RemoveListOfRangesCapability(FEAT_COPIES, {RangeOfInteger(7, 9)});
+    const SettingIdentifier weight(FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT);
+    const SettingIdentifier frontWeight(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT);
+    Support(FEAT_MEDIA_COL, {FEAT_MEDIA_WEIGHT});
+    Capabilities().AddListOfRangesCapability(weight, {RangeOfInteger(60, 90), RangeOfInteger(100, 200)}, false);
+    Capabilities().RemoveListOfRangesCapability(frontWeight, {RangeOfInteger(100, 200)});
     std::vector<RangeOfInteger> ranges;
-    Capabilities().GetListOfRanges(FEAT_COPIES, ranges);
-    EXPECT_THAT(ranges, ElementsAre(RangeOfInteger(1, 5)));
+    Capabilities().GetListOfRanges(frontWeight, ranges);
+    EXPECT_THAT(ranges, ElementsAre(RangeOfInteger(60, 90)));
+    Capabilities().GetListOfRanges(weight, ranges);
+    EXPECT_THAT(ranges, ElementsAre(RangeOfInteger(60, 90), RangeOfInteger(100, 200)));
 }
 
 TEST_F(Definitions, ARemovedFeatureIsNoLongerSupported) {
@@ -185,6 +191,11 @@ TEST_F(Definitions, RequiredFeaturesAreDeliveredOnlyWhenTheyChange) {
 
 TEST_F(Definitions, AUserDefinedOptionJoinsEveryContextThatTakesOne) {
     SupportCoversWithMediaColors({VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_WHITE});
+    // Lists of their own make the covers' media contexts of the colour; their colours are still inherited.
+    for (const tagFeatureEnum cover : {FEAT_FRONT_COVER, FEAT_BACK_COVER}) {
+        Capabilities().AddListOfFeaturesSupportedCapability({cover, FEAT_MEDIA_COL},
+                                                            {FEAT_MEDIA_COLOR, FEAT_MEDIA_TYPE}, false);
+    }
     Capabilities().AddOptionsCapability(kBackMediaColor, {VAL_MEDIA_COLOR_PINK}, false);
     Capabilities().AddFeatureSupportingUserDefinedValuesCapability(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR, true);
     Capabilities().AddFeatureSupportingUserDefinedValuesCapability({FEAT_BACK_COVER, FEAT_MEDIA_COL}, FEAT_MEDIA_TYPE,

@@ -32,7 +32,12 @@ protected:
         Support(kJob, {FEAT_FRONT_COVER, FEAT_BACK_COVER, FEAT_MEDIA_COL});
         Support(FEAT_FRONT_COVER, {FEAT_MEDIA_COL});
         Support(FEAT_BACK_COVER, {FEAT_MEDIA_COL});
-        Support(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+        // Each media collection has a list of its own, which makes it a context of the colour.
+        for (const SettingIdentifier& media :
+             {SettingIdentifier(FEAT_MEDIA_COL), SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL),
+              SettingIdentifier(FEAT_BACK_COVER, FEAT_MEDIA_COL)}) {
+            Support(media, {FEAT_MEDIA_COLOR});
+        }
     }
 };
 
@@ -123,7 +128,6 @@ TEST_F(Clones, ACollectionIsCopiedOnlyOnRequest) {
     Capabilities().AddOptionsCapability(kFrontMediaColor, {VAL_MEDIA_COLOR_YELLOW}, false);
     const SettingIdentifier frontMedia(FEAT_FRONT_COVER, FEAT_MEDIA_COL);
     const SettingIdentifier backMedia(FEAT_BACK_COVER, FEAT_MEDIA_COL);
-    Capabilities().AddListOfFeaturesSupportedCapability(frontMedia, {FEAT_MEDIA_COLOR}, false);
     Capabilities().AddListOfFeaturesSupportedCapability(backMedia, {FEAT_MEDIA_TYPE}, false);
 
     Capabilities().BeginFeatureClone(backMedia, frontMedia);

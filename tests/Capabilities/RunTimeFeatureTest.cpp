@@ -18,21 +18,22 @@ std::vector<FeatureId> JobFeatures(CapabilitiesManager& capabilities) {
     std::vector<FeatureId> features;
     bool foundElsewhere = false;
     bool copied = false;
-    capabilities.GetSupportedFeaturesHelper({}, foundElsewhere, copied, false, false, false).GetVectorOfFeatures(features);
+    capabilities.GetSupportedFeaturesHelper({}, foundElsewhere, copied, false, false, false)
+        .GetVectorOfFeatures(features);
     return features;
 }
 
 TEST_F(RunTimeFeatures, AnUnknownFeatureIsDefinedOnce) {
-    const FeatureId first = Capabilities().DefineUnknownFeature(L"run-time-test-tray-light", AVTE_BOOLEAN,
-                                                                SemtraSyntax::ESEMTRA_BOOLEAN, DM_MODE_DEVICE, true);
-    const FeatureId second = Capabilities().DefineUnknownFeature(L"run-time-test-tray-light", AVTE_BOOLEAN,
-                                                                 SemtraSyntax::ESEMTRA_BOOLEAN, DM_MODE_DEVICE, true);
+    const FeatureId first = Capabilities().DefineUnknownFeature(L"run-time-test-tray-count", AVTE_INTEGER,
+                                                                SemtraSyntax::ESEMTRA_INTEGER, DM_MODE_DEVICE, true);
+    const FeatureId second = Capabilities().DefineUnknownFeature(L"run-time-test-tray-count", AVTE_INTEGER,
+                                                                 SemtraSyntax::ESEMTRA_INTEGER, DM_MODE_DEVICE, true);
     EXPECT_EQ(first, second);
     EXPECT_THAT(JobFeatures(Capabilities()), testing::ElementsAre(first));
     EXPECT_TRUE(Capabilities().IsSupported(first));
     EXPECT_EQ(first.GetCapabilitySourceEnum(), E_CAPSOURCE_DEVICE);
     EXPECT_EQ(first.GetJotifParticipationEnum(), E_JOTIF_PRINT_EXPORT_AND_IMPORT);
-    EXPECT_TRUE(CapabilityId::DoesCapabilityIdExist(first, CAPTYPE_IS_SUPPORTED)) << "its capabilities can be stored";
+    EXPECT_TRUE(CapabilityId::DoesCapabilityIdExist(first, CAPTYPE_INT_RANGE)) << "its capabilities can be stored";
 }
 
 TEST_F(RunTimeFeatures, AStateOnlyFeatureHoldsAnIntegerAndTakesPartInNothing) {
@@ -50,9 +51,9 @@ TEST_F(RunTimeFeatures, AStateOnlyFeatureHoldsAnIntegerAndTakesPartInNothing) {
 TEST_F(RunTimeFeatures, AnExistingFeatureIsTakenByNameOrElseByNumber) {
     const FeatureId named =
         Capabilities().DefineStateOnlyFeature(L"run-time-test-named-state", FEAT_ANY, DM_MODE_DOC_AND_DEVICE, false);
-    EXPECT_EQ(Capabilities().DefineStateOnlyFeature(L"run-time-test-named-state", FEAT_COPIES,
-                                                    DM_MODE_DOC_AND_DEVICE, false),
-              named)
+    EXPECT_EQ(
+        Capabilities().DefineStateOnlyFeature(L"run-time-test-named-state", FEAT_COPIES, DM_MODE_DOC_AND_DEVICE, false),
+        named)
         << "the name comes first, whatever number is asked for";
 
     Capabilities().DefineStateOnlyFeatures({{L"run-time-test-other-name", FEAT_COPIES}}, DM_MODE_DOC_AND_DEVICE, true);
@@ -60,19 +61,19 @@ TEST_F(RunTimeFeatures, AnExistingFeatureIsTakenByNameOrElseByNumber) {
     EXPECT_EQ(FeatureId(FEAT_COPIES).GetSyntax(), AVTE_INTEGER);
     EXPECT_TRUE(Capabilities().IsSupported(FEAT_COPIES)) << "the feature taken is supported by the job";
 
-    EXPECT_EQ(Capabilities().DefineStateOnlyFeature(L"run-time-test-other-name", FEAT_COPIES, DM_MODE_DOC_AND_DEVICE,
-                                                    false),
-              FeatureId(FEAT_COPIES));
+    EXPECT_EQ(
+        Capabilities().DefineStateOnlyFeature(L"run-time-test-other-name", FEAT_COPIES, DM_MODE_DOC_AND_DEVICE, false),
+        FeatureId(FEAT_COPIES));
 }
 
 TEST_F(RunTimeFeatures, APrivateFeatureHasTheGivenProperties) {
     const auto define = [&](tagFeatureEnum number) {
         return Capabilities().DefinePrivateFeature(
             L"run-time-test-private", number, AVTE_OPTION, E_DRIVER_DEFAULTS_NO_PARTICIPATION,
-            SemtraSyntax::ESEMTRA_KEYWORD, E_REQUIRED_NEVER, E_IMMUTABLE_NEVER, E_IS_CODE_DRIVEN,
-            E_DEVMODE_SAVE_ONLY, E_SAVED_SETTINGS_NO_PARTICIPATION, E_DEFAULT_SETTINGS_NO_PARTICIPATION,
-            E_STOCK_LIST_NO_PARTICIPATION, E_CAPABILITIES_NOT_VALIDATED, E_NOT_A_PARENT, E_DOES_NOT_HAVE_XXX_DEFAULT,
-            FeatureIdList(), DM_MODE_DEVICE, nullptr);
+            SemtraSyntax::ESEMTRA_KEYWORD, E_REQUIRED_NEVER, E_IMMUTABLE_NEVER, E_IS_CODE_DRIVEN, E_DEVMODE_SAVE_ONLY,
+            E_SAVED_SETTINGS_NO_PARTICIPATION, E_DEFAULT_SETTINGS_NO_PARTICIPATION, E_STOCK_LIST_NO_PARTICIPATION,
+            E_CAPABILITIES_NOT_VALIDATED, E_NOT_A_PARENT, E_DOES_NOT_HAVE_XXX_DEFAULT, FeatureIdList(), DM_MODE_DEVICE,
+            nullptr);
     };
     const FeatureId feature = define(FEAT_ANY);
     EXPECT_EQ(define(FEAT_ANY), feature);

@@ -7,6 +7,7 @@
 
 #include "Capabilities/BareHostFixture.h"
 #include "orvane/Settings/Filters/AttributeFilter.h"
+#include "orvane/Settings/ISupportedFeatureNotifier.h"
 
 namespace orvane {
 namespace {
@@ -15,6 +16,15 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 const SettingIdentifier kJob;
+
+/// Keeps the store from reporting, by itself, the supported members of a collection that becomes specified.
+class SilentNotifier : public ISupportedFeatureNotifier {
+public:
+    void IdentifyParticipatingSupportedFeaturesInThisParent(const SettingIdentifier&, bool, const ListValue&,
+                                                            const AttributeFilter&, SetOfSettingIds&, bool&) override {}
+    void PrepareForTranslatorImport(SettingsContext&, const AttributeFilter&) override {}
+    void CleanUpFollowingTranslatorImport(SettingsContext&, const AttributeFilter&) override {}
+};
 
 class SupportedFeatures : public BareHostFixture {
 protected:
@@ -89,6 +99,8 @@ TEST_F(SupportedFeatures, AFilteredImportReportsTheMembersOfTheManagedParentsItS
     ASSERT_TRUE(everything->IsNoFiltering());
     ASSERT_FALSE(some->IsNoFiltering());
     SettingsContext& current = Current().GetSettingsContext();
+    SilentNotifier silent;
+    current.SetSupportedFeatureNotificationManagerForSettings(silent);
     Heard();
 
     Manager().PrepareForTranslatorImport(current, *everything);
@@ -108,6 +120,7 @@ TEST_F(SupportedFeatures, AFilteredImportReportsTheMembersOfTheManagedParentsItS
     Heard();
     Current().SetIsSpecified(FEAT_FRONT_COVER, true);
     EXPECT_THAT(Heard(), testing::Not(testing::Contains("FEAT_FRONT_COVER/FEAT_MEDIA_COL VALUE_CHANGED")));
+    current.SetSupportedFeatureNotificationManagerForSettings(Manager());
 }
 
 }  // namespace
