@@ -139,8 +139,14 @@ TEST_F(Clones, ACollectionIsCopiedOnlyOnRequest) {
     EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
 }
 
-TEST_F(Clones, OneTimeCopiesTakeNothingFromAStatusFeature) {
+TEST_F(Clones, AStatusFeatureIsNeitherCloneNorMasterNorSourceOfACopy) {
     const SettingIdentifier status = FEAT_CAPABILITIES_CHANGE_COUNTER;
+    SettingIdentifier master;
+    Capabilities().BeginFeatureClone(kClone, status);
+    Capabilities().BeginFeatureClone(status, kMaster);
+    EXPECT_FALSE(Capabilities().IsFeatureAClone(kClone, master));
+    EXPECT_FALSE(Capabilities().IsFeatureAClone(status, master));
+
     Capabilities().CopyRangeOfIntegerCapabilities(status, kClone);
     EXPECT_EQ(Range(kClone), "-5-5");
 

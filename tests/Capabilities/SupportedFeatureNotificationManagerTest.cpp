@@ -82,12 +82,19 @@ TEST_F(SupportedFeatures, ANewMemberOfAListOfCollectionsIsReportedInEveryItem) {
 }
 
 TEST_F(SupportedFeatures, OnlyTheCurrentSettingsAndTheDefaultsAreServed) {
+    RecordingObserver defaults;
+    ObserveAll(defaults, SETTINGS_DEFAULT);
     Heard();
+    Manager().AddNotificationsForSupportedFeaturesThatAreMissingFromSettings(SETTINGS_DEFAULT);
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(defaults.TakeHeard(), testing::Contains("FEAT_COPIES VALUE_CHANGED in DEFAULT"));
+
     for (const SettingsEnum instance : {SETTINGS_PRINTER_DEFAULT, SETTINGS_CAPABILITIES}) {
         Manager().EnableNotificationsForSupportedFeaturesInExistingContexts(instance);
         Manager().AddNotificationsForSupportedFeaturesThatAreMissingFromSettings(instance);
     }
     EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(defaults.TakeHeard(), IsEmpty());
     EXPECT_EQ(CapabilitySettings().GetSettingsContext().GetSupportedFeatureNotificationManagerPtr(), nullptr);
 }
 
