@@ -47,6 +47,13 @@ TEST_F(CapabilityChanges, ANewlySupportedFeatureMayAlsoBeRequiredOrUserDefinable
         << "the current settings show the new feature's default";
 }
 
+TEST_F(CapabilityChanges, TheFirstListenerStays) {
+    SupportedFeatureNotificationManager latecomer(Host(), Capabilities());
+    latecomer.MonitorAndReactToSupportedFeatureChanges(SETTINGS_DEFAULT);
+    Support(kJob, {FEAT_COPIES});
+    EXPECT_THAT(m_current.TakeHeard(), UnorderedElementsAre("FEAT_COPIES VALUE_CHANGED"));
+}
+
 TEST_F(CapabilityChanges, AFeatureThatIsNoLongerSupportedLosesItsPendingChange) {
     Support(kJob, {FEAT_COPIES, FEAT_LIGHTNESS});
     m_capabilities.TakeHeard();
