@@ -52,17 +52,19 @@ void WriteListOfValues(Settings& capabilities, const SettingIdentifier& path, co
     capabilities.SetOrMergeListOfValuesHelper(path, values, merge);
 }
 
-/// Gives a setting that only inherits its options a list of its own. After initialisation the read has done so.
+/// Gives a setting that only inherits its options a list of its own.
 void CopyInheritedOptionsDown(CapabilitiesManager& manager, const SettingIdentifier& setting) {
     std::vector<ValueId> own;
     std::vector<ValueId> inherited;
     if (manager.GetOptionsFromSpecificContextWithoutInheritance(setting, own) ||
-        !manager.GetOptions(setting, inherited) ||
-        manager.GetOptionsFromSpecificContextWithoutInheritance(setting, own)) {
+        !manager.GetOptions(setting, inherited)) {
         return;
     }
-    manager.GetCapabilitiesSettingsRef().SetListOfOptionValues(SettingIdentifier(setting, CAPTYPE_SUPPORTED_VALUES),
-                                                               inherited);
+    // Once initialisation is complete, the read has brought them down already.
+    if (!manager.GetOptionsFromSpecificContextWithoutInheritance(setting, own)) {
+        manager.GetCapabilitiesSettingsRef().SetListOfOptionValues(SettingIdentifier(setting, CAPTYPE_SUPPORTED_VALUES),
+                                                                   inherited);
+    }
 }
 
 }  // namespace
@@ -97,10 +99,11 @@ bool CapabilitiesManager::WriteFeatureList(const SettingIdentifier& collection, 
         InvalidateAllCaches();
         return true;
     }
-    if (merge) {
-        // Once initialisation is complete, the read brings an inherited list down, so that the merge extends it.
-        type == CAPTYPE_REQUIRED_FEATURES ? GetFeaturesSpecificallyRequired(collection)
-                                          : GetFeaturesSupportingUserDefinedValues(collection);
+    // Once initialisation is complete, the read brings an inherited list down, so that the merge extends it.
+    if (merge && type == CAPTYPE_REQUIRED_FEATURES) {
+        GetFeaturesSpecificallyRequired(collection);
+    } else if (merge) {
+        GetFeaturesSupportingUserDefinedValues(collection);
     }
     return merge ? capabilities.MergeListOfFeatureValues(path, features)
                  : capabilities.SetListOfFeatureValues(path, features);
