@@ -2,11 +2,13 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "FeatureRef/HandleFixture.h"
 #include "Testing/RecordingObserver.h"
+#include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Platform/CPException.h"
 
 namespace orvane {
@@ -111,6 +113,120 @@ TEST_F(FeatureRefs, AStoredValueIsReadAsItIsAndAMissingOneAsItsDefaultWhichIsNev
     trim.SetToDefaultValue();
     EXPECT_TRUE(trim.GetValue(value));
     EXPECT_EQ(value, twoCentimetres);
+}
+
+TEST_F(FeatureRefs, AValueOfEveryKindIsWrittenReadBackAndUndone) {
+    static const FeatureId span = FeatureId::CreateNewFeature(L"test-handle-span", {.syntax = AVTE_RANGEOFDIMENSION});
+    const Dimension narrow(10.0, Dimension::kMillimetres);
+    const Dimension wide(90.0, Dimension::kMillimetres);
+    const UtcTime someDay = UtcTime::FromSecondsSinceEpoch(1'700'000'000);
+    const Resolution fine(1200, 1200, ResolutionValue::kDotsPerInch);
+    struct Case {
+        SettingIdentifier path;
+        std::function<bool()> writeAndReadBack;
+    };
+    const Case cases[] = {
+        {FEAT_USE_DOC_NAME_AS_JOB,
+         [&] {
+             BooleanFeatureRef handle = Host().GetBooleanFeature(FEAT_USE_DOC_NAME_AS_JOB);
+             handle.SetValue(false);
+             bool value = true;
+             return handle.GetValue(value) && !value;
+         }},
+        {FEAT_ENCRYPTION_SALT,
+         [&] {
+             BytesFeatureRef handle = Host().GetBytesFeature(FEAT_ENCRYPTION_SALT);
+             handle.SetValue(ByteBuffer({1, 2}));
+             ByteBuffer value;
+             return handle.GetValue(value) && value == ByteBuffer({1, 2});
+         }},
+        {FEAT_JOB_HOLD_UNTIL_TIME,
+         [&] {
+             DateTimeFeatureRef handle = Host().GetDateTimeFeature(FEAT_JOB_HOLD_UNTIL_TIME);
+             handle.SetValue(someDay);
+             UtcTime value;
+             return handle.GetValue(value) && value == someDay;
+         }},
+        {FEAT_BOOKLET_TRIM_WIDTH,
+         [&] {
+             DimensionFeatureRef handle = Host().GetDimensionFeature(FEAT_BOOKLET_TRIM_WIDTH);
+             handle.SetValue(narrow);
+             Dimension value;
+             return handle.GetValue(value) && value == narrow;
+         }},
+        {FEAT_COPIES,
+         [&] {
+             IntegerFeatureRef handle = Host().GetIntegerFeature(FEAT_COPIES);
+             handle.SetValue(4);
+             std::int32_t value = 0;
+             return handle.GetValue(value) && value == 4;
+         }},
+        {FEAT_SIDES_IMAGED,
+         [&] {
+             OptionFeatureRef handle = Host().GetOptionFeature(FEAT_SIDES_IMAGED);
+             handle.SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+             ValueId value;
+             return handle.GetValue(value) && value == ValueId(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+         }},
+        {FEAT_COLORANT_PRINT_PASS_RANGE,
+         [&] {
+             RangeFeatureRef handle = Host().GetRangeFeature(FEAT_COLORANT_PRINT_PASS_RANGE);
+             handle.SetValue(5, 2);
+             std::int32_t lower = 0;
+             std::int32_t upper = 0;
+             return handle.GetValue(lower, upper) && lower == 2 && upper == 5;
+         }},
+        {span.GetFeatureEnum(),
+         [&] {
+             RangeOfDimensionFeatureRef handle(Components(), span.GetFeatureEnum());
+             handle.SetValue(wide, narrow);
+             Dimension lower;
+             Dimension upper;
+             return handle.GetValue(lower, upper) && lower == narrow && upper == wide;
+         }},
+        {FEAT_PRINTER_RESOLUTION,
+         [&] {
+             ResolutionFeatureRef handle = Host().GetResolutionFeature(FEAT_PRINTER_RESOLUTION);
+             handle.SetValue(fine);
+             Resolution value;
+             return handle.GetValue(value) && value == fine;
+         }},
+        {FEAT_JOB_NAME,
+         [&] {
+             StringFeatureRef handle = Host().GetStringFeature(FEAT_JOB_NAME);
+             handle.SetValue(L"Quarterly report");
+             CXString value;
+             return handle.GetValue(value) && value == L"Quarterly report";
+         }},
+        {FEAT_FINISHINGS,
+         [&] {
+             const ListOfValuesRef list = Host().GetListOfValues(FEAT_FINISHINGS);
+             const std::uint32_t count = list.GetNumItems();
+             list.CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+             ValueId value;
+             return list.GetNumItems() == count + 1 && list.GetOptionFeature(count).GetValue(value) &&
+                    value == ValueId(VAL_FIN_1_STAPLE_TL);
+         }},
+    };
+    const auto stored = [&](const SettingIdentifier& path) {
+        Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+        const std::unique_ptr<AttributeValue> value = Current().GetValue(path, state);
+        return value != nullptr ? value->GetDumpDisplayString(true).ToUtf8() : std::string("nothing");
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.path));
+        const std::string before = stored(test.path);
+        EXPECT_TRUE(test.writeAndReadBack());
+        EXPECT_NE(stored(test.path), before);
+        Host().UndoLastTransaction();
+        EXPECT_EQ(stored(test.path), before);
+    }
+}
+
+TEST_F(FeatureRefs, AMissingSettingInAContextReadsTheDefaultOfAMoreGeneralOneAsUnspecified) {
+    std::int32_t copies = -1;
+    EXPECT_FALSE(Host().GetIntegerFeature({FEAT_FRONT_COVER, FEAT_COPIES}).GetValue(copies));
+    EXPECT_EQ(copies, 1);
 }
 
 TEST_F(FeatureRefs, WithoutADefaultAnIntegerReadsZeroWhereItIsSupportedElseTheLeastSupportedValue) {
