@@ -56,6 +56,9 @@ enum FeatureRefEnum : std::int32_t {
 /// be kept for as long as the objects of its components live. One thread at a time may use it.
 class ORVANE_API FeatureRef {
 public:
+    using FeatureRefEnum = orvane::FeatureRefEnum;
+    using enum orvane::FeatureRefEnum;
+
     virtual ~FeatureRef();
 
     virtual FeatureRefEnum GetFeatureRefType() const = 0;
