@@ -8,6 +8,7 @@
 
 #include "orvane/Capabilities/DataModelServicesBase.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/Platform/ByteBuffer.h"
 #include "orvane/Platform/ExecutionContext.h"
@@ -268,6 +269,11 @@ CXString FeatureChangeDebugger::GetConfigurationTemplate() {
         text.append(text.empty() ? L"" : kTemplateLineEnd).append(line);
     }
     return text;
+}
+
+void FeatureChangeDebugger::ObserveChanges(FeatureChangeObserverManager& changes, const SettingsInstanceId& instance,
+                                           const SettingIdentifier& setting) {
+    changes.RegisterObserver(*this, instance, setting, FEAT_CHANGE_ANY, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
 }
 
 void FeatureChangeDebugger::ProcessNotification(const INotification& notification, std::uint32_t /*priority*/) {

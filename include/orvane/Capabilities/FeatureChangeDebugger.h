@@ -13,6 +13,7 @@
 namespace orvane {
 
 class DataModelServicesBase;
+class FeatureChangeObserverManager;
 
 /// Writes to the log a line for each change of the settings that a configuration file names.
 ///
@@ -53,6 +54,10 @@ public:
     /// What a missing configuration file is replaced by.
     static CXString GetConfigurationTemplate();
 
+    /// What a host's `RegisterFeatureChangeDebugger` may do: has every change of the setting in the instance delivered
+    /// to this debugger at once. Registering twice is as registering once.
+    void ObserveChanges(FeatureChangeObserverManager& changes, const SettingsInstanceId& instance,
+                        const SettingIdentifier& setting);
     /// Logs the changes in the current settings, the defaults, the capabilities and the settings for export.
     void ProcessNotification(const INotification& notification, std::uint32_t priority) override;
 
