@@ -5,6 +5,7 @@
 #include "orvane/Capabilities/FeatureServices.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Support/Failure.h"
+#include "orvane/Translators/TranslatorExportSettingsServices.h"
 
 namespace orvane::example {
 
@@ -78,6 +79,23 @@ void OfficePrinterHost::ConnectSourcesToCurrentSettings() {
         source->RegisterForCurrentSettingsChanges(*this);
     }
     m_statusFeatures.SetOkToCheckCurrentSettingsForFeatures();
+}
+
+void OfficePrinterHost::StartFeatureChangeDebugging(const CXString& folder) {
+    m_debugger = std::make_unique<FeatureChangeDebugger>(*this, folder);
+    m_debugger->RegisterFeaturesToObserve();
+}
+
+void OfficePrinterHost::RegisterFeatureChangeDebugger(const SettingsInstanceId& instance,
+                                                      const SettingIdentifier& setting) {
+    if (m_debugger == nullptr) {
+        return;
+    }
+    m_debugger->ObserveChanges(GetFeatureChangeObserverManagerRef(), instance, setting);
+    if (instance == SETTINGS_CURRENT || instance == SETTINGS_ANY) {
+        m_current.GetSettingsContext().FeatureChangeDebuggerIsRegistered();
+    }
+    GetTranslatorExportSettingsServicesRef().FeatureChangeDebuggerIsRegistered();
 }
 
 ListOfFeaturesRef OfficePrinterHost::GetDefaultSettingsFeatures() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "OfficePrinterDataSource.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/Capabilities/DefaultSettings.h"
+#include "orvane/Capabilities/FeatureChangeDebugger.h"
 #include "orvane/Capabilities/StatusFeatureManager.h"
 #include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
 #include "orvane/Dictionaries/PageSizeDictionary.h"
@@ -51,6 +53,9 @@ public:
     // For the dialog, the tests and the demo.
 
     const PageSizeDictionary& GetPageSizes() const { return m_pageSizes; }
+    /// Logs from now on the changes of the settings that "Debug/FeatureChangeDebuggerConfiguration.txt" below the
+    /// folder names.
+    void StartFeatureChangeDebugging(const CXString& folder);
     const RequiredFeatureHandler& GetRequiredFeatureHandler() const { return m_requiredFeatures; }
 
 private:
@@ -68,6 +73,8 @@ private:
     SupportedFeatureNotificationManager m_supportedFeatures;
     RequiredFeatureHandler m_requiredFeatures;
     OfficePrinterDataSource m_printer;
+    /// Only while debugging.
+    std::unique_ptr<FeatureChangeDebugger> m_debugger;
     /// The facade's own sources first, then the printer.
     std::vector<DataSource*> m_sources;
 };

@@ -7,6 +7,7 @@
 #include "orvane/Capabilities/DataModelServicesBase.h"
 #include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
+#include "orvane/Platform/DebugContext.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
 
@@ -190,7 +191,8 @@ private:
     FeatureContextTracker& GetFeatureContextTrackerRef() { return *m_contextTracker; }
     /// The handle of the class that the leaf's syntax calls for, or a failure that names the getter.
     template <typename Handle>
-    Handle GetTypedFeature(const SettingIdentifier& setting, AttributeValueEnum syntax, const char* getter);
+    Handle GetTypedFeature(const SettingIdentifier& setting, AttributeValueEnum syntax, const char* handle,
+                           SourceLocation here = SourceLocation::Current());
     FeatureRefComponents MakeComponents(Settings& settings);
 
     FeatureChangeObserverManager m_featureChanges{L"DataModelFeatureChangeObserverManager"};
@@ -202,6 +204,7 @@ private:
     std::unique_ptr<TranslatorExportSettingsServices> m_exportServices;
     IAnnotationServices* m_annotationServices = nullptr;
     ISavedSettingsServices* m_savedSettingsServices = nullptr;
+    bool m_isRecording = false;
 };
 
 }  // namespace orvane
