@@ -50,6 +50,11 @@ TEST(BuiltInTables, GiveEveryRowAnEntryOfItsOwn) {
     EXPECT_EQ(distinct(Features()), 1116u);
     EXPECT_EQ(lists(Features()), 55);
     EXPECT_EQ(distinct(Values()), 2691u);
+    std::set<CXString> keywords;
+    for (const ValueDictionaryEntry* value : Values()) {
+        keywords.insert(value->GetKeyword());
+    }
+    EXPECT_EQ(keywords.size(), 2203u);
     EXPECT_EQ(distinct(Capabilities()), 1355u);
     EXPECT_EQ(lists(Capabilities()), 622);
 }

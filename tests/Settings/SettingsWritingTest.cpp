@@ -159,6 +159,17 @@ TEST_F(SettingsWriting, ACollectionIsImportedAndItsMembersAreReportedLast) {
                                                                   "FEAT_BOOKLET_MAKING/FEAT_JOB_NAME VALUE_CHANGED"));
 }
 
+TEST_F(SettingsWriting, ACollectionWrittenToAListItemFillsItOrAppendsOne) {
+    m_settings.SetValue({FEAT_PAGE_EXCEPTION, 0}, CollectionOf(FEAT_COPIES, IntegerValue(1)));
+    m_settings.SetValue({FEAT_PAGE_EXCEPTION, 5}, CollectionOf(FEAT_COPIES, IntegerValue(2)));
+    EXPECT_EQ(Show(m_settings), "{page-overrides=[{copies=1}, {copies=2}]}");
+    ForgetReports();
+
+    m_settings.SetValue({FEAT_PAGE_EXCEPTION, 0}, CollectionOf(FEAT_JOB_NAME, StringValue(L"First")));
+    EXPECT_EQ(Show(m_settings), "{page-overrides=[{~copies=1, job-name=First}, {copies=2}]}");
+    EXPECT_THAT(m_observer.TakeHeard(), ElementsAre(kDeferralEnded, "FEAT_PAGE_EXCEPTION[0] VALUE_CHANGED"));
+}
+
 TEST_F(SettingsWriting, ACollectionWrittenToTheJobIsImportedIntoTheRoot) {
     m_settings.SetValue({}, CollectionOf(FEAT_COPIES, IntegerValue(2)));
     EXPECT_EQ(Show(m_settings.GetAttributes()), "{copies=2}");
