@@ -45,8 +45,11 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
     capabilities.AddListOfFeaturesSupportedCapability(
         FEAT_JOB,
         {FEAT_COPIES, FEAT_SIDES_IMAGED, FEAT_COLLATION, FEAT_OUTPUT_DESTINATION, FEAT_PRINTER_RESOLUTION,
-         FEAT_PAGE_RANGE, FEAT_FINISHINGS, FEAT_JOB_NAME, FEAT_USE_DOC_NAME_AS_JOB, FEAT_MEDIA_COL},
+         FEAT_PAGE_RANGE, FEAT_FINISHINGS, FEAT_JOB_NAME, FEAT_USE_DOC_NAME_AS_JOB, FEAT_MEDIA_COL,
+         FEAT_PAGE_EXCEPTION},
         /*merge=*/false);
+    // A page of the job may be printed on another medium; what it may take is what the job may take.
+    capabilities.AddListOfFeaturesSupportedCapability(FEAT_PAGE_EXCEPTION, {FEAT_MEDIA_COL}, /*merge=*/false);
     capabilities.AddListOfFeaturesRequiredCapability(FEAT_JOB, {FEAT_SIDES_IMAGED}, /*merge=*/false);
     capabilities.AddIntegerRangeCapability(FEAT_COPIES, 1, kMostCopies);
     capabilities.AddOptionsCapability(
@@ -106,6 +109,11 @@ void WriteStandardDefaults(const ListOfFeaturesRef& job) {
     const ListOfFeaturesRef size = media.GetListOfFeatures(FEAT_MEDIA_SIZE);
     size.GetDimensionFeature(FEAT_MEDIA_SIZE_X).SetValue(Hundredths(kA4Width));
     size.GetDimensionFeature(FEAT_MEDIA_SIZE_Y).SetValue(Hundredths(kA4Length));
+
+    // The defaults of every page that is an exception.
+    const ListOfFeaturesRef exceptionMedia =
+        job.GetListOfFeatures(FEAT_PAGE_EXCEPTION_CONTEXT).GetListOfFeatures(FEAT_MEDIA_COL);
+    exceptionMedia.GetOptionFeature(FEAT_MEDIA_TYPE).SetValue(VAL_MEDIA_TYPE_STATIONERY);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace orvane::example {
 
-/// Describes a monochrome-and-colour office printer with a duplex unit, a finisher and three trays: which features it
-/// offers, which values they take, and what a new job starts with.
+/// Describes an office printer with a duplex unit and a finisher, which prints single pages on other media: which
+/// features it offers, which values they take, and what a new job starts with.
 class OfficePrinterDataSource final : public DataSource {
 public:
     OfficePrinterDataSource() noexcept : DataSource(kPriority) {}

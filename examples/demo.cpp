@@ -124,7 +124,7 @@ int main() {
     std::printf("    copies %d; every feature supported: %s\n", Copies(host), allSupported ? "yes" : "no");
     Expect(Copies(host) != kTooManyCopies, "validation corrects the copies");
 
-    Step("Undo takes the changes back, the last first.");
+    Step("Undo takes back the last change, and then all before it.");
     int undone = 0;
     while (host.CanUndo()) {
         host.UndoLastTransaction();

@@ -12,10 +12,8 @@ namespace orvane {
 
 DataModelFeatureServices::DataModelFeatureServices() : m_contextTracker(std::make_unique<FeatureContextTracker>()) {}
 
-// The export services go first and the observer managers last; the members' order sees to the rest.
-DataModelFeatureServices::~DataModelFeatureServices() {
-    m_exportServices.reset();
-}
+// The members' order has the export services go first and the observer managers last.
+DataModelFeatureServices::~DataModelFeatureServices() = default;
 
 void DataModelFeatureServices::RegisterAsAnnotationServicesProvider(IAnnotationServices& provider) {
     m_annotationServices = &provider;

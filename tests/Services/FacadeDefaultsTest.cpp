@@ -119,12 +119,18 @@ TEST_F(FacadeDefaults, ValidationBringsTheCurrentSettingsWithinTheCapabilities) 
 
 TEST_F(FacadeDefaults, ValidationOfTheDefaultsRepairsTheActiveOnes) {
     Settings& active = Defaults().GetSettings(DEFAULT_SETTINGS_ACTIVE);
+    Settings& overridden = Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN);
     active.SetIntegerValue(FEAT_COPIES, 0);
-    EXPECT_TRUE(
-        Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
-    std::int32_t copies = 0;
-    Host().GetFeaturesFromSettings(active).GetIntegerFeature(FEAT_COPIES).GetValue(copies);
-    EXPECT_NE(copies, 0);
+    overridden.SetIntegerValue(FEAT_COPIES, 0);
+    Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+
+    const auto copiesIn = [&](Settings& settings) {
+        std::int32_t copies = -1;
+        Host().GetFeaturesFromSettings(settings).GetIntegerFeature(FEAT_COPIES).GetValue(copies);
+        return copies;
+    };
+    EXPECT_NE(copiesIn(active), 0);
+    EXPECT_EQ(copiesIn(overridden), 0);
 }
 
 TEST_F(FacadeDefaults, AssigningCopiesTheCurrentSettingsSpecifiedOrNot) {

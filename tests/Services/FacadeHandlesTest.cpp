@@ -107,7 +107,7 @@ TEST_F(FacadeHandles, ASettingReadsItsDefaultUntilItIsWritten) {
 TEST_F(FacadeHandles, SupportIsAskedOfTheCapabilities) {
     EXPECT_TRUE(Host().IsFeatureSupported(FEAT_COPIES));
     EXPECT_TRUE(Host().IsFeatureSupported(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE), false));
-    EXPECT_FALSE(Host().IsFeatureSupported(FEAT_PAGE_EXCEPTION));
+    EXPECT_FALSE(Host().IsFeatureSupported(FEAT_JOB_HOLD_UNTIL));
     EXPECT_FALSE(Host().IsFeatureSupported(SettingIdentifier(FEAT_MEDIA_COL, FEAT_COPIES), false));
 }
 
