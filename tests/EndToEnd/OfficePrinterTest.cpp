@@ -1,11 +1,15 @@
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "Testing/CapturedDiagnostics.h"
 #include "Testing/HostFixture.h"
+#include "Testing/TemporaryFolder.h"
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
 #include "orvane/FeatureRef/DimensionFeatureRef.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
@@ -140,6 +144,19 @@ TEST_F(OfficePrinter, EveryKindOfValueIsWrittenReadBackValidatedAndUndone) {
         EXPECT_EQ(row.read(), row.before) << row.name << " after undoing everything";
     }
     EXPECT_FALSE(Host().CanUndo());
+}
+
+TEST_F(OfficePrinter, TheFeatureChangeDebuggerLogsTheChangesOfTheSettingsItIsToldOf) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.NativePath() / "Debug");
+    std::ofstream(folder.NativePath() / "Debug" / "FeatureChangeDebuggerConfiguration.txt") << "copies\n";
+    const CapturedDiagnostics diagnostics;
+    Host().StartFeatureChangeDebugging(folder.Path());
+
+    Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    EXPECT_THAT(diagnostics.LogLines(), testing::IsEmpty());
+    Host().GetIntegerFeature(FEAT_COPIES).SetValue(2);
+    EXPECT_THAT(diagnostics.LogLines(), testing::ElementsAre("FeatureChangeDebugger: Change to Feat=FEAT_COPIES. "));
 }
 
 }  // namespace
