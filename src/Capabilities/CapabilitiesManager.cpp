@@ -47,7 +47,7 @@ CapabilitiesManager::~CapabilitiesManager() {
 
 Settings& CapabilitiesManager::GetCapabilitiesSettingsRef() const {
     if (m_settings == nullptr) {
-        // The store reports list changes to the manager, which the manager's queries never change.
+        // The store tells the manager of every change to a list of features, even of one that a query copies down.
         auto* self = const_cast<CapabilitiesManager*>(this);
         const SettingsContext context(SETTINGS_CAPABILITIES, m_featureChanges, m_events, m_services, self,
                                       /*defaultValues=*/nullptr, /*policies=*/nullptr,
