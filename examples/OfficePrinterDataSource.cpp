@@ -45,10 +45,11 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
     capabilities.AddListOfFeaturesSupportedCapability(
         FEAT_JOB,
         {FEAT_COPIES, FEAT_SIDES_IMAGED, FEAT_COLLATION, FEAT_OUTPUT_DESTINATION, FEAT_PRINTER_RESOLUTION,
-         FEAT_PAGE_RANGE, FEAT_FINISHINGS, FEAT_JOB_NAME, FEAT_USE_DOC_NAME_AS_JOB, FEAT_MEDIA_COL,
-         FEAT_PAGE_EXCEPTION},
+         FEAT_PAGE_RANGE, FEAT_FINISHINGS, FEAT_JOB_NAME, FEAT_USE_DOC_NAME_AS_JOB, FEAT_MEDIA_COL, FEAT_PAGE_EXCEPTION,
+         FEAT_PAGE_EXCEPTION_CONTEXT},
         /*merge=*/false);
-    // A page of the job may be printed on another medium; what it may take is what the job may take.
+    // A page of the job may be printed on another medium; what it may take is what the job may take. The context holds
+    // the defaults of every such page.
     capabilities.AddListOfFeaturesSupportedCapability(FEAT_PAGE_EXCEPTION, {FEAT_MEDIA_COL}, /*merge=*/false);
     capabilities.AddListOfFeaturesRequiredCapability(FEAT_JOB, {FEAT_SIDES_IMAGED}, /*merge=*/false);
     capabilities.AddIntegerRangeCapability(FEAT_COPIES, 1, kMostCopies);

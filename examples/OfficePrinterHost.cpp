@@ -17,7 +17,7 @@ OfficePrinterHost::OfficePrinterHost()
       m_statusFeatures(m_capabilities, m_capabilities, m_current.GetSettingsContext(), m_defaults, m_current),
       m_supportedFeatures(*this, m_capabilities),
       m_requiredFeatures(*this, m_capabilities, m_current) {
-    // The managers are there; the supported-feature notifications follow the current settings and the defaults.
+    // 1. The managers are there; the supported-feature notifications follow the current settings and the defaults.
     m_current.GetSettingsContext().SetSupportedFeatureNotificationManagerForSettings(m_supportedFeatures);
     m_defaults.GetSettings(DEFAULT_SETTINGS_ACTIVE)
         .GetSettingsContext()
@@ -27,11 +27,16 @@ OfficePrinterHost::OfficePrinterHost()
         m_supportedFeatures.EnableNotificationsForSupportedFeaturesInExistingContexts(instance);
     }
 
+    // 2 and 3. The sources describe the printer.
     IntegrateSources();
+    // 4. A capability read where it is only inherited is copied there from now on, and the defaults not in use are
+    // marked read-only.
     m_capabilities.SetCapabilitiesInitializationComplete();
     m_defaults.SetStandardDefaultsInitializationComplete();
 
+    // 5. The sources take in the current settings, which now answer for the status features.
     ConnectSourcesToCurrentSettings();
+    // 6. The job is made complete, and what the dialog changes from here on can be undone.
     m_requiredFeatures.StartEnforcingRequiredFeatures();
     m_requiredFeatures.EnsureJobLevelRequiredFeaturesAreSpecifiedInCurrentSettings();
     NotifyObservers();

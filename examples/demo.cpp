@@ -12,6 +12,7 @@
 #include "OfficePrinterHost.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/ResolutionFeatureRef.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
@@ -25,6 +26,7 @@ using namespace orvane;
 
 constexpr std::int32_t kTooManyCopies = 5000;
 constexpr std::int32_t kFineDots = 1200;
+constexpr std::uint32_t kNoSuchPage = 7;
 
 /// What a dialog's observer hears of, a line for each changed setting.
 class Listener final : public IObserver {
@@ -69,8 +71,15 @@ std::int32_t Copies(FeatureServices& services) {
     return copies;
 }
 
+/// The option, or else its default.
+std::string Text(const OptionFeatureRef& option) {
+    ValueId value;
+    option.GetValue(value);
+    return value.GetAsSemtraString().ToUtf8();
+}
+
 std::string Sides(FeatureServices& services) {
-    return services.GetOptionFeature(FEAT_SIDES_IMAGED).GetValue().GetAsSemtraString().ToUtf8();
+    return Text(services.GetOptionFeature(FEAT_SIDES_IMAGED));
 }
 
 void Step(const char* title) {
@@ -106,11 +115,25 @@ int main() {
     host.GetResolutionFeature(FEAT_PRINTER_RESOLUTION).SetValue(kFineDots, kFineDots, ResolutionValue::kDotsPerInch);
     listener.Report();
 
-    Step("A wrong kind of handle is refused, and nothing changes.");
+    Step("The first page is to be printed on labels; until then it shows the default of such pages.");
+    OptionFeatureRef firstPageMedia =
+        host.GetOptionFeature(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE));
+    std::printf("    first page on %s\n", Text(firstPageMedia).c_str());
+    firstPageMedia.SetValue(VAL_MEDIA_TYPE_LABELS);
+    std::printf("    first page on %s\n", Text(firstPageMedia).c_str());
+    Expect(Text(firstPageMedia) == "labels", "the first page is on labels");
+
+    Step("A wrong kind of handle and a list position that does not exist are refused, and nothing changes.");
     try {
         host.GetOptionFeature(FEAT_COPIES);
         Expect(false, "an option handle on the copies is refused");
     } catch (const CPExceptionFeatureIsOfADifferentType& failure) {
+        std::printf("    refused: %s\n", failure.what());
+    }
+    try {
+        host.GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteItem(kNoSuchPage);
+        Expect(false, "a page that does not exist cannot be deleted");
+    } catch (const CPExceptionIndexOutOfBounds& failure) {
         std::printf("    refused: %s\n", failure.what());
     }
     Expect(host.CanUndo(), "undo still works");

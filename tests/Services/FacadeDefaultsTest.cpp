@@ -122,7 +122,8 @@ TEST_F(FacadeDefaults, ValidationOfTheDefaultsRepairsTheActiveOnes) {
     Settings& overridden = Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN);
     active.SetIntegerValue(FEAT_COPIES, 0);
     overridden.SetIntegerValue(FEAT_COPIES, 0);
-    Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+    EXPECT_TRUE(
+        Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
 
     const auto copiesIn = [&](Settings& settings) {
         std::int32_t copies = -1;
