@@ -82,6 +82,15 @@ TEST_F(ListOfValuesRefs, AnItemHandleAddressesAPositionWhateverStandsThere) {
     m_finishings.DeleteItem(first);
     EXPECT_THAT(Finishings(),
                 ElementsAre(ValueId(VAL_FIN_NONE), ValueId(VAL_FIN_OFFSET), ValueId(VAL_FIN_1_STAPLE_TL)));
+
+    // The item may lie in any list of the settings.
+    const ListOfValuesRef languages = Host().GetListOfValues(FEAT_NATURAL_LANGUAGE_ADJUSTMENT_STRING);
+    languages.CreateStringFeature().SetValue(L"en");
+    languages.CreateStringFeature().SetValue(L"fr");
+    const std::uint32_t languageCount = languages.GetNumItems();
+    m_finishings.DeleteItem(languages.GetStringFeature(0));
+    EXPECT_EQ(languages.GetNumItems(), languageCount - 1);
+    EXPECT_EQ(m_finishings.GetNumItems(), 3U);
 }
 
 TEST_F(ListOfValuesRefs, APositionBeyondWhatAPathCanNameIsRefusedAndNeverWrapsToAnotherItem) {
