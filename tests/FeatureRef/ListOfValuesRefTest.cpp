@@ -107,11 +107,12 @@ TEST_F(ListOfValuesRefs, APositionBeyondWhatAPathCanNameIsRefusedAndNeverWrapsTo
               SettingIdentifier(FEAT_FINISHINGS, 32767));
 }
 
-TEST_F(ListOfValuesRefs, AFailedDeletionLeavesTheListAsItWasAndUndoWorking) {
+TEST_F(ListOfValuesRefs, AFailedDeletionOrAWrongHandleLeavesTheListAsItWasAndUndoWorking) {
     IntegerFeatureRef copies = Host().GetIntegerFeature(FEAT_COPIES);
     copies.SetValue(2);
     EXPECT_THROW(m_finishings.DeleteItem(7), CPExceptionIndexOutOfBounds);
     EXPECT_THROW(m_finishings.DeleteItem(65536), CPExceptionIndexOutOfBounds);
+    EXPECT_THROW(m_finishings.GetIntegerFeature(0), CPExceptionFeatureIsOfADifferentType);
     EXPECT_EQ(Finishings().size(), 4U);
 
     copies.SetValue(3);
