@@ -317,6 +317,17 @@ TEST_F(FeatureRefs, AFactoryDefaultComesFromTheStandardDefaultsWhicheverAreActiv
     EXPECT_EQ(Defaults().GetActiveDefaults(), DEFAULT_SETTINGS_OVERRIDDEN);
 }
 
+TEST_F(FeatureRefs, AFailedFactoryReadLeavesTheDefaultsThatWereActive) {
+    Defaults().TemporarilyMakeTheseDefaultsActive(DEFAULT_SETTINGS_OVERRIDDEN);
+    // Without a default, a date and time is read from the clock.
+    const UtcTime::Clock previous =
+        UtcTime::SetClock([]() -> std::int64_t { throw std::runtime_error("The clock has stopped."); });
+    UtcTime value = UtcTime::FromSecondsSinceEpoch(0);
+    EXPECT_THROW(Host().GetDateTimeFeature(FEAT_JOB_HOLD_UNTIL_TIME).GetFactoryDefaultValue(value), std::runtime_error);
+    UtcTime::SetClock(previous);
+    EXPECT_EQ(Defaults().GetActiveDefaults(), DEFAULT_SETTINGS_OVERRIDDEN);
+}
+
 TEST_F(FeatureRefs, AParentCountsAsSpecifiedInTheStandardDefaults) {
     const auto isParentSpecified = [&](const SettingIdentifier& path) {
         return Host().GetFeature(path)->IsParentEffectivelySpecifiedInDefaults();

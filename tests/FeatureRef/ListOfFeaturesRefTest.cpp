@@ -66,7 +66,7 @@ TEST_F(ListOfFeaturesRefs, TheJobAndTheEmptyContextNameTheCollectionItselfAndACo
     EXPECT_EQ(media.GetListOfFeaturesFromContext({}).GetFeatureIdWithContextRef(), kMedia);
     EXPECT_EQ(media.GetDimensionFeatureFromContext({FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_X}).GetFeatureIdWithContextRef(),
               SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_X));
-    EXPECT_EQ(media.GetIntegerFeatureFromContext(kMedia).GetFeatureIdWithContextRef(),
+    EXPECT_EQ(media.GetListOfFeaturesFromContext(kMedia).GetFeatureIdWithContextRef(),
               SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_COL))
         << "A context is never matched against the path.";
 }

@@ -82,6 +82,15 @@ TEST_F(ListOfValuesRefs, AnItemHandleAddressesAPositionWhateverStandsThere) {
     m_finishings.DeleteItem(first);
     EXPECT_THAT(Finishings(),
                 ElementsAre(ValueId(VAL_FIN_NONE), ValueId(VAL_FIN_OFFSET), ValueId(VAL_FIN_1_STAPLE_TL)));
+
+    // The item may lie in any list of the settings.
+    const ListOfValuesRef languages = Host().GetListOfValues(FEAT_NATURAL_LANGUAGE_ADJUSTMENT_STRING);
+    languages.CreateStringFeature().SetValue(L"en");
+    languages.CreateStringFeature().SetValue(L"fr");
+    const std::uint32_t languageCount = languages.GetNumItems();
+    m_finishings.DeleteItem(languages.GetStringFeature(0));
+    EXPECT_EQ(languages.GetNumItems(), languageCount - 1);
+    EXPECT_EQ(m_finishings.GetNumItems(), 3U);
 }
 
 TEST_F(ListOfValuesRefs, APositionBeyondWhatAPathCanNameIsRefusedAndNeverWrapsToAnotherItem) {
@@ -98,11 +107,12 @@ TEST_F(ListOfValuesRefs, APositionBeyondWhatAPathCanNameIsRefusedAndNeverWrapsTo
               SettingIdentifier(FEAT_FINISHINGS, 32767));
 }
 
-TEST_F(ListOfValuesRefs, AFailedDeletionLeavesTheListAsItWasAndUndoWorking) {
+TEST_F(ListOfValuesRefs, AFailedDeletionOrAWrongHandleLeavesTheListAsItWasAndUndoWorking) {
     IntegerFeatureRef copies = Host().GetIntegerFeature(FEAT_COPIES);
     copies.SetValue(2);
     EXPECT_THROW(m_finishings.DeleteItem(7), CPExceptionIndexOutOfBounds);
     EXPECT_THROW(m_finishings.DeleteItem(65536), CPExceptionIndexOutOfBounds);
+    EXPECT_THROW(m_finishings.GetIntegerFeature(0), CPExceptionFeatureIsOfADifferentType);
     EXPECT_EQ(Finishings().size(), 4U);
 
     copies.SetValue(3);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/FeatureRef/FeatureRefComponents.h"
@@ -14,7 +13,6 @@
 #include "orvane/Platform/Export.h"
 #include "orvane/Settings/Settings.h"
 #include "orvane/Settings/UnsupportedFeatureAssertEnum.h"
-#include "orvane/Support/OrvSharedPtr.h"
 #include "orvane/Transactions/TransactionScope.h"
 
 namespace orvane {

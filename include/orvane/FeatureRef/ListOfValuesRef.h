@@ -24,7 +24,7 @@ namespace orvane {
 /// The handle on a list setting as a whole: its items by position, their deletion and their order.
 ///
 ///     ListOfValuesRef exceptions = job.GetListOfValues(FEAT_PAGE_EXCEPTION);
-///     exceptions.CreateListOfFeatures().GetStringFeature(FEAT_PAGE_RANGES).SetValue(L"1-3");
+///     exceptions.CreateListOfFeatures().GetIntegerFeature(FEAT_COPIES).SetValue(2);
 ///     exceptions.DeleteItem(0);
 ///
 /// An item handle addresses a position, not an item: after a deletion or a swap it reads whatever stands there. A
