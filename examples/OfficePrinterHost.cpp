@@ -54,8 +54,7 @@ OfficePrinterHost::~OfficePrinterHost() {
 Settings OfficePrinterHost::MakeCurrentSettings() {
     return Settings(SettingsContext(SETTINGS_CURRENT, GetFeatureChangeObserverManagerRef(),
                                     GetEventObserverManagerRef(), *this, /*listOfFeaturesNotifier=*/nullptr, this,
-                                    &m_capabilities, &GetTranslatorUpgradeServicesRef(),
-                                    &GetTranslatorExportSettingsServicesRef(),
+                                    &m_capabilities, &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
                                     /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
 }

@@ -105,16 +105,12 @@ TEST_F(FacadeDelivery, AnEventReachesItsOwnObserversAndThoseOfEveryEventAtOnce) 
     EXPECT_THAT(undo.Heard(), ElementsAre("EVENT_SETTINGS_UNDO_STATE_CHANGED"));
 }
 
-// The host's current settings carry the export services, so an export always gets a copy of them.
-TEST_F(FacadeDelivery, TheSettingsToExportAreACopyOfTheCurrentOnes) {
-    ChangeCopies(3);
+// The host's current settings carry no export services, so no export handler prepares them.
+TEST_F(FacadeDelivery, TheSettingsToExportAreTheCurrentOnes) {
     const ListOfFeaturesRef ready =
         Host().GetFeaturesThatAreReadyToExport(IExportSettingsServices::E_EXPORT_JOTIF_TO_FILE);
-    EXPECT_EQ(ready.GetSettingsInstanceId(), SettingsInstanceId(SETTINGS_FOR_EXPORT));
+    EXPECT_EQ(ready.GetSettingsInstanceId(), SettingsInstanceId(SETTINGS_CURRENT));
     EXPECT_EQ(ready.GetFeatureIdWithContextRef(), SettingIdentifier());
-    std::int32_t copies = 0;
-    EXPECT_TRUE(ready.GetIntegerFeature(FEAT_COPIES).GetValue(copies));
-    EXPECT_EQ(copies, 3);
     IExportSettingsServices& services = Host().GetTranslatorExportSettingsServicesRef();
     EXPECT_EQ(&Host().GetExportSettingsServicesRef(), &services);
 }
