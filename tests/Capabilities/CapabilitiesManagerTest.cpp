@@ -1,6 +1,3 @@
-// These run beside the example host.
-#if __has_include("Testing/HostFixture.h")
-
 #include "orvane/Capabilities/CapabilitiesManager.h"
 
 #include <cstdint>
@@ -357,5 +354,3 @@ TEST_F(CapabilitiesManagerTest, AListInTheCollectionRestrictsWhatAPrintedJobTick
 
 }  // namespace
 }  // namespace orvane
-
-#endif

@@ -1,11 +1,5 @@
-// These run beside the example host.
-#if __has_include("Testing/HostFixture.h")
-
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Capabilities/CapabilitiesFixture.h"
@@ -13,12 +7,12 @@
 namespace orvane {
 namespace {
 
-using testing::Contains;
-
 /// A status feature tells what the printer reports; its value is all that there is to know of it.
 constexpr tagFeatureEnum kCounter = FEAT_CAPABILITIES_CHANGE_COUNTER;
 
-TEST_F(CapabilitiesFixture, AStatusFeatureIsSupportedWhereTheConsultedSettingsSpecifyIt) {
+class StatusFeatures : public CapabilitiesFixture {};
+
+TEST_F(StatusFeatures, AStatusFeatureIsSupportedWhereTheConsultedSettingsSpecifyIt) {
     EXPECT_FALSE(Capabilities().IsSupported(kCounter));
     // Listing it changes nothing.
     Support({}, {kCounter});
@@ -32,7 +26,7 @@ TEST_F(CapabilitiesFixture, AStatusFeatureIsSupportedWhereTheConsultedSettingsSp
     EXPECT_FALSE(Capabilities().IsSupported(kCounter));
 }
 
-TEST_F(CapabilitiesFixture, AStatusFeatureTakesItsCapabilitiesFromItsValue) {
+TEST_F(StatusFeatures, AStatusFeatureTakesItsCapabilitiesFromItsValue) {
     Current().SetIntegerValue(kCounter, 7);
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
@@ -43,7 +37,7 @@ TEST_F(CapabilitiesFixture, AStatusFeatureTakesItsCapabilitiesFromItsValue) {
     EXPECT_FALSE(Capabilities().AreUserDefinedValuesSupported(kCounter));
 }
 
-TEST_F(CapabilitiesFixture, TheSpecifiedStatusFeaturesCanBeAddedToTheSupportedOnes) {
+TEST_F(StatusFeatures, TheSpecifiedStatusFeaturesCanBeAddedToTheSupportedOnes) {
     Support({}, {FEAT_COPIES});
     Current().SetIntegerValue(kCounter, 7);
     const SharedFeatureIdIndexedSets stored = Capabilities().GetSupportedFeatures({}, false);
@@ -56,5 +50,3 @@ TEST_F(CapabilitiesFixture, TheSpecifiedStatusFeaturesCanBeAddedToTheSupportedOn
 
 }  // namespace
 }  // namespace orvane
-
-#endif
