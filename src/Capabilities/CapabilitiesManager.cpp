@@ -16,12 +16,6 @@ SettingIdentifier GetPrintedJotifList(const SettingIdentifier& collection) {
     return SettingIdentifier(collection, FEAT_PRINT_JOTIF);
 }
 
-bool IsPrintedInJotifByItself(const FeatureId& feature) {
-    const JotifParticipationEnum jotif = feature.GetJotifParticipationEnum();
-    return jotif == E_JOTIF_PRINT_ONLY || jotif == E_JOTIF_PRINT_AND_EXPORT_ONLY ||
-           jotif == E_JOTIF_PRINT_AND_IMPORT_ONLY || jotif == E_JOTIF_PRINT_EXPORT_AND_IMPORT;
-}
-
 /// Also true for no ranges at all.
 bool AllowsAtMostOneValue(const std::vector<RangeOfInteger>& ranges) {
     return std::ranges::all_of(ranges, [&ranges](const RangeOfInteger& range) {
@@ -193,10 +187,10 @@ bool CapabilitiesManager::IsLoadedFromJotif(const SettingIdentifier& setting) co
 }
 
 bool CapabilitiesManager::IsPrintedInJotif(const SettingIdentifier& setting) const {
-    const FeatureId& leaf = setting.GetFeatureIdByRef();
-    if (!IsPrintedInJotifByItself(leaf)) {
+    if (!IsPrintedJotifCapable_ThisDoesNotConsiderCapabilities(setting)) {
         return false;
     }
+    const FeatureId& leaf = setting.GetFeatureIdByRef();
     const SettingIdentifier parent = setting.GetContextCopy();
     if (!parent.IsFeatJob() && !IsPrintedInJotif(parent)) {
         return false;
