@@ -1,5 +1,7 @@
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 
+#include <utility>
+
 #include "FeatureRef/ScalarFeatureRefMembers.h"
 #include "orvane/Attributes/OptionValue.h"
 
