@@ -215,6 +215,14 @@ TEST_F(CapabilitySnapshot, ARangeSnapshotKeepsTheRangesInTheirOrderAndSpansThem)
               "Feat=FEAT_MEDIA_COL -> Feat=FEAT_MEDIA_WEIGHT!");
 }
 
+// A context feature stands for the parent that it is the context of.
+TEST_F(CapabilitySnapshot, ASnapshotIsOfTheSettingWithoutItsContextFeatures) {
+    const auto snapshot = Take<RangeCapability>({FEAT_PAGE_EXCEPTION_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT});
+    EXPECT_EQ(FailureOf([&] { snapshot.GetRangeValueByIndex(snapshot.GetNumberOfValues()); }),
+              "The supplied index, 1, is invalid given the number of capabilities there are (1) for "
+              "Feat=FEAT_PAGE_EXCEPTION -> Feat=FEAT_MEDIA_COL -> Feat=FEAT_MEDIA_WEIGHT!");
+}
+
 TEST_F(CapabilitySnapshot, ALengthHasTheBoundsThatTheCapabilitiesGiveOrNone) {
     Dimension lower(1, Dimension::kInches);
     Dimension upper(1, Dimension::kInches);
