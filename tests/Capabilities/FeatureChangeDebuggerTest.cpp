@@ -1,12 +1,26 @@
 #include "orvane/Capabilities/FeatureChangeDebugger.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Testing/CapturedDiagnostics.h"
+#include "Testing/HostFixture.h"
 #include "Testing/Printers.h"
+#include "Testing/TemporaryFolder.h"
+#include "orvane/FeatureRef/IntegerFeatureRef.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/Notifications/FeatureChangeObserverManager.h"
+#include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/Platform/ByteBuffer.h"
+#include "orvane/Platform/SimpleFile.h"
+#include "orvane/Platform/XFolder.h"
 
 namespace orvane {
 
@@ -88,6 +102,111 @@ TEST(FeatureChangeDebuggerConfiguration, ReadsEveryLineThatItCanInTheFilesOrder)
                              {SETTINGS_CAPABILITIES, FEAT_FINISHINGS},
                              {SETTINGS_CURRENT, FEAT_SIDES_IMAGED}}));
     EXPECT_EQ(Read(L""), Registrations());
+}
+
+class FeatureChangeDebuggerFile : public HostFixture {
+protected:
+    CXString FilePath() const {
+        return XFolder::XPathCombine(m_folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt");
+    }
+    CXString ReadFile() const { return SimpleFile(FilePath()).ReadTheFile().getAsCXStringFromUtf8Buffer(); }
+    void WriteFile(const CXString& text) const {
+        SimpleFile(FilePath()).WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(text));
+    }
+
+    TemporaryFolder m_folder;
+    FeatureChangeDebugger m_debugger{Host(), m_folder.Path()};
+};
+
+TEST_F(FeatureChangeDebuggerFile, WritesTheTemplateWhereTheFileIsMissingAndReadsTheFileAtEachRegistration) {
+    m_debugger.RegisterFeaturesToObserve();
+    EXPECT_EQ(SimpleFile(FilePath()).ReadTheFile().size(), 1301U);
+    EXPECT_EQ(ReadFile(), FeatureChangeDebugger::GetConfigurationTemplate());
+    EXPECT_EQ(m_debugger.GetRegistrations(), Registrations());
+
+    m_debugger.RegisterFeaturesToObserve();
+    EXPECT_EQ(m_debugger.GetRegistrations(), Registrations());
+
+    WriteFile(L"caps FEAT_MEDIA_SIZE\r\ncopies\r\n");
+    m_debugger.RegisterFeaturesToObserve();
+    EXPECT_EQ(m_debugger.GetRegistrations(),
+              (Registrations{{SETTINGS_CAPABILITIES, kMediaSize}, {SETTINGS_CURRENT, FEAT_COPIES}}));
+    EXPECT_EQ(ReadFile(), L"caps FEAT_MEDIA_SIZE\r\ncopies\r\n");
+}
+
+TEST_F(FeatureChangeDebuggerFile, TriesAgainWhereTheDebugFolderCouldNotBeMade) {
+    const CXString blocked = m_folder.PathOf(L"blocked");
+    SimpleFile(blocked).WriteTheFile(ByteBuffer("a file where the folder should be"));
+    FeatureChangeDebugger debugger(Host(), blocked);
+    debugger.RegisterFeaturesToObserve();
+    EXPECT_EQ(debugger.GetRegistrations(), Registrations());
+    EXPECT_FALSE(XFolder::DoesFolderExist(XFolder::XPathCombine(blocked, L"Debug")));
+
+    std::filesystem::remove(m_folder.NativePath() / "blocked");
+    ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(XFolder::XPathCombine(blocked, L"Debug")));
+    debugger.RegisterFeaturesToObserve();
+    EXPECT_TRUE(SimpleFile(XFolder::XPathCombine(XFolder::XPathCombine(blocked, L"Debug"),
+                                                 L"FeatureChangeDebuggerConfiguration.txt"))
+                    .FileExists());
+}
+
+TEST_F(FeatureChangeDebuggerFile, TheHostLogsTheChangesOfTheSettingsThatTheFileNames) {
+    ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(m_folder.PathOf(L"Debug")));
+    WriteFile(L"copies\r\ncurrent media-col media-type\r\n");
+    CapturedDiagnostics log;
+    Host().StartFeatureChangeDebugging(m_folder.Path());
+    Host().GetIntegerFeature(FEAT_COPIES).SetValue(3);
+    Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    Host().NotifyObservers();
+    EXPECT_EQ(log.LogLines(), std::vector<std::string>{"FeatureChangeDebugger: Change to Feat=FEAT_COPIES. "});
+}
+
+class FeatureChangeDebuggerLog : public HostFixture {
+protected:
+    void Report(SettingsEnum instance, const SettingIdentifier& setting) {
+        m_debugger.ProcessNotification(FeatureChangeNotification(instance, setting, FEAT_CHANGE_VALUE_CHANGED),
+                                       OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+
+    TemporaryFolder m_folder;
+    FeatureChangeDebugger m_debugger{Host(), m_folder.Path()};
+    CapturedDiagnostics m_log;
+};
+
+TEST_F(FeatureChangeDebuggerLog, WritesALineNamingTheSettingForEachChangeInTheInstancesOfTheDataModel) {
+    for (const SettingsEnum instance : {SETTINGS_CURRENT, SETTINGS_DEFAULT, SETTINGS_CAPABILITIES,
+                                        SETTINGS_SUPPLEMENTAL_DEFAULT, SETTINGS_PRINTER_DEFAULT, SETTINGS_FOR_EXPORT}) {
+        Report(instance, FEAT_COPIES);
+    }
+    EXPECT_EQ(m_log.LogLines(), std::vector<std::string>(6, "FeatureChangeDebugger: Change to Feat=FEAT_COPIES. "));
+    EXPECT_EQ(m_log.LastFlags(), std::uint64_t{1} << 50);
+
+    for (const SettingsEnum instance : {SETTINGS_PRESETS, SETTINGS_TEMP, SETTINGS_CBRS, SETTINGS_ANY}) {
+        Report(instance, FEAT_COPIES);
+    }
+    EXPECT_EQ(m_log.LogLines().size(), 6U);
+}
+
+TEST_F(FeatureChangeDebuggerLog, HearsTheChangesThatItObservesOneByOneOrInBundles) {
+    FeatureChangeObserverManager changes(L"changes");
+    m_debugger.ObserveChanges(changes, SETTINGS_CURRENT, FEAT_COPIES);
+    changes.AddNotification(SETTINGS_CURRENT, FEAT_COPIES, FEAT_CHANGE_VALUE_CHANGED, /*immediateOnly=*/false);
+    changes.AddNotification(SETTINGS_CURRENT, FEAT_SIDES_IMAGED, FEAT_CHANGE_VALUE_CHANGED, /*immediateOnly=*/false);
+    changes.AddNotification(SETTINGS_DEFAULT, FEAT_COPIES, FEAT_CHANGE_VALUE_CHANGED, /*immediateOnly=*/false);
+    EXPECT_EQ(m_log.LogLines(), std::vector<std::string>{"FeatureChangeDebugger: Change to Feat=FEAT_COPIES. "});
+
+    NotificationBundle bundle;
+    bundle.AddNotification(FeatureChangeNotification(SETTINGS_DEFAULT, FEAT_SIDES_IMAGED, FEAT_CHANGE_VALUE_CHANGED));
+    bundle.AddNotification(FeatureChangeNotification(SETTINGS_PRESETS, FEAT_COPIES, FEAT_CHANGE_VALUE_CHANGED));
+    bundle.AddNotification(FeatureChangeNotification(SETTINGS_CURRENT, kMediaSize, FEAT_CHANGE_VALUE_CHANGED));
+    const std::size_t before = m_log.LogLines().size();
+    m_debugger.ProcessNotification(bundle, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    EXPECT_EQ(std::vector<std::string>(m_log.LogLines().begin() + static_cast<std::ptrdiff_t>(before),
+                                       m_log.LogLines().end()),
+              (std::vector<std::string>{
+                  "FeatureChangeDebugger: Change to Feat=FEAT_SIDES_IMAGED. ",
+                  "FeatureChangeDebugger: Change to Feat=FEAT_MEDIA_COL -> Feat=FEAT_MEDIA_SIZE. ",
+              }));
 }
 
 }  // namespace
