@@ -20,9 +20,6 @@ constexpr std::uint32_t kValidatingCurrentContext = 31517;
 constexpr std::uint32_t kValidatingDefaultsContext = 31501;
 constexpr std::uint32_t kDeliveringRepairsContext = 31612;
 
-/// Both validations of the facade repair what they find.
-constexpr SettingsValidatorModeEnum kRepair = static_cast<SettingsValidatorModeEnum>(1);
-
 /// Sets each path that the filter admits to its default, through a handle of the path's own class.
 class DefaultValueSetterForFeatureRef final : public SettingIdWithContextOperator {
 public:
@@ -106,14 +103,14 @@ void DataModelFeatureServices::AssignCurrentSettingsToThisSettings(Settings& tar
 bool DataModelFeatureServices::ExecuteCapabilitiesValidationOnCurrentSettings(EnforceRequiredFeaturesEnum enforce) {
     const BasicExecutionContext validating(kValidatingCurrentContext,
                                            "DataModelFeatureServices::ExecuteCapabilitiesValidationOnCurrentSettings");
-    return ExecuteCapabilitiesValidationOnSettingsInstance(GetCurrentSettings(), kRepair, enforce);
+    return ExecuteCapabilitiesValidationOnSettingsInstance(GetCurrentSettings(), E_VALIDATOR_REPAIR, enforce);
 }
 
 bool DataModelFeatureServices::ExecuteCapabilitiesValidationOnDefaults(EnforceRequiredFeaturesEnum enforce) {
     const BasicExecutionContext validating(kValidatingDefaultsContext,
                                            "DataModelFeatureServices::ExecuteCapabilitiesValidationOnDefaults");
     return ExecuteCapabilitiesValidationOnSettingsInstance(GetDefaultSettings().GetSettings(DEFAULT_SETTINGS_ACTIVE),
-                                                           kRepair, enforce);
+                                                           E_VALIDATOR_REPAIR, enforce);
 }
 
 // The repairs are delivered together, at the end of one mass set.

@@ -19,9 +19,6 @@ class FeatureRefComponents;
 class ICapabilitiesIntegrator;
 class TransactionManager;
 enum FeatureRefEnum : std::int32_t;
-inline namespace DataModelIds {
-enum SettingsValidatorModeEnum : std::int32_t;
-}  // namespace DataModelIds
 
 /// The one object through which the driver's components reach the data model.
 ///
