@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Testing/CapturedDiagnostics.h"
 #include "Testing/HostFixture.h"
 #include "Testing/RecordingObserver.h"
 #include "Testing/SettingsFixture.h"
@@ -16,7 +17,15 @@
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 
 namespace orvane {
+
+// The host's own kinds; the library only passes them on.
+class IPrintTicketAccess {};
+class PrintTicketDataSource {};
+
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 const SettingIdentifier kMediaColor(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
 const SettingIdentifier kCoverMediaColor(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
@@ -241,6 +250,19 @@ TEST_F(DefaultSettingsTest, TheFunctionFormCopiesTheStandardDefaultsOnceAndRunsE
 
     EXPECT_THROW(Own().ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(std::function<bool()>()),
                  std::bad_function_call);
+}
+
+TEST_F(DefaultSettingsTest, APrintTicketThatFailsIsReportedAndTheDefaultsAreOverriddenAllTheSame) {
+    Own().SetStandardDefaultsInitializationComplete();
+    Of(DEFAULT_SETTINGS_STANDARD).SetIntegerValue(FEAT_COPIES, 3);
+    IPrintTicketAccess ticket;
+    PrintTicketDataSource source;
+    const CapturedDiagnostics diagnostics;
+
+    Own().ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(ticket, source);
+    EXPECT_THAT(diagnostics.Reports(), Contains(HasSubstr("This printer takes no print tickets.")));
+    EXPECT_EQ(Own().GetActiveDefaults(), DEFAULT_SETTINGS_OVERRIDDEN);
+    EXPECT_EQ(Show(Of(DEFAULT_SETTINGS_OVERRIDDEN), FEAT_COPIES), "3");
 }
 
 TEST_F(DefaultSettingsTest, TheOverriddenDefaultsOfADeviceGroupKeepTheirOwnValuesAndTakeTheRest) {
