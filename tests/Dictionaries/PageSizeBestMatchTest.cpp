@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Testing/HostFixture.h"
+#include "orvane/Capabilities/CapabilitiesManager.h"
+#include "orvane/Capabilities/DefaultSettings.h"
 #include "orvane/Dictionaries/PageSizeDictionary.h"
+#include "orvane/Settings/Settings.h"
 
 namespace orvane {
 namespace {
@@ -102,6 +106,74 @@ TEST_F(PageSizeBestMatch, WithoutServicesTheEnvelopeMediaPicksTheFirstEnvelopeAn
 
         EXPECT_EQ(BestOf({}, {}, mediaType, &list, byDefaultUnits), NameOf(best)) << NameOf(best);
         EXPECT_EQ(Names(list), Names(expected)) << "The choice is left in the first place of the caller's list.";
+    }
+}
+
+class PageSizeBestMatchInTheSettings : public HostFixture {
+protected:
+    /// The value of the best match among the candidates, which must come back with it in front.
+    std::string BestOf(std::vector<PageSize> candidates, bool byDefaultUnits = false,
+                       tagValueEnum mediaType = kPlainPaper) {
+        const OrvUniquePtr<PageSize> best =
+            sizes.GetBestMatchPageSize({}, {}, mediaType, byDefaultUnits, &Host(), &candidates, nullptr);
+        EXPECT_EQ(candidates.front(), *best);
+        return NameOf(best->GetValueId().GetValueEnum());
+    }
+
+    std::vector<PageSize> Typed(std::initializer_list<std::pair<tagValueEnum, PageSizeTypeEnum>> sizesAndTypes) {
+        std::vector<PageSize> views;
+        for (const auto& [value, type] : sizesAndTypes) {
+            views.push_back(sizes.GetPageSize(value));
+            views.back().SetType(type);
+        }
+        return views;
+    }
+
+    const SettingIdentifier kSizeOption{FEAT_MEDIA_COL, FEAT_MEDIA_SIZE_OPTION};
+    PageSizeDictionary sizes;
+};
+
+TEST_F(PageSizeBestMatchInTheSettings, OnlyTheSizesThatThePrinterOffersAreLeftWhenAsked) {
+    Capabilities().AddFeatureSupportedCapability(FEAT_MEDIA_COL, FEAT_MEDIA_SIZE_OPTION, /*merge=*/true);
+    Capabilities().AddOptionsCapability(kSizeOption, {ValueId(kPostcard), ValueId(kA4)}, /*merge=*/false);
+    EXPECT_THAT(Names(sizes.GetPageSizes(Inches(6), Inches(9), true, &Capabilities())), ElementsAre(NameOf(kPostcard)));
+    EXPECT_THAT(Names(sizes.GetPageSizes(Inches(6), Inches(9), false, &Capabilities())),
+                ElementsAre(NameOf(kPostcard), NameOf(kEnvelope)));
+}
+
+TEST_F(PageSizeBestMatchInTheSettings, TheDefaultUnitsChooseA4OrLetterEvenWhenNeitherIsACandidate) {
+    EXPECT_EQ(BestOf(Typed({{kEnvelope, PAGE_SIZE_TYPE_ORV_ENV}, {kPostcard, PAGE_SIZE_TYPE_ORV_STD}}), true),
+              NameOf(kLetter));
+    Defaults()
+        .GetSettings(DEFAULT_SETTINGS_ACTIVE)
+        .SetOptionValue({FEAT_MEDIA_COL, FEAT_MEDIA_SIZE_UNITS}, ValueId(VAL_UNITS_MILLIMETERS));
+    EXPECT_EQ(BestOf(Typed({{kEnvelope, PAGE_SIZE_TYPE_ORV_ENV}, {kPostcard, PAGE_SIZE_TYPE_ORV_STD}}), true),
+              NameOf(kA4));
+}
+
+TEST_F(PageSizeBestMatchInTheSettings, TheCurrentSizeWinsAndElseTheFirstStandardSheet) {
+    Current().SetOptionValue(kSizeOption, ValueId(kPostcard));
+    EXPECT_EQ(BestOf(Typed({{kA4, PAGE_SIZE_TYPE_ORV_STD}, {kPostcard, PAGE_SIZE_TYPE_ORV_STD}})), NameOf(kPostcard));
+    EXPECT_EQ(
+        BestOf(Typed({{kA4, PAGE_SIZE_TYPE_ORV_ENV}, {kPostcard, PAGE_SIZE_TYPE_ORV_ENV}}), false, kEnvelopeMedia),
+        NameOf(kA4))
+        << "The envelope media type comes first.";
+
+    Current().SetIsSpecified(kSizeOption, false);
+    const struct {
+        std::initializer_list<std::pair<tagValueEnum, PageSizeTypeEnum>> candidates;
+        tagValueEnum best;
+    } cases[] = {
+        {{{kEnvelope, PAGE_SIZE_TYPE_ORV_ENV}, {kA4, PAGE_SIZE_TYPE_ORV_STD}, {kLetter, PAGE_SIZE_TYPE_ORV_STD}}, kA4},
+        {{{kEnvelope, PAGE_SIZE_TYPE_ORV_ENV},
+          {kA4, PAGE_SIZE_TYPE_MS_STD},
+          {kLetter, PAGE_SIZE_TYPE_MS_CUSTOM},
+          {kPostcard, PAGE_SIZE_TYPE_PRIVATE}},
+         kLetter},
+        {{{kEnvelope, PAGE_SIZE_TYPE_ORV_ENV}, {kPostcard, PAGE_SIZE_TYPE_PRIVATE}}, kEnvelope},
+    };
+    for (const auto& [candidates, best] : cases) {
+        EXPECT_EQ(BestOf(Typed(candidates)), NameOf(best));
     }
 }
 
