@@ -215,7 +215,7 @@ void SettingsValidator::ValidateValue(AttributeValue& value, const SettingIdenti
                                       const ListOfFeaturesSettingsReference& userDefinable,
                                       bool collectionUnspecified) {
     const tagFeatureEnum feature = lookup.GetLeafFeatureEnum();
-    const auto readDefault = [&] {
+    const ReadDefault readDefault = [&] {
         return m_settings.GetSettingsContext().GetSettingsDefaultAttributeValue(path, false);
     };
     for (const CapabilityTypeEnum type : CapabilityId::GetCapabilityTypes(feature)) {
@@ -245,7 +245,7 @@ void SettingsValidator::ValidateValue(AttributeValue& value, const SettingIdenti
                 break;
             }
             case CAPTYPE_SUPPORTED_VALUES:
-                replacement = ReplaceUnsupportedOption(value, lookup, userDefinable, readDefault());
+                replacement = ReplaceUnsupportedOption(value, lookup, userDefinable, readDefault);
                 break;
             default: break;
         }
@@ -257,7 +257,7 @@ void SettingsValidator::ValidateValue(AttributeValue& value, const SettingIdenti
 
 std::unique_ptr<AttributeValue> SettingsValidator::ReplaceUnsupportedOption(
     const AttributeValue& value, const SettingIdentifier& lookup, const ListOfFeaturesSettingsReference& userDefinable,
-    std::unique_ptr<AttributeValue> byDefault) const {
+    const ReadDefault& readDefault) const {
     const ValueId* chosen = GetChosenValue(value);
     if (chosen == nullptr || chosen->GetValueEnum() == VAL_UNSPECIFIED) {
         return nullptr;
@@ -270,6 +270,7 @@ std::unique_ptr<AttributeValue> SettingsValidator::ReplaceUnsupportedOption(
     if (IsAmong(*chosen, options)) {
         return nullptr;
     }
+    std::unique_ptr<AttributeValue> byDefault = readDefault();
     const ValueId* defaultChoice = GetChosenValue(*byDefault);
     if (defaultChoice != nullptr && IsAmong(*defaultChoice, options)) {
         return byDefault;

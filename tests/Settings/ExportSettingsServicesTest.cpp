@@ -104,6 +104,8 @@ TEST_F(ExportSettingsServices, WithoutAnInterestedHandlerTheSourceIsExportedUnle
     Handler restrictionsOnly("restrictions", log, {kRestrictions});
     Services().RegisterExportSettingsHandler(restrictionsOnly);
     Source().SetIntegerValue(FEAT_COPIES, 4);
+    Current().SetIntegerValue(FEAT_COPIES, 3);
+    EXPECT_EQ(CopiesIn(Services().GetListOfFeaturesForExport()), 3) << "Without a copy, the current settings export.";
 
     EXPECT_EQ(&ReadyToExport(kJobTicket), &Source());
     EXPECT_EQ(&Services().CreateExportHandlerProcessedSettingsInstance(Source(), kJobTicket, kSettings, false),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,11 +99,12 @@ private:
 
     void ValidateValue(AttributeValue& value, const SettingIdentifier& path, const SettingIdentifier& lookup,
                        const ListOfFeaturesSettingsReference& userDefinable, bool collectionUnspecified);
-    /// Null while the option is allowed.
+    using ReadDefault = std::function<std::unique_ptr<AttributeValue>()>;
+    /// Null while the option is allowed. The default is read only for an option that is not.
     std::unique_ptr<AttributeValue> ReplaceUnsupportedOption(const AttributeValue& value,
                                                              const SettingIdentifier& lookup,
                                                              const ListOfFeaturesSettingsReference& userDefinable,
-                                                             std::unique_ptr<AttributeValue> byDefault) const;
+                                                             const ReadDefault& readDefault) const;
     /// The replacement keeps an unspecified value unspecified, and a required one specified.
     void ApplyReplacement(AttributeValue& value, AttributeValue& replacement, const SettingIdentifier& path,
                           const SettingIdentifier& lookup, bool collectionUnspecified);
