@@ -20,6 +20,8 @@ namespace {
 constexpr std::int32_t kMostCopies = 999;
 constexpr std::int32_t kLastPage = 9999;
 constexpr std::int32_t kLongestJobName = 255;
+/// In bytes.
+constexpr std::int32_t kLongestPasscode = 8;
 /// Grams per square metre.
 constexpr std::int32_t kLightestPaper = 60;
 constexpr std::int32_t kHeaviestPaper = 220;
@@ -46,7 +48,7 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
         FEAT_JOB,
         {FEAT_COPIES, FEAT_SIDES_IMAGED, FEAT_COLLATION, FEAT_OUTPUT_DESTINATION, FEAT_PRINTER_RESOLUTION,
          FEAT_PAGE_RANGE, FEAT_FINISHINGS, FEAT_JOB_NAME, FEAT_USE_DOC_NAME_AS_JOB, FEAT_MEDIA_COL, FEAT_PAGE_EXCEPTION,
-         FEAT_PAGE_EXCEPTION_CONTEXT},
+         FEAT_PAGE_EXCEPTION_CONTEXT, FEAT_JOB_HOLD_UNTIL_TIME, FEAT_ACCT_USER_ID_PASSCODE},
         /*merge=*/false);
     // A page of the job may be printed on another medium; what it may take is what the job may take. The context holds
     // the defaults of every such page.
@@ -67,6 +69,7 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
                                           /*merge=*/false);
     capabilities.AddIntegerRangeCapability(FEAT_PAGE_RANGE, 1, kLastPage);
     capabilities.AddIntegerRangeCapability(FEAT_JOB_NAME, 0, kLongestJobName);
+    capabilities.AddIntegerRangeCapability(FEAT_ACCT_USER_ID_PASSCODE, 0, kLongestPasscode);
     capabilities.AddOptionsCapability(FEAT_FINISHINGS, {VAL_FIN_NONE, VAL_FIN_1_STAPLE_TL, VAL_FIN_HOLEPUNCH_2HOLE},
                                       /*merge=*/false);
 }

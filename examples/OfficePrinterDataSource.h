@@ -4,8 +4,9 @@
 
 namespace orvane::example {
 
-/// Describes an office printer with a duplex unit and a finisher, which prints single pages on other media: which
-/// features it offers, which values they take, and what a new job starts with.
+/// Describes an office printer with a duplex unit and a finisher, which prints single pages on other media, holds a
+/// job until a given time and charges it to an account by passcode: which features it offers, which values they take,
+/// and what a new job starts with.
 class OfficePrinterDataSource final : public DataSource {
 public:
     OfficePrinterDataSource() noexcept : DataSource(kPriority) {}

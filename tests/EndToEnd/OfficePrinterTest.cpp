@@ -11,6 +11,8 @@
 #include "Testing/HostFixture.h"
 #include "Testing/TemporaryFolder.h"
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
+#include "orvane/FeatureRef/BytesFeatureRef.h"
+#include "orvane/FeatureRef/DateTimeFeatureRef.h"
 #include "orvane/FeatureRef/DimensionFeatureRef.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
@@ -35,6 +37,8 @@ struct Row {
 const SettingIdentifier kMediaWidth(FEAT_MEDIA_COL, FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_X);
 /// A page whose medium differs from the job's; it takes the job's until it is given its own.
 const SettingIdentifier kExceptionMediaType(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
+/// 2027-01-01T00:00:00Z.
+constexpr std::int64_t kNewYear = 1798761600;
 
 class OfficePrinter : public HostFixture {
 protected:
@@ -104,6 +108,28 @@ protected:
                  return std::to_string(first) + "-" + std::to_string(last);
              },
              [&] { dialog.GetListOfValues(FEAT_PAGE_RANGE).CreateRangeFeature().SetValue(2, 5); }, "all", "2-5"},
+            {"bytes",
+             [&] {
+                 ByteBuffer passcode;
+                 return dialog.GetBytesFeature(FEAT_ACCT_USER_ID_PASSCODE).GetValue(passcode)
+                            ? passcode.ConvertByteBufferToHexBinaryString().ToUtf8()
+                            : std::string("none");
+             },
+             [&] {
+                 dialog.GetBytesFeature(FEAT_ACCT_USER_ID_PASSCODE).SetValue(ByteBuffer{0x12, 0xAB});
+             },
+             "none", "12AB"},
+            {"date and time",
+             [&] {
+                 UtcTime until;
+                 return dialog.GetDateTimeFeature(FEAT_JOB_HOLD_UNTIL_TIME).GetValue(until)
+                            ? until.GetAsIso8601String().ToUtf8()
+                            : std::string("not held");
+             },
+             [&] {
+                 dialog.GetDateTimeFeature(FEAT_JOB_HOLD_UNTIL_TIME).SetValue(UtcTime::FromSecondsSinceEpoch(kNewYear));
+             },
+             "not held", "2027-01-01T00:00:00Z"},
             {"option in a list item, by context", [&] { return Text(dialog.GetOptionFeature(kExceptionMediaType)); },
              [&] { dialog.GetOptionFeature(kExceptionMediaType).SetValue(VAL_MEDIA_TYPE_LABELS); }, "stationery",
              "labels"},
