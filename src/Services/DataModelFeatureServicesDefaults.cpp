@@ -6,6 +6,7 @@
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Settings/Import/SettingsImporter.h"
+#include "orvane/Support/Formatter.h"
 #include "orvane/Transactions/TransactionScope.h"
 #include "orvane/Translators/SettingsValidationAttributeFilter.h"
 #include "orvane/Translators/SettingsValidator.h"
@@ -93,7 +94,8 @@ void DataModelFeatureServices::AssignCurrentSettingsToThisSettings(Settings& tar
                                                                    IncludeOrExcludeFeaturesEnum features) {
     const BasicExecutionContext assigning(
         kAssigningContext, "DataModelFeatureServices::AssignCurrentSettingsToThisSettings", [&target] {
-            return L"Target Settings: " + target.GetSettingsContext().GetSettingsInstanceDebugDisplayString();
+            return formatToCXString("Target Settings: %s",
+                                    target.GetSettingsContext().GetSettingsInstanceDebugDisplayString());
         });
     SettingsImporter importer(CreateAttributeFilter(group, contexts, features), target);
     importer.ImportSettings(GetCurrentSettings(), SettingsImporter::E_INTERNAL_DATA_CURRENT_VERSION,

@@ -91,6 +91,24 @@ TEST_F(FacadeDefaults, AFailingObserverLeavesTheResetUndoable) {
     EXPECT_EQ(Copies(), 4);
 }
 
+// An observer that hears of the change at once fails while the settings are still being reset.
+TEST_F(FacadeDefaults, AResetThatFailsHalfWayKeepsWhatItChangedAndCanBeUndone) {
+    RecordingObserver failing;
+    failing.SetReaction([] { throw std::runtime_error("paper jam"); });
+    Host().RegisterObserver(failing, SETTINGS_CURRENT, SettingIdentifier(FEAT_COPIES),
+                            OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    SetOfSettingIds settings;
+    settings.InsertSetting(SettingIdentifier(FEAT_COPIES));
+
+    EXPECT_THROW(SetToDefaults(settings), std::runtime_error);
+    EXPECT_EQ(Copies(), 1);
+    ASSERT_TRUE(Host().CanUndo());
+    Host().UnregisterObserver(failing, SETTINGS_CURRENT, SettingIdentifier(FEAT_COPIES),
+                              OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    Host().UndoLastTransaction();
+    EXPECT_EQ(Copies(), 4);
+}
+
 TEST_F(FacadeDefaults, TheDefaultsOfAListItemAreKeptUnderItsContextFeature) {
     const auto appropriate = [&](const SettingIdentifier& path) {
         return *Host().GetAppropriateFeatureForDefaults(path);
