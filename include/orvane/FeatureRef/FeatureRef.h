@@ -119,15 +119,15 @@ protected:
 
     const FeatureRefComponents& GetFeatureRefComponents() const noexcept { return m_components; }
     DataModelServicesBase& GetDataModelFeatureServicesRef() const noexcept {
-        return m_components.GetDataModelFeatureServicesRef();
+        return m_components.GetDataModelFeatureServices();
     }
     /// Never null.
     FeatureServices* GetFeatureServices() const noexcept { return &GetDataModelFeatureServicesRef(); }
     /// The settings this handle addresses, whichever instance they are.
-    Settings& GetCurrentSettingsRef() const noexcept { return m_components.GetSettingsRef(); }
-    const FeaturePolicies& GetFeaturePoliciesRef() const noexcept { return m_components.GetFeaturePoliciesRef(); }
-    CapabilitiesManager& GetCapabilitiesRef() const noexcept { return m_components.GetCapabilitiesRef(); }
-    DefaultSettings& GetDefaultSettingsRef() const noexcept { return m_components.GetDefaultSettingsRef(); }
+    Settings& GetCurrentSettingsRef() const noexcept { return m_components.GetSettings(); }
+    const FeaturePolicies& GetFeaturePoliciesRef() const noexcept { return m_components.GetFeaturePolicies(); }
+    CapabilitiesManager& GetCapabilitiesRef() const noexcept { return m_components.GetCapabilitiesManager(); }
+    DefaultSettings& GetDefaultSettingsRef() const noexcept { return m_components.GetDefaultSettings(); }
     /// Null while there is no rule engine.
     IStateInfoManager* GetStateInfoManagerPtr() const;
 

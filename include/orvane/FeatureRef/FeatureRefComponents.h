@@ -31,11 +31,13 @@ public:
         m_settings = &settings;
     }
 
-    DataModelServicesBase& GetDataModelFeatureServicesRef() const noexcept { return *m_services; }
-    Settings& GetSettingsRef() const noexcept { return *m_settings; }
-    const FeaturePolicies& GetFeaturePoliciesRef() const noexcept { return *m_policies; }
-    CapabilitiesManager& GetCapabilitiesRef() const noexcept { return *m_capabilities; }
-    DefaultSettings& GetDefaultSettingsRef() const noexcept { return *m_defaults; }
+    DataModelServicesBase& GetDataModelFeatureServices() const noexcept { return *m_services; }
+    Settings& GetSettings() const noexcept { return *m_settings; }
+    const FeaturePolicies& GetFeaturePolicies() const noexcept { return *m_policies; }
+    CapabilitiesManager& GetCapabilitiesManager() const noexcept { return *m_capabilities; }
+    DefaultSettings& GetDefaultSettings() const noexcept { return *m_defaults; }
+
+    void Dump() const {}
 
 private:
     DataModelServicesBase* m_services;
