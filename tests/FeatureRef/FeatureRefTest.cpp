@@ -439,6 +439,20 @@ TEST_F(FeatureRefs, AParentCountsAsSpecifiedInTheStandardDefaults) {
     EXPECT_FALSE(isParentSpecified({FEAT_FRONT_COVER, FEAT_COPIES}));
 }
 
+// Only a parent in a list of collections answers by the defaults that are active.
+TEST_F(FeatureRefs, AParentInAListOfCollectionsCountsAsSpecifiedInTheFactoryDefaultsByTheStandardOnes) {
+    const SettingIdentifier exception = {FEAT_PAGE_EXCEPTION, 0};
+    Settings& overridden = Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN);
+    overridden.SetIntegerValue(SettingIdentifier(exception, FEAT_COPIES), 2);
+    overridden.SetIsSpecified(exception, false);
+    Defaults().TemporarilyMakeTheseDefaultsActive(DEFAULT_SETTINGS_OVERRIDDEN);
+    const std::unique_ptr<FeatureRef> copies = Host().GetFeature({FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES});
+
+    EXPECT_FALSE(copies->IsParentEffectivelySpecifiedInDefaults());
+    EXPECT_TRUE(copies->IsParentEffectivelySpecifiedInFactoryDefaults());
+    EXPECT_EQ(Defaults().GetActiveDefaults(), DEFAULT_SETTINGS_OVERRIDDEN);
+}
+
 TEST_F(FeatureRefs, ACopyTakesTheValueAtTheOtherPathOfThisInstanceWhenTheyDiffer) {
     Standard().SetIntegerValue(FEAT_CONTRAST, 9);
     IntegerFeatureRef contrast = Host().GetIntegerFeature(FEAT_CONTRAST);
