@@ -128,5 +128,36 @@ TEST_F(RequiredFeatureHandlerTest, OnlyASpecifiedCollectionHeardInABundleIsCompl
     EXPECT_EQ(Show(Current(), firstException), "{media-col={media-type=stationery, media-color=blue}, copies=2}");
 }
 
+TEST_F(RequiredFeatureHandlerTest, AHandlerHearsOfCreatedCollectionsOnlyWhileItEnforces) {
+    class Counting final : public RequiredFeatureHandler {
+    public:
+        using RequiredFeatureHandler::RequiredFeatureHandler;
+        void ProcessNotification(const INotification& notification, std::uint32_t priority) override {
+            ++deliveries;
+            RequiredFeatureHandler::ProcessNotification(notification, priority);
+        }
+        int deliveries = 0;
+    };
+    Counting handler(Host(), Capabilities(), Current());
+    Current().SetIsSpecified(kCover, true);
+    Host().NotifyObservers();
+    EXPECT_EQ(handler.deliveries, 0);
+
+    handler.StartEnforcingRequiredFeatures();
+    Current().SetIntegerValue(FEAT_COPIES, 2);
+    Host().NotifyObservers();
+    EXPECT_EQ(handler.deliveries, 0) << "A value change is no creation.";
+    Current().SetIsSpecified(FEAT_BACK_COVER, true);
+    Host().NotifyObservers();
+    const int whileEnforcing = handler.deliveries;
+    EXPECT_GT(whileEnforcing, 0);
+
+    handler.StopEnforcingRequiredFeatures();
+    Current().SetIsSpecified(FEAT_PAGE_EXCEPTION, true);
+    Current().SetIsSpecified({FEAT_PAGE_EXCEPTION, 0}, true);
+    Host().NotifyObservers();
+    EXPECT_EQ(handler.deliveries, whileEnforcing);
+}
+
 }  // namespace
 }  // namespace orvane
