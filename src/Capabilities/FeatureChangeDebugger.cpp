@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -89,9 +88,6 @@ constexpr tagFeatureEnum kMediaMembers[] = {
     FEAT_MEDIA_SIDES_COATED, FEAT_MEDIA_COATING,       FEAT_MEDIA_WEIGHT_OPTION,
 };
 
-/// A path keeps an item's position in 16 signed bits; a larger one would name another item.
-constexpr std::int32_t kLargestItemIndex = (std::numeric_limits<decltype(SettingPathElement::itemIndex)>::max)();
-
 template <typename Range, typename Value>
 bool Holds(const Range& range, const Value& value) {
     return std::ranges::find(range, value) != std::ranges::end(range);
@@ -155,7 +151,7 @@ bool TryToSetItem(const CXString& word, SettingIdentifier& path) {
         return false;
     }
     const std::int32_t index = Number(word).GetIntValue();
-    if (index > kLargestItemIndex) {
+    if (static_cast<std::uint32_t>(index) > SettingPathElement::kLargestItemIndex) {
         return false;
     }
     path.PushListOfValuesItemId(index);

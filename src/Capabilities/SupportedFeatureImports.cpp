@@ -98,7 +98,7 @@ void SupportedFeatureNotificationManager::CleanUpFollowingTranslatorImport(Setti
                                       FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED,
                                       OBSERVER_PRIORITY_IMPORT_SETTINGS_NOTIFY_SECOND_PASS);
     } catch (...) {
-        // This runs while a failed import unwinds, too; a registration that cannot be found is gone already.
+        // The import ends this from a destructor, also while a failed import unwinds, so nothing may escape.
     }
 }
 

@@ -1,7 +1,5 @@
 #include "orvane/FeatureRef/ListOfValuesRef.h"
 
-#include <limits>
-
 #include "FeatureRef/FeatureRefKinds.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Capabilities/DataModelServicesBase.h"
@@ -9,9 +7,6 @@
 
 namespace orvane {
 namespace {
-
-/// The last position that the item index of a path can hold.
-constexpr std::uint32_t kLastAddressableItem = std::numeric_limits<std::int16_t>::max();
 
 /// The list's leaf: what its items are.
 const SettingId& GetItemSetting(const SettingIdentifier& list) {
@@ -34,9 +29,10 @@ ListOfValuesRef::ListOfValuesRef(const FeatureRefComponents& components, const S
     : FeatureRef(components, path, FEATURE_REF_LIST_OF_VALUES) {}
 
 SettingIdentifier ListOfValuesRef::GetItemPath(std::uint32_t item) const {
-    if (item > kLastAddressableItem) {
+    if (item > SettingPathElement::kLargestItemIndex) {
         Raise<CPExceptionIndexOutOfBounds>("Item %u of %s cannot be named: a path names items up to %u.", item,
-                                           DescribeList(GetFeatureIdWithContextRef()), kLastAddressableItem);
+                                           DescribeList(GetFeatureIdWithContextRef()),
+                                           SettingPathElement::kLargestItemIndex);
     }
     SettingIdentifier path = GetFeatureIdWithContextRef();
     path.PushListOfValuesItemId(item);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 #include "orvane/Dictionaries/FeatureDictionary.h"
@@ -16,9 +15,6 @@ constexpr wchar_t kNameMark = L'.';
 constexpr std::wstring_view kHelperNames[] = {L"helper", L"alias"};
 constexpr std::wstring_view kExpandedAlias = L"sides";
 
-/// A path keeps an item's position in 16 signed bits; a larger one would name another item.
-constexpr std::int32_t kLargestItemIndex = (std::numeric_limits<decltype(SettingPathElement::itemIndex)>::max)();
-
 bool TryToAppendStep(const CXString& step, SettingIdentifier& path) {
     if (const FeatureDictionaryEntry* entry =
             FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(step)) {
@@ -29,7 +25,7 @@ bool TryToAppendStep(const CXString& step, SettingIdentifier& path) {
         return false;
     }
     const std::int32_t index = Number(step).GetIntValue();
-    if (index > kLargestItemIndex) {
+    if (static_cast<std::uint32_t>(index) > SettingPathElement::kLargestItemIndex) {
         return false;
     }
     path.PushListOfValuesItemId(index);

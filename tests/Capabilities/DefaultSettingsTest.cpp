@@ -318,5 +318,38 @@ TEST_F(DefaultSettingsTest, CollectionDefaultsAreCopiedIntoAllButThePrinterDefau
     EXPECT_EQ(Show(Of(DEFAULT_SETTINGS_PRINTER), back), "missing");
 }
 
+TEST_F(DefaultSettingsTest, TheSupportedFeatureNotificationsFollowTheActiveDefaults) {
+    const auto notifierOf = [&](DefaultSettingsEnum which) {
+        return Defaults().GetSettings(which).GetSettingsContext().GetSupportedFeatureNotificationManagerPtr();
+    };
+    const ISupportedFeatureNotifier* hostNotifier = &Host().GetSupportedFeatureNotificationManager();
+    EXPECT_EQ(notifierOf(DEFAULT_SETTINGS_STANDARD), hostNotifier);
+    EXPECT_EQ(notifierOf(DEFAULT_SETTINGS_OVERRIDDEN), nullptr);
+
+    Defaults().MakeTheseDefaultsActive(DEFAULT_SETTINGS_OVERRIDDEN);
+    EXPECT_EQ(notifierOf(DEFAULT_SETTINGS_OVERRIDDEN), hostNotifier);
+
+    // Defaults that had none get none.
+    Own().MakeTheseDefaultsActive(DEFAULT_SETTINGS_OVERRIDDEN);
+    EXPECT_FALSE(Of(DEFAULT_SETTINGS_OVERRIDDEN).GetSettingsContext().HasSupportedFeatureNotificationManager());
+}
+
+TEST_F(DefaultSettingsTest, TheContextFeatureOfACollectionTakesTheDefaultsOfTheOtherOneAndObserversHearAtOnce) {
+    const SettingIdentifier frontContext(FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
+    const SettingIdentifier backContext(FEAT_BACK_COVER_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
+    Settings& standard = Defaults().GetSettings(DEFAULT_SETTINGS_STANDARD);
+    standard.SetOptionValue(frontContext, VAL_MEDIA_COLOR_PINK);
+    Host().NotifyObservers();
+    RecordingObserver observer;
+    Host().RegisterObserver(observer, SETTINGS_DEFAULT, SettingIdentifier(FEAT_ANY), FEAT_CHANGE_ANY,
+                            OBSERVER_PRIORITY_FEATURE_DEFAULT);
+
+    Defaults().CopyAllListOfFeaturesDefaultValues(FEAT_FRONT_COVER, FEAT_BACK_COVER);
+    EXPECT_EQ(Show(standard, backContext), "pink");
+    EXPECT_THAT(observer.Heard(), Contains(HasSubstr("FEAT_BACK_COVER_CONTEXT")));
+    Host().UnregisterObserver(observer, SETTINGS_DEFAULT, SettingIdentifier(FEAT_ANY), FEAT_CHANGE_ANY,
+                              OBSERVER_PRIORITY_FEATURE_DEFAULT);
+}
+
 }  // namespace
 }  // namespace orvane

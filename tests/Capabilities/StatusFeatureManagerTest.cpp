@@ -9,9 +9,11 @@
 
 #include "Testing/HostFixture.h"
 #include "Testing/RecordingObserver.h"
+#include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Capabilities/DefaultSettings.h"
 #include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
+#include "orvane/Platform/UtcTime.h"
 
 namespace orvane {
 namespace {
@@ -21,6 +23,7 @@ using testing::IsEmpty;
 
 const SettingIdentifier kCounter(FEAT_CAPABILITIES_CHANGE_COUNTER);
 const SettingIdentifier kAdministrator(FEAT_ADMINISTRATOR_NAME);
+constexpr std::int64_t kNoon = 43200;
 
 /// The level of the colorant in one housing.
 SettingIdentifier Level(std::int32_t housing) {
@@ -135,6 +138,17 @@ TEST_F(StatusFeatureManagerTest, TheRangeSpansTheIntegersAndTheLengthsOfTexts) {
     EXPECT_EQ(Range(brief), "0..4");
     EXPECT_EQ(Range(status), "0..15");
     EXPECT_EQ(Range(kCounter), "none");
+}
+
+TEST_F(StatusFeatureManagerTest, TheRangeTakesInRangesAndPassesOverValuesWithoutALength) {
+    const SettingIdentifier periods(FEAT_DAY_TIME_PERIODS, 0);
+    ActiveDefaults().SetValue(periods, RangeOfIntegerValue(2, 7));
+    ActiveDefaults().SetValue({FEAT_DAY_TIME_PERIODS, 1}, RangeOfIntegerValue(4, 9));
+    EXPECT_EQ(Range(periods), "2..9");
+
+    const SettingIdentifier created(FEAT_DATE_TIME_AT_CREATION);
+    ActiveDefaults().SetDateTimeValue(created, UtcTime::FromSecondsSinceEpoch(kNoon));
+    EXPECT_EQ(Range(created), "2147483647..-2147483648");
 }
 
 // Reporting, through the example host, whose manager serves its current settings.

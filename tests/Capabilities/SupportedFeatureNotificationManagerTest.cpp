@@ -130,5 +130,27 @@ TEST_F(SupportedFeatures, AFilteredImportReportsTheMembersOfTheManagedParentsItS
     current.SetSupportedFeatureNotificationManagerForSettings(Manager());
 }
 
+TEST_F(SupportedFeatures, AFilteredImportReportsTheMembersOfEveryItemOfAManagedList) {
+    Support(kJob, {FEAT_FORMS_COL});
+    Support(SettingIdentifier(FEAT_FORMS_COL, 0), {FEAT_COPIES, FEAT_LIGHTNESS});
+    const std::unique_ptr<AttributeFilter> some =
+        Host().CreateAttributeFilter(FPE_CUSTOM_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_EXCLUSIVE);
+    SettingsContext& current = Current().GetSettingsContext();
+    SilentNotifier silent;
+    current.SetSupportedFeatureNotificationManagerForSettings(silent);
+    Heard();
+
+    Manager().PrepareForTranslatorImport(current, *some);
+    Current().SetIntegerValue({FEAT_FORMS_COL, 0, FEAT_COPIES}, 1);
+    Current().SetIntegerValue({FEAT_FORMS_COL, 1, FEAT_COPIES}, 1);
+    const RecordingObserver::Lines heard = Heard();
+    Manager().CleanUpFollowingTranslatorImport(current, *some);
+    current.SetSupportedFeatureNotificationManagerForSettings(Manager());
+
+    // The members that the import did not write show their defaults in each item.
+    EXPECT_THAT(heard, testing::IsSupersetOf({"FEAT_FORMS_COL[0]/FEAT_LIGHTNESS VALUE_CHANGED",
+                                              "FEAT_FORMS_COL[1]/FEAT_LIGHTNESS VALUE_CHANGED"}));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -281,6 +281,107 @@ TEST_F(FeatureRefs, WithoutADefaultADateTimeReadsTheStartOfThePresentLocalHour) 
                 ElementsAre(now.tm_mday, now.tm_hour, 0, 0));
 }
 
+// Without a default a handle falls back on what the capabilities offer; where the setting is not supported, on nothing.
+TEST_F(FeatureRefs, WithoutADefaultEachKindReadsWhatTheCapabilitiesOfferOrNothing) {
+    const Dimension five(5.0, Dimension::kMillimetres);
+    const Dimension nine(9.0, Dimension::kMillimetres);
+    const auto show = [](const Dimension& length) { return length.GetDumpDisplayString(false).ToUtf8(); };
+    struct Case {
+        const wchar_t* keyword;
+        AttributeValueEnum syntax;
+        std::function<void(const SettingIdentifier&)> offer;
+        std::function<std::string(const SettingIdentifier&)> read;
+        const char* unsupported;
+        const char* supported;
+    };
+    const auto nothing = [](const SettingIdentifier&) {};
+    const auto readRange = [&](const SettingIdentifier& path) {
+        std::int32_t lower = -1;
+        std::int32_t upper = -1;
+        EXPECT_FALSE(RangeFeatureRef(Components(), path).GetValue(lower, upper));
+        return std::to_string(lower) + ".." + std::to_string(upper);
+    };
+    const Case cases[] = {
+        {L"test-fallback-range", AVTE_RANGEOFINTEGER,
+         [&](const SettingIdentifier& path) { Capabilities().AddIntegerRangeCapability(path, 9, 3); }, readRange,
+         "0..0", "3..9"},
+        {L"test-fallback-any-range", AVTE_RANGEOFINTEGER, nothing, readRange, "0..0", "-2147483648..2147483647"},
+        {L"test-fallback-length", AVTE_DIMENSION,
+         [&](const SettingIdentifier& path) { Capabilities().AddDimensionRangeCapability(path, five, nine); },
+         [&](const SettingIdentifier& path) {
+             Dimension length = nine;
+             EXPECT_FALSE(DimensionFeatureRef(Components(), path).GetValue(length));
+             return show(length);
+         },
+         "0/100 mm", "5 mm"},
+        {L"test-fallback-lengths", AVTE_RANGEOFDIMENSION,
+         [&](const SettingIdentifier& path) { Capabilities().AddDimensionRangeCapability(path, five, nine); },
+         [&](const SettingIdentifier& path) {
+             Dimension lower = nine;
+             Dimension upper = five;
+             EXPECT_FALSE(RangeOfDimensionFeatureRef(Components(), path).GetValue(lower, upper));
+             return show(lower) + ".." + show(upper);
+         },
+         "0/100 mm..0/100 mm", "5 mm..9 mm"},
+        {L"test-fallback-resolution", AVTE_RESOLUTION,
+         [&](const SettingIdentifier& path) {
+             Capabilities().AddResolutionsCapability(path, {{300, 300, 3}, {600, 600, 3}}, /*merge=*/false);
+         },
+         [&](const SettingIdentifier& path) {
+             Resolution resolution(1, 1, 4);
+             EXPECT_FALSE(ResolutionFeatureRef(Components(), path).GetValue(resolution));
+             return resolution.GetDumpDisplayString(false).ToUtf8();
+         },
+         "Resolution Values: Cross Feed=0, Feed Direction=0, units=",
+         "Resolution Values: Cross Feed=300, Feed Direction=300, units=UNITS_DPI"},
+        {L"test-fallback-switch", AVTE_BOOLEAN, nothing,
+         [&](const SettingIdentifier& path) {
+             bool value = true;
+             EXPECT_FALSE(BooleanFeatureRef(Components(), path).GetValue(value, UFA_NEVER_CHECK));
+             return std::string(value ? "true" : "false");
+         },
+         "false", "false"},
+        {L"test-fallback-text", AVTE_STRING, nothing,
+         [&](const SettingIdentifier& path) {
+             CXString value = L"stale";
+             EXPECT_FALSE(StringFeatureRef(Components(), path).GetValue(value));
+             return value.ToUtf8();
+         },
+         "", ""},
+        {L"test-fallback-bytes", AVTE_BYTES, nothing,
+         [&](const SettingIdentifier& path) {
+             ByteBuffer value({7});
+             EXPECT_FALSE(BytesFeatureRef(Components(), path).GetValue(value));
+             return std::to_string(value.size());
+         },
+         "0", "0"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(CXString(test.keyword).ToUtf8());
+        const FeatureId feature = FeatureId::CreateNewFeature(test.keyword, {.syntax = test.syntax});
+        CapabilityId::EnsureCapabilityIdsExistForFeature(feature);
+        const SettingIdentifier path = feature.GetFeatureEnum();
+        test.offer(path);
+        Host().NotifyObservers();
+        EXPECT_EQ(test.read(path), test.unsupported);
+        SupportInJob(feature.GetFeatureEnum());
+        EXPECT_EQ(test.read(path), test.supported);
+    }
+}
+
+TEST_F(FeatureRefs, ACopyBetweenTwoUnspecifiedSettingsOpensNoTransactionAndNotifiesNobody) {
+    RecordingObserver observer;
+    IntegerFeatureRef lightness = Host().GetIntegerFeature(FEAT_LIGHTNESS);
+    lightness.RegisterObserver(observer, SETTINGS_CURRENT, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    Host().GetIntegerFeature(FEAT_COPIES).SetValue(4);
+
+    lightness.CopyFromIfValuesLogicallyDiffer(Host().GetIntegerFeature(FEAT_CONTRAST));
+    EXPECT_THAT(observer.Heard(), IsEmpty());
+    Host().UndoLastTransaction();
+    EXPECT_EQ(ReadInteger(FEAT_COPIES), 1) << "The last transaction was the write of the copies.";
+    lightness.UnregisterObserver(observer, SETTINGS_CURRENT, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+}
+
 TEST_F(FeatureRefs, AnIntegerTakesALengthInWholeMicrometres) {
     IntegerFeatureRef weight = Host().GetIntegerFeature(FEAT_CONTRAST);
     weight.SetDimensionValue(Dimension(0.5, Dimension::kMillimetres));
@@ -336,6 +437,20 @@ TEST_F(FeatureRefs, AParentCountsAsSpecifiedInTheStandardDefaults) {
     EXPECT_TRUE(isParentSpecified(FEAT_COPIES));  // The job.
     EXPECT_TRUE(isParentSpecified({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}));
     EXPECT_FALSE(isParentSpecified({FEAT_FRONT_COVER, FEAT_COPIES}));
+}
+
+// Only a parent in a list of collections answers by the defaults that are active.
+TEST_F(FeatureRefs, AParentInAListOfCollectionsCountsAsSpecifiedInTheFactoryDefaultsByTheStandardOnes) {
+    const SettingIdentifier exception = {FEAT_PAGE_EXCEPTION, 0};
+    Settings& overridden = Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN);
+    overridden.SetIntegerValue(SettingIdentifier(exception, FEAT_COPIES), 2);
+    overridden.SetIsSpecified(exception, false);
+    Defaults().TemporarilyMakeTheseDefaultsActive(DEFAULT_SETTINGS_OVERRIDDEN);
+    const std::unique_ptr<FeatureRef> copies = Host().GetFeature({FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES});
+
+    EXPECT_FALSE(copies->IsParentEffectivelySpecifiedInDefaults());
+    EXPECT_TRUE(copies->IsParentEffectivelySpecifiedInFactoryDefaults());
+    EXPECT_EQ(Defaults().GetActiveDefaults(), DEFAULT_SETTINGS_OVERRIDDEN);
 }
 
 TEST_F(FeatureRefs, ACopyTakesTheValueAtTheOtherPathOfThisInstanceWhenTheyDiffer) {

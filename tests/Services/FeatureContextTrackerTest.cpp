@@ -1,3 +1,5 @@
+#include "orvane/Services/FeatureContextTracker.h"
+
 #include <string>
 #include <vector>
 
@@ -6,12 +8,15 @@
 
 #include "Testing/HostFixture.h"
 #include "Testing/RecordingObserver.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/ObserverManager/NotificationBundle.h"
 
 namespace orvane {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -87,6 +92,45 @@ TEST_F(FeatureContextTrackerTest, AnyFeatureAsksForEveryKnownCollection) {
     EXPECT_THAT(Contexts(FEAT_ANY),
                 IsSupersetOf({"FEAT_JOB", "FEAT_FRONT_COVER", "FEAT_PAGE_EXCEPTION[0]", "FEAT_PAGE_EXCEPTION[1]"}));
     EXPECT_THAT(Contexts(FEAT_ANY), Not(Contains("FEAT_PAGE_EXCEPTION")));
+}
+
+TEST_F(FeatureContextTrackerTest, OnlyBundlesAboutTheCapabilitiesOrTheCurrentSettingsTeachIt) {
+    SetExceptionPages(2);
+    FeatureContextTracker tracker;
+    tracker.RegisterForIntegrateSourceDataChanges(Host());
+    tracker.IntegrateSourceData(Host());
+    tracker.UpdateCurrentSettings(Host());
+    const auto contexts = [&] {
+        std::vector<SettingIdentifier> found;
+        tracker.GetAllContextsForFeature(kSpace, found);
+        return Describe(found);
+    };
+    const auto hear = [&](SettingsEnum instance, const SettingIdentifier& path, FeatureChangeEnum change) {
+        NotificationBundle bundle;
+        bundle.AddNotification(FeatureChangeNotification(instance, path, change));
+        tracker.ProcessNotification(bundle, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    };
+    const SettingIdentifier exceptions(FEAT_PAGE_EXCEPTION);
+    EXPECT_THAT(contexts(), IsEmpty());
+
+    tracker.ProcessNotification(
+        FeatureChangeNotification(SETTINGS_CAPABILITIES, exceptions, FEAT_CHANGE_SUPPORTED_FEATURES_CHANGED),
+        OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    hear(SETTINGS_CAPABILITIES, exceptions, FEAT_CHANGE_SUPPORTED_CHANGED);
+    hear(SETTINGS_DEFAULT, exceptions, FEAT_CHANGE_SUPPORTED_FEATURES_CHANGED);
+    EXPECT_THAT(contexts(), IsEmpty());
+    hear(SETTINGS_CAPABILITIES, exceptions, FEAT_CHANGE_SUPPORTED_FEATURES_CHANGED);
+    EXPECT_THAT(contexts(), ElementsAre("FEAT_PAGE_EXCEPTION[0]", "FEAT_PAGE_EXCEPTION[1]"));
+
+    Current().DisableNotifications();
+    Current().SetIntegerValue({FEAT_PAGE_EXCEPTION, 2, FEAT_COPIES}, 2);
+    Current().EnableNotifications();
+    hear(SETTINGS_DEFAULT, exceptions, FEAT_CHANGE_VALUE_CHANGED);
+    tracker.ProcessNotification(FeatureChangeNotification(SETTINGS_CURRENT, exceptions, FEAT_CHANGE_VALUE_CHANGED),
+                                OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    EXPECT_EQ(contexts().size(), 2U);
+    hear(SETTINGS_CURRENT, exceptions, FEAT_CHANGE_VALUE_CHANGED);
+    EXPECT_EQ(contexts().size(), 3U);
 }
 
 }  // namespace

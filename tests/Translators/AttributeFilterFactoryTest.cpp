@@ -113,6 +113,25 @@ TEST_F(AttributeFilterFactory, AnnotationsAreThoseOfTheFaxOnlyWhenTheFaxModeIsSp
     }
 }
 
+TEST_F(AttributeFilterFactory, TheGroupsOfTheHostsModeTakeTheModeThatTheHostAnswers) {
+    // The example host works on documents and devices alike, so these groups admit what their doc-and-device twins do.
+    const std::pair<int, int> twins[] = {
+        {FPE_SAVED_SETTINGS_FEATURES, FPE_ALL_SAVED_SETTINGS_FEATURES},
+        {FPE_DEFAULT_SETTINGS_FEATURES, FPE_ALL_DEFAULT_SETTINGS_FEATURES},
+        {FPE_DRIVER_DEFAULTS_FEATURES, FPE_ALL_DRIVER_DEFAULTS_FEATURES},
+    };
+    const SettingIdentifier probes[] = {SettingIdentifier(FEAT_COPIES),
+                                        SettingIdentifier(FEAT_DEV_INSTALLABLE_BOOKLET_MODULE)};
+    for (const auto& [group, twin] : twins) {
+        const auto filter = Create(group, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE);
+        const auto expected = Create(twin, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE);
+        for (const SettingIdentifier& probe : probes) {
+            EXPECT_EQ(filter->IsIncludedForExport(probe), expected->IsIncludedForExport(probe)) << group;
+            EXPECT_EQ(filter->IsIncludedForImport(probe), expected->IsIncludedForImport(probe)) << group;
+        }
+    }
+}
+
 TEST(FeatureGroups, HaveDebugNamesButThePresetsAndTheSavedSettingsStore) {
     const std::pair<int, const wchar_t*> names[] = {
         {200, L"UNKNOWN!"}, {201, L"FPE_ALL_FEATURES"}, {232, L"FPE_ANNOTATION_DEFINITION_FEATURES"},

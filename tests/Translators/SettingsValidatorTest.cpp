@@ -189,5 +189,36 @@ TEST_F(SettingsValidation, ForTheHandlerOfRequiredFeaturesEachSpecifiedCollectio
     EXPECT_EQ(Option(FEAT_COLLATION), "VAL_COLLATED") << "The host's handler completed the job.";
 }
 
+TEST_F(SettingsValidation, OnlyTheRemovalOfASpecifiedFeatureChangesItsCollection) {
+    const struct {
+        bool specified;
+        SettingsValidatorProblem::KindEnum kind;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {true, SettingsValidatorProblem::E_IN_SPECIFIED_SETTING, {"FEAT_JOB VALUE_CHANGED"}},
+        {false, SettingsValidatorProblem::E_IN_UNSPECIFIED_SETTING, {}},
+    };
+    for (const auto& [specified, kind, heard] : cases) {
+        Current().SetStringValue(kAnnotationText, L"Draft");
+        Current().SetIsSpecified(kAnnotation, specified);
+        Host().NotifyObservers();
+        observer.TakeHeard();
+        SettingsValidator validator(
+            Capabilities(),
+            std::make_unique<SettingsValidationAttributeFilter>(Capabilities(), IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE),
+            Current());
+
+        EXPECT_FALSE(validator.ValidateSettings(E_VALIDATOR_REPAIR, Enforce::kNotEnforced));
+        Host().NotifyObservers();
+        ASSERT_EQ(validator.GetProblems().size(), 1U) << specified;
+        const SettingsValidatorProblem& problem = *validator.GetProblems().front();
+        EXPECT_EQ(problem.GetKind(), kind) << specified;
+        EXPECT_EQ(problem.GetPath(), kAnnotation);
+        EXPECT_EQ(problem.GetContext(), SettingIdentifier());
+        EXPECT_EQ(Show(Current(), kAnnotation), "missing");
+        EXPECT_EQ(observer.Heard(), heard) << specified;
+    }
+}
+
 }  // namespace
 }  // namespace orvane

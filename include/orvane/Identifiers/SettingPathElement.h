@@ -29,6 +29,8 @@ private:
 struct SettingPathElement {
     /// 65535 when read unsigned, so that item cannot be addressed.
     static constexpr std::int16_t kNoItem = -1;
+    /// The last position that reads back as it was given; a larger one would name another item, or none.
+    static constexpr std::uint32_t kLargestItemIndex = INT16_MAX;
 
     constexpr bool HasItem() const noexcept { return itemIndex != kNoItem; }
     /// The index sign-extended: items from 32768 upwards do not read back as they were given.
