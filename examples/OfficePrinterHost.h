@@ -56,7 +56,6 @@ public:
     /// Logs from now on the changes of the settings that "Debug/FeatureChangeDebuggerConfiguration.txt" below the
     /// folder names.
     void StartFeatureChangeDebugging(const CXString& folder);
-    const RequiredFeatureHandler& GetRequiredFeatureHandler() const { return m_requiredFeatures; }
 
 private:
     static constexpr DataModelModeEnum kMode = DM_MODE_DOC_AND_DEVICE;
