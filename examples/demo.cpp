@@ -1,5 +1,5 @@
 // Starts the data model of an office printer and does with it what a print dialog does: reads the settings, changes
-// them through handles, lets the printer's capabilities correct them, and takes the changes back one by one.
+// them through handles, lets the printer's capabilities correct them, and takes the changes back.
 //
 // It says what the observers heard after each step, and ends with a failure status if the data model did not do as
 // expected.

@@ -102,6 +102,11 @@ TEST_F(FacadeHandles, ASettingReadsItsDefaultUntilItIsWritten) {
     EXPECT_TRUE(Host().GetIntegerFeature(FEAT_COPIES).GetValue(copies));
     EXPECT_EQ(copies, 3);
     EXPECT_EQ(Host().GetFeatureDefaultAttributeValue(FEAT_COPIES, UFA_USUAL_CHECK)->GetAsSemtraString().ToUtf8(), "1");
+    // A setting without a default gives what its handle gives: a value that is not specified.
+    const auto none = Host().GetFeatureDefaultAttributeValue(FEAT_JOB_HOLD_UNTIL, UFA_USUAL_CHECK);
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->IsSpecified());
+    EXPECT_TRUE(none->IsEqual(*Host().GetFeature(FEAT_JOB_HOLD_UNTIL)->GetDefaultAttributeValue(UFA_USUAL_CHECK)));
 }
 
 TEST_F(FacadeHandles, SupportIsAskedOfTheCapabilities) {
