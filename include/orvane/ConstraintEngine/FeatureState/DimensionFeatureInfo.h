@@ -53,7 +53,7 @@ public:
     bool IsBlockedOnlyByDefaultRestriction(const Value& value) override;
     AttributeValueEnum GetValueSyntax() const override { return AVTE_DIMENSION; }
     void KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand, tagComparisonEnum comparison,
-                                   const ConditionOptions& options, const Value& candidate, BestBlocked& best) override;
+                                   const ConditionOptions& options, Value& candidate, BestBlocked& best) override;
     void RecordUnspecifiedPreviousValue() override;
 
     /// The current value, or a zero length without one.

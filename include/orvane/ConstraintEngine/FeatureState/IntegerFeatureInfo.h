@@ -54,11 +54,11 @@ public:
     bool IsBlockedOnlyByDefaultRestriction(const Value& value) override;
     AttributeValueEnum GetValueSyntax() const override { return AVTE_INTEGER; }
     void KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand, tagComparisonEnum comparison,
-                                   const ConditionOptions& options, const Value& candidate, BestBlocked& best) override;
+                                   const ConditionOptions& options, Value& candidate, BestBlocked& best) override;
     void RecordUnspecifiedPreviousValue() override;
 
-    /// The current value as an integer; empty without one.
-    std::optional<std::int32_t> GetCachedIntegerValue();
+    /// The current value as an integer (a range's lower bound); 0 without one.
+    std::int32_t GetCachedIntegerValue();
     /// The supported ranges, fetched once until support is cleared; never empty.
     const Ranges& GetSupportedRanges();
 
@@ -69,6 +69,12 @@ public:
     static void NarrowRanges(Ranges& ranges, tagComparisonEnum comparison, const AttributeValue& operand);
 
 private:
+    /// Which kind of record forbids a value.
+    enum class BlockingRecordKind { kNone, kRestriction, kDefaultRestriction };
+
+    /// The feature is fixed and holds that value.
+    bool IsValueFixed(std::int32_t value);
+    BlockingRecordKind GetBlockingRecordKind(std::int32_t value) const;
     bool IsInSupportedRanges(std::int32_t value);
     bool IsBlockedByRecords(std::int32_t value, const ValueRecords& records) const;
     bool IsPreferredByOtherRecord(std::int32_t value, const ConstraintMkII* constraint) const;
@@ -76,7 +82,6 @@ private:
 
     OrvSharedPtr<Ranges> m_supportedRanges;
     std::optional<std::int32_t> m_cachedInteger;
-    bool m_isCachedIntegerKnown = false;
 };
 
 }  // namespace orvane

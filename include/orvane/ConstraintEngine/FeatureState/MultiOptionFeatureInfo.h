@@ -4,6 +4,7 @@
 
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "orvane/ConstraintEngine/FeatureState/ValueBaseFeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintNumberOrder.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Support/OrvSharedPtr.h"
@@ -65,6 +66,32 @@ public:
     const ValSetRecords& GetPreferenceRecords() const noexcept { return m_preferences; }
 
 private:
+    /// Which kind of record a set fails.
+    enum class RestrictionKind { kNone, kRestriction, kDefaultRestriction };
+    /// The least-blocked candidate sets met so far, and the priorities that block them.
+    struct BestBlockedSets {
+        std::optional<ValSet> blocked;
+        FeaturePriority blockedPriority;
+        std::optional<ValSet> defaultBlocked;
+        FeaturePriority defaultPriority;
+    };
+
+    /// The set fails some requirement of the records.
+    static bool IsRestrictedBy(const ValSet& candidate, const ValSetRecords& records);
+    RestrictionKind ClassifyRestriction(const ValSet& candidate) const;
+    CandidateTestEnum EvaluateCandidateSet(const ValSet& candidate, const ValSet& values, tagComparisonEnum comparison,
+                                           ConditionOptions::TreatmentOfUnspecifiedEnum treatment) const;
+    /// The strongest trigger among the requirements of the records that the set fails; empty when none.
+    static FeaturePriority GetRestrictionPriority(const ValSet& candidate, const ValSetRecords& records);
+    /// Classifies one candidate into the chosen set or the best blocked ones.
+    void TryCandidateSet(const ValSet& candidate, const ValSet& values, std::optional<ValSet>& chosen,
+                         BestBlockedSets& best, tagComparisonEnum comparison,
+                         ConditionOptions::TreatmentOfUnspecifiedEnum treatment) const;
+    /// The operands of the default restrictions, as candidates.
+    void TryDefaultRestrictionSets(const ValSet& values, std::optional<ValSet>& chosen, BestBlockedSets& best,
+                                   tagComparisonEnum comparison,
+                                   ConditionOptions::TreatmentOfUnspecifiedEnum treatment) const;
+
     std::optional<ValSet> m_current;
     std::optional<ValSet> m_available;
     ValSetRecords m_restrictions;

@@ -4,6 +4,7 @@
 
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
+#include "orvane/ConstraintEngine/FeatureState/ValueBaseFeatureInfo.h"
 #include "orvane/Identifiers/ValueEnum.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/Export.h"
@@ -47,6 +48,28 @@ public:
     virtual bool IsValSetComparisonSatisfiable(tagComparisonEnum comparison, const ValSet& values);
 
 private:
+    /// Which side of a set a chosen option must lie on.
+    enum class WantedSide { kInside, kOutside };
+    /// The result of the search for an option.
+    struct CandidateSearch {
+        std::optional<ValueId> chosen;
+        std::optional<ValueId> bestBlocked;
+        std::optional<ValueId> firstDefaultBlocked;
+        FeaturePriority blockingPriority;
+    };
+
+    /// How one candidate fares: unsuitable, acceptable, blocked, or blocked only by default restrictions.
+    CandidateTestEnum EvaluateCandidate(ValueId candidate, const ValSet& values, WantedSide side,
+                                        ConditionOptions::TreatmentOfUnspecifiedInSpecialPagesEnum treatment);
+    /// The preferred alternate value, the preferred options, the previous, default and supplemental default values,
+    /// then every offered option; the first acceptable one is chosen.
+    bool FindCandidateForValSet(const ValSet& values, const ConditionOptions& options, WantedSide side,
+                                CandidateSearch& search);
+    /// The strongest trigger among the restrictions, or the default restrictions, that rule the option out.
+    FeaturePriority GetBlockingPriority(tagValueEnum option);
+    FeaturePriority GetDefaultRestrictionPriority(tagValueEnum option);
+    void RemoveOptionsCapabilityForValue(tagComparisonEnum comparison, tagValueEnum value);
+
     std::optional<ValueId> m_currentOption;
 };
 

@@ -78,9 +78,10 @@ public:
     virtual bool IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) = 0;
     virtual bool IsBlockedOnlyByDefaultRestriction(const Value& value) = 0;
     virtual AttributeValueEnum GetValueSyntax() const = 0;
-    /// Folds a blocked candidate into the best blocked ones; other codes change nothing.
+    /// Folds a blocked candidate into the best blocked ones; other codes change nothing. The integer and dimension
+    /// states may first look for a better candidate, which they leave in `candidate`.
     virtual void KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand, tagComparisonEnum comparison,
-                                           const ConditionOptions& options, const Value& candidate, BestBlocked& best);
+                                           const ConditionOptions& options, Value& candidate, BestBlocked& best);
     /// An unspecified value of the kind as the previous value, under the rules of `SetCachedPreviousValue`.
     virtual void RecordUnspecifiedPreviousValue() = 0;
 
@@ -91,6 +92,9 @@ public:
 protected:
     ValueBaseFeatureInfo(FeatureInfoKindEnum kind, const SettingIdentifier& setting, ConstraintEngineMkII& engine)
         : FeatureInfo(kind, setting, engine) {}
+
+    /// A pointer that shows the value without owning it: the value must outlive the candidate.
+    static Value ToCandidateValue(const AttributeValue& value) { return Value(&value, false); }
 
     /// One step of the chain: the candidate's code joins the result or the best blocked ones.
     void TryCandidate(const Value& candidate, const Value& operand, CandidateTestEnum& result, Value& chosen,

@@ -73,7 +73,8 @@ public:
     bool operator==(const ConstraintMkIIDefinition& other) const noexcept { return this == &other; }
     /// By number.
     bool operator<(const ConstraintMkIIDefinition& other) const noexcept { return m_number < other.m_number; }
-    /// Equal trigger, target and options; what a removal definition looks for. Both sides normalised.
+    /// Equal trigger, target and options: what a removal definition looks for. The engine normalises removal
+    /// definitions first, so that one naming no disable behaviour matches the definition it was written for.
     bool Equals(const ConstraintMkIIDefinition& other) const;
 
     bool HasBothConditions() const noexcept { return m_trigger && m_target; }

@@ -33,7 +33,7 @@ class FeatureInfo;
 class NotificationPostponerForMassSet;
 class SettingsNotificationsDeferrer;
 
-/// A move of one item of a list of collections: its old position and its new one.
+/// A move of one item of a list of collections: its old position and its new one, as the settings announce it.
 using ListItemMove = std::pair<ListOfValuesItemId, ListOfValuesItemId>;
 
 /// How the rule engine reaches everything outside it, and the engine's working memory: the feature states, one per
@@ -99,8 +99,8 @@ public:
     virtual bool IsImmutable(const SettingIdentifier& setting) = 0;
     virtual bool IsSpecified(const SettingIdentifier& setting) = 0;
     virtual std::uint32_t GetNumberOfChildren(const SettingIdentifier& setting) = 0;
-    /// A copy of the current value, marked unspecified when the setting is; empty when it does not exist. A list of
-    /// collections is copied without its items' contents.
+    /// A copy of the current value, marked unspecified when the setting is; empty when it does not exist. A list is
+    /// copied shallowly: the copy shares its items.
     virtual OrvSharedPtr<AttributeValue> GetCurrentValue(const SettingIdentifier& setting) = 0;
     /// What `GetCurrentValue` would say of the value's existence and state, without a copy.
     virtual CurrentValueStateEnum GetCurrentValueState(const SettingIdentifier& setting) = 0;
