@@ -27,8 +27,7 @@ class ValueId;
 /// setting refills the sets registered for it and for the other items of its list. Nothing unregisters a condition, and
 /// the handler triggers no evaluation: the conditions see the new sets when they next run.
 ///
-/// The template is instantiated for the two kinds in the library and not exported: hosts reach it through the two
-/// handlers, whose members are all defined there.
+/// The template is instantiated and exported for the two kinds in the library.
 ///
 /// A registration is keyed by a copy of the bound setting, by whether the set takes the unspecified and mixed-size
 /// values, and by the condition's bounds, so that neither a renumbered list item nor two comparisons on the same sizes
@@ -87,6 +86,9 @@ private:
     std::map<Key, OrvSharedPtr<ValSet>, KeyLess> m_registrations;
 };
 
+extern template class ORVANE_API MediaSizeConditionHandler<MediaSizeRangeCondition>;
+extern template class ORVANE_API MediaSizeConditionHandler<MediaSizeTypeCondition>;
+
 /// The handler of `MediaSizeRangeCondition`: a size fits when its width and length lie within the bounds as it stands,
 /// or turned by a quarter, each bound met within half a unit.
 class ORVANE_API MediaSizeRangeConditionHandler final : public MediaSizeConditionHandler<MediaSizeRangeCondition> {
@@ -94,8 +96,8 @@ public:
     explicit MediaSizeRangeConditionHandler(PageSizeDictionary& dictionary);
     ~MediaSizeRangeConditionHandler() override;
 
-    void RegisterMediaSizeRangeCondition(MediaSizeRangeCondition& condition);
-    void UpdateRegisteredMediaSizeRangeConditions(const SettingIdentifier& changed);
+    void RegisterMediaSizeRangeCondition(MediaSizeRangeCondition& condition) { Register(condition); }
+    void UpdateRegisteredMediaSizeRangeConditions(const SettingIdentifier& changed) { UpdateRegistered(changed); }
     void GetSupportedMediaSizesInRange(const SettingIdentifier& optionSetting, ValSet& sizes,
                                        const Dimension& minProcess, const Dimension& maxProcess,
                                        const Dimension& minCrossProcess, const Dimension& maxCrossProcess) const;
@@ -111,8 +113,8 @@ public:
     explicit MediaSizeTypeConditionHandler(PageSizeDictionary& dictionary);
     ~MediaSizeTypeConditionHandler() override;
 
-    void RegisterMediaSizeTypeCondition(MediaSizeTypeCondition& condition);
-    void UpdateRegisteredMediaSizeTypeConditions(const SettingIdentifier& changed);
+    void RegisterMediaSizeTypeCondition(MediaSizeTypeCondition& condition) { Register(condition); }
+    void UpdateRegisteredMediaSizeTypeConditions(const SettingIdentifier& changed) { UpdateRegistered(changed); }
     void GetSupportedMediaSizesOfTypes(const SettingIdentifier& optionSetting, ValSet& sizes,
                                        const MediaSizeTypeCondition::PageSizeTypes& types) const;
 

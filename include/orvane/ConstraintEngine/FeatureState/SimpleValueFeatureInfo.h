@@ -40,7 +40,8 @@ struct StringStateTraits {
 /// it offers when every other candidate fails: "unspecified", the empty value where the kind has one, then each
 /// default restriction's operand in record order.
 ///
-/// The template is instantiated for the four kinds in the library; a stored value of another kind reads as none.
+/// The template is instantiated and exported for the four kinds in the library. A stored value of another kind reads as
+/// none.
 template <typename Traits>
 class SimpleValueFeatureInfo : public SimpleValueBaseFeatureInfo {
 public:
@@ -73,6 +74,11 @@ protected:
 private:
     std::optional<Content> m_content;
 };
+
+extern template class ORVANE_API SimpleValueFeatureInfo<BooleanStateTraits>;
+extern template class ORVANE_API SimpleValueFeatureInfo<BytesStateTraits>;
+extern template class ORVANE_API SimpleValueFeatureInfo<DateTimeStateTraits>;
+extern template class ORVANE_API SimpleValueFeatureInfo<StringStateTraits>;
 
 class ORVANE_API BytesFeatureInfo final : public SimpleValueFeatureInfo<BytesStateTraits> {
 public:
