@@ -117,6 +117,8 @@ TEST(ConstraintMkIIOptionsTest, EqualOptionsHoldTheSameOptionsAndEqualRequests) 
         EXPECT_EQ(c.left == c.right, c.equal);
         EXPECT_EQ(c.right == c.left, c.equal);
     }
+    // A request made without a type has the type whose texts go to the context-based restrictions.
+    EXPECT_EQ(Request(1)->GetConstraintMsgTypeEnum(), CONSTRAINT_MSG_TYPE_CBR);
 }
 
 // Not a strict ordering, and nothing orders options by it: each field present on the left must be less on the right,
