@@ -155,10 +155,7 @@ void ConstrainableFeature::GetAllRepresentedFeatures(
             append(represented, false);
             continue;
         }
-        auto elements = represented.GetElements();
-        if (!elements.empty()) {
-            SettingIdentifier::EnsureParentListOfValuesHaveItemIds_Helper(elements.first(elements.size() - 1));
-        }
+        SettingIdentifier::EnsureParentListOfValuesHaveItemIds_Helper(represented.GetElements());
         append(represented, false);
 
         if (treatment == ConditionOptions::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED) {
