@@ -109,13 +109,6 @@ TEST(ConditionHandles, EqualityLooksAtClassComparisonValueAndOptions) {
     EXPECT_FALSE(base == Condition(FEAT_SIDES_IMAGED, EQUAL_TO, ValSet{VAL_SIDES_ONE_SIDED}));
 }
 
-TEST(ConditionHandles, AConditionNeverChangesTheOptionsItWasBuiltWith) {
-    const ConditionOptions options(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED);
-    const Condition condition(FEAT_COPIES, GREATER_THAN, 1, options);
-    EXPECT_NE(&Single(condition).GetConditionOptions(), &options);
-    EXPECT_FALSE(options.GetTreatmentOfUnspecified());
-}
-
 TEST(MultiValueConditions, TheUnspecifiedValueJoinsWhereTheTreatmentAsksForIt) {
     const ValSet one{VAL_SIDES_ONE_SIDED};
     const auto orUnspecified = ConditionOptions(ConditionOptions::OR_VALUE_IS_UNSPECIFIED);

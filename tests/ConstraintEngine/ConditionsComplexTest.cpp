@@ -295,6 +295,11 @@ TEST_F(ComplexConditions, CombiningFlattensAndSkipsEmptyHandles) {
     EXPECT_EQ(single.GetICondition(), a);
     EXPECT_TRUE((Condition() | Condition()).IsEmpty());
 
+    // A condition combined with a handle takes part as a clone of itself.
+    const Condition fromCondition = *a | Condition(OrvSharedPtr<IConditionMkII>(b));
+    EXPECT_THAT(static_cast<const ComplexCondition&>(*fromCondition.GetICondition()).GetChildren(),
+                ElementsAre(testing::Ne(a), b));
+
     // The form that takes conditions by reference clones leaves but shares the children of a complex operand.
     const ComplexCondition byReference(*ab.GetICondition(), *c, {});
     EXPECT_THAT(byReference.GetChildren(), ElementsAre(a, b, testing::Ne(c)));
