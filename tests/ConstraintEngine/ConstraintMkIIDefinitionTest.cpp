@@ -74,6 +74,7 @@ TEST_F(Definitions, PairContextsInParallel) {
     EXPECT_THAT(Expand({c2}, {b3}), IsEmpty()) << "unequal counts give no constraint";
     EXPECT_THAT(Expand({a}, {VecShpFeatInfoType{}}), IsEmpty()) << "a feature without any state";
     EXPECT_THAT(Expand({VecShpFeatInfoType{}}, {b3}), IsEmpty());
+    EXPECT_THAT(Expand({a}, {VecShpFeatInfoType{nullptr}}), IsEmpty()) << "a context whose state cannot be made";
 }
 
 TEST_F(Definitions, WithoutATriggerOrATargetArePassedOverQuietly) {

@@ -21,13 +21,19 @@ std::uint32_t TakeDefinitionNumber() noexcept {
     return g_nextDefinitionNumber.fetch_add(1, std::memory_order_relaxed);
 }
 
+/// Whether every context of the feature has a state to bind; a syntax without a kind of state leaves gaps.
+bool HasEveryState(const RepresentedFeature& feature) noexcept {
+    return !feature.states.empty() &&
+           std::ranges::none_of(feature.states, [](const OrvSharedPtr<FeatureInfo>& state) { return !state; });
+}
+
 /// How many constraints the represented features give: entries of one state join every combination, all others must
-/// share one count. Unequal counts give none, and so does a feature without any state, which cannot be bound.
+/// share one count. Unequal counts give none, and so does a feature without a state, which cannot be bound.
 std::size_t CountCombinations(const RepresentedFeatures& features) noexcept {
     std::size_t count = 1;
     for (const RepresentedFeature& feature : features) {
         const std::size_t size = feature.states.size();
-        if (size == 0 || (size != count && size != 1 && count != 1)) {
+        if (!HasEveryState(feature) || (size != count && size != 1 && count != 1)) {
             return 0;
         }
         count = std::max(count, size);
