@@ -22,17 +22,7 @@ protected:
         const auto definition = MakeDefinition(trigger, target);
         definition->Initialize(fresh);
         definition->AddConstraints();
-        std::vector<std::string> combinations;
-        for (const auto& [number, constraint] : fresh.GetConstraints()) {
-            std::string line;
-            for (IConditionMkII* side : {&constraint->GetTriggerCondition(), &constraint->GetTargetCondition()}) {
-                for (const std::string& name : Scripted(*side).GetBound()) {
-                    line += (line.empty() ? "" : " ") + name;
-                }
-            }
-            combinations.push_back(line);
-        }
-        return combinations;
+        return Combinations(fresh);
     }
 
     std::shared_ptr<ConditionScript> trigger = Script("trigger");

@@ -296,9 +296,10 @@ protected:
     }
 
     /// For each constraint the engine holds, in its order, the names of the states it was bound to.
-    std::vector<std::string> Combinations() const {
+    std::vector<std::string> Combinations() const { return Combinations(engine); }
+    static std::vector<std::string> Combinations(const ConstraintEngineMkII& holder) {
         std::vector<std::string> combinations;
-        for (const auto& [number, constraint] : engine.GetConstraints()) {
+        for (const auto& [number, constraint] : holder.GetConstraints()) {
             std::string line;
             for (IConditionMkII* side : {&constraint->GetTriggerCondition(), &constraint->GetTargetCondition()}) {
                 for (const std::string& name : Scripted(*side).GetBound()) {

@@ -9,6 +9,9 @@ namespace orvane {
 
 namespace {
 
+/// Initialisation expands the first item of every list of collections; further items are added as the list grows.
+constexpr std::uint32_t kItemsCoveredAtInitialization = 1;
+
 /// A list of collections whose items the constraints may have to cover.
 bool IsListOfCollectionsState(const FeatureInfo& state) {
     return state.GetKind() == FEATURE_INFO_CONTEXT && state.GetSettingIdentifier().IsListOfValuesOfListOfAttributes();
@@ -111,7 +114,7 @@ void ConstraintEngineMkII::AddListOfCollectionsConstraints(const OrvSharedPtr<Fe
     const std::uint32_t items = static_cast<ContextFeatureInfo&>(*list).GetNumberOfItems();
     const SettingIdentifier& setting = list->GetSettingIdentifier();
     const auto coverage = m_listCoverage.find(setting);
-    const std::uint32_t covered = coverage != m_listCoverage.end() ? coverage->second : 1;
+    const std::uint32_t covered = coverage != m_listCoverage.end() ? coverage->second : kItemsCoveredAtInitialization;
     if (items <= covered) {
         return;
     }
