@@ -13,6 +13,7 @@
 namespace orvane {
 
 class ConstraintEngineMkII;
+class IConstraintEngineMkIIHost;
 
 /// One concrete constraint: a definition specialised to one combination of feature states.
 ///
@@ -68,15 +69,28 @@ public:
     CXString GetDebugDisplayString() const;
 
 private:
-    enum class Side { kTarget, kTrigger };
-
+    IConstraintEngineMkIIHost& GetHost() const;
+    /// Counts the run in the host's current cycle; false beyond the cap.
+    bool CountRun() noexcept;
+    bool ComputeTargetOutranksTrigger() const;
+    void Dispatch(bool& applied, bool& changedTarget);
     bool ShouldRun();
+    void Withdraw();
     void RunRestriction(bool isDefaultRestriction, bool& applied, bool& changedTarget);
     void EnforceRestriction(ConditionStateEnum trigger, ConditionStateEnum target, bool isDefaultRestriction,
                             bool& applied, bool& changedTarget);
+    void EnforceForcedTrigger(ConditionStateEnum target, bool isDefaultRestriction, bool& applied, bool& changedTarget);
+    void ChangeTargetFirst(bool isDefaultRestriction, bool& applied, bool& changedTarget);
+    void ChangeTriggerFirst(bool isDefaultRestriction, bool& applied, bool& changedTarget);
+    void ForceLowerSide(const FeaturePriority& triggerPriority, IConditionMkII& triggerPart,
+                        const FeaturePriority& targetPriority, IConditionMkII& targetPart, bool& applied,
+                        bool& changedTarget);
+    void ForceTarget(IConditionMkII& part, bool& changedTarget);
+    void ForceTrigger(IConditionMkII& part, bool& applied);
+    /// The target's records of this constraint go; the constraint is no longer in force.
+    void ClearTargetRecords(bool& applied);
     void RunPreference(bool& applied);
     void RunSynchronization(bool& applied);
-    void Withdraw();
 
     ConstraintEngineMkII* m_engine;
     OrvSharedPtr<IConditionMkII> m_trigger;

@@ -111,6 +111,9 @@ public:
     void Initialize(ConstraintEngineMkII& engine);
     /// Normalises options the way `Initialize` does; removal definitions are normalised before they are compared.
     static void NormalizeConstraintDefinition(const IConditionMkII* target, ConstraintMkIIOptions& options);
+    /// Normalises this definition's own options without binding its conditions: what the engine does to a removal
+    /// definition before comparing it.
+    void Normalize();
     /// Hands the engine one constraint per combination.
     void AddConstraints();
     /// Whether the trigger or the target involves the list's context; the answers are cached per list.
@@ -122,6 +125,11 @@ public:
     void Dump() const {}
 
 private:
+    /// Initialised, with both conditions.
+    bool CanExpand() const noexcept;
+    /// Hands the engine the constraint of one combination.
+    void AddConstraint(const VecShpFeatInfoType& states);
+
     ConstraintEngineMkII* m_engine = nullptr;
     OrvSharedPtr<IConditionMkII> m_trigger;
     OrvSharedPtr<IConditionMkII> m_target;
