@@ -65,14 +65,41 @@ public:
     }
 
 private:
+    /// A default as one look-up finds it.
+    struct Found {
+        std::unique_ptr<AttributeValue> value;
+        DefaultSettingsEnum which = DEFAULT_SETTINGS_ACTIVE;
+        SettingIdentifier path;
+
+        explicit operator bool() const noexcept { return value != nullptr; }
+    };
+
     /// False when the switch is refused.
     bool SwitchTheActiveDefaults(DefaultSettingsEnum which);
     void PostProcessActiveDefaultsChange();
     /// Activates the overridden defaults, unless they are active, and has `supply` write the group into them.
     void OverrideGroup(FeaturesParticipatingInFormatEnum group, const std::function<void()>& supply);
-    void InitializeOverriddenDefaults(std::unique_ptr<AttributeFilter> filter);
+    /// Imports the standard defaults into the overridden ones, through the filter.
+    void CopyStandardIntoOverridden(std::unique_ptr<AttributeFilter> filter);
+    /// The filter of the settings outside the group, which the overridden defaults take from the standard ones.
+    std::unique_ptr<AttributeFilter> CreateFilterOutsideGroup(FeaturesParticipatingInFormatEnum group);
+
+    /// Walks from the path to ever more general contexts.
+    Found FindDefault(const SettingIdentifier& path) const;
+    /// The value at the path in the active defaults, or else in those behind them.
+    Found GetSpecificFeatureDefaultAttributeValue(const SettingIdentifier& path) const;
+    /// A copy of the value at the path, specified only when it counts as specified there.
+    static Found Read(const Settings& settings, const SettingIdentifier& path, DefaultSettingsEnum which);
+    /// A specified value beats an unspecified one, and otherwise the nearer defaults win.
+    static bool IsPreferable(const Found& found, const Found& held) noexcept;
+    static bool IsWholeListOfCollections(const SettingIdentifier& path);
+    /// Whether a value of these defaults only stands in for the active ones.
+    bool IsFallback(DefaultSettingsEnum which) const noexcept;
+    static void CopyListOfFeaturesDefaultValues(Settings& settings, const SettingIdentifier& from,
+                                                const SettingIdentifier& to);
 
     DataModelServicesBase& m_services;
+    const FeaturePolicies& m_policies;
     Settings m_standard;
     Settings m_overridden;
     Settings m_supplemental;

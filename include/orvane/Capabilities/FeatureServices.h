@@ -29,6 +29,18 @@ class ResolutionFeatureRef;
 class StringFeatureRef;
 class UpgradeServices;
 
+inline namespace DataModelIds {
+
+/// What a validation against the capabilities does with what they do not allow. The two repairing modes act alike:
+/// they delete unsupported features, replace values out of bounds and create missing required features.
+enum SettingsValidatorModeEnum : std::int32_t {
+    E_VALIDATOR_REPAIR = 1,
+    E_VALIDATOR_REPAIR_ALSO,
+    E_VALIDATOR_CHECK_ONLY,  ///< As any other number: nothing changes.
+};
+
+}  // namespace DataModelIds
+
 /// The part of the facade through which the dialog and the data sources read, write, validate and undo the current
 /// settings.
 class ORVANE_API FeatureServices : public DataModelObserverInterfaces {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -13,35 +12,58 @@ namespace orvane {
 /// The context parents on the path are dropped in a fixed order. For K1, K2, K3 there remain (K1, K2, K3), (K1, K2),
 /// (K1, K3), (K1), (K2, K3), (K2), (K3), and at last the setting alone. Each selection comes in its plain form and then
 /// rewritten with context features; the first plain form, being the path itself, is left out. Candidates may repeat.
+/// Members between the innermost context parent and the leaf belong to no candidate.
 ///
-/// A path without a context parent has no candidates, and walking it allocates nothing.
+/// Nothing is worked out before the first question, and a path without a context parent has no candidates: walking it
+/// allocates nothing.
 class ORVANE_API SettingContextFallbackWalker {
 public:
     /// Without `alwaysReachJobLevel`, the walk for a collection ends before the level of the job.
     SettingContextFallbackWalker(const SettingIdentifier& path, bool alwaysReachJobLevel);
 
-    bool HasMoreCandidates() const noexcept;
-    /// Needs `HasMoreCandidates`.
+    bool HasMoreCandidates();
+    /// Needs `HasMoreCandidates`. A candidate below a context parent ends with the path's leaf, and names the same
+    /// capability as the path.
     SettingIdentifier GetNext();
 
     // About the candidate that came last; before the first, about the path itself.
 
     /// False for a rewritten form and for the setting alone.
     bool IsPlainForm() const noexcept { return m_isPlainForm; }
+    /// True while the candidate is a form of all the context parents of the path.
     bool KeepsAllContextParents() const noexcept { return m_keepsAllContextParents; }
 
 private:
-    void BuildContextParentChain(std::span<const SettingPathElement> chain);
-    void BeginNextSelection();
+    using Elements = std::vector<SettingPathElement>;
 
-    /// The setting alone, or the job when the path names a context parent.
-    SettingIdentifier m_jobLevelForm;
-    bool m_isJobLevelPending = false;
-    std::vector<SettingIdentifier> m_selections;
+    void BuildContextParentChain();
+    /// Lists the selections of what is left of the chain, the whole of it first.
+    void BeginChain();
+    /// Lists the forms of one selection, in the order in which they are produced.
+    void BeginSelection(const std::vector<std::size_t>& selection);
+    SettingIdentifier MakeCandidate(const Elements& form) const;
+
+    SettingIdentifier m_path;
+    bool m_alwaysReachJobLevel;
+    bool m_isBuilt = false;
+    bool m_isExhausted = false;
+    /// The setting alone is not a candidate.
+    bool m_isJobLevelOmitted = false;
+    /// The leaf that follows every candidate; none when the path names a context parent.
+    bool m_hasLeaf = false;
+    SettingPathElement m_leaf;
+    /// The context parents and what lies between them, outermost first. The walk drops them from the front.
+    Elements m_chain;
+    std::size_t m_front = 0;
+    /// Positions in the chain, of each selection of what is left of it.
+    std::vector<std::vector<std::size_t>> m_selections;
     std::size_t m_nextSelection = 0;
-    /// The forms of the current selection, the plain one first.
-    std::vector<SettingIdentifier> m_forms;
+    bool m_isFirstSelection = true;
+    /// The forms of the current selection, and whether the first of them is the plain one.
+    std::vector<Elements> m_forms;
     std::size_t m_nextForm = 0;
+    bool m_beginsWithPlainForm = false;
+    bool m_isWholeChainPending = false;
     bool m_isPlainForm = true;
     bool m_keepsAllContextParents = true;
 };

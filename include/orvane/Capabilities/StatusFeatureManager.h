@@ -61,7 +61,6 @@ private:
     const Settings& GetConsultedSettings() const;
     void AttachToDefaults(IStatusFeatureManager* manager);
     void ReportChanges(const StatusFeatureNotifier::FeaturesByParent& changes);
-    void ReportValueChange(const SettingIdentifier& path);
 
     const FeaturePolicies& m_policies;
     IListOfFeaturesNotifier& m_listNotifier;
@@ -69,8 +68,8 @@ private:
     DefaultSettings& m_defaults;
     Settings& m_current;
     bool m_consultsCurrent = false;
-    /// The next change that it hears of is one that it has reported itself.
-    bool m_expectsEcho = false;
+    /// While it reports, what it hears of are its own value changes, which change no capability.
+    bool m_isReporting = false;
 };
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -10,8 +11,12 @@
 #include "orvane/Dictionaries/PageSize.h"
 #include "orvane/Dictionaries/PageSizeDictionaryEntry.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
+
+class FeatureServices;
+class ICapabilitiesIntegrator;
 
 /// Every paper size of the driver: the built-in ones and those that the host adds. The host constructs and owns it.
 ///
@@ -46,6 +51,25 @@ public:
     std::vector<const Entry*> GetPageSizeEntryRefs(const Dimension& width, const Dimension& length) const;
     std::vector<const Entry*> GetPageSizeEntryRefs(PageSizeTypeEnum type) const;
     std::vector<const Entry*> GetPageSizeEntryRefs(const CXString& mediaSizeName) const;
+
+    /// The sizes of these lengths, in the order of `GetPageSizeEntryRefs`, without those flagged for deletion. With
+    /// `onlySupported` and an integrator, only those that the capabilities offer for the media size option.
+    std::vector<PageSize> GetPageSizes(const Dimension& width, const Dimension& length, bool onlySupported,
+                                       const ICapabilitiesIntegrator* integrator);
+    /// The one size that fits best among the candidates: those given, or else every size of these lengths that is not
+    /// flagged for deletion. Null when there are none. Of two or more:
+    ///  1. with `byDefaultUnits` and services, A4 when the default media size units are millimetres, else Letter,
+    ///     candidate or not;
+    ///  2. otherwise for the envelope media type the first envelope;
+    ///  3. otherwise, without services, the first candidate;
+    ///  4. otherwise the size chosen in the current settings, if it is a candidate;
+    ///  5. otherwise the first standard sheet, or else the last candidate that is neither an envelope nor private,
+    ///     or else the first.
+    /// Given candidates come back with the first replaced by the result. The integrator is not asked.
+    OrvUniquePtr<PageSize> GetBestMatchPageSize(const Dimension& width, const Dimension& length,
+                                                const ValueId& mediaType, bool byDefaultUnits,
+                                                FeatureServices* services, std::vector<PageSize>* candidates,
+                                                const ICapabilitiesIntegrator* integrator);
 
     /// Finds or adds a size, trying in this order:
     ///  1. Unless `type` is a custom kind, the first size of these lengths that is not custom either. It takes
@@ -100,6 +124,11 @@ private:
     using PageSizeMsPageMediaSizeNameIndex = DictionaryIndexWithDuplicate<Entry, ByName>;
 
     const PageSizeMsPageMediaSizeNameIndex& GetPageSizeMsPageMediaSizeNameIndex() const;
+    /// Those that `GetPageSizes` finds before it asks the capabilities.
+    std::vector<PageSize> GetPageSizesOfLengths(const Dimension& width, const Dimension& length);
+    /// Steps 2 to 5 of the best match, for two or more candidates. `readCurrentSize` is null without services.
+    static void PutBestCandidateFirst(std::vector<PageSize>& candidates, const ValueId& mediaType,
+                                      const std::function<ValueId()>& readCurrentSize);
     const Entry& GetCustomPageSizeDictionaryEntryRef() const;
     const Entry* FindReusableEntry(const Dimension& width, const Dimension& length) const;
     ValueId FindFreeValue(const CXString& name) const;

@@ -1,0 +1,115 @@
+#include "OfficePrinterHost.h"
+
+#include <ranges>
+
+#include "orvane/Capabilities/FeatureServices.h"
+#include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/Support/Failure.h"
+#include "orvane/Translators/TranslatorExportSettingsServices.h"
+
+namespace orvane::example {
+
+OfficePrinterHost::OfficePrinterHost()
+    : m_capabilities(*this, kMode, /*isReadOnly=*/false, GetFeatureChangeObserverManagerRef(),
+                     GetEventObserverManagerRef()),
+      m_current(MakeCurrentSettings()),
+      m_defaults(*this, m_capabilities, GetFeatureChangeObserverManagerRef(), GetEventObserverManagerRef()),
+      m_statusFeatures(m_capabilities, m_capabilities, m_current.GetSettingsContext(), m_defaults, m_current),
+      m_supportedFeatures(*this, m_capabilities),
+      m_requiredFeatures(*this, m_capabilities, m_current) {
+    // 1. The managers are there; the supported-feature notifications follow the current settings and the defaults.
+    m_current.GetSettingsContext().SetSupportedFeatureNotificationManagerForSettings(m_supportedFeatures);
+    m_defaults.GetSettings(DEFAULT_SETTINGS_ACTIVE)
+        .GetSettingsContext()
+        .SetSupportedFeatureNotificationManagerForSettings(m_supportedFeatures);
+    for (const SettingsEnum instance : {SETTINGS_CURRENT, SETTINGS_DEFAULT}) {
+        m_supportedFeatures.MonitorAndReactToSupportedFeatureChanges(instance);
+        m_supportedFeatures.EnableNotificationsForSupportedFeaturesInExistingContexts(instance);
+    }
+
+    // 2 and 3. The sources describe the printer.
+    IntegrateSources();
+    // 4. A capability read where it is only inherited is copied there from now on, and the defaults not in use are
+    // marked read-only.
+    m_capabilities.SetCapabilitiesInitializationComplete();
+    m_defaults.SetStandardDefaultsInitializationComplete();
+
+    // 5. The sources take in the current settings, which now answer for the status features.
+    ConnectSourcesToCurrentSettings();
+    // 6. The job is made complete, and what the dialog changes from here on can be undone.
+    m_requiredFeatures.StartEnforcingRequiredFeatures();
+    m_requiredFeatures.EnsureJobLevelRequiredFeaturesAreSpecifiedInCurrentSettings();
+    NotifyObservers();
+    RecordTransactions();
+}
+
+OfficePrinterHost::~OfficePrinterHost() {
+    m_requiredFeatures.StopEnforcingRequiredFeatures();
+    for (DataSource* source : m_sources | std::views::reverse) {
+        source->UnregisterForCurrentSettingsChanges(*this);
+        source->UnregisterForIntegrateSourceDataChanges(*this);
+    }
+}
+
+Settings OfficePrinterHost::MakeCurrentSettings() {
+    return Settings(SettingsContext(SETTINGS_CURRENT, GetFeatureChangeObserverManagerRef(),
+                                    GetEventObserverManagerRef(), *this, /*listOfFeaturesNotifier=*/nullptr, this,
+                                    &m_capabilities, &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
+                                    /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
+                                    /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
+}
+
+/// The library's sources learn of capabilities only from notifications, so they listen before the printer's source
+/// writes the first one.
+void OfficePrinterHost::IntegrateSources() {
+    AddEssentialBaseClassDataSources(m_sources);
+    const std::size_t builtIn = m_sources.size();
+    m_sources.push_back(&m_printer);
+    for (DataSource* source : m_sources) {
+        source->RegisterForIntegrateSourceDataChanges(*this);
+    }
+    for (DataSource* source : std::views::take(m_sources, builtIn)) {
+        source->IntegrateSourceData(*this);
+    }
+    for (DataSource* source : std::views::drop(m_sources, builtIn)) {
+        source->IntegrateSourceData(*this);
+    }
+    NotifyObservers();
+}
+
+void OfficePrinterHost::ConnectSourcesToCurrentSettings() {
+    for (DataSource* source : m_sources) {
+        source->UpdateCurrentSettings(*this);
+        source->RegisterForCurrentSettingsChanges(*this);
+    }
+    m_statusFeatures.SetOkToCheckCurrentSettingsForFeatures();
+}
+
+void OfficePrinterHost::StartFeatureChangeDebugging(const CXString& folder) {
+    m_debugger = std::make_unique<FeatureChangeDebugger>(*this, folder);
+    m_debugger->RegisterFeaturesToObserve();
+}
+
+void OfficePrinterHost::RegisterFeatureChangeDebugger(const SettingsInstanceId& instance,
+                                                      const SettingIdentifier& setting) {
+    if (m_debugger == nullptr) {
+        return;
+    }
+    m_debugger->ObserveChanges(GetFeatureChangeObserverManagerRef(), instance, setting);
+    if (instance == SETTINGS_CURRENT || instance == SETTINGS_ANY) {
+        m_current.GetSettingsContext().FeatureChangeDebuggerIsRegistered();
+    }
+    GetTranslatorExportSettingsServicesRef().FeatureChangeDebuggerIsRegistered();
+}
+
+ListOfFeaturesRef OfficePrinterHost::GetDefaultSettingsFeatures() {
+    return GetFeaturesFromSettings(m_defaults.GetSettings(DEFAULT_SETTINGS_ACTIVE));
+}
+
+void OfficePrinterHost::ApplyPrintTicketChanges(IPrintTicketAccess& /*ticket*/, PrintTicketDataSource& /*source*/,
+                                                FeatureServices& /*services*/,
+                                                EnforceRequiredFeaturesEnum /*enforce*/) {
+    Raise<CPExceptionInvalidArgument>("This printer takes no print tickets.");
+}
+
+}  // namespace orvane::example

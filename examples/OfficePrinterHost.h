@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "OfficePrinterDataSource.h"
+#include "orvane/Capabilities/CapabilitiesManager.h"
+#include "orvane/Capabilities/DefaultSettings.h"
+#include "orvane/Capabilities/FeatureChangeDebugger.h"
+#include "orvane/Capabilities/StatusFeatureManager.h"
+#include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
+#include "orvane/Dictionaries/PageSizeDictionary.h"
+#include "orvane/Services/DataModelFeatureServices.h"
+#include "orvane/Services/RequiredFeatureHandler.h"
+#include "orvane/Settings/Settings.h"
+
+namespace orvane::example {
+
+/// A complete data model for one office printer: the facade, the managers it is answered with, and the data source
+/// that describes the printer. Constructing it starts the data model up; it is ready for a dialog at once, and records
+/// what can be undone from then on.
+///
+///     OfficePrinterHost host;
+///     host.GetIntegerFeature(FEAT_COPIES).SetValue(3);
+///     host.NotifyObservers();
+class OfficePrinterHost final : public DataModelFeatureServices {
+public:
+    OfficePrinterHost();
+    ~OfficePrinterHost() override;
+
+    // What the facade asks of its host.
+
+    CapabilitiesManager& GetCapabilitiesManager() override { return m_capabilities; }
+    ICapabilitiesIntegrator& GetCapabilitiesIntegrator() override { return m_capabilities; }
+    ICapabilitiesIntegrator& GetCapabilitiesIntegratorRef() override { return m_capabilities; }
+    const FeaturePolicies& GetFeaturePolicies() const override { return m_capabilities; }
+    Settings& GetCurrentSettings() override { return m_current; }
+    DefaultSettings& GetDefaultSettings() override { return m_defaults; }
+    IDefaultSettings& GetDefaultSettingsInterface() override { return m_defaults; }
+    ListOfFeaturesRef GetDefaultSettingsFeatures() override;
+    StatusFeatureManager& GetStatusFeatureManager() override { return m_statusFeatures; }
+    SupportedFeatureNotificationManager& GetSupportedFeatureNotificationManager() override {
+        return m_supportedFeatures;
+    }
+    DataModelModeEnum GetDataModelMode() override { return kMode; }
+    /// Everything is validated.
+    bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
+
+    void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
+                                 EnforceRequiredFeaturesEnum enforce) override;
+    void RegisterFeatureChangeDebugger(const SettingsInstanceId& instance, const SettingIdentifier& setting) override;
+
+    // For the dialog, the tests and the demo.
+
+    const PageSizeDictionary& GetPageSizes() const { return m_pageSizes; }
+    /// Logs from now on the changes of the settings that "Debug/FeatureChangeDebuggerConfiguration.txt" below the
+    /// folder names.
+    void StartFeatureChangeDebugging(const CXString& folder);
+    const RequiredFeatureHandler& GetRequiredFeatureHandler() const { return m_requiredFeatures; }
+
+private:
+    static constexpr DataModelModeEnum kMode = DM_MODE_DOC_AND_DEVICE;
+
+    Settings MakeCurrentSettings();
+    void IntegrateSources();
+    void ConnectSourcesToCurrentSettings();
+
+    PageSizeDictionary m_pageSizes;
+    CapabilitiesManager m_capabilities;
+    Settings m_current;
+    DefaultSettings m_defaults;
+    StatusFeatureManager m_statusFeatures;
+    SupportedFeatureNotificationManager m_supportedFeatures;
+    RequiredFeatureHandler m_requiredFeatures;
+    OfficePrinterDataSource m_printer;
+    /// Only while debugging.
+    std::unique_ptr<FeatureChangeDebugger> m_debugger;
+    /// The facade's own sources first, then the printer.
+    std::vector<DataSource*> m_sources;
+};
+
+}  // namespace orvane::example

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "orvane/Capabilities/DataModelServicesBase.h"
+#include "orvane/Notifications/EventObserverManager.h"
+#include "orvane/Notifications/FeatureChangeObserverManager.h"
+#include "orvane/Platform/DebugContext.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Settings/TranslatorUpgradeServices.h"
+
+namespace orvane {
+
+class DataSource;
+class FeatureContextTracker;
+class FeatureRefComponents;
+class ICapabilitiesIntegrator;
+class TransactionManager;
+enum FeatureRefEnum : std::int32_t;
+
+/// The one object through which the driver's components reach the data model.
+///
+/// A host derives the concrete facade, owns the managers and the current settings, and answers the accessors with them.
+/// The facade owns the observer managers, the tracker of feature contexts and the upgrade services, and makes the rest
+/// of its parts on first use. Its constructor asks the host for nothing, and its destructor reaches no settings: a
+/// host's members die before the facade.
+///
+/// One thread at a time uses a facade and everything built on it.
+class ORVANE_API DataModelFeatureServices : public DataModelServicesBase {
+public:
+    ~DataModelFeatureServices() override;
+
+    // Providers of services. Each replaces the one before it; none is owned.
+
+    void RegisterAsAnnotationServicesProvider(IAnnotationServices& provider) override;
+    void RegisterAsSavedSettingsServicesProvider(ISavedSettingsServices& provider) override;
+    IAnnotationServices& GetAnnotationServices() override;
+    ISavedSettingsServices& GetSavedSettingsServices() override;
+
+    // The host answers these too.
+
+    /// The capabilities manager, as the validation and the data sources see it.
+    virtual ICapabilitiesIntegrator& GetCapabilitiesIntegrator() = 0;
+    /// True when validation must leave the instance alone.
+    virtual bool IsCapabilitiesValidationSkipped(Settings& settings) = 0;
+
+    // Observers and events.
+
+    void RegisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                          const FeatureChangeId& change, std::uint32_t priority) override;
+    void UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                            const FeatureChangeId& change, std::uint32_t priority) override;
+    void RegisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                          std::uint32_t priority) override;
+    void UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                            std::uint32_t priority) override;
+    void RegisterObserver(IObserver& observer, const EventId& event, std::uint32_t priority) override;
+    void UnregisterObserver(IObserver& observer, const EventId& event, std::uint32_t priority) override;
+    /// Delivers at once, whatever mass set is under way.
+    void ProcessEvent(const EventNotification& event) override;
+
+    void RegisterUpgradeObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                                 std::uint32_t priority) override;
+    void UnregisterUpgradeObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
+                                   std::uint32_t priority) override;
+    void RegisterForUpgradeEvent(IObserver& observer, std::uint32_t priority) override;
+    void UnregisterForUpgradeEvent(IObserver& observer, std::uint32_t priority) override;
+    void RegisterExportSettingsHandler(IExportSettingsHandler& handler) override;
+    void UnregisterExportSettingsHandler(IExportSettingsHandler& handler) override;
+
+    // Delivery.
+
+    void BeginMassSet() override;
+    /// The end of the outermost mass set delivers; every end flushes.
+    void EndMassSet() override;
+    void NotifyObservers() override;
+    [[nodiscard]] std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override;
+    [[nodiscard]] std::unique_ptr<SettingsNotificationsDeferrer> DeferSettingsNotifications(
+        SettingsEnum instance) override;
+    [[nodiscard]] std::unique_ptr<DisableSettingsNotifications> GetDisableSettingsNotificationsAutoPtr(
+        SettingsEnum instance) override;
+
+    // Handles.
+
+    std::unique_ptr<FeatureRef> GetFeature(const SettingIdentifier& setting) override;
+    /// The class of handle that `GetFeature` makes for the setting.
+    FeatureRefEnum GetFeatureRefTypeForFeature(const SettingIdentifier& setting) const;
+    ListOfFeaturesRef GetFeatures() override;
+    ListOfFeaturesRef GetFeatures(const FeatureId& collection) override;
+    ListOfFeaturesRef GetFeaturesFromSettings(Settings& settings) override;
+    ListOfFeaturesRef GetFeaturesFromSettings(const FeatureId& collection, Settings& settings) override;
+
+    ListOfFeaturesRef GetListOfFeatures(const SettingIdentifier& setting) override;
+    /// Refuses a path that names one item of the list.
+    ListOfValuesRef GetListOfValues(const SettingIdentifier& setting) override;
+    BooleanFeatureRef GetBooleanFeature(const SettingIdentifier& setting) override;
+    IntegerFeatureRef GetIntegerFeature(const SettingIdentifier& setting) override;
+    DimensionFeatureRef GetDimensionFeature(const SettingIdentifier& setting) override;
+    OptionFeatureRef GetOptionFeature(const SettingIdentifier& setting) override;
+    RangeFeatureRef GetRangeFeature(const SettingIdentifier& setting) override;
+    RangeOfDimensionFeatureRef GetRangeOfDimensionFeature(const SettingIdentifier& setting) override;
+    ResolutionFeatureRef GetResolutionFeature(const SettingIdentifier& setting) override;
+    BytesFeatureRef GetBytesFeature(const SettingIdentifier& setting) override;
+    DateTimeFeatureRef GetDateTimeFeature(const SettingIdentifier& setting) override;
+    StringFeatureRef GetStringFeature(const SettingIdentifier& setting) override;
+
+    ListOfFeaturesRef GetFeaturesThatAreReadyToExport(
+        IExportSettingsServices::ExportOperationEnum operation) const override;
+    ListOfFeaturesRef GetListOfFeaturesForExport() const;
+
+    // Questions about features.
+
+    /// The flag counts for the setting and for its parents alike.
+    bool IsFeatureSupported(const SettingIdentifier& setting, bool useCache = true) override;
+    bool IsFeatureStateOnly(const SettingIdentifier& setting) const override;
+    void GetAllContextsForFeature(const FeatureId& feature, std::vector<SettingIdentifier>& contexts) override;
+    void GetAllSupportedContextsForFeature(const FeatureId& feature, std::vector<SettingIdentifier>& contexts) override;
+    bool IsDatamodelForClassDriver() const override;
+    /// Null: this data model has no rules.
+    IStateInfoManager* GetStateInfoManagerPtr() override { return nullptr; }
+
+    /// A new filter for the group, on the host's feature policies.
+    std::unique_ptr<AttributeFilter> CreateAttributeFilter(FeaturesParticipatingInFormatEnum group,
+                                                           IncludeOrExcludeContextsEnum contexts,
+                                                           IncludeOrExcludeFeaturesEnum features) override;
+
+    // Defaults, validation and copies.
+
+    void SetToDefaultValues(const SetOfSettingIds& settings, FeaturesParticipatingInFormatEnum group,
+                            IncludeOrExcludeContextsEnum contexts, IncludeOrExcludeFeaturesEnum features) override;
+    std::unique_ptr<SettingIdentifier> GetAppropriateFeatureForDefaults(
+        const SettingIdentifier& setting) const override;
+    /// The default that the setting's handle reads, or null.
+    std::unique_ptr<AttributeValue> GetFeatureDefaultAttributeValue(
+        const SettingIdentifier& path, UnsupportedFeatureAssertEnum unsupported) const override;
+    void AssignCurrentSettingsToThisSettings(Settings& target, FeaturesParticipatingInFormatEnum group,
+                                             IncludeOrExcludeContextsEnum contexts,
+                                             IncludeOrExcludeFeaturesEnum features) override;
+    bool ExecuteCapabilitiesValidationOnCurrentSettings(EnforceRequiredFeaturesEnum enforce) override;
+    /// Validates the active defaults.
+    bool ExecuteCapabilitiesValidationOnDefaults(EnforceRequiredFeaturesEnum enforce) override;
+
+    // Undo.
+
+    void RecordTransactions() override;
+    bool CanUndo() const override;
+    void UndoLastTransaction() override;
+    [[nodiscard]] std::unique_ptr<TransactionRef> GetOpenTransactionRef() override;
+    [[nodiscard]] std::unique_ptr<TransactionRef> GetOpenGroupTransactionRef() override;
+
+    // Further services.
+
+    const TranslatorUpgradeServices& GetTranslatorUpgradeServicesRef() const override { return m_upgradeServices; }
+    TranslatorUpgradeServices& GetTranslatorUpgradeServicesRef() override { return m_upgradeServices; }
+    const TranslatorExportSettingsServices& GetTranslatorExportSettingsServicesRef() const override;
+    TranslatorExportSettingsServices& GetTranslatorExportSettingsServicesRef() override;
+    const UpgradeServices& GetUpgradeServicesRef() const override { return m_upgradeServices; }
+    UpgradeServices& GetUpgradeServicesRef() override { return m_upgradeServices; }
+    const IExportSettingsServices& GetExportSettingsServicesRef() const override;
+    IExportSettingsServices& GetExportSettingsServicesRef() override;
+    UpgradeServices& GetUpgradeServices() override { return GetUpgradeServicesRef(); }
+    IExportSettingsServices& GetExportSettingsServices() override { return GetExportSettingsServicesRef(); }
+
+    void DumpDataModelFeatureServices() const {}
+
+protected:
+    /// Asks the host for nothing.
+    DataModelFeatureServices();
+
+    FeatureChangeObserverManager& GetFeatureChangeObserverManagerRef() { return m_featureChanges; }
+    EventObserverManager& GetEventObserverManagerRef() { return m_events; }
+    /// The bundle for handles on the current settings. The first call takes what the host's accessors answer, for good.
+    const FeatureRefComponents& GetFeatureRefComponents();
+    TransactionManager& GetTransactionManagerRef();
+
+    /// Appends the sources that every data model needs; the host calls their hooks with its own.
+    void AddEssentialBaseClassDataSources(std::vector<DataSource*>& sources);
+    /// Appends the sources that a host may go without: there are none.
+    void AddSkippableBaseClassDataSources(std::vector<DataSource*>& /*sources*/) {}
+
+    /// True when the instance held no feature that the capabilities do not support, or when it is not validated.
+    virtual bool ExecuteCapabilitiesValidationOnSettingsInstance(Settings& settings, SettingsValidatorModeEnum mode,
+                                                                 EnforceRequiredFeaturesEnum enforce);
+
+private:
+    FeatureContextTracker& GetFeatureContextTrackerRef() { return *m_contextTracker; }
+    /// The handle of the class that the leaf's syntax calls for, or a failure that names the getter.
+    template <typename Handle>
+    Handle GetTypedFeature(const SettingIdentifier& setting, AttributeValueEnum syntax, const char* handle,
+                           SourceLocation here = SourceLocation::Current());
+    FeatureRefComponents MakeComponents(Settings& settings);
+
+    FeatureChangeObserverManager m_featureChanges{L"DataModelFeatureChangeObserverManager"};
+    EventObserverManager m_events{L"DataModelEventObserverManager"};
+    std::unique_ptr<FeatureContextTracker> m_contextTracker;
+    std::unique_ptr<FeatureRefComponents> m_components;
+    std::unique_ptr<TransactionManager> m_transactions;
+    TranslatorUpgradeServices m_upgradeServices{m_events};
+    std::unique_ptr<TranslatorExportSettingsServices> m_exportServices;
+    IAnnotationServices* m_annotationServices = nullptr;
+    ISavedSettingsServices* m_savedSettingsServices = nullptr;
+    bool m_isRecording = false;
+};
+
+}  // namespace orvane

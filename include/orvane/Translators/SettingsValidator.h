@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "orvane/Capabilities/FeatureServices.h"
+#include "orvane/Identifiers/AttributeId.h"
+#include "orvane/Identifiers/SetOfSettingIds.h"
+#include "orvane/Identifiers/SettingIdentifier.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Settings/Import/AttributeTransformer.h"
+#include "orvane/Settings/ListOfFeaturesSettingsReference.h"
+#include "orvane/Support/OrvSharedPtr.h"
+#include "orvane/Translators/SettingsValidationAttributeFilter.h"
+
+namespace orvane {
+
+class AttributeValue;
+class CapabilitiesManager;
+class ListValue;
+class Settings;
+
+/// Something in a settings instance that its capabilities do not allow.
+class ORVANE_API SettingsValidatorProblem {
+public:
+    /// Where the offending member sits.
+    enum KindEnum : std::uint32_t {
+        E_IN_UNSPECIFIED_SETTING = 1,  ///< It, or its collection, is not specified.
+        E_IN_SPECIFIED_SETTING,        ///< It and its collection are both specified.
+    };
+
+    SettingsValidatorProblem(SettingIdentifier context, OrvSharedPtr<AttributeId> member, SettingIdentifier path,
+                             KindEnum kind)
+        : m_context(std::move(context)), m_member(std::move(member)), m_path(std::move(path)), m_kind(kind) {}
+    virtual ~SettingsValidatorProblem();
+
+    /// The collection in which it was found.
+    const SettingIdentifier& GetContext() const noexcept { return m_context; }
+    const AttributeId& GetMember() const noexcept { return *m_member; }
+    const SettingIdentifier& GetPath() const noexcept { return m_path; }
+    KindEnum GetKind() const noexcept { return m_kind; }
+
+private:
+    SettingIdentifier m_context;
+    OrvSharedPtr<AttributeId> m_member;
+    SettingIdentifier m_path;
+    KindEnum m_kind;
+};
+
+/// A feature that the capabilities do not support where it stands.
+class ORVANE_API UnsupportedFeatureProblem final : public SettingsValidatorProblem {
+public:
+    using SettingsValidatorProblem::SettingsValidatorProblem;
+};
+
+/// In the order found.
+using SettingsValidatorProblemSet = std::vector<OrvSharedPtr<SettingsValidatorProblem>>;
+
+/// Checks one settings instance against the capabilities, and in a repairing mode brings it within them.
+///
+/// Below every collection each feature that the filter has validated must be supported there, and each value must lie
+/// within its capabilities. A repair deletes what is unsupported, replaces values by their default or by a value within
+/// the limits, and may create missing required features; the instance's observers then hear of the changes. A
+/// validator serves one `ValidateSettings`. What the store or the capabilities raise leaves the validation incomplete
+/// and unreported.
+class ORVANE_API SettingsValidator : public AttributeTransformer {
+public:
+    /// The capabilities and the settings must outlive the validator.
+    SettingsValidator(const CapabilitiesManager& capabilities,
+                      std::unique_ptr<SettingsValidationAttributeFilter> filter, Settings& settings);
+    ~SettingsValidator() override;
+
+    /// False when a feature was not supported, whether or not it was deleted; a replaced value does not count.
+    bool ValidateSettings(SettingsValidatorModeEnum mode, FeatureServices::EnforceRequiredFeaturesEnum enforce);
+
+    /// What the last validation found.
+    const SettingsValidatorProblemSet& GetProblems() const noexcept { return m_problems; }
+
+private:
+    /// Handed down from a collection to the lists below it; empty until asked for.
+    using FeatureList = std::optional<ListOfFeaturesSettingsReference>;
+
+    /// True when the filter passes over unspecified members.
+    bool ChildrenMustBeSpecified() const;
+    /// `context` is the list's path in the settings and `lookup` the path under which the capabilities are asked.
+    void ValidateCollection(ListValue& list, const SettingIdentifier& context, const SettingIdentifier& lookup,
+                            FeatureList supported, FeatureList userDefinable, bool parentUnspecified);
+    bool IsSupported(const FeatureId& feature, const Attribute& child, const SettingIdentifier& lookup,
+                     const ListOfFeaturesSettingsReference& supported, bool collectionUnspecified) const;
+    /// Makes the required features of the collection specified; defined with the handler of required features.
+    void EnforceRequiredFeatures(const SettingIdentifier& context, const SettingIdentifier& lookup,
+                                 const ListValue& collection);
+    /// Removes the unsupported members, and what their observers were yet to hear of them.
+    void DeleteUnsupported(ListValue& list, const SettingIdentifier& context,
+                           const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported);
+
+    void ValidateValue(AttributeValue& value, const SettingIdentifier& path, const SettingIdentifier& lookup,
+                       const ListOfFeaturesSettingsReference& userDefinable, bool collectionUnspecified);
+    using ReadDefault = std::function<std::unique_ptr<AttributeValue>()>;
+    /// Null while the option is allowed. The default is read only for an option that is not.
+    std::unique_ptr<AttributeValue> ReplaceUnsupportedOption(const AttributeValue& value,
+                                                             const SettingIdentifier& lookup,
+                                                             const ListOfFeaturesSettingsReference& userDefinable,
+                                                             const ReadDefault& readDefault) const;
+    /// The replacement keeps an unspecified value unspecified, and a required one specified.
+    void ApplyReplacement(AttributeValue& value, AttributeValue& replacement, const SettingIdentifier& path,
+                          const SettingIdentifier& lookup, bool collectionUnspecified);
+
+    const CapabilitiesManager& m_capabilities;
+    std::unique_ptr<SettingsValidationAttributeFilter> m_filter;
+    Settings& m_settings;
+
+    // The state of one validation.
+    SettingsValidatorProblemSet m_problems;
+    SetOfSettingIds m_changedValues;
+    SetOfSettingIds m_specifiedParents;
+    bool m_isObserved = false;
+    bool m_repairs = false;
+    bool m_statusFeaturesNeedSpecifying = false;
+    FeatureServices::EnforceRequiredFeaturesEnum m_enforce = FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced;
+};
+
+}  // namespace orvane

@@ -1,0 +1,209 @@
+/// The capabilities manager: its settings instance, the test of support and its cache, and the policies that depend on
+/// the capabilities.
+
+#include "orvane/Capabilities/CapabilitiesManager.h"
+
+#include <algorithm>
+
+#include "orvane/Capabilities/DataModelServicesBase.h"
+#include "orvane/Capabilities/StatusFeatureManager.h"
+
+namespace orvane {
+namespace {
+
+/// What a printed job ticket holds of a collection, if the printer says so.
+SettingIdentifier GetPrintedJotifList(const SettingIdentifier& collection) {
+    return SettingIdentifier(collection, FEAT_PRINT_JOTIF);
+}
+
+/// Also true for no ranges at all.
+bool AllowsAtMostOneValue(const std::vector<RangeOfInteger>& ranges) {
+    return std::ranges::all_of(ranges, [&ranges](const RangeOfInteger& range) {
+        return range.GetLowerBound() == range.GetUpperBound() &&
+               range.GetLowerBound() == ranges.front().GetLowerBound();
+    });
+}
+
+}  // namespace
+
+CapabilitiesManager::CapabilitiesManager(DataModelServicesBase& services, DataModelModeEnum mode, bool isReadOnly,
+                                         FeatureChangeObserverManager& featureChanges, EventObserverManager& events)
+    : FeaturePolicies(mode),
+      m_services(services),
+      m_featureChanges(featureChanges),
+      m_events(events),
+      m_isReadOnly(isReadOnly) {}
+
+CapabilitiesManager::~CapabilitiesManager() {
+    // The capabilities go first, while the cache and the clones that they may report to still stand.
+    m_settings.reset();
+}
+
+Settings& CapabilitiesManager::GetCapabilitiesSettingsRef() const {
+    if (m_settings == nullptr) {
+        // The store tells the manager of every change to a list of features, even of one that a query copies down.
+        auto* self = const_cast<CapabilitiesManager*>(this);
+        const SettingsContext context(SETTINGS_CAPABILITIES, m_featureChanges, m_events, m_services, self,
+                                      /*defaultValues=*/nullptr, /*policies=*/nullptr,
+                                      &m_services.GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
+                                      /*allowParentsToBeUnspecifiedOnImport=*/false, IOECONTEXT_INCLUSIVE,
+                                      /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE);
+        m_settings = std::make_unique<Settings>(context);
+    }
+    return *m_settings;
+}
+
+bool CapabilitiesManager::StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(SettingsEnum instance,
+                                                                               DefaultSettingsEnum defaults) const {
+    return m_services.GetStatusFeatureManager().StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(instance,
+                                                                                                     defaults);
+}
+
+void CapabilitiesManager::InvalidateAllCaches() const noexcept {
+    m_isSupported.clear();
+}
+
+// The test of support.
+
+bool CapabilitiesManager::IsSupported(const SettingIdentifier& setting, bool useCache, bool useCacheForParents) const {
+    if (IsLeafOrAnyParentAStatusFeature(setting)) {
+        return m_services.GetStatusFeatureManager().IsSupported(setting);
+    }
+    if (setting.ContainsSemtraContextSettings()) {
+        const ICapabilitiesIntegrator& self = *this;
+        return self.IsSupported(setting.GetWithoutSemtraContextSettings(), useCache, useCacheForParents);
+    }
+    if (useCache) {
+        if (const auto cached = m_isSupported.find(setting); cached != m_isSupported.end()) {
+            return cached->second;
+        }
+    }
+    const bool isSupported = setting.IsFeatJob() || IsSupported(setting.GetContextCopy(), setting.GetFeatureIdByRef(),
+                                                                useCacheForParents, useCacheForParents);
+    if (useCache) {
+        m_isSupported.insert_or_assign(setting, isSupported);
+    }
+    return isSupported;
+}
+
+bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const FeatureId& feature, bool useCache,
+                                      bool useCacheForParents) const {
+    if (IsStatus(feature) || IsLeafOrAnyParentAStatusFeature(parent)) {
+        return m_services.GetStatusFeatureManager().IsSupported(parent, feature);
+    }
+    if (parent.ContainsSemtraContextSettings()) {
+        const ICapabilitiesIntegrator& self = *this;
+        return self.IsSupported(parent.GetWithoutSemtraContextSettings(), feature, useCache, useCacheForParents);
+    }
+    SettingIdentifier child(parent, feature);
+    if (useCache) {
+        if (const auto cached = m_isSupported.find(child); cached != m_isSupported.end()) {
+            return cached->second;
+        }
+    }
+    std::unique_ptr<FeatureId> parentFeature;
+    if (feature.IsSemtraContextFeature()) {
+        parentFeature = feature.TryToGetParentFeatureCorrespondingToThisContextFeature();
+    }
+    const bool isSupported =
+        (parent.IsFeatJob() || IsSupported(parent, useCacheForParents, useCacheForParents)) &&
+        IsFeatureIdInList(parent, CAPTYPE_SUPPORTED_FEATURES, parentFeature != nullptr ? *parentFeature : feature);
+    if (useCache) {
+        m_isSupported.insert_or_assign(std::move(child), isSupported);
+    }
+    return isSupported;
+}
+
+bool CapabilitiesManager::IsDatamodelForClassDriver() const {
+    return !IsSupported(SettingIdentifier(FEAT_PRINTER_PRODUCT_NAME), true, true);
+}
+
+void CapabilitiesManager::GetAllSupportedContextsForFeature(const FeatureId& feature,
+                                                            std::vector<SettingIdentifier>& contexts) const {
+    if (!IsStatusFeatureIdWithContext(SettingIdentifier(feature))) {
+        m_services.GetAllSupportedContextsForFeature(feature, contexts);
+    }
+}
+
+void CapabilitiesManager::GetUnknownFeatures(std::vector<FeatureId>& features) const {
+    // No feature of the job's list counts as unknown, not even one that a data source defined as such.
+    features.clear();
+}
+
+// The policies that depend on the capabilities.
+
+bool CapabilitiesManager::IsReadOnly(const SettingIdentifier& setting, bool) const {
+    if (m_isReadOnly || IsStatusFeatureIdWithContext(setting)) {
+        return true;
+    }
+    if (IsNonDocumentFeatureInDocumentMode(setting) || IsNonDeviceFeatureInDeviceMode(setting)) {
+        return true;
+    }
+    const FeatureId leaf = setting.GetLeafFeatureEnum();
+    if (IsCodeDriven(leaf) || IsImmutable(setting)) {
+        return true;
+    }
+    return IsRequired(setting, true) && LeavesNoChoice(setting);
+}
+
+bool CapabilitiesManager::LeavesNoChoice(const SettingIdentifier& setting) const {
+    switch (FeatureId(setting.GetLeafFeatureEnum()).GetSyntax()) {
+        case AVTE_OPTION:
+            return GetOptions(setting, nullptr).GetSize() == 1 && !AreUserDefinedValuesSupported(setting, true);
+        case AVTE_INTEGER:
+        case AVTE_RANGEOFINTEGER: return LeavesOneInteger(setting);
+        case AVTE_DIMENSION:
+        case AVTE_RANGEOFDIMENSION: {
+            Dimension minimum;
+            Dimension maximum;
+            GetDimensionRange(setting, minimum, maximum);
+            return minimum == maximum;
+        }
+        default: return false;
+    }
+}
+
+bool CapabilitiesManager::LeavesOneInteger(const SettingIdentifier& setting) const {
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
+    if (GetIntegerRange(setting, minimum, maximum)) {
+        return minimum == maximum;
+    }
+    // Some integers, such as the weight of a medium, are offered as a list of ranges instead.
+    std::vector<RangeOfInteger> ranges;
+    if (GetListOfRanges(setting, ranges)) {
+        return AllowsAtMostOneValue(ranges);
+    }
+    // Without any capability there is nothing to choose from.
+    return true;
+}
+
+bool CapabilitiesManager::IsSavedInJotif(const SettingIdentifier& setting) const {
+    return IsExportJotifCapable(setting);
+}
+
+bool CapabilitiesManager::IsLoadedFromJotif(const SettingIdentifier& setting) const {
+    return IsImportJotifCapable(setting);
+}
+
+bool CapabilitiesManager::IsPrintedInJotif(const SettingIdentifier& setting) const {
+    if (!IsPrintedJotifCapable_ThisDoesNotConsiderCapabilities(setting)) {
+        return false;
+    }
+    const FeatureId& leaf = setting.GetFeatureIdByRef();
+    const SettingIdentifier parent = setting.GetContextCopy();
+    if (!parent.IsFeatJob() && !IsPrintedInJotif(parent)) {
+        return false;
+    }
+    const SettingIdentifier printed = GetPrintedJotifList(parent);
+    if (IsStatus(leaf)) {
+        return m_services.GetStatusFeatureManager().IsSupported(printed, leaf);
+    }
+    // Without a list of its own, a collection prints all that it may.
+    Lookup lookup;
+    const ListOfFeaturesSettingsReference list =
+        GetFeatureIdListForCapability(printed, CAPTYPE_SUPPORTED_FEATURES, Inheritance::kNone, &lookup);
+    return !lookup.found || list.IsFeatureIdInList(leaf);
+}
+
+}  // namespace orvane

@@ -1,0 +1,165 @@
+/// The capabilities that are lists of features: which members a collection supports, which it requires and which take
+/// values of the user's own.
+
+#include "Capabilities/CapabilityLookup.h"
+#include "orvane/Capabilities/DataModelServicesBase.h"
+#include "orvane/Capabilities/StatusFeatureManager.h"
+
+namespace orvane {
+namespace {
+
+/// The supported features live at the collection's own capability path, the other lists just below it.
+SettingIdentifier GetFeatureListPath(const SettingIdentifier& collection, CapabilityTypeEnum type) {
+    return type == CAPTYPE_SUPPORTED_FEATURES ? SettingIdentifier(collection, type)
+                                              : SettingIdentifier(collection, FEAT_JOB, type);
+}
+
+/// Only a collection, and the list of what a printed job ticket holds, can have a list of features.
+bool CanHoldFeatureList(tagFeatureEnum feature) {
+    return feature == FEAT_PRINT_JOTIF || FeatureId(feature).GetSyntax() == AVTE_LISTOFATTRIBUTES;
+}
+
+bool IsPrintedJotifList(const SettingIdentifier& collection) {
+    return !collection.IsFeatJob() && collection.GetLeafFeatureEnum() == FEAT_PRINT_JOTIF;
+}
+
+}  // namespace
+
+ListOfFeaturesSettingsReference CapabilitiesManager::GetFeatureIdListForCapability(const SettingIdentifier& collection,
+                                                                                   CapabilityTypeEnum type,
+                                                                                   Inheritance inheritance,
+                                                                                   Lookup* lookup) const {
+    const Settings& capabilities = GetCapabilitiesSettingsRef();
+    const SettingIdentifier path = GetFeatureListPath(collection, type);
+    ListOfFeaturesSettingsReference list(capabilities, path);
+    Lookup result;
+    if (CanHoldFeatureList(path.GetLeafFeatureEnum())) {
+        result = GetCapabilitiesAndCopyFromParentIfNecessary(
+            collection, path, inheritance, [&](const SettingIdentifier& at) {
+                Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+                ListOfFeaturesSettingsReference read = capabilities.GetListOfFeatureValues(at, state);
+                if (state != Settings::SSET_NONEXISTENT) {
+                    list = std::move(read);
+                }
+                return state;
+            });
+        // What was concluded from the list that the collection lacked may no longer hold for it.
+        if (result.foundElsewhere && type == CAPTYPE_SUPPORTED_FEATURES && !IsPrintedJotifList(collection)) {
+            InvalidateAllCaches();
+        }
+    }
+    if (lookup != nullptr) {
+        *lookup = result;
+    }
+    return list;
+}
+
+ListOfFeaturesSettingsReference CapabilitiesManager::GetSupportedFeaturesHelper(const SettingIdentifier& collection,
+                                                                                bool& foundElsewhere, bool& copied,
+                                                                                bool addStatusFeatures, bool fallback,
+                                                                                bool copy) const {
+    const Inheritance inheritance = !fallback ? Inheritance::kNone : copy ? Inheritance::kCopy : Inheritance::kRead;
+    Lookup lookup;
+    ListOfFeaturesSettingsReference list =
+        GetFeatureIdListForCapability(collection, CAPTYPE_SUPPORTED_FEATURES, inheritance, &lookup);
+    foundElsewhere = lookup.foundElsewhere;
+    copied = lookup.copied;
+    if (addStatusFeatures && !IsPrintedJotifList(collection)) {
+        SharedFeatureIdSet statusFeatures;
+        m_services.GetStatusFeatureManager().GetSupportedFeatures(collection, statusFeatures);
+        list.AddFeaturesAtSpecificIndex(statusFeatures, 1);
+    }
+    return list;
+}
+
+SharedFeatureIdIndexedSets CapabilitiesManager::GetSupportedFeatures(const SettingIdentifier& collection,
+                                                                     bool addStatusFeatures) const {
+    bool foundElsewhere = false;
+    bool copied = false;
+    return GetSupportedFeaturesHelper(collection.GetWithoutSemtraContextSettings(), foundElsewhere, copied,
+                                      addStatusFeatures, /*fallback=*/true, /*copy=*/false)
+        .GetAsSharedFeatureIdIndexedSets();
+}
+
+ListOfFeaturesSettingsReference CapabilitiesManager::GetFeaturesSpecificallyRequired(
+    const SettingIdentifier& collection) const {
+    return GetFeatureIdListForCapability(collection, CAPTYPE_REQUIRED_FEATURES, Inheritance::kRead);
+}
+
+ListOfFeaturesSettingsReference CapabilitiesManager::GetFeaturesSupportingUserDefinedValues(
+    const SettingIdentifier& collection) const {
+    if (IsStatusFeatureIdWithContext(collection)) {
+        return {GetCapabilitiesSettingsRef(), GetFeatureListPath(collection, CAPTYPE_USER_DEFINABLE)};
+    }
+    return GetFeatureIdListForCapability(collection, CAPTYPE_USER_DEFINABLE, Inheritance::kRead);
+}
+
+bool CapabilitiesManager::IsFeatureIdInList(const SettingIdentifier& collection, CapabilityTypeEnum type,
+                                            const FeatureId& feature) const {
+    if (type == CAPTYPE_SUPPORTED_FEATURES && IsStatus(feature)) {
+        return m_services.GetStatusFeatureManager().IsSupported(collection, feature);
+    }
+    Lookup lookup;
+    const ListOfFeaturesSettingsReference list =
+        GetFeatureIdListForCapability(collection, type, Inheritance::kRead, &lookup);
+    return lookup.found && list.IsFeatureIdInList(feature);
+}
+
+// Required settings.
+
+bool CapabilitiesManager::IsRequired(const SettingIdentifier& setting, bool flag) const {
+    if (setting.IsFeatJob()) {
+        return true;
+    }
+    if (setting.ContainsSemtraContextSettings()) {
+        const FeaturePolicies& self = *this;
+        return self.IsRequired(setting.GetWithoutSemtraContextSettings(), flag);
+    }
+    switch (GetRequiredPolicyEnum(setting.GetLeafFeatureEnum())) {
+        case E_REQUIRED_ALWAYS: return true;
+        case E_REQUIRED_MAYBE:
+            return IsFeatureIdInList(setting.GetContextCopy(), CAPTYPE_REQUIRED_FEATURES, setting.GetFeatureIdByRef());
+        default: return false;
+    }
+}
+
+bool CapabilitiesManager::IsRequiredFeature(const SettingIdentifier& setting, bool flag) const {
+    const FeaturePolicies& self = *this;
+    return setting.ContainsSemtraContextSettings() ? self.IsRequired(setting.GetWithoutSemtraContextSettings(), flag)
+                                                   : self.IsRequired(setting, flag);
+}
+
+bool CapabilitiesManager::AreUserDefinedValuesSupported(const SettingIdentifier& setting, bool flag) const {
+    if (setting.IsFeatJob() || IsStatusFeatureIdWithContext(setting)) {
+        return false;
+    }
+    return AreUserDefinedValuesSupported(setting.GetContextCopy(), setting.GetFeatureIdByRef(), flag);
+}
+
+bool CapabilitiesManager::AreUserDefinedValuesSupported(const SettingIdentifier& parent, const FeatureId& feature,
+                                                        bool) const {
+    return !IsStatus(feature) && IsFeatureIdInList(parent, CAPTYPE_USER_DEFINABLE, feature);
+}
+
+OrvSharedPtr<std::vector<OrvSharedPtr<const FeatureId>>> CapabilitiesManager::GetRequiredFeaturesForThisParentOnly(
+    const SettingIdentifier& collection) const {
+    auto required = MakeShared<std::vector<OrvSharedPtr<const FeatureId>>>();
+    bool foundElsewhere = false;
+    bool copied = false;
+    const ListOfFeaturesSettingsReference supported =
+        GetSupportedFeaturesHelper(collection, foundElsewhere, copied, false, /*fallback=*/true, /*copy=*/false);
+    const ICapabilitiesIntegrator& self = *this;
+    const ListOfFeaturesSettingsReference specificallyRequired = self.GetFeaturesSpecificallyRequired(collection);
+    for (const SharedFeatureIdSet& set : supported.GetAsSharedFeatureIdIndexedSets()) {
+        for (const OrvSharedPtr<const FeatureId>& feature : set) {
+            const RequiredPolicyEnum policy = GetRequiredPolicyEnum(*feature);
+            if (policy == E_REQUIRED_ALWAYS ||
+                (policy != E_REQUIRED_NEVER && specificallyRequired.IsFeatureIdInList(*feature))) {
+                required->push_back(feature);
+            }
+        }
+    }
+    return required;
+}
+
+}  // namespace orvane

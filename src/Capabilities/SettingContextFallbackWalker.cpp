@@ -1,0 +1,221 @@
+#include "orvane/Capabilities/SettingContextFallbackWalker.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+using Elements = std::vector<SettingPathElement>;
+using Selection = std::vector<std::size_t>;
+
+/// Only a chain of exactly this size is also walked by threes.
+constexpr std::size_t kChainWalkedByTriples = 5;
+
+bool IsContextParent(tagFeatureEnum feature) {
+    return FeatureId(feature).IsContextParentFeature();
+}
+
+bool IsContextFeature(const SettingPathElement& element) {
+    return FeatureId(element.feature).IsSemtraContextFeature();
+}
+
+/// Appends the twin without an item, or the element itself when there is no twin.
+void PushTwin(Elements& form, const SettingPathElement& element, const std::unique_ptr<FeatureId>& twin) {
+    if (twin == nullptr) {
+        form.push_back(element);
+    } else if (twin->GetFeatureEnum() != FEAT_JOB) {
+        form.push_back({twin->GetFeatureEnum()});
+    }
+}
+
+std::unique_ptr<FeatureId> ContextTwin(const SettingPathElement& element) {
+    return FeatureId(element.feature).TryToGetCorrespondingContextFeature();
+}
+
+std::unique_ptr<FeatureId> ParentTwin(const SettingPathElement& element) {
+    return FeatureId(element.feature).TryToGetParentFeatureCorrespondingToThisContextFeature();
+}
+
+/// The element at `position` becomes a context feature, or else the parent of one; every other context feature
+/// becomes its parent.
+Elements Substitute(const Elements& selection, std::size_t position) {
+    Elements form;
+    for (std::size_t index = 0; index < selection.size(); ++index) {
+        const SettingPathElement& element = selection[index];
+        if (index == position) {
+            std::unique_ptr<FeatureId> twin = ContextTwin(element);
+            PushTwin(form, element, twin != nullptr ? std::move(twin) : ParentTwin(element));
+        } else {
+            PushTwin(form, element, IsContextFeature(element) ? ParentTwin(element) : nullptr);
+        }
+    }
+    return form;
+}
+
+/// The element at `position` becomes its context feature, and no element keeps its item.
+Elements Expand(const Elements& remembered, std::size_t position) {
+    Elements form;
+    for (std::size_t index = 0; index < remembered.size(); ++index) {
+        const SettingPathElement& element = remembered[index];
+        const std::unique_ptr<FeatureId> twin = index == position ? ContextTwin(element) : nullptr;
+        const tagFeatureEnum feature = twin != nullptr ? twin->GetFeatureEnum() : element.feature;
+        if (feature != FEAT_JOB) {
+            form.push_back({feature});
+        }
+    }
+    return form;
+}
+
+void AddOnce(std::vector<Elements>& forms, Elements form) {
+    if (std::ranges::find(forms, form) == forms.end()) {
+        forms.push_back(std::move(form));
+    }
+}
+
+/// The selections of a chain of `size` elements, in the order of the walk. Each keeps the first element.
+std::vector<Selection> ListSelections(std::size_t size) {
+    std::vector<Selection> selections;
+    Selection whole(size);
+    for (std::size_t index = 0; index < size; ++index) {
+        whole[index] = index;
+    }
+    selections.push_back(whole);
+    for (std::size_t kept = 1; kept < size; ++kept) {
+        const std::size_t dropped = size - 1 - kept;
+        if (dropped == 1) {
+            for (std::size_t other = 1; other < size; ++other) {
+                selections.push_back({0, other});
+            }
+        } else if (kept == 1) {
+            for (std::size_t left = size - 1; left >= 1; --left) {
+                Selection allButOne = whole;
+                allButOne.erase(allButOne.begin() + static_cast<std::ptrdiff_t>(left));
+                selections.push_back(std::move(allButOne));
+            }
+        } else if (kept == 2 && dropped == 2 && size == kChainWalkedByTriples) {
+            const Selection triples[] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {0, 1, 4}, {0, 2, 4}, {0, 3, 4}};
+            selections.insert(selections.end(), std::begin(triples), std::end(triples));
+        }
+    }
+    if (size > 2) {
+        selections.push_back({0});
+    }
+    return selections;
+}
+
+}  // namespace
+
+SettingContextFallbackWalker::SettingContextFallbackWalker(const SettingIdentifier& path, bool alwaysReachJobLevel)
+    : m_path(path), m_alwaysReachJobLevel(alwaysReachJobLevel) {}
+
+bool SettingContextFallbackWalker::HasMoreCandidates() {
+    BuildContextParentChain();
+    return !m_isExhausted && (!m_isJobLevelOmitted || m_isWholeChainPending || m_chain.size() - m_front != 1);
+}
+
+SettingIdentifier SettingContextFallbackWalker::GetNext() {
+    BuildContextParentChain();
+    while (m_front < m_chain.size()) {
+        if (m_nextForm < m_forms.size()) {
+            const std::size_t form = m_nextForm++;
+            m_isPlainForm = form == 0 && m_beginsWithPlainForm;
+            m_keepsAllContextParents = m_front == 0 && m_nextSelection == 1;
+            if (m_nextSelection == 1 && m_nextForm == m_forms.size()) {
+                m_isWholeChainPending = false;
+            }
+            return MakeCandidate(m_forms[form]);
+        }
+        if (m_nextSelection < m_selections.size()) {
+            BeginSelection(m_selections[m_nextSelection++]);
+        } else {
+            ++m_front;
+            BeginChain();
+        }
+    }
+    if (m_isExhausted || m_isJobLevelOmitted) {
+        return m_path;
+    }
+    m_isExhausted = true;
+    m_isPlainForm = false;
+    m_keepsAllContextParents = false;
+    return MakeCandidate({});
+}
+
+void SettingContextFallbackWalker::BuildContextParentChain() {
+    if (std::exchange(m_isBuilt, true)) {
+        return;
+    }
+    const auto elements = m_path.GetElements();
+    std::size_t prefix = elements.size();
+    m_hasLeaf = !(m_path.IsFeatureIdentifier() && !elements.empty() && IsContextParent(elements.back().feature));
+    if (m_hasLeaf && !elements.empty()) {
+        m_leaf = elements.back();
+        if (m_path.IsCapabilityIdentifier()) {
+            m_leaf.itemIndex = SettingPathElement::kNoItem;
+        }
+        --prefix;
+    }
+    while (prefix > 0 && !IsContextParent(elements[prefix - 1].feature)) {
+        --prefix;
+    }
+    m_isExhausted = prefix == 0;
+    if (m_isExhausted) {
+        return;
+    }
+    m_isJobLevelOmitted =
+        !m_alwaysReachJobLevel && (!m_hasLeaf || m_path.GetSetting().GetSyntax() == AVTE_LISTOFATTRIBUTES);
+    m_chain.assign(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(prefix));
+    BeginChain();
+}
+
+void SettingContextFallbackWalker::BeginChain() {
+    m_selections = ListSelections(m_chain.size() - m_front);
+    m_nextSelection = 0;
+    m_forms.clear();
+    m_nextForm = 0;
+    m_isWholeChainPending = true;
+}
+
+void SettingContextFallbackWalker::BeginSelection(const std::vector<std::size_t>& selection) {
+    Elements plain;
+    for (const std::size_t position : selection) {
+        plain.push_back(m_chain[m_front + position]);
+    }
+    m_forms.clear();
+    m_nextForm = 0;
+    // The first plain form is the path that the caller has read already.
+    m_beginsWithPlainForm = !std::exchange(m_isFirstSelection, false);
+    if (m_beginsWithPlainForm) {
+        m_forms.push_back(plain);
+    }
+    std::vector<Elements> remembered;
+    for (std::size_t position = plain.size(); position-- > 0;) {
+        Elements form = Substitute(plain, position);
+        if (form.size() >= 2 && std::ranges::any_of(form, IsContextFeature)) {
+            AddOnce(remembered, form);
+        }
+        m_forms.push_back(std::move(form));
+    }
+    std::vector<Elements> replayed;
+    for (const Elements& form : remembered) {
+        for (std::size_t position = 0; position < form.size(); ++position) {
+            if (!IsContextFeature(form[position])) {
+                AddOnce(replayed, Expand(form, position));
+            }
+        }
+    }
+    m_forms.insert(m_forms.end(), replayed.begin(), replayed.end());
+}
+
+SettingIdentifier SettingContextFallbackWalker::MakeCandidate(const Elements& form) const {
+    if (!m_hasLeaf) {
+        return SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, form);
+    }
+    SettingIdentifier candidate(m_path.GetCapabilityType(), form);
+    candidate.PushElement(m_leaf);
+    return candidate;
+}
+
+}  // namespace orvane

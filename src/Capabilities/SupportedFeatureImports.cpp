@@ -1,0 +1,155 @@
+// During an import: the supported members of each managed collection that the import creates or specifies are reported,
+// whatever the import's filter let through, since they now show their defaults.
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Capabilities/SupportedFeatureReports.h"
+#include "orvane/Capabilities/CapabilitiesManager.h"
+#include "orvane/Capabilities/DataModelServicesBase.h"
+#include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
+#include "orvane/Identifiers/SettingIdWithContextIndexChanger.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/ObserverManager/NotificationBundle.h"
+#include "orvane/ObserverManager/ObserverPriorityEnum.h"
+#include "orvane/Platform/ExecutionContext.h"
+#include "orvane/Settings/Filters/AttributeFilter.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::uint32_t kManagedParentsContextId = 31565;
+
+/// Any setting in the instance, as the import's second pass hears of it.
+const SettingIdentifier& AnySetting() {
+    static const SettingIdentifier any(FEAT_ANY);
+    return any;
+}
+
+bool IsManagedParent(const SettingIdentifier& setting) {
+    return setting.IsFeatureIdentifier() && setting.GetLeafFeatureEnum() != FEAT_ANY &&
+           FeatureId(setting.GetLeafFeatureEnum()).GetParentTypeEnum() == E_MANAGED_CONTEXT_PARENT;
+}
+
+}  // namespace
+
+void SupportedFeatureNotificationManager::IdentifyParticipatingSupportedFeaturesInThisParent(
+    const SettingIdentifier& parent, bool isEnabled, const ListValue& list, const AttributeFilter& filter,
+    SetOfSettingIds& result, bool& isListOfValues) {
+    const bool isList = list.GetAttributeValueType() == AVTE_LISTOFVALUES;
+    isListOfValues = isListOfValues || isList;
+    if (!isEnabled || !parent.IsFeatureIdentifier() ||
+        !FeatureId(parent.GetLeafFeatureEnum()).IsContextParentFeature()) {
+        return;
+    }
+    SettingIdentifier inItems = parent;
+    SettingIdentifier::EnsureParentListOfValuesHaveItemIds_Helper(inItems.GetElements());
+    ICapabilitiesIntegrator& capabilities = m_services.GetCapabilitiesManager();
+    if (!capabilities.IsSupported(inItems, true, true)) {
+        return;
+    }
+    const SharedFeatureIdIndexedSets supported = capabilities.GetSupportedFeatures(inItems, true);
+
+    // The members of a list of collections are those of its first item, and are then given to every item.
+    SetOfSettingIds participating;
+    if (isList) {
+        inItems.PushListOfValuesItemId(0);
+        participating.InsertSetting(inItems);
+    }
+    for (const SharedFeatureIdSet& features : supported) {
+        for (const OrvSharedPtr<const FeatureId>& feature : features) {
+            SettingIdentifier member(inItems, *feature);
+            if (filter.IsNoFiltering() || filter.IsIncludedForImport(member)) {
+                participating.InsertSetting(std::move(member));
+            }
+        }
+    }
+    if (!isList) {
+        result.InsertSettings(participating);
+        return;
+    }
+    for (std::uint32_t index = 0; index < list.GetSize(); ++index) {
+        const SettingIdWithContextIndexChanger toItem(index);
+        participating.ForEachCallWithConstIdentifier([&](const SettingIdentifier& path) {
+            std::unique_ptr<SettingIdentifier> moved;
+            toItem(path, moved);
+            result.InsertSetting(moved != nullptr ? *moved : path);
+        });
+    }
+}
+
+void SupportedFeatureNotificationManager::PrepareForTranslatorImport(SettingsContext& destination,
+                                                                     const AttributeFilter& filter) {
+    if (!filter.IsNoFiltering()) {
+        m_services.RegisterObserver(*this, destination.GetSettingsInstanceId(), AnySetting(),
+                                    FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED,
+                                    OBSERVER_PRIORITY_IMPORT_SETTINGS_NOTIFY_SECOND_PASS);
+    }
+}
+
+void SupportedFeatureNotificationManager::CleanUpFollowingTranslatorImport(SettingsContext& destination,
+                                                                           const AttributeFilter& filter) {
+    if (filter.IsNoFiltering()) {
+        return;
+    }
+    try {
+        m_services.UnregisterObserver(*this, destination.GetSettingsInstanceId(), AnySetting(),
+                                      FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED,
+                                      OBSERVER_PRIORITY_IMPORT_SETTINGS_NOTIFY_SECOND_PASS);
+    } catch (...) {
+        // This runs while a failed import unwinds, too; a registration that cannot be found is gone already.
+    }
+}
+
+void SupportedFeatureNotificationManager::ProcessNotification(const INotification& notification, std::uint32_t) {
+    if (dynamic_cast<const NotificationBundle*>(&notification) == nullptr) {
+        return;
+    }
+    std::map<SettingsInstanceId, std::set<SettingIdentifier>> parentsByInstance;
+    ForEachNotification<FeatureChangeNotification>(notification, [&](const FeatureChangeNotification& change) {
+        const SettingIdentifier& setting = change.GetSettingIdWithContext();
+        if (!IsManagedParent(setting)) {
+            return;
+        }
+        std::unique_ptr<ListOfValuesItemId> item;
+        SettingIdentifier parent = setting.GetWithoutLeafListOfValuesItemId(item);
+        parent.EnsureParentListOfValuesHaveItemIds();
+        parentsByInstance[change.GetSettingsInstanceId()].insert(std::move(parent));
+    });
+    for (const auto& [instance, parents] : parentsByInstance) {
+        ProcessNotificationsForNewlyCreatedOrSpecifiedManagedParents(instance, parents);
+    }
+}
+
+void SupportedFeatureNotificationManager::ProcessNotificationsForNewlyCreatedOrSpecifiedManagedParents(
+    const SettingsInstanceId& instance, const std::set<SettingIdentifier>& parents) {
+    Settings* settings = GetSpecifiedSettingsObject(instance);
+    if (settings == nullptr) {
+        return;
+    }
+    const BasicExecutionContext context(
+        kManagedParentsContextId,
+        "SupportedFeatureNotificationManager::ProcessNotificationsForNewlyCreatedOrSpecifiedManagedParents",
+        [&] { return instance.GetEnumDebugDisplayString(); });
+    const SettingsContext& settingsContext = settings->GetSettingsContext();
+    const std::unique_ptr<AttributeFilter> filter = settingsContext.GetAttributeFilterCreator().CreateAttributeFilter(
+        FPE_ALL_FEATURES, settingsContext.GetContextParentFilterType(), IOEFE_INCLUSIVE);
+
+    SetOfSettingIds participating;
+    for (const SettingIdentifier& parent : parents) {
+        bool containerUnspecified = false;
+        const AttributeValue* value =
+            Settings::FindSpecifiedAttributeValuePtr(settings->GetAttributes(), parent, containerUnspecified);
+        if (value == nullptr || !value->IsList()) {
+            continue;
+        }
+        bool isListOfValues = false;
+        IdentifyParticipatingSupportedFeaturesInThisParent(parent, value->IsSpecified() && !containerUnspecified,
+                                                           value->GetListValue(), *filter, participating,
+                                                           isListOfValues);
+    }
+    ReportIfObserved(*settings, participating);
+}
+
+}  // namespace orvane

@@ -1,0 +1,48 @@
+#include "orvane/FeatureRef/CapabilitiesNode.h"
+
+#include "orvane/FeatureRef/BooleanCapability.h"
+#include "orvane/FeatureRef/IStateInfoManager.h"
+#include "orvane/Settings/FeaturePolicies.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane {
+namespace {
+
+InterpretedState CopyOf(const OrvSharedPtr<InterpretedState>& state) {
+    return state ? *state : InterpretedState();
+}
+
+}  // namespace
+
+CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, const FeaturePolicies& policies,
+                                   const IStateInfoManager* stateInfo)
+    : m_setting(setting.GetWithoutSemtraContextSettings()),
+      m_isRequired(policies.IsRequired(m_setting, true)),
+      m_isReadOnly(policies.IsReadOnly(m_setting, false)),
+      m_isStateOnly(m_setting.GetFeatureIdByRef().GetStateOnlyFlagEnum() == E_IS_STATE_ONLY) {
+    if (stateInfo == nullptr) {
+        return;
+    }
+    OrvSharedPtr<InterpretedState> state;
+    stateInfo->GetInterpretedState(state, m_setting);
+    m_state = CopyOf(state);
+    OrvSharedPtr<InterpretedState> unspecifiedState;
+    stateInfo->GetUnspecifiedInterpretedState(unspecifiedState, m_setting);
+    m_unspecifiedState = CopyOf(unspecifiedState);
+}
+
+CapabilitiesNode::~CapabilitiesNode() = default;
+
+void CapabilitiesNode::CheckCapabilityIndex(std::uint32_t index, std::uint32_t count) const {
+    if (index >= count) {
+        Raise<CPExceptionIndexOutOfBounds>(
+            "The supplied index, %ld, is invalid given the number of capabilities there are (%ld) for %s!", index,
+            count, m_setting.GetDumpDisplayString());
+    }
+}
+
+BooleanCapability::BooleanCapability(const SettingIdentifier& setting, const FeaturePolicies& policies,
+                                     const CapabilitiesManager& /*capabilities*/, const IStateInfoManager* stateInfo)
+    : CapabilitiesNode(setting, policies, stateInfo) {}
+
+}  // namespace orvane

@@ -1,0 +1,326 @@
+#include "orvane/Translators/SettingsValidator.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "orvane/Attributes/CompoundValues.h"
+#include "orvane/Attributes/ListValue.h"
+#include "orvane/Attributes/OptionValue.h"
+#include "orvane/Attributes/RangeOfInteger.h"
+#include "orvane/Attributes/ScalarValues.h"
+#include "orvane/Capabilities/CapabilitiesManager.h"
+#include "orvane/Identifiers/CapabilityId.h"
+#include "orvane/Platform/ExecutionContext.h"
+#include "orvane/Settings/Settings.h"
+#include "orvane/Support/Formatter.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::uint32_t kValidateContextId = 31627;
+
+/// The bounds that a number or a length must keep to.
+template <typename Bound>
+struct Limits {
+    Bound minimum;
+    Bound maximum;
+
+    bool Contain(const Bound& value) const { return minimum <= value && value <= maximum; }
+    /// Zero when it is allowed, else the minimum.
+    Bound GetFallback() const { return Contain(Bound{}) ? Bound{} : minimum; }
+};
+
+/// Whether a value of one of the two classes keeps to the limits. A value of any other class does not.
+template <typename Scalar, typename Range, typename Bound>
+bool KeepsTo(const AttributeValue& value, const Limits<Bound>& limits) {
+    if (const Scalar* scalar = value.As<Scalar>()) {
+        return limits.Contain(scalar->GetValue());
+    }
+    const Range* range = value.As<Range>();
+    return range != nullptr && limits.Contain(range->GetLowerBound()) && limits.Contain(range->GetUpperBound());
+}
+
+/// Null when the value keeps to the limits or is of neither class. Otherwise the default when that keeps to them, or
+/// else the fallback of the limits, at both ends of a range.
+template <typename Scalar, typename Range, typename Bound, typename ReadDefault>
+std::unique_ptr<AttributeValue> ReplaceOutOfLimits(const AttributeValue& value, const Limits<Bound>& limits,
+                                                   const ReadDefault& readDefault) {
+    if ((value.As<Scalar>() == nullptr && value.As<Range>() == nullptr) || KeepsTo<Scalar, Range>(value, limits)) {
+        return nullptr;
+    }
+    std::unique_ptr<AttributeValue> replacement = readDefault();
+    if (replacement->GetAttributeValueType() == value.GetAttributeValueType() &&
+        KeepsTo<Scalar, Range>(*replacement, limits)) {
+        return replacement;
+    }
+    const Bound fallback = limits.GetFallback();
+    if (value.As<Scalar>() != nullptr) {
+        return std::make_unique<Scalar>(fallback);
+    }
+    return std::make_unique<Range>(fallback, fallback);
+}
+
+/// The smallest low and the largest high of the ranges; every integer when there are none.
+Limits<std::int32_t> GetOuterLimits(const std::vector<RangeOfInteger>& ranges) {
+    if (ranges.empty()) {
+        return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    }
+    Limits<std::int32_t> limits{ranges.front().GetLowerBound(), ranges.front().GetUpperBound()};
+    for (const RangeOfInteger& range : ranges) {
+        limits.minimum = std::min(limits.minimum, range.GetLowerBound());
+        limits.maximum = std::max(limits.maximum, range.GetUpperBound());
+    }
+    return limits;
+}
+
+const ValueId* GetChosenValue(const AttributeValue& value) {
+    const OptionValue* option = value.As<OptionValue>();
+    return option != nullptr ? option->GetValue().As<ValueId>() : nullptr;
+}
+
+bool IsAmong(const ValueId& value, const std::vector<ValueId>& options) {
+    return std::ranges::find(options, value) != options.end();
+}
+
+}  // namespace
+
+SettingsValidatorProblem::~SettingsValidatorProblem() = default;
+
+SettingsValidator::SettingsValidator(const CapabilitiesManager& capabilities,
+                                     std::unique_ptr<SettingsValidationAttributeFilter> filter, Settings& settings)
+    : m_capabilities(capabilities), m_filter(std::move(filter)), m_settings(settings) {}
+
+SettingsValidator::~SettingsValidator() = default;
+
+bool SettingsValidator::ValidateSettings(SettingsValidatorModeEnum mode,
+                                         FeatureServices::EnforceRequiredFeaturesEnum enforce) {
+    const SettingsContext& context = m_settings.GetSettingsContext();
+    const BasicExecutionContext validating(kValidateContextId, "SettingsValidator::ValidateSettings", [&] {
+        return formatToCXString("ValidateSettings() for %s with filter %s",
+                                context.GetSettingsInstanceDebugDisplayString(), m_filter->GetDebugDisplayString());
+    });
+    ListOfAttributes& root = GetListOfAttributesFromSettings(m_settings);
+    if (!root.IsSpecified() && ChildrenMustBeSpecified()) {
+        return true;
+    }
+    m_problems.clear();
+    m_changedValues.Clear();
+    m_specifiedParents.Clear();
+    m_isObserved = m_settings.AreNotificationsEnabled();
+    m_repairs = mode == E_VALIDATOR_REPAIR || mode == E_VALIDATOR_REPAIR_ALSO;
+    m_enforce = enforce;
+    m_statusFeaturesNeedSpecifying = m_capabilities.StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(
+        context.GetSettingsInstanceId().GetSettingsEnum(), context.GetDefaultSettingsType());
+
+    const SettingIdentifier job;
+    ValidateCollection(root, job, job, std::nullopt, std::nullopt, /*parentUnspecified=*/false);
+
+    if (m_isObserved) {
+        ReportSettingsAffectedByOperation(m_settings, m_changedValues, m_specifiedParents);
+    }
+    return m_problems.empty();
+}
+
+bool SettingsValidator::ChildrenMustBeSpecified() const {
+    return !m_filter->IsNoFiltering() &&
+           m_filter->GetUnspecifiedAttributesPolicy() == AttributeFilter::E_ALLOW_ONLY_SPECIFIED;
+}
+
+void SettingsValidator::ValidateCollection(ListValue& list, const SettingIdentifier& context,
+                                           const SettingIdentifier& lookup, FeatureList supported,
+                                           FeatureList userDefinable, bool parentUnspecified) {
+    const bool isCollection = list.GetAttributeValueType() == AttributeValue::AVTE_LISTOFATTRIBUTES;
+    if (isCollection || !supported || supported->IsEmpty()) {
+        bool foundElsewhere = false;
+        bool copied = false;
+        supported = m_capabilities.GetSupportedFeaturesHelper(lookup, foundElsewhere, copied,
+                                                              !m_statusFeaturesNeedSpecifying, /*fallback=*/true,
+                                                              /*copy=*/false);
+    }
+    if (isCollection || !userDefinable || userDefinable->IsEmpty()) {
+        userDefinable = m_capabilities.GetFeaturesSupportingUserDefinedValues(lookup);
+    }
+    const bool isUnspecified = parentUnspecified || !list.IsSpecified();
+    if (m_enforce != FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced && isCollection && !isUnspecified) {
+        if (m_enforce == FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly) {
+            EnforceRequiredFeatures(context, lookup, list);
+        } else {
+            m_specifiedParents.InsertSetting(context);
+        }
+    }
+
+    std::vector<OrvSharedPtr<SettingsValidatorProblem>> unsupported;
+    for (Attribute& child : list) {
+        if (!child.HasSpecifiedValue() && ChildrenMustBeSpecified()) {
+            continue;
+        }
+        const AttributeId& id = child.GetAttributeId();
+        const SettingIdentifier path = m_settings.GetUpdatedContextForAttribute(context, id, false);
+        const SettingIdentifier childLookup = m_settings.GetUpdatedContextForAttribute(lookup, id, true);
+        if (!path.IsFeatureIdentifier() || !childLookup.IsFeatureIdentifier()) {
+            continue;
+        }
+        const bool supportIsValidated = m_filter->IsSupportValidated(childLookup);
+        const bool valuesAreValidated = m_filter->AreValuesValidated(childLookup);
+        if (!m_filter->IsNoFiltering() && !supportIsValidated && !valuesAreValidated) {
+            continue;
+        }
+        const FeatureId* feature = id.As<FeatureId>();
+        if (isCollection && supportIsValidated && feature != nullptr &&
+            !IsSupported(*feature, child, childLookup, *supported, isUnspecified)) {
+            const bool isSpecified = !isUnspecified && child.HasSpecifiedValue();
+            auto problem =
+                MakeShared<UnsupportedFeatureProblem>(context, OrvSharedPtr<AttributeId>(id.Clone()), path,
+                                                      isSpecified ? SettingsValidatorProblem::E_IN_SPECIFIED_SETTING
+                                                                  : SettingsValidatorProblem::E_IN_UNSPECIFIED_SETTING);
+            m_problems.push_back(problem);
+            unsupported.push_back(std::move(problem));
+            continue;
+        }
+        if (!valuesAreValidated || child.GetValue() == nullptr) {
+            continue;
+        }
+        AttributeValue& value = *child.GetValue();
+        if (value.IsList()) {
+            ValidateCollection(value.GetListValue(), path, childLookup, supported, userDefinable, isUnspecified);
+        } else {
+            ValidateValue(value, path, childLookup, *userDefinable, isUnspecified);
+        }
+    }
+    if (m_repairs) {
+        DeleteUnsupported(list, context, unsupported);
+    }
+}
+
+bool SettingsValidator::IsSupported(const FeatureId& feature, const Attribute& child, const SettingIdentifier& lookup,
+                                    const ListOfFeaturesSettingsReference& supported,
+                                    bool collectionUnspecified) const {
+    const bool isStatus = feature.GetStatusFlagEnum() == E_IS_STATUS;
+    if (m_statusFeaturesNeedSpecifying && isStatus) {
+        if (!collectionUnspecified && child.HasSpecifiedValue()) {
+            return true;
+        }
+    } else if (supported.GetAsSharedFeatureIdIndexedSets().IsFeatureIdInAnySet(feature)) {
+        return true;
+    }
+    const std::vector<CapabilityTypeEnum> types = CapabilityId::GetCapabilityTypes(feature.GetFeatureEnum());
+    return std::ranges::find(types, CAPTYPE_IS_SUPPORTED) != types.end() &&
+           m_capabilities.GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(lookup);
+}
+
+void SettingsValidator::ValidateValue(AttributeValue& value, const SettingIdentifier& path,
+                                      const SettingIdentifier& lookup,
+                                      const ListOfFeaturesSettingsReference& userDefinable,
+                                      bool collectionUnspecified) {
+    const tagFeatureEnum feature = lookup.GetLeafFeatureEnum();
+    const ReadDefault readDefault = [&] {
+        return m_settings.GetSettingsContext().GetSettingsDefaultAttributeValue(path, false);
+    };
+    for (const CapabilityTypeEnum type : CapabilityId::GetCapabilityTypes(feature)) {
+        std::unique_ptr<AttributeValue> replacement;
+        switch (type) {
+            case CAPTYPE_INT_RANGE: {
+                Limits<std::int32_t> limits{std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max()};
+                if (m_capabilities.GetIntegerRange(lookup, limits.minimum, limits.maximum)) {
+                    replacement = ReplaceOutOfLimits<IntegerValue, RangeOfIntegerValue>(value, limits, readDefault);
+                }
+                break;
+            }
+            case CAPTYPE_DIMENSION_RANGE: {
+                Limits<Dimension> limits{};
+                if (m_capabilities.GetDimensionRange(lookup, limits.minimum, limits.maximum, false)) {
+                    replacement = ReplaceOutOfLimits<DimensionValue, RangeOfDimensionValue>(value, limits, readDefault);
+                }
+                break;
+            }
+            case CAPTYPE_LIST_OF_RANGES: {
+                std::vector<RangeOfInteger> ranges;
+                if (value.As<IntegerValue>() != nullptr && m_capabilities.GetListOfRanges(lookup, ranges, false)) {
+                    replacement = ReplaceOutOfLimits<IntegerValue, RangeOfIntegerValue>(value, GetOuterLimits(ranges),
+                                                                                        readDefault);
+                }
+                break;
+            }
+            case CAPTYPE_SUPPORTED_VALUES:
+                replacement = ReplaceUnsupportedOption(value, lookup, userDefinable, readDefault);
+                break;
+            default: break;
+        }
+        if (replacement) {
+            ApplyReplacement(value, *replacement, path, lookup, collectionUnspecified);
+        }
+    }
+}
+
+std::unique_ptr<AttributeValue> SettingsValidator::ReplaceUnsupportedOption(
+    const AttributeValue& value, const SettingIdentifier& lookup, const ListOfFeaturesSettingsReference& userDefinable,
+    const ReadDefault& readDefault) const {
+    const ValueId* chosen = GetChosenValue(value);
+    if (chosen == nullptr || chosen->GetValueEnum() == VAL_UNSPECIFIED) {
+        return nullptr;
+    }
+    if (chosen->IsDynamicallyGeneratedAttributeId() && userDefinable.IsFeatureIdInList(lookup.GetFeatureIdByRef())) {
+        return nullptr;
+    }
+    std::vector<ValueId> options;
+    m_capabilities.GetOptions(lookup, options);
+    if (IsAmong(*chosen, options)) {
+        return nullptr;
+    }
+    std::unique_ptr<AttributeValue> byDefault = readDefault();
+    const ValueId* defaultChoice = GetChosenValue(*byDefault);
+    if (defaultChoice != nullptr && IsAmong(*defaultChoice, options)) {
+        return byDefault;
+    }
+    if (m_capabilities.IsRequired(lookup, true)) {
+        return std::make_unique<OptionValue>(options.empty() ? ValueId(VAL_UNSPECIFIED) : options.front());
+    }
+    if (defaultChoice != nullptr && defaultChoice->GetValueEnum() == VAL_UNSPECIFIED) {
+        return byDefault;
+    }
+    return std::make_unique<OptionValue>(ValueId(VAL_UNSPECIFIED));
+}
+
+void SettingsValidator::ApplyReplacement(AttributeValue& value, AttributeValue& replacement,
+                                         const SettingIdentifier& path, const SettingIdentifier& lookup,
+                                         bool collectionUnspecified) {
+    const bool wasSpecified = value.IsSpecified();
+    if (!wasSpecified) {
+        replacement.SetIsSpecified(false);
+    } else if (!replacement.IsSpecified() && !collectionUnspecified && m_capabilities.IsRequired(lookup, true)) {
+        replacement.SetIsSpecified(true);
+    }
+    if (!m_repairs) {
+        return;
+    }
+    value.Assign(replacement);
+    if (m_isObserved && wasSpecified && !collectionUnspecified) {
+        m_changedValues.InsertSetting(path);
+    }
+}
+
+void SettingsValidator::DeleteUnsupported(ListValue& list, const SettingIdentifier& context,
+                                          const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported) {
+    for (const OrvSharedPtr<SettingsValidatorProblem>& problem : unsupported) {
+        const Attribute* child = list.FindAttribute(problem->GetMember());
+        if (child == nullptr) {
+            continue;
+        }
+        if (m_isObserved && problem->GetKind() == SettingsValidatorProblem::E_IN_SPECIFIED_SETTING) {
+            m_changedValues.InsertSetting(context);
+        }
+        SetOfSettingIds deleted;
+        deleted.InsertSetting(problem->GetPath());
+        if (const AttributeValue* value = child->GetValue(); value != nullptr && value->IsList()) {
+            m_settings.IdentifyAllChildren(problem->GetPath(), value->GetListValue(), deleted);
+        }
+        list.DeleteAttribute(child);
+        m_settings.GetSettingsContext().ReportSettingsChanged(deleted, FEAT_CHANGE_VALUE_CHANGED);
+        RevokeNotificationsForDeletedSettings(m_settings, deleted);
+    }
+}
+
+}  // namespace orvane

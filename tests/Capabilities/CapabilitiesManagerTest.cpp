@@ -1,0 +1,356 @@
+#include "orvane/Capabilities/CapabilitiesManager.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Capabilities/CapabilitiesFixture.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const SettingIdentifier kJob;
+constexpr std::int32_t kDotsPerInch = 3;
+const SettingIdentifier kCoverMedia = {FEAT_FRONT_COVER, FEAT_MEDIA_COL};
+const SettingIdentifier kCoverColor = {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
+
+std::vector<std::string> Names(const std::vector<FeatureId>& features) {
+    std::vector<std::string> names;
+    for (const FeatureId& feature : features) {
+        names.push_back(feature.GetUniqueName().ToUtf8());
+    }
+    return names;
+}
+
+std::vector<std::string> Names(const SharedFeatureIdIndexedSets& sets) {
+    std::vector<std::string> names;
+    for (const SharedFeatureIdSet& set : sets) {
+        for (const OrvSharedPtr<const FeatureId>& feature : set) {
+            names.push_back(feature->GetUniqueName().ToUtf8());
+        }
+        names.push_back("|");
+    }
+    return names;
+}
+
+/// The job offers copies, a front cover and media; media come in colours and weights, the cover has media too.
+class CapabilitiesManagerTest : public CapabilitiesFixture {
+protected:
+    CapabilitiesManagerTest() {
+        Support(kJob, {FEAT_COPIES, FEAT_FRONT_COVER, FEAT_MEDIA_COL});
+        Support(FEAT_FRONT_COVER, {FEAT_MEDIA_COL});
+        Support(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR, FEAT_MEDIA_WEIGHT});
+    }
+
+    std::string Range(const SettingIdentifier& setting) {
+        std::int32_t minimum = 0;
+        std::int32_t maximum = 0;
+        return Capabilities().GetIntegerRange(setting, minimum, maximum) ? Show(minimum, maximum) : "none";
+    }
+    /// What the setting's own capability path holds.
+    std::string StoredRange(const SettingIdentifier& setting) {
+        std::int32_t minimum = 0;
+        std::int32_t maximum = 0;
+        const auto state = Stored().GetRangeValues(SettingIdentifier(setting, CAPTYPE_INT_RANGE), minimum, maximum);
+        return state != Settings::SSET_NONEXISTENT ? Show(minimum, maximum) : "none";
+    }
+    static std::string Show(std::int32_t minimum, std::int32_t maximum) {
+        return std::to_string(minimum) + "-" + std::to_string(maximum);
+    }
+};
+
+TEST_F(CapabilitiesManagerTest, ASettingIsSupportedWhenEveryCollectionOnItsPathListsTheNextStep) {
+    Support({FEAT_PAGE_EXCEPTION, 0}, {FEAT_COPIES});
+    const struct {
+        SettingIdentifier setting;
+        bool isSupported;
+    } cases[] = {
+        {kJob, true},
+        {FEAT_COPIES, true},
+        {FEAT_SIDES_IMAGED, false},
+        {{FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, true},
+        {{FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}, false},
+        // The cover has no list for its media, and takes that of the job's.
+        {kCoverColor, true},
+        // The job does not offer page exceptions, whatever their own list says.
+        {{FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES}, false},
+        {{FEAT_PAGE_EXCEPTION, 0}, false},
+        // A context feature stands for the feature that it is the context of.
+        {{FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL}, true},
+        {{FEAT_MEDIA_CONTEXT, FEAT_MEDIA_WEIGHT}, true},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Capabilities().IsSupported(test.setting), test.isSupported) << testing::PrintToString(test.setting);
+        EXPECT_EQ(Capabilities().IsSupported(test.setting, false, false), test.isSupported)
+            << testing::PrintToString(test.setting);
+    }
+}
+
+TEST_F(CapabilitiesManagerTest, AnswersAreKeptUntilTheListsMayHaveChanged) {
+    ASSERT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
+    SilentlyEmpty(SettingIdentifier(kJob, CAPTYPE_SUPPORTED_FEATURES));
+
+    EXPECT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
+    EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES, false, false));
+    // Asking without the cache did not fill it.
+    EXPECT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
+
+    Capabilities().PrepareForListOfFeaturesChanges();
+    EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
+}
+
+TEST_F(CapabilitiesManagerTest, FindingTheSupportedFeaturesInAMoreGeneralContextEmptiesTheCache) {
+    ASSERT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
+    SilentlyEmpty(SettingIdentifier(kJob, CAPTYPE_SUPPORTED_FEATURES));
+
+    // Found where they are stored, the lists leave the answers alone.
+    EXPECT_THAT(Names(Capabilities().GetSupportedFeatures(FEAT_MEDIA_COL, false)),
+                ElementsAre("media-color", "media-weight-metric", "|"));
+    EXPECT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
+
+    EXPECT_THAT(Names(Capabilities().GetSupportedFeatures(kCoverMedia, false)),
+                ElementsAre("media-color", "media-weight-metric", "|"));
+    EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
+}
+
+TEST_F(CapabilitiesManagerTest, WithoutTheProductTheDataModelIsForAClassDriver) {
+    EXPECT_TRUE(Capabilities().IsDatamodelForClassDriver());
+    Support(kJob, {FEAT_COPIES, FEAT_PRINTER_PRODUCT_NAME});
+    EXPECT_FALSE(Capabilities().IsDatamodelForClassDriver());
+}
+
+TEST_F(CapabilitiesManagerTest, EachKindOfValueCapabilityIsReadWhereItIsStored) {
+    Support(kJob, {FEAT_COPIES, FEAT_MEDIA_COL, FEAT_PRINTER_RESOLUTION, FEAT_FORM_X_IMAGE_SHIFT, FEAT_JOB_NAME});
+    const SettingIdentifier color = {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
+    const SettingIdentifier weight = {FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT};
+    SetRange(FEAT_COPIES, 999, 1);
+    Stored().SetListOfOptionValues(SettingIdentifier(color, CAPTYPE_SUPPORTED_VALUES),
+                                   {VAL_MEDIA_COLOR_WHITE, VAL_MEDIA_COLOR_BLUE});
+    Stored().SetListOfRangeValues(SettingIdentifier(weight, CAPTYPE_LIST_OF_RANGES), {{60, 90}, {200, 300}});
+    Stored().SetListOfResolutionValues(SettingIdentifier(FEAT_PRINTER_RESOLUTION, CAPTYPE_SUPPORTED_VALUES),
+                                       {Resolution(600, 600, kDotsPerInch)});
+    Stored().SetDimensionRangeValues(SettingIdentifier(FEAT_FORM_X_IMAGE_SHIFT, CAPTYPE_DIMENSION_RANGE),
+                                     Dimension(-5, Dimension::kMillimetres), Dimension(5, Dimension::kMillimetres));
+    Stored().SetStringValue(SettingIdentifier(FEAT_JOB_NAME, CAPTYPE_SUPPORTED_CHARS), L"abc");
+    Stored().SetBooleanValue(SettingIdentifier(FEAT_JOB_NAME, CAPTYPE_IS_SUPPORTED), true);
+
+    EXPECT_EQ(Range(FEAT_COPIES), "1-999");
+    std::vector<ValueId> options;
+    EXPECT_TRUE(Capabilities().GetOptions(color, options));
+    EXPECT_THAT(options, ElementsAre(VAL_MEDIA_COLOR_WHITE, VAL_MEDIA_COLOR_BLUE));
+    std::vector<RangeOfInteger> ranges;
+    EXPECT_TRUE(Capabilities().GetListOfRanges(weight, ranges));
+    EXPECT_THAT(ranges, ElementsAre(RangeOfInteger(60, 90), RangeOfInteger(200, 300)));
+    std::vector<Resolution> resolutions;
+    EXPECT_TRUE(Capabilities().GetResolutions(FEAT_PRINTER_RESOLUTION, resolutions));
+    EXPECT_EQ(resolutions.size(), 1u);
+    Dimension minimum;
+    Dimension maximum;
+    EXPECT_TRUE(Capabilities().GetDimensionRange(FEAT_FORM_X_IMAGE_SHIFT, minimum, maximum));
+    EXPECT_EQ(minimum, Dimension(-5, Dimension::kMillimetres));
+    bool found = false;
+    EXPECT_EQ(Capabilities().GetSupportedCharacters(FEAT_JOB_NAME, &found), L"abc");
+    EXPECT_TRUE(found);
+    found = false;
+    EXPECT_TRUE(Capabilities().GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(FEAT_JOB_NAME, &found));
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CapabilitiesManagerTest, MissingCapabilitiesAreAnswersAndLeaveNothingBehind) {
+    Support(kJob, {FEAT_COPIES, FEAT_MEDIA_COL, FEAT_PRINTER_RESOLUTION});
+    // Stored for a setting that the printer does not offer.
+    SetRange({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}, 1, 10);
+    EXPECT_EQ(Range({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}), "none");
+    // Media weights have no range of their own, only lists of ranges.
+    EXPECT_EQ(Range({FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT}), "none");
+
+    std::vector<RangeOfInteger> ranges = {{1, 2}};
+    EXPECT_FALSE(Capabilities().GetListOfRanges({FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT}, ranges));
+    EXPECT_THAT(ranges, IsEmpty());
+    std::vector<Resolution> resolutions = {Resolution(300, 300, kDotsPerInch)};
+    EXPECT_FALSE(Capabilities().GetResolutions(FEAT_PRINTER_RESOLUTION, resolutions));
+    EXPECT_THAT(resolutions, IsEmpty());
+    bool found = true;
+    EXPECT_EQ(Capabilities().GetOptions({FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, &found).GetSize(), 0u);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(CapabilitiesManagerTest, ACapabilityOfAMoreGeneralContextIsCopiedDownOnceTheCapabilitiesAreComplete) {
+    const SettingIdentifier coverCopies = {FEAT_FRONT_COVER, FEAT_COPIES};
+    Support(FEAT_FRONT_COVER, {FEAT_MEDIA_COL, FEAT_COPIES});
+    SetRange(FEAT_COPIES, 1, 99);
+
+    EXPECT_EQ(Range(coverCopies), "1-99");
+    EXPECT_EQ(StoredRange(coverCopies), "none");
+
+    Capabilities().SetCapabilitiesInitializationComplete();
+    EXPECT_EQ(Range(coverCopies), "1-99");
+    EXPECT_EQ(StoredRange(coverCopies), "1-99");
+    // From now on the cover keeps its own.
+    SetRange(FEAT_COPIES, 1, 5);
+    EXPECT_EQ(Range(coverCopies), "1-99");
+}
+
+TEST_F(CapabilitiesManagerTest, OptionsOfAMoreGeneralContextAreNotTheContextsOwn) {
+    Stored().SetListOfOptionValues(SettingIdentifier({FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, CAPTYPE_SUPPORTED_VALUES),
+                                   {VAL_MEDIA_COLOR_BLUE});
+    std::vector<ValueId> options;
+    EXPECT_TRUE(Capabilities().GetOptions(kCoverColor, options));
+    EXPECT_THAT(options, ElementsAre(VAL_MEDIA_COLOR_BLUE));
+    EXPECT_FALSE(Capabilities().GetOptionsFromSpecificContextWithoutInheritance(kCoverColor, options));
+    EXPECT_THAT(options, IsEmpty());
+}
+
+TEST_F(CapabilitiesManagerTest, ASettingIsRequiredByItsPolicyOrElseByItsCollectionsList) {
+    Support(kJob, {FEAT_COPIES, FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_PAGE_EXCEPTION,
+                   FEAT_ORIENTATION_FOR_SUBSEQUENT_180_ROTATION});
+    Require(kJob, {FEAT_COPIES, FEAT_PAGE_EXCEPTION});
+    const struct {
+        SettingIdentifier setting;
+        bool isRequired;
+    } cases[] = {
+        {kJob, true},
+        // Always required, listed or not.
+        {FEAT_ORIENTATION_FOR_SUBSEQUENT_180_ROTATION, true},
+        // Never required, even when listed.
+        {FEAT_PAGE_EXCEPTION, false},
+        // Required where listed.
+        {FEAT_COPIES, true},
+        {FEAT_MEDIA_COL, false},
+        // The cover has no list of its own, and takes that of the job's.
+        {{FEAT_FRONT_COVER, FEAT_COPIES}, true},
+        {{FEAT_FRONT_COVER_CONTEXT, FEAT_COPIES}, true},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Capabilities().IsRequired(test.setting, true), test.isRequired)
+            << testing::PrintToString(test.setting);
+        EXPECT_EQ(Capabilities().IsRequiredFeature(test.setting), test.isRequired)
+            << testing::PrintToString(test.setting);
+    }
+}
+
+TEST_F(CapabilitiesManagerTest, AnInheritedRequiredListCountsOnlyForWhatTheCollectionSupports) {
+    Support(kJob, {FEAT_COPIES, FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_PAGE_EXCEPTION});
+    Support(FEAT_FRONT_COVER, {FEAT_COPIES, FEAT_MEDIA_COL});
+    Support({FEAT_PAGE_EXCEPTION, 0}, {FEAT_MEDIA_COL});
+    Require(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR, FEAT_MEDIA_WEIGHT});
+    Support(kCoverMedia, {FEAT_MEDIA_COLOR});
+    Support({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL}, {FEAT_MEDIA_TYPE});
+    const auto required = [&](const SettingIdentifier& collection) {
+        std::vector<FeatureId> features;
+        Capabilities().GetFeaturesSpecificallyRequired(collection).GetVectorOfFeatures(features);
+        return Names(features);
+    };
+
+    EXPECT_THAT(required(kCoverMedia), ElementsAre("media-color", "media-weight-metric"));
+    EXPECT_TRUE(Capabilities().IsRequired(kCoverColor, true));
+    // A context that supports nothing of the collection's has nothing to say about it.
+    EXPECT_THAT(required({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL}), IsEmpty());
+
+    // Copied down, the list keeps only what the collection supports.
+    Capabilities().SetCapabilitiesInitializationComplete();
+    EXPECT_THAT(required(kCoverMedia), ElementsAre("media-color"));
+    EXPECT_THAT(required(FEAT_MEDIA_COL), ElementsAre("media-color", "media-weight-metric"));
+}
+
+TEST_F(CapabilitiesManagerTest, UserDefinedValuesAreAllowedByTheListOfTheCollection) {
+    AllowUserValues(kJob, {FEAT_COPIES});
+    AllowUserValues(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    EXPECT_TRUE(Capabilities().AreUserDefinedValuesSupported(FEAT_COPIES));
+    EXPECT_FALSE(Capabilities().AreUserDefinedValuesSupported(FEAT_MEDIA_COL));
+    EXPECT_TRUE(Capabilities().AreUserDefinedValuesSupported(kCoverColor));
+    EXPECT_FALSE(Capabilities().AreUserDefinedValuesSupported(kJob));
+}
+
+TEST_F(CapabilitiesManagerTest, TheRequiredMembersOfACollectionComeInTheOrderOfItsSupportedList) {
+    // Always required, never required, and two that may be.
+    Support(kJob, {FEAT_ORIENTATION_FOR_SUBSEQUENT_180_ROTATION, FEAT_PAGE_EXCEPTION, FEAT_COPIES, FEAT_MEDIA_COL});
+    Require(kJob, {FEAT_MEDIA_COL, FEAT_PAGE_EXCEPTION});
+    std::vector<FeatureId> required;
+    const auto found = Capabilities().GetRequiredFeaturesForThisParentOnly(kJob);
+    for (const OrvSharedPtr<const FeatureId>& feature : *found) {
+        required.push_back(*feature);
+    }
+    EXPECT_THAT(Names(required), ElementsAre("media-col", "qdrv-orientation-for-subsequent-180-rotation"));
+}
+
+TEST_F(CapabilitiesManagerTest, ARequiredSettingIsReadOnlyWhenItsCapabilitiesLeaveNoChoice) {
+    const SettingIdentifier color = {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
+    const SettingIdentifier weight = {FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT};
+    Require(kJob, {FEAT_COPIES});
+    Require(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR, FEAT_MEDIA_WEIGHT});
+    const auto options = [&](std::vector<ValueId> values) {
+        Stored().SetListOfOptionValues(SettingIdentifier(color, CAPTYPE_SUPPORTED_VALUES), values);
+    };
+    const auto weights = [&](std::vector<RangeOfInteger> ranges) {
+        Stored().SetListOfRangeValues(SettingIdentifier(weight, CAPTYPE_LIST_OF_RANGES), ranges);
+    };
+
+    // Without any capability there is no choice.
+    EXPECT_TRUE(Capabilities().IsReadOnly(FEAT_COPIES));
+    EXPECT_TRUE(Capabilities().IsReadOnly(weight));
+    SetRange(FEAT_COPIES, 1, 1);
+    EXPECT_TRUE(Capabilities().IsReadOnly(FEAT_COPIES));
+    SetRange(FEAT_COPIES, 1, 99);
+    EXPECT_FALSE(Capabilities().IsReadOnly(FEAT_COPIES));
+
+    weights({{80, 80}});
+    EXPECT_TRUE(Capabilities().IsReadOnly(weight));
+    weights({{60, 300}});
+    EXPECT_FALSE(Capabilities().IsReadOnly(weight));
+    weights({{80, 80}, {90, 90}});
+    EXPECT_FALSE(Capabilities().IsReadOnly(weight));
+
+    options({VAL_MEDIA_COLOR_BLUE});
+    EXPECT_TRUE(Capabilities().IsReadOnly(color));
+    options({VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_WHITE});
+    EXPECT_FALSE(Capabilities().IsReadOnly(color));
+    options({VAL_MEDIA_COLOR_BLUE});
+    AllowUserValues(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    EXPECT_FALSE(Capabilities().IsReadOnly(color));
+
+    // A setting that need not have a value can always be left out.
+    Require(FEAT_MEDIA_COL, {});
+    EXPECT_FALSE(Capabilities().IsReadOnly(weight));
+}
+
+TEST_F(CapabilitiesManagerTest, WhatTheModeOrTheFeatureKeepsFromTheUserIsReadOnly) {
+    EXPECT_TRUE(Capabilities().IsReadOnly(FEAT_PRINTER_PRODUCT_NAME));
+    EXPECT_FALSE(Capabilities().IsReadOnly(FEAT_MEDIA_COL));
+
+    CapabilitiesManager readOnly(Services(), DM_MODE_DOC_AND_DEVICE, /*isReadOnly=*/true, m_changes, m_events);
+    EXPECT_TRUE(readOnly.IsReadOnly(FEAT_MEDIA_COL));
+    EXPECT_TRUE(readOnly.IsReadOnly(kJob));
+
+    // Copies belong to documents, the installed options to the device.
+    CapabilitiesManager document(Services(), DM_MODE_DOCUMENT, false, m_changes, m_events);
+    EXPECT_FALSE(document.IsReadOnly(FEAT_COPIES));
+    EXPECT_TRUE(document.IsReadOnly(FEAT_DEV_INSTALLABLE_OPTIONS_ACTUAL_COL));
+    CapabilitiesManager device(Services(), DM_MODE_DEVICE, false, m_changes, m_events);
+    EXPECT_TRUE(device.IsReadOnly(FEAT_COPIES));
+    EXPECT_FALSE(device.IsReadOnly(FEAT_DEV_INSTALLABLE_OPTIONS_ACTUAL_COL));
+}
+
+TEST_F(CapabilitiesManagerTest, AListInTheCollectionRestrictsWhatAPrintedJobTicketHolds) {
+    EXPECT_TRUE(Capabilities().IsPrintedInJotif(FEAT_COPIES));
+    EXPECT_TRUE(Capabilities().IsPrintedInJotif(kCoverColor));
+
+    Stored().SetListOfFeatureValues(SettingIdentifier(SettingIdentifier(FEAT_PRINT_JOTIF), CAPTYPE_SUPPORTED_FEATURES),
+                                    std::vector<FeatureId>{FEAT_MEDIA_COL});
+    EXPECT_FALSE(Capabilities().IsPrintedInJotif(FEAT_COPIES));
+    EXPECT_TRUE(Capabilities().IsPrintedInJotif({FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}));
+    // Below an unprinted collection nothing is printed.
+    EXPECT_FALSE(Capabilities().IsPrintedInJotif(kCoverColor));
+    // Nor is what never takes part in a job ticket.
+    EXPECT_FALSE(Capabilities().IsPrintedInJotif(FEAT_PRINTER_PRODUCT_NAME));
+}
+
+}  // namespace
+}  // namespace orvane
