@@ -67,10 +67,16 @@ protected:
         : FeatureInfo(kind, setting, engine) {}
 
     OptionTable& GetAvailableOptionsRef();
+    /// Installs a table of its own, as a fixed feature does with the one option it holds.
+    void ReplaceAvailableOptions(OptionTable table);
     OptionRecords& GetDefaultRestrictionRecordsRef() noexcept { return m_defaultRestrictions; }
     OptionRecords& GetPreferenceRecordsRef() noexcept { return m_preferences; }
 
 private:
+    /// Ruled out by a restriction (its table set) or by a default restriction.
+    bool IsRestricted(tagValueEnum option, const ConstraintSet& restrictions) const;
+    void NotifyOptionsStateChanged();
+
     OrvSharedPtr<OptionTable> m_options;
     OptionRecords m_defaultRestrictions;
     OptionRecords m_preferences;

@@ -69,6 +69,12 @@ private:
     FeaturePriority GetBlockingPriority(tagValueEnum option);
     FeaturePriority GetDefaultRestrictionPriority(tagValueEnum option);
     void RemoveOptionsCapabilityForValue(tagComparisonEnum comparison, tagValueEnum value);
+    /// A withdrawn constraint puts back the option the feature had before constraints changed it, if that is allowed.
+    void WithdrawForValSet(tagComparisonEnum comparison, const ValSet& values, const ConditionOptions& options,
+                           const ConstraintMkII* constraint, bool pendingWithdrawal);
+    /// Writes the option and keeps the value from before the first change as the previous value.
+    void WriteChoice(ValueId choice, const ConstraintMkII* constraint, bool pendingWithdrawal);
+    void WriteOption(ValueId option, const ConstraintMkII* constraint, bool pendingWithdrawal);
 
     std::optional<ValueId> m_currentOption;
 };
