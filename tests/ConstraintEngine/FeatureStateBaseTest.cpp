@@ -227,5 +227,44 @@ TEST_F(FeatureStateBase, ARestrictionDisablesItsTargetOnlyAndAnythingElseIsLeftA
     EXPECT_TRUE(state->GetDisablingConstraints().empty());
 }
 
+TEST_F(FeatureStateBase, RenumberedListItemsKeepWhatLiesBelowTheItem) {
+    const SettingIdentifier list(FEAT_PAGE_EXCEPTION, 2);
+    struct Case {
+        SettingIdentifier setting;
+        SettingIdentifier replaced;
+        SettingIdentifier shifted;
+    };
+    const Case cases[] = {
+        {list, SettingIdentifier(FEAT_PAGE_EXCEPTION, 5), SettingIdentifier(FEAT_PAGE_EXCEPTION, 1)},
+        {SettingIdentifier(FEAT_PAGE_EXCEPTION, 2, FEAT_SIDES_IMAGED),
+         SettingIdentifier(FEAT_PAGE_EXCEPTION, 5, FEAT_SIDES_IMAGED),
+         SettingIdentifier(FEAT_PAGE_EXCEPTION, 1, FEAT_SIDES_IMAGED)},
+    };
+    for (const Case& c : cases) {
+        OptionFeatureInfo replaced(c.setting, engine);
+        replaced.ReplaceListItemId(list, ListOfValuesItemId(5));
+        EXPECT_EQ(Name(replaced.GetSettingIdentifier()), Name(c.replaced)) << Name(c.setting);
+        OptionFeatureInfo shifted(c.setting, engine);
+        shifted.ShiftListItemId(list, -1);
+        EXPECT_EQ(Name(shifted.GetSettingIdentifier()), Name(c.shifted)) << Name(c.setting);
+    }
+}
+
+TEST_F(FeatureStateBase, TheUnspecifiedValueIsDisabledByWhatRulesItOut) {
+    const auto type = static_cast<ConstraintMsgTypeEnum>(0);
+    engine.RegisterConstraintMsgGenerator(MakeShared<CountingGenerator>(type, "needed"));
+    const auto state = State(kSides);
+    Rule quiet = MakeRule(FEAT_OUTPUT_DESTINATION, kSides, ConstraintMkIIOptions::DBE_DISABLE_NOTHING);
+    state->AddUnspecifiedDisablingDefaultRestriction(quiet.get());
+    EXPECT_FALSE(state->GetUnspecifiedInterpretedState()->IsDisabled());
+
+    Rule told = MakeRule(FEAT_OUTPUT_DESTINATION, kSides,
+                         ConstraintMkIIOptions(OrvSharedPtr<IConstraintMsgRequest>(MakeShared<TypedRequest>(type))));
+    state->AddUnspecifiedDisablingRestriction(told.get());
+    const auto interpreted = state->GetUnspecifiedInterpretedState();
+    EXPECT_TRUE(interpreted->IsDisabled());
+    EXPECT_EQ(interpreted->GetCbrBtnMsg().ToUtf8(), "needed x1");
+}
+
 }  // namespace
 }  // namespace orvane::testing_states

@@ -254,5 +254,41 @@ TEST_F(OptionState, AllValuesAreNotContainedWhileAUserDefinedValueIsCurrent) {
     EXPECT_FALSE(state->ValSetContainsAllValues(ValSet({VAL_UNSPECIFIED, kOne, kLong, kShort})));
 }
 
+TEST_F(OptionState, ADefaultRestrictionYieldsToAStrongerOneOnTheOptionItWants) {
+    SetCurrent(kOne);
+    const ConstraintMkIIOptions byDefault = ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION;
+    Rule stronger = MakeRule(FEAT_MEDIA_COL, kSides, byDefault, FeaturePriority({1, 3, 5, 12}));
+    state->RecordRestrictionForValSet(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kLong}), stronger.get());
+    ASSERT_TRUE(state->GetDefaultRestrictionRecords().contains(kLong));
+
+    Rule weaker = MakeRule(kOther, kSides, byDefault, FeaturePriority({1, 3, 5, 40}));
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), weaker.get()));
+    EXPECT_THAT(TakeLog(), testing::Not(testing::Contains(Written(kLong))));
+
+    Rule higher = MakeRule(kOther, kSides, byDefault, FeaturePriority({1, 3, 5, 11}));
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), higher.get()));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kLong)));
+}
+
+TEST_F(OptionState, AFixedFeatureOffersOnlyItsCurrentOptionAfterAChange) {
+    host->immutable.insert(kSides);
+    SetCurrent(kLong);
+    state->InvalidateDependents();
+    EXPECT_THAT(Offered(), ElementsAre(kLong));
+    EXPECT_EQ(state->EvaluateComparison(EQUAL_TO, Option(kLong), ConditionOptions()),
+              COMPARISON_HOLDS_ON_FIXED_FEATURE);
+}
+
+TEST_F(OptionState, ASetComparisonIsSatisfiableByWhatIsStillOffered) {
+    host->required.insert(kSides);
+    host->options[kSides] = {kOne, kLong};
+    EXPECT_TRUE(state->IsValSetComparisonSatisfiable(EQUAL_TO, ValSet({kShort, kLong})));
+    EXPECT_FALSE(state->IsValSetComparisonSatisfiable(EQUAL_TO, ValSet({kShort, VAL_UNSPECIFIED})));
+    EXPECT_TRUE(state->IsValSetComparisonSatisfiable(NOT_EQUAL_TO, ValSet({kOne})));
+    EXPECT_FALSE(state->IsValSetComparisonSatisfiable(NOT_EQUAL_TO, ValSet({kOne, kLong})));
+    EXPECT_FALSE(state->IsValSetComparisonSatisfiable(CONTAINS, ValSet({kOne})));
+}
+
 }  // namespace
 }  // namespace orvane::testing_states
