@@ -50,6 +50,19 @@ TEST_F(FeatureStateBase, ListItemsShareTheAnswersOfTheirItemZero) {
     EXPECT_EQ(&State(noItem)->GetZeroedListItemFeatureInfo(), State(noItem).get());
 }
 
+TEST_F(FeatureStateBase, ItemZeroKnowsTheItemsThatAnswerThroughItUntilTheirLinkIsReset) {
+    const auto third = State(SettingIdentifier(FEAT_PAGE_EXCEPTION, 3, FEAT_SIDES_IMAGED));
+    const auto fourth = State(SettingIdentifier(FEAT_PAGE_EXCEPTION, 4, FEAT_SIDES_IMAGED));
+    FeatureInfo& zero = third->GetZeroedListItemFeatureInfo();
+    fourth->GetZeroedListItemFeatureInfo();
+    EXPECT_THAT(zero.GetListItemStates(), ElementsAre(third.get(), fourth.get()));
+
+    third->ResetZeroedListItemLink();
+    EXPECT_THAT(zero.GetListItemStates(), ElementsAre(fourth.get()));
+    EXPECT_EQ(&third->GetZeroedListItemFeatureInfo(), &zero);
+    EXPECT_THAT(zero.GetListItemStates(), ElementsAre(fourth.get(), third.get()));
+}
+
 TEST_F(FeatureStateBase, SupportAndCurrentValueAreClearedApart) {
     host->values[kSides] = Option(VAL_SIDES_ONE_SIDED);
     const auto state = State(kSides);
