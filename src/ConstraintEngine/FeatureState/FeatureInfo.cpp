@@ -141,6 +141,7 @@ bool FeatureInfo::IsRefreshed() const {
 void FeatureInfo::ClearCachedCurrentValue() {
     m_currentValueState = CACHED_ANSWER_UNKNOWN;
     m_currentValue = nullptr;
+    m_isCurrentValueFetched = false;
 }
 
 void FeatureInfo::ForgetSupportAnswers() noexcept {
@@ -168,6 +169,7 @@ void FeatureInfo::ClearCachedSupportStates() {
 void FeatureInfo::InvalidateDependents() {
     m_currentValueState = CACHED_ANSWER_UNKNOWN;
     m_currentValue = nullptr;
+    m_isCurrentValueFetched = false;
     for (std::size_t i = 0; i < m_touching.size(); ++i) {
         const ConstraintMkII* constraint = m_touching[i];
         if (constraint->GetTriggerCondition().DoesFeatureParticipate(m_setting)) {
@@ -267,11 +269,11 @@ bool FeatureInfo::IsManagedContextOrListItem() {
 
 const FeatureInfo::Value& FeatureInfo::GetCurrentValue() {
     // A state learnt without the value has the value fetched when somebody wants it.
-    const bool known = m_currentValueState != CACHED_ANSWER_UNKNOWN;
-    if (known && (m_currentValue || m_currentValueState == CACHED_ANSWER_NO)) {
+    if (m_isCurrentValueFetched) {
         return m_currentValue;
     }
     m_currentValue = GetHost().GetCurrentValue(m_setting);
+    m_isCurrentValueFetched = true;
     const AttributeValue* value = m_currentValue.get();
     const bool emptyList =
         value != nullptr && value->GetAttributeValueType() == AVTE_LISTOFVALUES && value->GetListValue().GetSize() == 0;

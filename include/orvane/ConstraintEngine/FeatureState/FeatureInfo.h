@@ -288,6 +288,8 @@ private:
     CachedAnswerEnum m_hasZeroedItem = CACHED_ANSWER_UNKNOWN;
 
     Value m_currentValue;
+    /// The value itself was asked for; `HasCurrentValue` may know the state without it.
+    bool m_isCurrentValueFetched = false;
     Value m_previousValue;
     MutableValue m_defaultValue;
     MutableValue m_supplementalDefaultValue;
