@@ -1,0 +1,84 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+/// How strongly a feature holds its value when constraints compete: a list of numbers, compared from the front, in
+/// which a smaller number is a higher priority and a proper prefix outranks its extensions.
+///
+/// A feature state's priority starts with a fixed head, then the engine's numbers for the segments of its path,
+/// innermost first:
+///
+///     [fixed or changeable, user change, early queue, path numbers...]
+///
+/// The host lowers the second entry for a feature that the user changed in the current cycle and the third for one
+/// queued before the user's changes were all taken in; so a fixed feature outranks every other, a user's change
+/// outranks the engine's, and the path decides last.
+///
+/// An empty priority means "not known" and is never higher than anything, nor anything higher than it, so
+/// `IsHigherThan` is not an ordering for containers. Queues order by `LexicographicallyLess`, which is one.
+class ORVANE_API FeaturePriority {
+public:
+    /// The positions of the head.
+    static constexpr std::size_t kFixedEntry = 0;
+    static constexpr std::size_t kUserChangeEntry = 1;
+    static constexpr std::size_t kEarlyQueueEntry = 2;
+    static constexpr std::size_t kHeadSize = 3;
+
+    /// The values of the head.
+    static constexpr std::uint32_t kFixed = 0;
+    static constexpr std::uint32_t kChangeable = 1;
+    static constexpr std::uint32_t kChangedByUser = 2;
+    static constexpr std::uint32_t kNotChangedByUser = 3;
+    static constexpr std::uint32_t kQueuedEarly = 4;
+    static constexpr std::uint32_t kNotQueuedEarly = 5;
+
+    FeaturePriority() = default;
+    explicit FeaturePriority(std::vector<std::uint32_t> entries) : m_entries(std::move(entries)) {}
+
+    bool IsEmpty() const noexcept { return m_entries.empty(); }
+    std::size_t GetSize() const noexcept { return m_entries.size(); }
+    std::span<const std::uint32_t> GetEntries() const noexcept { return m_entries; }
+    std::uint32_t operator[](std::size_t position) const noexcept { return m_entries[position]; }
+
+    /// Replaces one entry of the head; nothing when the priority is empty.
+    void SetHeadEntry(std::size_t position, std::uint32_t value) noexcept {
+        if (position < m_entries.size()) {
+            m_entries[position] = value;
+        }
+    }
+    void Append(std::uint32_t entry) { m_entries.push_back(entry); }
+    void Clear() noexcept { m_entries.clear(); }
+
+    /// Whether this one starts with a fixed feature's head.
+    bool IsOfFixedFeature() const noexcept { return !m_entries.empty() && m_entries[kFixedEntry] == kFixed; }
+
+    /// This priority outranks the other. False when either is empty, and for equal lists.
+    bool IsHigherThan(const FeaturePriority& other) const noexcept {
+        return !IsEmpty() && !other.IsEmpty() && LexicographicallyLess(*this, other);
+    }
+    /// Read "the left is higher than the right", as `IsHigherThan`.
+    friend bool operator<(const FeaturePriority& a, const FeaturePriority& b) noexcept { return a.IsHigherThan(b); }
+    friend bool operator==(const FeaturePriority&, const FeaturePriority&) = default;
+
+    /// A strict ordering of all lists, the empty one first.
+    static bool LexicographicallyLess(const FeaturePriority& a, const FeaturePriority& b) noexcept {
+        return std::ranges::lexicographical_compare(a.m_entries, b.m_entries);
+    }
+
+    /// "[1, 3, 5, 12]".
+    CXString GetDebugDisplayString() const;
+
+private:
+    std::vector<std::uint32_t> m_entries;
+};
+
+}  // namespace orvane

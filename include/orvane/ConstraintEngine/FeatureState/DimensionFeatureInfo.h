@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "orvane/Attributes/RangeOfDimension.h"
+#include "orvane/ConstraintEngine/FeatureState/ValueBaseFeatureInfo.h"
+#include "orvane/Platform/Dimension.h"
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+/// The state of a dimension feature (or a range of dimensions).
+///
+/// Two lengths are equal when they lie within `kTolerance` of each other in the units the operation names. The
+/// supported values are one interval; a value is chosen by stepping whole units through it past the sub-intervals
+/// the records exclude. A range operand is an interval: a value within it meets EQUAL_TO, one outside it NOT_EQUAL_TO.
+/// The bounds themselves satisfy "at most" and "at least"; an empty choice counts as unsatisfiable. A restriction that
+/// may remove capabilities narrows the range capability, unless that would leave nothing.
+class ORVANE_API DimensionFeatureInfo final : public ValueBaseFeatureInfo {
+public:
+    static constexpr double kTolerance = 0.499999;
+    /// The range of a feature whose capability is equivalent to 0..0, in `kDefaultUnits`.
+    static constexpr double kDefaultRangeLimit = 1000.0;
+    static constexpr Dimension::UnitsEnum kDefaultUnits = Dimension::kMillimetres;
+    /// The units of the in-interval tests and of the exclusion test of the value choice.
+    static constexpr Dimension::UnitsEnum kIntervalUnits = Dimension::kMicrometres;
+
+    DimensionFeatureInfo(const SettingIdentifier& setting, ConstraintEngineMkII& engine);
+
+    bool IsValueAllowed(const Value& value) override;
+    void ClearCachedCurrentValue() override;
+    void ClearCachedSupportStates() override;
+    ComparisonResultEnum EvaluateComparison(tagComparisonEnum comparison, const Value& operand,
+                                            const ConditionOptions& options) override;
+    std::uint32_t RemoveConstraint(const ConstraintMkII* constraint, bool evaluateFirst) override;
+    std::uint32_t RecordConstraint(tagComparisonEnum comparison, const Value& operand, const ConditionOptions& options,
+                                   const ConstraintMkII* constraint) override;
+    bool DoesValueSatisfyComparison(tagComparisonEnum comparison, const Value& operand,
+                                    const ConditionOptions& options) override;
+    void InvalidateDependents() override;
+    /// Dimensions and ranges of dimensions.
+    bool AcceptsOperand(const AttributeValue& operand) const override;
+
+    CandidateTestEnum TestCandidateValue(const Value& candidate, const Value& operand, tagComparisonEnum comparison,
+                                         ConditionOptions::TreatmentOfUnspecifiedEnum treatment) override;
+    FeaturePriority GetBlockingPriority(const Value& value, const ValueRecords& records) override;
+    /// A range becomes a dimension holding its lower bound.
+    void NormalizeValue(MutableValue& value) override;
+    CandidateTestEnum TryEveryValue(const Value& operand, tagComparisonEnum comparison, const ConditionOptions& options,
+                                    Value& chosen, bool includeDefaultRestrictions) override;
+    bool IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) override;
+    bool IsBlockedOnlyByDefaultRestriction(const Value& value) override;
+    AttributeValueEnum GetValueSyntax() const override { return AVTE_DIMENSION; }
+    void KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand, tagComparisonEnum comparison,
+                                   const ConditionOptions& options, Value& candidate, BestBlocked& best) override;
+    void RecordUnspecifiedPreviousValue() override;
+
+    /// The current value, or a zero length without one.
+    const Dimension& GetCachedDimensionValue();
+    /// The supported interval, fetched once until support is cleared, its bounds in order.
+    const RangeOfDimension& GetSupportedRange();
+
+    /// a compares with b within the tolerance, in the given units.
+    static bool CompareDimensions(const Dimension& a, tagComparisonEnum comparison, const Dimension& b,
+                                  Dimension::UnitsEnum units);
+
+private:
+    bool IsPreferredByOtherRecord(const Dimension& value, const ConstraintMkII* constraint) const;
+    bool IsBlockedByRecords(const Dimension& value, const ValueRecords& records) const;
+    /// Narrows the interval to what the comparison allows; false when nothing is left.
+    bool NarrowRange(RangeOfDimension& range, tagComparisonEnum comparison, const AttributeValue& operand) const;
+    /// A whole-unit step through the interval past the excluded sub-intervals; empty when stepping passes the end.
+    std::optional<Dimension> ChooseDimension(const RangeOfDimension& range, const ValueRecords& excluded) const;
+    void RestrictCapabilityRange(tagComparisonEnum comparison, const AttributeValue& operand);
+
+    std::optional<RangeOfDimension> m_supportedRange;
+    std::optional<Dimension> m_cachedDimension;
+};
+
+}  // namespace orvane

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+
+#include "orvane/ConstraintEngine/Conditions/ConditionStateEnum.h"
+#include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ObserverManager/ObserverPriorityEnum.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+class ConstraintEngineMkII;
+class IConstraintEngineMkIIHost;
+
+/// One concrete constraint: a definition specialised to one combination of feature states.
+///
+/// A run evaluates the trigger and the target and, by the constraint's type, enforces a restriction, applies a
+/// preference or synchronises; it remembers what it did so that a later run can withdraw it. When both soft attempts
+/// of a violated restriction fail, the side whose change touches the lower priority is forced, the trigger on a tie; a
+/// default restriction never changes its trigger. A restriction whose target outranks its trigger by natural priority
+/// never enforces itself, by design: rule sets state both directions.
+///
+/// A constraint runs at most `kMaxRunsPerCycle` times in one constraint cycle and then falls silent until the next.
+/// The count belongs to the cycle: it is kept with the number of the cycle it counts, so ending a cycle touches no
+/// constraint. A run builds no text unless somebody reads its execution context.
+class ORVANE_API ConstraintMkII {
+public:
+    static constexpr std::uint32_t kMaxRunsPerCycle = 50;
+    /// The execution context of a run.
+    static constexpr std::uint32_t kRunContextId = 31539;
+
+    /// Clones the conditions to their state before specialisation and specialises them, the trigger from the front of
+    /// `states`, the target from the states after it. The trigger's natural priority is taken before the target's.
+    ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
+                   const ConstraintMkIIOptions& options, const CXString& location, const CXString& macro,
+                   const CXString& xml, const VecShpFeatInfoType& states);
+    ConstraintMkII(const ConstraintMkII&) = delete;
+    ConstraintMkII& operator=(const ConstraintMkII&) = delete;
+    ~ConstraintMkII();
+
+    /// One run, inside the engine host's mass-set postponement. A failure leaves the flags as they were before.
+    void Run();
+
+    std::uint32_t GetConstraintNumber() const noexcept { return m_number; }
+    ConstraintEngineMkII& GetConstraintEngine() const noexcept { return *m_engine; }
+    IConditionMkII& GetTriggerCondition() const noexcept { return *m_trigger; }
+    IConditionMkII& GetTargetCondition() const noexcept { return *m_target; }
+    const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
+    /// The engine switches off capability removal here for conditions that cannot take part in it.
+    ConstraintMkIIOptions& GetConstraintOptionsForEngine() noexcept { return *m_options; }
+    /// The priority at which the engine host runs it.
+    ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
+
+    const CXString& GetDebugOriginLocationString() const noexcept { return m_location; }
+    const CXString& GetDebugOriginMacroString() const noexcept { return m_macro; }
+    const CXString& GetXmlDebugOutputString() const noexcept { return m_xml; }
+
+    bool HasRun() const noexcept { return m_hasRun; }
+    bool IsApplied() const noexcept { return m_isApplied; }
+    bool HasChangedTarget() const noexcept { return m_hasChangedTarget; }
+    bool IsEvaluated() const noexcept { return m_isEvaluated; }
+    bool DoesTargetOutrankTrigger() const noexcept { return m_targetOutranksTrigger; }
+    /// The runs in the given constraint cycle.
+    std::uint32_t GetRunCount(std::uint32_t cycle) const noexcept { return cycle == m_countedCycle ? m_runCount : 0; }
+
+    CXString GetDebugDisplayString() const;
+
+private:
+    IConstraintEngineMkIIHost& GetHost() const;
+    /// Counts the run in the host's current cycle; false beyond the cap.
+    bool CountRun() noexcept;
+    bool ComputeTargetOutranksTrigger() const;
+    void Dispatch(bool& applied, bool& changedTarget);
+    bool ShouldRun();
+    void Withdraw();
+    void RunRestriction(bool isDefaultRestriction, bool& applied, bool& changedTarget);
+    void EnforceRestriction(ConditionStateEnum trigger, ConditionStateEnum target, bool isDefaultRestriction,
+                            bool& applied, bool& changedTarget);
+    void EnforceForcedTrigger(ConditionStateEnum target, bool isDefaultRestriction, bool& applied, bool& changedTarget);
+    void ChangeTargetFirst(bool isDefaultRestriction, bool& applied, bool& changedTarget);
+    void ChangeTriggerFirst(bool isDefaultRestriction, bool& applied, bool& changedTarget);
+    void ForceLowerSide(const FeaturePriority& triggerPriority, IConditionMkII& triggerPart,
+                        const FeaturePriority& targetPriority, IConditionMkII& targetPart, bool& applied,
+                        bool& changedTarget);
+    void ForceTarget(IConditionMkII& part, bool& changedTarget);
+    void ForceTrigger(IConditionMkII& part, bool& applied);
+    /// The target's records of this constraint go; the constraint is no longer in force.
+    void ClearTargetRecords(bool& applied);
+    void RunPreference(bool& applied);
+    void RunSynchronization(bool& applied);
+
+    ConstraintEngineMkII* m_engine;
+    OrvSharedPtr<IConditionMkII> m_trigger;
+    OrvSharedPtr<IConditionMkII> m_target;
+    OrvSharedPtr<ConstraintMkIIOptions> m_options;
+    CXString m_location;
+    CXString m_macro;
+    CXString m_xml;
+    std::uint32_t m_number;
+    bool m_targetOutranksTrigger = false;
+    bool m_hasRun = false;
+    bool m_isApplied = true;
+    bool m_hasChangedTarget = false;
+    bool m_isEvaluated = false;
+    std::uint32_t m_countedCycle = 0;
+    std::uint32_t m_runCount = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/Identifiers/SettingIdentifier.h"
+#include "orvane/ObserverManager/ObserverPriorityEnum.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+class ConstraintEngineMkII;
+class FeatureId;
+class FeatureInfo;
+
+inline namespace DataModelIds {
+
+/// Where a feature stands in a constraint.
+enum FeatureParticipationInConstraintEnum : std::uint32_t {
+    FPC_IN_TRIGGER = 0,
+    FPC_IN_TARGET_ONLY = 1,
+    FPC_NOT_PARTICIPATING = 2,
+};
+
+}  // namespace DataModelIds
+
+/// A small record a host can attach to a definition: the stack of the code that built it.
+class ORVANE_API ConstraintMetaData {
+public:
+    ConstraintMetaData() = default;
+    explicit ConstraintMetaData(CXString stack) : m_stack(std::move(stack)) {}
+
+    const CXString& GetConstraintStackString() const noexcept { return m_stack; }
+    void SetConstraintStackString(CXString stack) { m_stack = std::move(stack); }
+
+private:
+    CXString m_stack;
+};
+
+/// One declared constraint: when the trigger holds, the target must hold, is preferred, or follows.
+///
+/// A definition's conditions name features in sets of contexts. When the engine initialises, the definition binds its
+/// conditions and expands into concrete constraints, one per combination of the feature states they represent. The
+/// combinations are formed in parallel: a condition with one state joins every combination, and all others must have
+/// the same number of states, the k-th of each going together; unequal counts give no constraint at all. When a list
+/// of collections grows, the definition adds the constraints of the new items.
+///
+/// Every constructor takes the next number of a process-wide counter, so definitions are numbered in creation order
+/// and the engine walks them so. A definition without a trigger or a target, or whose conditions name a feature that
+/// has no feature state, is passed over at initialisation and never expanded; nothing is thrown.
+class ORVANE_API ConstraintMkIIDefinition {
+public:
+    /// Empty conditions: a definition the engine passes over.
+    ConstraintMkIIDefinition();
+    /// Shares the conditions and takes a private copy of the options.
+    ConstraintMkIIDefinition(const Condition& trigger, const Condition& target, const ConstraintMkIIOptions& options);
+    /// Shares everything but the XML text and the cache, and takes a new number.
+    ConstraintMkIIDefinition(const ConstraintMkIIDefinition& other);
+    /// Keeps this one's number, from-XML mark, XML text and cache.
+    ConstraintMkIIDefinition& operator=(const ConstraintMkIIDefinition& other);
+    virtual ~ConstraintMkIIDefinition();
+
+    /// The next number a definition takes.
+    static std::uint32_t GetNextConstraintDefinitionId() noexcept;
+
+    /// Identity.
+    bool operator==(const ConstraintMkIIDefinition& other) const noexcept { return this == &other; }
+    /// By number.
+    bool operator<(const ConstraintMkIIDefinition& other) const noexcept { return m_number < other.m_number; }
+    /// Equal trigger, target and options: what a removal definition looks for. The engine normalises removal
+    /// definitions first, so that one naming no disable behaviour matches the definition it was written for.
+    bool Equals(const ConstraintMkIIDefinition& other) const;
+
+    bool HasBothConditions() const noexcept { return m_trigger && m_target; }
+    const OrvSharedPtr<IConditionMkII>& GetTriggerCondition() const noexcept { return m_trigger; }
+    const OrvSharedPtr<IConditionMkII>& GetTargetCondition() const noexcept { return m_target; }
+    const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
+    const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const noexcept { return m_metaData; }
+    std::uint32_t GetConstraintDefinitionId() const noexcept { return m_number; }
+    const CXString& GetDebugOriginLocationString() const noexcept { return m_location; }
+    const CXString& GetDebugOriginMacroString() const noexcept { return m_macro; }
+    const CXString& GetXmlDebugOutputString() const noexcept { return m_xml; }
+    bool GetIsXmlConstraint() const noexcept { return m_isFromXml; }
+    ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
+
+    void SetDebugOriginLocationString(CXString location) { m_location = std::move(location); }
+    void SetDebugOriginMacroString(CXString macro) { m_macro = std::move(macro); }
+    void SetXmlDebugOutputString(CXString xml) { m_xml = std::move(xml); }
+    void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept { m_metaData = std::move(metaData); }
+    /// Exempts the definition from removal definitions.
+    void SetIsXmlConstraint() noexcept { m_isFromXml = true; }
+    /// "Added in %s - Line: %ld"; the macro names the adding statement, "ADD_XML_CONSTRAINT( %s, %s );" when `xml` is
+    /// not empty (which then becomes the XML text), else "ADD_CONSTRAINT( %s, %s );".
+    void SetDebugOriginStrings(const wchar_t* place, std::uint32_t line, const wchar_t* first, const wchar_t* second,
+                               const CXString& xml);
+    /// The macro and the XML text directly; the location stays.
+    void SetDebugOriginStrings(CXString macro, CXString xml);
+
+    FeatureParticipationInConstraintEnum DoesFeatureParticipate(const SettingIdentifier& setting) const;
+    void GetParticipatingFeatureIds(std::vector<FeatureId>& features) const;
+    void GetRepresentedFeatures(RepresentedFeatures& features) const;
+
+    /// Binds the conditions to the engine at the definition's priority, then normalises: a disable target without a
+    /// disable behaviour disables controls. Only the definition's own copy of the options changes.
+    void Initialize(ConstraintEngineMkII& engine);
+    /// Normalises options the way `Initialize` does; removal definitions are normalised before they are compared.
+    static void NormalizeConstraintDefinition(const IConditionMkII* target, ConstraintMkIIOptions& options);
+    /// Normalises this definition's own options without binding its conditions: what the engine does to a removal
+    /// definition before comparing it.
+    void Normalize();
+    /// Hands the engine one constraint per combination.
+    void AddConstraints();
+    /// Whether the trigger or the target involves the list's context; the answers are cached per list.
+    bool IsListOfCollectionsFeatureInvolved(const FeatureInfo& list);
+    /// Adds the constraints of the combinations that reach beyond the first `covered` items of the list.
+    void AddMissingListOfCollectionsConstraints(const FeatureInfo& list, std::uint32_t covered);
+
+    void OutputXmlDebugString() const {}
+    void Dump() const {}
+
+private:
+    /// Initialised, with both conditions.
+    bool CanExpand() const noexcept;
+    /// Hands the engine the constraint of one combination.
+    void AddConstraint(const VecShpFeatInfoType& states);
+
+    ConstraintEngineMkII* m_engine = nullptr;
+    OrvSharedPtr<IConditionMkII> m_trigger;
+    OrvSharedPtr<IConditionMkII> m_target;
+    OrvSharedPtr<ConstraintMkIIOptions> m_options;
+    OrvSharedPtr<ConstraintMetaData> m_metaData;
+    CXString m_location;
+    CXString m_macro;
+    CXString m_xml;
+    bool m_isFromXml = false;
+    std::uint32_t m_number;
+    std::map<SettingIdentifier, bool> m_listOfCollectionsCache;
+};
+
+}  // namespace orvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "orvane/Platform/Export.h"
+
+namespace orvane {
+
+class ConstraintMkII;
+
+/// Orders constraints by their creation number, so that every set of constraints is walked the same way on every
+/// system and in every run; an order by address would show in messages and in chosen values.
+struct ORVANE_API ConstraintNumberLess {
+    bool operator()(const ConstraintMkII* a, const ConstraintMkII* b) const noexcept;
+};
+
+/// A set of constraints that the engine keeps alive; the set holds no share of them.
+using ConstraintSet = std::set<const ConstraintMkII*, ConstraintNumberLess>;
+template <typename Value>
+using ConstraintMap = std::map<const ConstraintMkII*, Value, ConstraintNumberLess>;
+
+}  // namespace orvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "orvane/ConstraintEngine/Conditions/FeaturePriority.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+class FeatureInfo;
+
+/// The feature states whose constraints of one observer priority wait to run.
+///
+/// A state is a member at most once. The next to run is the one of highest working priority, ties going to the
+/// smaller setting; taking it costs a logarithm of the size, not a walk.
+///
+/// A new member waits unsorted until the queue is next taken from. Then every waiting member is given its key, its
+/// working priority, in setting order: asking a state for its priority the first time numbers setting paths, and this
+/// is the order in which a walk of the queue would ask. From then on a member is kept under that key, so a change of
+/// its working priority must go through `Rekey`. Members are taken out, never re-sorted in place, before their
+/// settings change.
+class ORVANE_API FeatureInfoRunQueue {
+public:
+    /// False, with nothing changed, when the state is already a member.
+    bool Insert(const OrvSharedPtr<FeatureInfo>& state);
+    bool IsEmpty() const noexcept { return m_entries.empty() && m_waiting.empty(); }
+    std::size_t GetSize() const noexcept { return m_entries.size() + m_waiting.size(); }
+    bool Contains(const FeatureInfo& state) const;
+
+    /// Takes out the member of highest working priority. The queue must not be empty.
+    OrvSharedPtr<FeatureInfo> TakeFirst();
+    /// Moves a member that was kept under `oldKey` to its present working priority; nothing for a waiting member.
+    void Rekey(const FeatureInfo& state, const FeaturePriority& oldKey);
+    /// Takes out, in queue order, every member for which `select` holds.
+    std::vector<OrvSharedPtr<FeatureInfo>> TakeMembersIf(const std::function<bool(const FeatureInfo&)>& select);
+
+private:
+    struct Entry {
+        FeaturePriority key;
+        OrvSharedPtr<FeatureInfo> state;
+    };
+    /// By key (`FeaturePriority::LexicographicallyLess`), then by setting.
+    struct EntryLess {
+        bool operator()(const Entry& a, const Entry& b) const;
+    };
+
+    /// By setting.
+    struct StateLess {
+        bool operator()(const OrvSharedPtr<FeatureInfo>& a, const OrvSharedPtr<FeatureInfo>& b) const;
+    };
+
+    void KeyWaitingMembers();
+
+    std::set<OrvSharedPtr<FeatureInfo>, StateLess> m_waiting;
+    std::set<Entry, EntryLess> m_entries;
+};
+
+}  // namespace orvane

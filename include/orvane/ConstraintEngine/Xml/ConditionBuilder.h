@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "orvane/Attributes/RangeOfDimension.h"
+#include "orvane/Attributes/RangeOfInteger.h"
+#include "orvane/ConstraintEngine/Conditions/ComparisonEnum.h"
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
+#include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/Dictionaries/PageSizeTypeEnum.h"
+#include "orvane/Identifiers/FeatureId.h"
+#include "orvane/Identifiers/SemtraSyntax.h"
+#include "orvane/Identifiers/SettingIdentifier.h"
+#include "orvane/Identifiers/ValueEnum.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Dimension.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+class IConstraintsIntegratorMkII;
+class MediaSizeRangeConditionHandler;
+class MediaSizeTypeConditionHandler;
+
+/// Assembles one condition of the XML constraint document from what an `if` or `then` element says.
+///
+/// The reader writes the fields directly while it reads the element, asks once for the condition and, for a `then`,
+/// once for the disable behaviour, and then drops the builder. `GetComparisonEnum` may add to the values or the
+/// options ("absent-or-equal-to" and "present-and-not-equal-to"), so it is called once per build. What makes no
+/// condition gives an empty pointer.
+class ORVANE_API ConditionBuilder {
+public:
+    /// What a document names when it gives no syntax.
+    static constexpr SemtraSyntax::SemtraSyntaxEnum kNoSyntax = SemtraSyntax::ESEMTRA_UNKNOWN;
+
+    ConditionBuilder(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
+                     MediaSizeTypeConditionHandler& typeHandler) noexcept
+        : m_integrator(integrator), m_rangeHandler(rangeHandler), m_typeHandler(typeHandler) {}
+
+    /// The options become the current ones `|` the given ones: an option already present stays.
+    void AddConditionOptions(const ConditionOptions& options);
+    /// The operation keyword's comparison; an unknown keyword, or none, is EQUAL_TO.
+    tagComparisonEnum GetComparisonEnum();
+    /// The feature at the job level when no context is given, else in the given contexts, in their order.
+    static ConstrainableFeature MakeConstrainableFeature(const FeatureId& feature,
+                                                         const std::vector<SettingIdentifier>& contexts);
+    /// By the value syntax; empty when the parts make no condition.
+    void BuildCondition(OrvSharedPtr<Condition>& condition);
+    /// Merges the disable behaviour the user-interface states ask for; the last state in the list decides.
+    void ApplyUiStates(ConstraintMkIIOptions& options) const;
+
+    OrvSharedPtr<Condition> BuildKeywordCondition();
+    OrvSharedPtr<Condition> BuildFeatureRelationCondition();
+    OrvSharedPtr<Condition> BuildMediaSizeRangeCondition();
+    /// `PAGE_SIZE_TYPE_ANY_CUSTOM` stands for its three kinds, as in the condition's single-type constructor.
+    OrvSharedPtr<Condition> BuildMediaSizeTypeCondition();
+
+    // What the element says.
+
+    IConstraintsIntegratorMkII& m_integrator;
+    MediaSizeRangeConditionHandler& m_rangeHandler;
+    MediaSizeTypeConditionHandler& m_typeHandler;
+    FeatureId m_feature;
+    std::vector<SettingIdentifier> m_contexts;
+    CXString m_operation;
+    std::vector<CXString> m_uiStates;
+    SemtraSyntax::SemtraSyntaxEnum m_valueSyntax = kNoSyntax;
+    std::vector<tagValueEnum> m_values;
+    std::int32_t m_integerValue = 0;
+    bool m_booleanValue = true;
+    Dimension m_dimensionValue;
+    RangeOfInteger m_integerRange{0, 0};
+    RangeOfDimension m_dimensionRange{Dimension(0.0, Dimension::kMillimetres), Dimension(0.0, Dimension::kMillimetres)};
+    CXString m_textValue;
+    FeatureId m_otherFeature;
+    std::vector<SettingIdentifier> m_otherContexts;
+    std::vector<PageSizeTypeEnum> m_pageSizeTypes;
+    /// Media-size bounds in the document's unit.
+    std::int32_t m_minX = 0;
+    std::int32_t m_maxX = 0;
+    std::int32_t m_minY = 0;
+    std::int32_t m_maxY = 0;
+    ConditionOptions m_conditionOptions;
+};
+
+}  // namespace orvane

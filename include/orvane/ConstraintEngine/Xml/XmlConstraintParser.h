@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/Platform/CPString.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvSharedPtr.h"
+
+namespace orvane {
+
+class ConditionBuilder;
+class IConstraintsIntegratorMkII;
+class MediaSizeRangeConditionHandler;
+class MediaSizeTypeConditionHandler;
+class XmlDomNode;
+
+/// One import of an XML constraint document, made on the stack by `XmlConstraintServices`.
+///
+/// It reads the registry switch that decides whether an unknown context fails its relationship, parses the text,
+/// collects the literal text of every relationship for debug output (one scan of the text, not one per
+/// relationship), and walks the document. A relationship without a trigger or a target, an `if` or `then` without an
+/// attribute, or any other fault in a relationship is reported with "Skipping the constraint." and the walk goes on.
+class ORVANE_API XmlConstraintParser {
+public:
+    /// The version the parser reads.
+    static constexpr int kMajorVersion = 1;
+    static constexpr int kMinorVersion = 0;
+
+    XmlConstraintParser(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
+                        MediaSizeTypeConditionHandler& typeHandler);
+
+    /// Reads the registry switch: true unless the value is present and not 0.
+    static bool ReadThrowOnUnknownContext();
+    void SetThrowOnUnknownContext(bool fails) noexcept { m_failsOnUnknownContext = fails; }
+
+    bool ParseAndAddConstraints(const CPString& text);
+    void CollectRelationshipSourceTexts(const CPString& text);
+    bool WalkDomTreeAndAddConstraints(const XmlDomNode& root);
+    /// True when a definition was added; false for a removal definition.
+    bool CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node, const CXString& type,
+                                                            const CXString& id, std::size_t sourceTextPosition,
+                                                            bool remove);
+    void CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
+                                          ConstraintMkIIOptions& options, bool isThen, CXString& description);
+    void CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition, const XmlDomNode& node,
+                                                 ConstraintMkIIOptions& options);
+    CXString PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder);
+    CXString ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder, bool forOtherFeature);
+    CXString ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder);
+    void ReadStateOperationData(const XmlDomNode& operation, const CXString& testUiState, ConditionBuilder& builder);
+    CXString ReadValueData(const XmlDomNode& value, ConditionBuilder& builder);
+    CXString ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder);
+    void ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder);
+    void ReadConstraintOptions(const XmlDomNode& options, ConstraintMkIIOptions& constraintOptions);
+
+    /// The collected text of the relationship at that position; empty past the end.
+    const CXString& GetSourceText(std::size_t position) const noexcept;
+
+private:
+    IConstraintsIntegratorMkII& m_integrator;
+    MediaSizeRangeConditionHandler& m_rangeHandler;
+    MediaSizeTypeConditionHandler& m_typeHandler;
+    std::vector<CXString> m_sourceTexts;
+    bool m_failsOnUnknownContext = true;
+};
+
+}  // namespace orvane

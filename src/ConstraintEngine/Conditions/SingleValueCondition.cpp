@@ -1,0 +1,186 @@
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
+
+#include "orvane/Attributes/OptionValue.h"
+#include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "orvane/ConstraintEngine/FeatureState/MultiOptionFeatureInfo.h"
+#include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
+
+namespace orvane {
+
+namespace {
+
+ConditionStateEnum StateOfComparison(ComparisonResultEnum result) {
+    switch (result) {
+        case COMPARISON_HOLDS: return CONDITION_STATE_TRUE;
+        case COMPARISON_HOLDS_ON_FIXED_FEATURE: return CONDITION_STATE_FORCED_TRUE;
+        case COMPARISON_HOLDS_BY_JOB_LEVEL_VALUE: return CONDITION_STATE_TRUE_BY_JOB_LEVEL_VALUE;
+        default: return CONDITION_STATE_FALSE;
+    }
+}
+
+bool IsUnspecifiedOption(const AttributeValue& value) {
+    const OptionValue* option = value.As<OptionValue>();
+    return option != nullptr && !option->IsSpecified();
+}
+
+/// The state that a capability restriction asks the feature's value to take once its capabilities are narrowed.
+ConditionStateEnum PlainState(ConditionStateEnum forced) {
+    return forced == CONDITION_STATE_FORCED_TRUE ? CONDITION_STATE_TRUE : CONDITION_STATE_FALSE;
+}
+
+/// Applies the options' treatment if only unsupported values are involved: true when the condition is invalid.
+bool ApplyOnlyUnsupportedValuesTreatment(IConditionMkII& condition, const ConditionOptions& options) {
+    const auto& treatment = options.GetTreatmentIfOnlyInvolvesUnsupportedValues();
+    if (treatment && *treatment == ConditionOptions::CONDITION_TRUE_IF_ALL_VALUES_UNSUPPORTED) {
+        condition.SetConditionEvaluationOverrideEnum(IConditionMkII::CEO_FORCE_TRUE);
+        return false;
+    }
+    if (treatment && *treatment == ConditionOptions::CONDITION_FALSE_IF_ALL_VALUES_UNSUPPORTED) {
+        condition.SetConditionEvaluationOverrideEnum(IConditionMkII::CEO_FORCE_FALSE);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
+                                           const ValueId& value, const ConditionOptions& options)
+    : SingleValueCondition(feature, comparison, MakeShared<OptionValue>(value), options) {}
+
+SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
+                                           OrvSharedPtr<const AttributeValue> value, const ConditionOptions& options)
+    : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION), m_value(std::move(value)) {}
+
+SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
+    : SimpleCondition(other), m_value(other.m_value) {}
+
+bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() {
+    SetConditionEvaluationOverrideEnum(CEO_NONE);
+    FeatureInfo& state = GetBoundState();
+    const ConditionOptions& options = GetConditionOptions();
+    const tagComparisonEnum comparison = GetComparisonEnum();
+    if (comparison == EQUAL_TO || comparison == CONTAINS) {
+        if (state.IsValueAllowed(m_value)) {
+            return false;
+        }
+        const auto& unspecified = options.GetTreatmentOfUnspecified();
+        if (unspecified && *unspecified == ConditionOptions::OR_VALUE_IS_UNSPECIFIED && !state.IsRequired()) {
+            return false;  // The unspecified value is still possible.
+        }
+    } else {
+        const OptionValue* option = m_value->As<OptionValue>();
+        const ValueId* id = option != nullptr ? option->GetValue().As<ValueId>() : nullptr;
+        if (id == nullptr) {
+            return false;
+        }
+        ValSet values;
+        values.Add(*id);
+        bool offersNothingElse = false;
+        if (state.GetKind() == FEATURE_INFO_OPTION) {
+            offersNothingElse = static_cast<OptionBaseFeatureInfo&>(state).ValSetContainsAllValues(values);
+        } else if (state.GetKind() == FEATURE_INFO_MULTI_OPTION) {
+            offersNothingElse = static_cast<MultiOptionFeatureInfo&>(state).ValSetContainsAllValues(values);
+        }
+        if (!offersNothingElse) {
+            return false;
+        }
+    }
+    return ApplyOnlyUnsupportedValuesTreatment(*this, options);
+}
+
+ConditionStateEnum SingleValueCondition::EvaluateCondition() {
+    switch (GetConditionEvaluationOverrideEnum()) {
+        case CEO_FORCE_TRUE: return CONDITION_STATE_FORCED_TRUE;
+        case CEO_FORCE_FALSE: return CONDITION_STATE_FORCED_FALSE;
+        default: break;
+    }
+    return StateOfComparison(GetBoundState().EvaluateComparison(GetComparisonEnum(), m_value, GetConditionOptions()));
+}
+
+IConditionMkII::RectifyConditionResultEnum SingleValueCondition::AttemptToRectifyCondition(
+    ConditionStateEnum requested, const ConstraintMkII* constraint, bool recordOnly, RectifyConditionEnum mode,
+    FeaturePriority& priority, OrvSharedPtr<IConditionMkII>& /*actedOn*/) {
+    FeatureInfo& state = GetBoundState();
+    const ConditionOptions& options = GetConditionOptions();
+    if (IsCapabilityConstraint(requested, constraint)) {
+        const auto& own = options.GetTreatmentOfUnspecified();
+        const ConditionOptions narrowing(own ? *own : ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED);
+        const tagComparisonEnum comparison = requested == CONDITION_STATE_FORCED_TRUE
+                                                 ? GetComparisonEnum()
+                                                 : GetInverseComparisonEnum(GetComparisonEnum());
+        state.RecordConstraint(comparison, m_value, narrowing, constraint);
+        if (state.IsSupported()) {
+            state.AttemptToRectifyComparison(PlainState(requested), GetComparisonEnum(), m_value, options, constraint,
+                                             recordOnly, true, false, priority);
+        }
+        return RCR_RECTIFIED;
+    }
+    const bool rectified =
+        state.AttemptToRectifyComparison(requested, GetComparisonEnum(), m_value, options, constraint, recordOnly,
+                                         mode == RECTIFY_FORCE, false, priority);
+    return rectified ? RCR_RECTIFIED : RCR_NOT_RECTIFIED;
+}
+
+FeaturePriority SingleValueCondition::GetLowestNaturalPriority() const {
+    return GetBoundState().GetNaturalPriority();
+}
+
+FeaturePriority SingleValueCondition::GetLowestPriority() const {
+    return GetBoundState().GetPriority();
+}
+
+void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,
+                                      std::size_t& position, bool isTrigger) {
+    SimpleCondition::Specialize(constraint, states, position, isTrigger);
+    if (GetConditionOptions().GetTreatmentOfUnspecified()) {
+        return;
+    }
+    // Equality with a value is false while the feature is unspecified, inequality true; the other way round for
+    // the unspecified value itself.
+    const bool equality = GetComparisonEnum() == EQUAL_TO || GetComparisonEnum() == CONTAINS;
+    const bool unspecified = m_value->GetAttributeValueType() == AVTE_OPTION && IsUnspecifiedOption(*m_value);
+    SetTreatmentOfUnspecified(equality == unspecified ? ConditionOptions::OR_VALUE_IS_UNSPECIFIED
+                                                      : ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED);
+}
+
+OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
+    return MakeShared<SingleValueCondition>(*this);
+}
+
+OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() const {
+    OrvSharedPtr<const AttributeValue> value(m_value->Clone());
+    return MakeShared<SingleValueCondition>(*GetConstrainableFeature(), GetComparisonEnum(), std::move(value),
+                                            GetConditionOptions());
+}
+
+bool SingleValueCondition::IsEqual(const IConditionMkII& other) const {
+    if (this == &other) {
+        return true;
+    }
+    if (GetDerivedClassEnum() != other.GetDerivedClassEnum() || !SimpleCondition::IsEqual(other)) {
+        return false;
+    }
+    return m_value->IsEqual(*static_cast<const SingleValueCondition&>(other).m_value);
+}
+
+CXString SingleValueCondition::GetValueToCompareDumpDisplayString(bool verbose) const {
+    return m_value->GetDumpDisplayString(verbose);
+}
+
+CXString SingleValueCondition::GetDebugDisplayString() const {
+    CXString text = GetSubjectDebugDisplayString();
+    text += L" ";
+    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    text += L" ";
+    text += GetValueToCompareDumpDisplayString(true);
+    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
+    if (!options.IsEmpty()) {
+        text += L" ";
+        text += options;
+    }
+    return text;
+}
+
+}  // namespace orvane

@@ -1,0 +1,359 @@
+/// The option records of a one-option feature: the offered options, what rules each out or favours it, and the
+/// user-interface state of every option built from them.
+
+#include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
+
+#include <optional>
+
+#include "ConstraintEngine/FeatureState/OptionNumbers.h"
+#include "ConstraintEngine/FeatureState/Participation.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
+#include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
+
+namespace orvane {
+namespace {
+
+using feature_state::GetRole;
+using feature_state::ReadOptionNumber;
+using feature_state::Role;
+using Options = ConstraintMkIIOptions;
+
+/// Disable behaviours that act on the whole control rather than on single options.
+bool ActsOnControl(Options::DisableBehaviorEnum behavior) {
+    return behavior == Options::DBE_DISABLE_CONTROLS || behavior == Options::DBE_DISABLE_CONTROLS_AND_HIDE ||
+           behavior == Options::DBE_DISABLE_CONTROLS_AND_CLEAR;
+}
+
+/// Whether a constraint that rules an option out shows it disabled.
+bool DisablesOption(const Options& options) {
+    const auto& behavior = options.GetDisableBehaviorIfPresent();
+    return behavior ? *behavior != Options::DBE_DISABLE_NOTHING : options.IsRestrictionOrDefaultRestriction();
+}
+
+}  // namespace
+
+// The option table.
+
+OptionBaseFeatureInfo::OptionTable& OptionBaseFeatureInfo::GetAvailableOptionsRef() {
+    if (m_options) {
+        return *m_options;
+    }
+    m_options = MakeShared<OptionTable>();
+    IConstraintEngineMkIIHost& host = GetHost();
+    const ListOfValuesSettingsReference offered = host.GetOptions(GetSettingIdentifier());
+    if (offered.GetSize() > 0) {
+        std::vector<ValueId> values;
+        offered.GetVectorOfValues(values);
+        for (const ValueId& value : values) {
+            m_options->try_emplace(value.GetValueEnum());
+        }
+    }
+    if (!host.IsRequired(GetSettingIdentifier())) {
+        m_options->try_emplace(VAL_UNSPECIFIED);
+    }
+    return *m_options;
+}
+
+const OptionBaseFeatureInfo::OptionTable& OptionBaseFeatureInfo::GetAvailableOptions() {
+    return GetAvailableOptionsRef();
+}
+
+void OptionBaseFeatureInfo::ReplaceAvailableOptions(OptionTable table) {
+    m_options = MakeShared<OptionTable>(std::move(table));
+}
+
+void OptionBaseFeatureInfo::ClearCachedSupportStates() {
+    m_options = nullptr;
+    m_preferences.clear();
+    m_defaultRestrictions.clear();
+    ForgetSupportAnswers();
+}
+
+bool OptionBaseFeatureInfo::IsRestricted(tagValueEnum option, const ConstraintSet& restrictions) const {
+    if (!restrictions.empty()) {
+        return true;
+    }
+    const auto entry = m_defaultRestrictions.find(option);
+    return entry != m_defaultRestrictions.end() && !entry->second.empty();
+}
+
+// Questions about values.
+
+bool OptionBaseFeatureInfo::IsValueAllowed(const Value& value) {
+    if (!value) {
+        return !IsRequired();
+    }
+    const std::optional<tagValueEnum> number = ReadOptionNumber(value.get());
+    if (!number) {
+        return false;
+    }
+    if (GetAvailableOptionsRef().contains(*number)) {
+        return true;
+    }
+    if (*number == VAL_UNSPECIFIED) {
+        return !IsRequired();
+    }
+    return *number >= VAL_FIRST_DYNAMIC_ENUM_VALUE && AreUserDefinedValuesSupported();
+}
+
+bool OptionBaseFeatureInfo::AcceptsOperand(const AttributeValue& operand) const {
+    return ReadOptionNumber(&operand).has_value();
+}
+
+bool OptionBaseFeatureInfo::DoesValueSatisfyComparison(tagComparisonEnum comparison, const Value& operand,
+                                                       const ConditionOptions& /*options*/) {
+    const std::optional<tagValueEnum> number = ReadOptionNumber(operand.get());
+    if (!number) {
+        return false;
+    }
+    const OptionTable& table = GetAvailableOptionsRef();
+    if (comparison == NOT_EQUAL_TO) {
+        if (AreUserDefinedValuesSupported()) {
+            return true;
+        }
+        return table.size() > 1 || (table.size() == 1 && table.begin()->first != *number);
+    }
+    return *number == VAL_UNSPECIFIED ? !IsRequired() : table.contains(*number);
+}
+
+bool OptionBaseFeatureInfo::AreValSetValuesDisabled(const ValSet& values, tagSetIncludeOrExcludeEnum sense) {
+    const OptionTable& table = GetAvailableOptionsRef();
+    if (sense == SET_INCLUDE) {
+        for (const tagValueEnum value : values.GetMembers()) {
+            const auto entry = table.find(value);
+            if (entry == table.end() || !IsRestricted(value, entry->second)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (const auto& [option, restrictions] : table) {
+        if (!values.Contains(option) && !IsRestricted(option, restrictions)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OptionBaseFeatureInfo::ValSetContainsAllValues(const ValSet& values) {
+    if (AreUserDefinedValuesSupported() && HasCurrentValue() &&
+        feature_state::ReadStoredOptionNumber(GetCurrentValue().get()) >= VAL_FIRST_DYNAMIC_ENUM_VALUE) {
+        return false;
+    }
+    for (const auto& entry : GetAvailableOptionsRef()) {
+        if (!values.Contains(entry.first)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OptionBaseFeatureInfo::IsValueFixed() {
+    if (IsFixed()) {
+        return true;
+    }
+    const OptionTable& table = GetAvailableOptionsRef();
+    return table.empty() || (table.size() == 1 && IsRequired());
+}
+
+// Records.
+
+void OptionBaseFeatureInfo::NotifyOptionsStateChanged() {
+    GetHost().NotifyFeatureChange(GetSettingIdentifier(), FeatureChangeId(FEAT_CHANGE_OPTIONS_STATE_CHANGED));
+}
+
+bool OptionBaseFeatureInfo::RecordDisablingRestriction(ConditionStateEnum requested, const ConstraintMkII* constraint,
+                                                       const ValSet& values, tagSetIncludeOrExcludeEnum sense) {
+    const Options& options = constraint->GetConstraintOptions();
+    const auto& behavior = options.GetDisableBehaviorIfPresent();
+    const bool onControl =
+        behavior ? *behavior != Options::DBE_DISABLE_VALUES_ONLY : !options.IsRestrictionOrDefaultRestriction();
+    if (onControl) {
+        return options.IsRestriction() ? FeatureInfo::RecordDisablingRestriction(requested, constraint, values, sense)
+                                       : true;
+    }
+    if (GetRole(*constraint, GetSettingIdentifier()) != Role::kTargetOnly) {
+        return true;
+    }
+    const bool add = requested == CONDITION_STATE_TRUE;
+    bool changed = false;
+    for (auto& [option, restrictions] : GetAvailableOptionsRef()) {
+        if (values.Contains(option) == (sense == SET_EXCLUDE)) {
+            continue;
+        }
+        bool notify = false;
+        UpdateConstraintSet(restrictions, constraint, add, notify);
+        changed = changed || notify;
+        if (option == VAL_UNSPECIFIED) {
+            add ? AddUnspecifiedDisablingRestriction(constraint) : RemoveUnspecifiedDisablingRestriction(constraint);
+        }
+    }
+    if (changed) {
+        NotifyOptionsStateChanged();
+    }
+    return true;
+}
+
+std::uint32_t OptionBaseFeatureInfo::RemoveConstraint(const ConstraintMkII* constraint, bool evaluateFirst) {
+    if (evaluateFirst) {
+        const ConditionStateEnum trigger = constraint->GetTriggerCondition().EvaluateCondition();
+        if (feature_state::KeepsRecordsOnCheckedWithdrawal(trigger)) {
+            return trigger;
+        }
+    }
+    const auto eraseFrom = [constraint](OptionRecords& records) {
+        bool found = false;
+        for (auto& entry : records) {
+            found = entry.second.erase(constraint) > 0 || found;
+        }
+        return found;
+    };
+    if (m_options && eraseFrom(*m_options)) {
+        NotifyOptionsStateChanged();
+    }
+    if (!m_defaultRestrictions.empty() && eraseFrom(m_defaultRestrictions)) {
+        NotifyOptionsStateChanged();
+    }
+    eraseFrom(m_preferences);
+    return FeatureInfo::RemoveConstraint(constraint, false);
+}
+
+void OptionBaseFeatureInfo::RecordRestrictionForValSet(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                                       const ValSet& values, const ConstraintMkII* constraint) {
+    const Options& options = constraint->GetConstraintOptions();
+    if (requested == CONDITION_STATE_FORCED_TRUE || !options.IsRestrictionOrDefaultRestriction()) {
+        return;
+    }
+    const bool inTable = options.IsRestriction();
+    const bool isTarget = GetRole(*constraint, GetSettingIdentifier()) == Role::kTargetOnly;
+    const bool holds = IsHoldingConditionState(requested);
+    bool changed = false;
+    for (auto& [option, restrictions] : GetAvailableOptionsRef()) {
+        // The target's options outside what it must be are ruled out while it holds; the trigger's inside what
+        // triggers while it is false.
+        const bool ruledOutSide = comparison == EQUAL_TO ? !values.Contains(option) : values.Contains(option);
+        if ((comparison != EQUAL_TO && comparison != NOT_EQUAL_TO) || ruledOutSide != isTarget) {
+            continue;
+        }
+        const bool add = isTarget ? holds : requested == CONDITION_STATE_FALSE;
+        bool notify = false;
+        if (inTable) {
+            UpdateConstraintSet(restrictions, constraint, add, notify);
+        } else if (add) {
+            UpdateConstraintSet(m_defaultRestrictions[option], constraint, true, notify);
+        } else if (const auto entry = m_defaultRestrictions.find(option); entry != m_defaultRestrictions.end()) {
+            UpdateConstraintSet(entry->second, constraint, false, notify);
+        }
+        changed = changed || notify;
+        if (option == VAL_UNSPECIFIED) {
+            add ? AddUnspecifiedDisablingRestriction(constraint) : RemoveUnspecifiedDisablingRestriction(constraint);
+        }
+    }
+    const auto& behavior = options.GetDisableBehaviorIfPresent();
+    if (isTarget && ((behavior && ActsOnControl(*behavior)) || (comparison == EQUAL_TO && values.GetSize() == 1))) {
+        holds ? AddDisablingConstraint(constraint) : RemoveDisablingConstraint(constraint);
+    }
+    if (changed) {
+        NotifyOptionsStateChanged();
+    }
+}
+
+void OptionBaseFeatureInfo::RecordPreferenceForValSet(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                                      const ValSet& values, const ConstraintMkII* constraint) {
+    RemoveConstraint(constraint, false);
+    const ConditionStateEnum state = IsHoldingConditionState(requested) ? CONDITION_STATE_TRUE : requested;
+    const Role role = GetRole(*constraint, GetSettingIdentifier());
+    const bool favours = (role == Role::kTargetOnly && state == CONDITION_STATE_TRUE) ||
+                         (role == Role::kTrigger && state == CONDITION_STATE_FALSE);
+    for (const auto& entry : GetAvailableOptionsRef()) {
+        const tagValueEnum option = entry.first;
+        const bool selected = comparison == EQUAL_TO       ? values.Contains(option)
+                              : comparison == NOT_EQUAL_TO ? !values.Contains(option)
+                                                           : false;
+        if (!selected) {
+            continue;
+        }
+        if (favours) {
+            m_preferences[option].insert(constraint);
+            if (option == VAL_UNSPECIFIED) {
+                AddUnspecifiedPreference(constraint);
+            }
+            continue;
+        }
+        const auto preference = m_preferences.find(option);
+        if (preference == m_preferences.end()) {
+            continue;
+        }
+        preference->second.erase(constraint);
+        if (option == VAL_UNSPECIFIED) {
+            RemoveUnspecifiedPreference(constraint);
+        }
+        if (preference->second.empty()) {
+            m_preferences.erase(preference);
+        }
+    }
+}
+
+// User-interface states of the options.
+
+void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId>& options,
+                                                       std::vector<InterpretedState>& states, bool withTexts) {
+    const OptionTable& table = GetAvailableOptionsRef();
+    OrvSharedPtr<InterpretedState> featureState;
+    for (const ValueId& option : options) {
+        const auto entry = table.find(option.GetValueEnum());
+        if (entry == table.end()) {
+            states.emplace_back();
+            continue;
+        }
+        std::vector<const ConstraintMkII*> candidates(entry->second.begin(), entry->second.end());
+        if (const auto defaults = m_defaultRestrictions.find(entry->first); defaults != m_defaultRestrictions.end()) {
+            for (const ConstraintMkII* constraint : defaults->second) {
+                if (IsDefaultRestrictionActive(constraint)) {
+                    candidates.push_back(constraint);
+                }
+            }
+        }
+        bool disabled = false;
+        MessageRequests requests;
+        for (const ConstraintMkII* constraint : candidates) {
+            const Options& constraintOptions = constraint->GetConstraintOptions();
+            if (GetRole(*constraint, GetSettingIdentifier()) != Role::kTargetOnly ||
+                !DisablesOption(constraintOptions)) {
+                continue;
+            }
+            disabled = true;
+            if (const auto& request = constraintOptions.GetConstraintMsgRequest(); withTexts && request) {
+                requests.emplace(request->GetConstraintMsgTypeEnum(), request);
+            }
+        }
+        if (!disabled) {
+            states.emplace_back();
+            continue;
+        }
+        CXString restrictionText;
+        CXString infoText;
+        const bool hasRestrictionRequests = requests.contains(CONSTRAINT_MSG_TYPE_CBR);
+        const bool hasInfoRequests = requests.size() > requests.count(CONSTRAINT_MSG_TYPE_CBR);
+        if (withTexts) {
+            GenerateConstraintMessages(requests, restrictionText, infoText);
+        }
+        // An empty text from the option's own requests falls back on the feature's.
+        const auto fallBack = [&](CXString& text, bool hasRequests, CXString (InterpretedState::*own)() const) {
+            if (!hasRequests) {
+                text = CXString();
+            } else if (text.IsEmpty()) {
+                if (!featureState) {
+                    featureState = GetInterpretedState();
+                }
+                text = ((*featureState).*own)();
+            }
+        };
+        fallBack(restrictionText, hasRestrictionRequests, &InterpretedState::GetCbrBtnMsg);
+        fallBack(infoText, hasInfoRequests, &InterpretedState::GetInfoBtnMsg);
+        states.emplace_back(true, false, false, std::move(infoText), std::move(restrictionText),
+                            kUnconstrainedPriority);
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,243 @@
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
+#include "orvane/Identifiers/FeatureId.h"
+#include "orvane/Support/Formatter.h"
+
+namespace orvane {
+
+namespace {
+
+/// Numbers definitions in creation order across the process. Constraints are built by one thread at a time; the
+/// counter is atomic only so that no number is ever handed out twice.
+std::atomic<std::uint32_t> g_nextDefinitionNumber{1};
+
+std::uint32_t TakeDefinitionNumber() noexcept {
+    return g_nextDefinitionNumber.fetch_add(1, std::memory_order_relaxed);
+}
+
+/// Whether every context of the feature has a state to bind; a syntax without a kind of state leaves gaps.
+bool HasEveryState(const RepresentedFeature& feature) noexcept {
+    return !feature.states.empty() &&
+           std::ranges::none_of(feature.states, [](const OrvSharedPtr<FeatureInfo>& state) { return !state; });
+}
+
+/// How many constraints the represented features give: entries of one state join every combination, all others must
+/// share one count. Unequal counts give none, and so does a feature without a state, which cannot be bound.
+std::size_t CountCombinations(const RepresentedFeatures& features) noexcept {
+    std::size_t count = 1;
+    for (const RepresentedFeature& feature : features) {
+        const std::size_t size = feature.states.size();
+        if (!HasEveryState(feature) || (size != count && size != 1 && count != 1)) {
+            return 0;
+        }
+        count = std::max(count, size);
+    }
+    return count;
+}
+
+/// The states of the next combination, the k-th of each entry together; an entry stays on its last state.
+VecShpFeatInfoType TakeCombination(RepresentedFeatures& features) {
+    VecShpFeatInfoType states;
+    states.reserve(features.size());
+    for (RepresentedFeature& feature : features) {
+        states.push_back(feature.states[feature.position]);
+        if (feature.position + 1 < feature.states.size()) {
+            ++feature.position;
+        }
+    }
+    return states;
+}
+
+/// The path of the list's first item that the constraints do not yet cover.
+SettingIdentifier GetFirstUncoveredItem(const SettingIdentifier& list, std::uint32_t covered) {
+    SettingIdentifier item = list;
+    if (!item.IsFeatJob()) {
+        item.GetElements().back().itemIndex = static_cast<std::int16_t>(covered);
+    }
+    return item;
+}
+
+/// Whether one of the states lies in the list at or after its first uncovered item.
+bool ReachesBeyond(const VecShpFeatInfoType& states, const SettingIdentifier& list,
+                   const SettingIdentifier& firstUncovered) noexcept {
+    return std::ranges::any_of(states, [&](const OrvSharedPtr<FeatureInfo>& state) {
+        const SettingIdentifier& setting = state->GetSettingIdentifier();
+        return setting.StartsWith(list) && !(setting < firstUncovered);
+    });
+}
+
+}  // namespace
+
+ConstraintMkIIDefinition::ConstraintMkIIDefinition()
+    : m_options(MakeShared<ConstraintMkIIOptions>()), m_number(TakeDefinitionNumber()) {}
+
+ConstraintMkIIDefinition::ConstraintMkIIDefinition(const Condition& trigger, const Condition& target,
+                                                   const ConstraintMkIIOptions& options)
+    : m_trigger(trigger.GetICondition()),
+      m_target(target.GetICondition()),
+      m_options(options.Clone()),
+      m_metaData(MakeShared<ConstraintMetaData>()),
+      m_number(TakeDefinitionNumber()) {}
+
+ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinition& other)
+    : m_engine(other.m_engine),
+      m_trigger(other.m_trigger),
+      m_target(other.m_target),
+      m_options(other.m_options),
+      m_metaData(other.m_metaData),
+      m_location(other.m_location),
+      m_macro(other.m_macro),
+      m_isFromXml(other.m_isFromXml),
+      m_number(TakeDefinitionNumber()) {}
+
+ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMkIIDefinition& other) {
+    m_engine = other.m_engine;
+    m_trigger = other.m_trigger;
+    m_target = other.m_target;
+    m_options = other.m_options;
+    m_metaData = other.m_metaData;
+    m_location = other.m_location;
+    m_macro = other.m_macro;
+    return *this;
+}
+
+ConstraintMkIIDefinition::~ConstraintMkIIDefinition() = default;
+
+std::uint32_t ConstraintMkIIDefinition::GetNextConstraintDefinitionId() noexcept {
+    return g_nextDefinitionNumber.load(std::memory_order_relaxed);
+}
+
+bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) const {
+    if (this == &other) {
+        return true;
+    }
+    if (!HasBothConditions() || !other.HasBothConditions()) {
+        return false;
+    }
+    return m_trigger->IsEqual(*other.m_trigger) && m_target->IsEqual(*other.m_target) && *m_options == *other.m_options;
+}
+
+void ConstraintMkIIDefinition::SetDebugOriginStrings(const wchar_t* place, std::uint32_t line, const wchar_t* first,
+                                                     const wchar_t* second, const CXString& xml) {
+    m_location = formatToCXString("Added in %s - Line: %ld", place, line);
+    if (xml.IsEmpty()) {
+        m_macro = formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second);
+        return;
+    }
+    m_macro = formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second);
+    m_xml = xml;
+}
+
+void ConstraintMkIIDefinition::SetDebugOriginStrings(CXString macro, CXString xml) {
+    m_macro = std::move(macro);
+    m_xml = std::move(xml);
+}
+
+FeatureParticipationInConstraintEnum ConstraintMkIIDefinition::DoesFeatureParticipate(
+    const SettingIdentifier& setting) const {
+    if (m_trigger && m_trigger->DoesFeatureParticipate(setting)) {
+        return FPC_IN_TRIGGER;
+    }
+    if (m_target && m_target->DoesFeatureParticipate(setting)) {
+        return FPC_IN_TARGET_ONLY;
+    }
+    return FPC_NOT_PARTICIPATING;
+}
+
+void ConstraintMkIIDefinition::GetParticipatingFeatureIds(std::vector<FeatureId>& features) const {
+    if (m_trigger) {
+        m_trigger->GetParticipatingFeatureIds(features);
+    }
+    if (m_target) {
+        m_target->GetParticipatingFeatureIds(features);
+    }
+}
+
+void ConstraintMkIIDefinition::GetRepresentedFeatures(RepresentedFeatures& features) const {
+    if (m_trigger) {
+        m_trigger->GetRepresentedFeatures(features);
+    }
+    if (m_target) {
+        m_target->GetRepresentedFeatures(features);
+    }
+}
+
+void ConstraintMkIIDefinition::Initialize(ConstraintEngineMkII& engine) {
+    m_engine = &engine;
+    if (!HasBothConditions()) {
+        return;
+    }
+    const ObserverPriorityEnum priority = GetPriority();
+    m_trigger->Initialize(&engine, priority);
+    m_target->Initialize(&engine, priority);
+    Normalize();
+}
+
+void ConstraintMkIIDefinition::Normalize() {
+    NormalizeConstraintDefinition(m_target.get(), *m_options);
+}
+
+void ConstraintMkIIDefinition::NormalizeConstraintDefinition(const IConditionMkII* target,
+                                                             ConstraintMkIIOptions& options) {
+    if (target != nullptr && target->IsDerivedClass(IConditionMkII::DC_DISABLE_CONDITION) &&
+        !options.IsDisableBehaviorSpecified()) {
+        options.SetDisableBehaviorEnum(ConstraintMkIIOptions::DBE_DISABLE_CONTROLS);
+    }
+}
+
+bool ConstraintMkIIDefinition::CanExpand() const noexcept {
+    return m_engine != nullptr && HasBothConditions();
+}
+
+void ConstraintMkIIDefinition::AddConstraints() {
+    if (!CanExpand()) {
+        return;
+    }
+    RepresentedFeatures features;
+    GetRepresentedFeatures(features);
+    const std::size_t combinations = CountCombinations(features);
+    for (std::size_t k = 0; k < combinations; ++k) {
+        AddConstraint(TakeCombination(features));
+    }
+}
+
+bool ConstraintMkIIDefinition::IsListOfCollectionsFeatureInvolved(const FeatureInfo& list) {
+    const SettingIdentifier& setting = list.GetSettingIdentifier();
+    if (const auto found = m_listOfCollectionsCache.find(setting); found != m_listOfCollectionsCache.end()) {
+        return found->second;
+    }
+    const bool involved = HasBothConditions() &&
+                          (m_trigger->DoesContextParticipate(setting) || m_target->DoesContextParticipate(setting));
+    m_listOfCollectionsCache.emplace(setting, involved);
+    return involved;
+}
+
+void ConstraintMkIIDefinition::AddMissingListOfCollectionsConstraints(const FeatureInfo& list, std::uint32_t covered) {
+    if (!CanExpand()) {
+        return;
+    }
+    const SettingIdentifier& listSetting = list.GetSettingIdentifier();
+    const SettingIdentifier firstUncovered = GetFirstUncoveredItem(listSetting, covered);
+    RepresentedFeatures features;
+    GetRepresentedFeatures(features);
+    const std::size_t combinations = CountCombinations(features);
+    for (std::size_t k = 0; k < combinations; ++k) {
+        VecShpFeatInfoType states = TakeCombination(features);
+        if (ReachesBeyond(states, listSetting, firstUncovered)) {
+            AddConstraint(states);
+        }
+    }
+}
+
+void ConstraintMkIIDefinition::AddConstraint(const VecShpFeatInfoType& states) {
+    m_engine->AddConstraint(
+        MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target, *m_options, m_location, m_macro, m_xml, states));
+}
+
+}  // namespace orvane

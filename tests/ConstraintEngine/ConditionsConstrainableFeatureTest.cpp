@@ -1,0 +1,104 @@
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
+#include "orvane/ConstraintEngine/Conditions/ContextSet.h"
+
+namespace orvane {
+namespace {
+
+const SettingIdentifier kJob;
+const SettingIdentifier kFrontCoverMedia(FEAT_FRONT_COVER, FEAT_MEDIA_COL);
+const SettingIdentifier kBackCoverMedia(FEAT_BACK_COVER, FEAT_MEDIA_COL);
+
+TEST(ConstrainableFeatures, TheDefaultOneStandsForNothing) {
+    const ConstrainableFeature nothing;
+    EXPECT_EQ(nothing.GetFeatureEnum(), FEAT_JOB);
+    EXPECT_EQ(nothing.GetNumberOfContexts(), 0u);
+    EXPECT_FALSE(nothing.IsRepresented(kJob));
+    EXPECT_FALSE(nothing.IsRepresented(SettingIdentifier(FEAT_COPIES)));
+    EXPECT_FALSE(nothing.IsContextInvolved(kJob));
+}
+
+TEST(ConstrainableFeatures, AFeatureNumberMeansTheJobLevelOnly) {
+    const ConstrainableFeature media(FEAT_MEDIA_TYPE);
+    EXPECT_TRUE(media.IsRepresented(SettingIdentifier(FEAT_MEDIA_TYPE)));
+    EXPECT_FALSE(media.IsRepresented(SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_TYPE)));
+    EXPECT_FALSE(media.IsRepresented(SettingIdentifier(FEAT_COPIES)));
+    EXPECT_TRUE(media.IsContextInvolved(kJob));
+    EXPECT_FALSE(media.IsContextInvolved(SettingIdentifier(FEAT_FRONT_COVER)));
+}
+
+TEST(ConstrainableFeatures, ASettingGivesItsLeafInTheContextOfItsPath) {
+    const ConstrainableFeature media(SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE));
+    EXPECT_EQ(media.GetFeatureEnum(), FEAT_MEDIA_TYPE);
+    ASSERT_EQ(media.GetNumberOfContexts(), 1u);
+    EXPECT_EQ(media.GetContextSet()->GetMembers()[0], kFrontCoverMedia);
+
+    EXPECT_TRUE(media.IsRepresented(SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE)));
+    EXPECT_FALSE(media.IsRepresented(SettingIdentifier(FEAT_MEDIA_TYPE)));
+    // A context is involved when some context of the feature lies at or below it.
+    EXPECT_TRUE(media.IsContextInvolved(kJob));
+    EXPECT_TRUE(media.IsContextInvolved(SettingIdentifier(FEAT_FRONT_COVER)));
+    EXPECT_TRUE(media.IsContextInvolved(kFrontCoverMedia));
+    EXPECT_FALSE(media.IsContextInvolved(kBackCoverMedia));
+}
+
+TEST(ConstrainableFeatures, EqualityAndOrderFollowFeatureThenContextsInOrder) {
+    ContextSet frontThenBack;
+    frontThenBack.Add(kFrontCoverMedia);
+    frontThenBack.Add(kBackCoverMedia);
+    ContextSet backThenFront;
+    backThenFront.Add(kBackCoverMedia);
+    backThenFront.Add(kFrontCoverMedia);
+
+    const ConstrainableFeature a(FeatureId(FEAT_MEDIA_TYPE), frontThenBack, SET_INCLUDE);
+    const ConstrainableFeature b(FeatureId(FEAT_MEDIA_TYPE), backThenFront, SET_INCLUDE);
+    EXPECT_TRUE(a == ConstrainableFeature(FeatureId(FEAT_MEDIA_TYPE), frontThenBack, SET_INCLUDE));
+    EXPECT_FALSE(a == b);
+    EXPECT_NE(a < b, b < a);
+    EXPECT_FALSE(a < a);
+
+    // The feature number decides first.
+    const ConstrainableFeature copies(FEAT_COPIES);
+    EXPECT_EQ(copies < a, FEAT_COPIES < FEAT_MEDIA_TYPE);
+    EXPECT_EQ(a < copies, FEAT_MEDIA_TYPE < FEAT_COPIES);
+}
+
+TEST(ConstrainableFeatures, ExcludingIsNotKept) {
+    ContextSet contexts;
+    contexts.Add(kFrontCoverMedia);
+    const ConstrainableFeature feature(FeatureId(FEAT_MEDIA_TYPE), contexts, SET_EXCLUDE);
+    EXPECT_EQ(feature.GetIncludeOrExcludeEnum(), SET_INCLUDE);
+    EXPECT_TRUE(feature.IsRepresented(SettingIdentifier(kFrontCoverMedia, FEAT_MEDIA_TYPE)));
+}
+
+TEST(ConstrainableFeatures, ASharedContextSetIsSeenChangingACopiedOneIsNot) {
+    auto shared = MakeShared<ContextSet>();
+    shared->Add(kFrontCoverMedia);
+    const ConstrainableFeature sharing(FeatureId(FEAT_MEDIA_TYPE), shared, SET_INCLUDE);
+    const ConstrainableFeature copying(FeatureId(FEAT_MEDIA_TYPE), *shared, SET_INCLUDE);
+    const ConstrainableFeature copyOfSharing = sharing;
+
+    shared->Add(kBackCoverMedia);
+    const SettingIdentifier backCoverType(kBackCoverMedia, FEAT_MEDIA_TYPE);
+    EXPECT_TRUE(sharing.IsRepresented(backCoverType));
+    EXPECT_TRUE(copyOfSharing.IsRepresented(backCoverType));
+    EXPECT_FALSE(copying.IsRepresented(backCoverType));
+}
+
+TEST(ConstrainableFeatures, TheDebugTextListsEveryContext) {
+    ContextSet contexts;
+    contexts.Add(kFrontCoverMedia);
+    contexts.Add(kBackCoverMedia);
+    const ConstrainableFeature feature(FeatureId(FEAT_MEDIA_TYPE), contexts, SET_INCLUDE);
+    const std::wstring expected = std::wstring(FeatureId(FEAT_MEDIA_TYPE).GetDumpDisplayString(false).c_str()) +
+                                  L" [Contexts: - " + kFrontCoverMedia.GetDumpDisplayString().c_str() + L"- " +
+                                  kBackCoverMedia.GetDumpDisplayString().c_str() + L"]";
+    EXPECT_EQ(std::wstring(feature.GetDebugDisplayString().c_str()), expected);
+}
+
+}  // namespace
+}  // namespace orvane

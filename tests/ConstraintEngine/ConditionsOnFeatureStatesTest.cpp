@@ -1,0 +1,192 @@
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Testing/HostFixture.h"
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/DisableCondition.h"
+#include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
+#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/Services/ConstraintEngineMkIIHost.h"
+
+namespace orvane {
+namespace {
+
+/// Conditions bound, as a constraint binds them, to the feature states of the example printer's current settings:
+/// one copy, one-sided, collated, finishings "none".
+class ConditionsOnFeatureStates : public HostFixture {
+protected:
+    ConditionsOnFeatureStates()
+        : m_engineHost(MakeShared<ConstraintEngineMkIIHost>(Host())),
+          m_engine(MakeShared<ConstraintEngineMkII>(m_engineHost)) {
+        m_engine->Initialize();
+    }
+
+    /// The trigger of a new constraint, specialised to the first state of each feature; the target is `target`.
+    IConditionMkII& Bind(const Condition& trigger,
+                         const Condition& target = Condition(FEAT_COLLATION, EQUAL_TO, VAL_COLLATED)) {
+        return Constrain(*trigger.GetICondition(), *target.GetICondition()).GetTriggerCondition();
+    }
+
+    ConstraintMkII& Constrain(IConditionMkII& trigger, IConditionMkII& target) {
+        trigger.Initialize(m_engine.get(), OBSERVER_PRIORITY_CONSTRAINTS);
+        target.Initialize(m_engine.get(), OBSERVER_PRIORITY_CONSTRAINTS);
+        RepresentedFeatures features;
+        trigger.GetRepresentedFeatures(features);
+        target.GetRepresentedFeatures(features);
+        VecShpFeatInfoType states;
+        for (const RepresentedFeature& feature : features) {
+            EXPECT_FALSE(feature.states.empty());
+            states.push_back(feature.states.front());
+        }
+        m_constraints.push_back(
+            MakeShared<ConstraintMkII>(*m_engine, trigger, target, ConstraintMkIIOptions(), L"", L"", L"", states));
+        return *m_constraints.back();
+    }
+
+    static FeatureInfo& StateOf(IConditionMkII& condition) {
+        return *static_cast<SimpleCondition&>(condition).GetFeatureInfo();
+    }
+
+    IConditionMkII::RectifyConditionResultEnum Rectify(IConditionMkII& condition, ConditionStateEnum requested) {
+        FeaturePriority priority;
+        OrvSharedPtr<IConditionMkII> actedOn;
+        return condition.AttemptToRectifyCondition(requested, m_constraints.back().get(), false,
+                                                   IConditionMkII::RECTIFY_FORCE, priority, actedOn);
+    }
+
+    ConstraintEngineMkII& Engine() { return *m_engine; }
+
+private:
+    OrvSharedPtr<ConstraintEngineMkIIHost> m_engineHost;
+    OrvSharedPtr<ConstraintEngineMkII> m_engine;
+    std::vector<OrvSharedPtr<ConstraintMkII>> m_constraints;
+};
+
+TEST_F(ConditionsOnFeatureStates, AnOperandOfAnotherKindThanItsFeatureCannotBeExecuted) {
+    struct Case {
+        const char* name;
+        Condition condition;
+        IConditionMkII::ConditionExecutableStateEnum executable;
+    };
+    const Case cases[] = {
+        {"option", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED), IConditionMkII::CES_EXECUTABLE},
+        {"number for an option", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, 2),
+         IConditionMkII::CES_INVALID_FEATURE_UNSUPPORTED},
+        {"unspecified for an option", Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_UNSPECIFIED),
+         IConditionMkII::CES_EXECUTABLE},
+        {"number", Condition(FEAT_COPIES, GREATER_THAN, 1), IConditionMkII::CES_EXECUTABLE},
+        {"option for a number", Condition(FEAT_COPIES, GREATER_THAN, VAL_SIDES_ONE_SIDED),
+         IConditionMkII::CES_INVALID_FEATURE_UNSUPPORTED},
+        {"number for a text", Condition(FEAT_JOB_NAME, EQUAL_TO, 2), IConditionMkII::CES_INVALID_FEATURE_UNSUPPORTED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IConditionMkII& condition = Bind(c.condition);
+        EXPECT_EQ(condition.GetConditionExecutableState(), c.executable);
+        EXPECT_EQ(condition.GetConditionEvaluationOverrideEnum(), IConditionMkII::CEO_NONE);
+    }
+}
+
+TEST_F(ConditionsOnFeatureStates, SingleAndMultiValueConditionsReadTheCurrentSettings) {
+    const ValSet oneOrLongEdge{VAL_SIDES_ONE_SIDED, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE};
+    struct Case {
+        const char* name;
+        Condition condition;
+        ConditionStateEnum state;
+    };
+    const Case cases[] = {
+        {"sides equal to its value", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED), CONDITION_STATE_TRUE},
+        {"sides equal to another", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
+         CONDITION_STATE_FALSE},
+        {"copies above one", Condition(FEAT_COPIES, GREATER_THAN, 1), CONDITION_STATE_FALSE},
+        {"copies below two", Condition(FEAT_COPIES, LESS_THAN, 2), CONDITION_STATE_TRUE},
+        {"sides one of a set", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, oneOrLongEdge), CONDITION_STATE_TRUE},
+        {"sides none of a set", Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, oneOrLongEdge), CONDITION_STATE_FALSE},
+        {"sides equal to no value", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, ValSet{}), CONDITION_STATE_FORCED_FALSE},
+        {"sides unequal to no value", Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, ValSet{}),
+         CONDITION_STATE_FORCED_TRUE},
+        {"a set for a number", Condition(FEAT_COPIES, EQUAL_TO, oneOrLongEdge), CONDITION_STATE_TRUE},
+        {"finishings contain none", Condition(FEAT_FINISHINGS, CONTAINS, ValSet{VAL_FIN_NONE}), CONDITION_STATE_TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IConditionMkII& condition = Bind(c.condition);
+        ASSERT_EQ(condition.GetConditionExecutableState(), IConditionMkII::CES_EXECUTABLE);
+        EXPECT_EQ(condition.EvaluateCondition(), c.state);
+    }
+}
+
+TEST_F(ConditionsOnFeatureStates, ASetForANumberNeverChangesIt) {
+    IConditionMkII& condition = Bind(Condition(FEAT_COPIES, EQUAL_TO, ValSet{VAL_SIDES_ONE_SIDED}));
+    EXPECT_EQ(Rectify(condition, CONDITION_STATE_FALSE), IConditionMkII::RCR_RECTIFIED);
+    std::int32_t copies = 0;
+    Current().GetIntegerValue(FEAT_COPIES, copies);
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(ConditionsOnFeatureStates, ARestrictionThatFinishingsBePresentMakesThemRequired) {
+    IConditionMkII& absent = Bind(Condition(FEAT_FINISHINGS, EQUAL_TO, ValSet{VAL_UNSPECIFIED}));
+    FeatureInfo& state = StateOf(absent);
+    ASSERT_TRUE(state.IsSupported());
+
+    EXPECT_EQ(Rectify(absent, CONDITION_STATE_FORCED_FALSE), IConditionMkII::RCR_RECTIFIED);
+    state.ClearCachedStates();
+    EXPECT_TRUE(state.IsSupported());
+    EXPECT_TRUE(state.IsRequired());
+}
+
+TEST_F(ConditionsOnFeatureStates, ARestrictionThatFinishingsBeAbsentRemovesThem) {
+    IConditionMkII& absent = Bind(Condition(FEAT_FINISHINGS, EQUAL_TO, ValSet{VAL_UNSPECIFIED}));
+    FeatureInfo& state = StateOf(absent);
+    ASSERT_TRUE(state.IsSupported());
+
+    EXPECT_EQ(Rectify(absent, CONDITION_STATE_FORCED_TRUE), IConditionMkII::RCR_RECTIFIED);
+    EXPECT_FALSE(state.IsSupported());
+}
+
+TEST_F(ConditionsOnFeatureStates, ADisableTargetHoldsWhileItsRecordStands) {
+    Condition trigger(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED);
+    DisableCondition disable(FEAT_COLLATION, SET_INCLUDE, ValSet{});
+    ConstraintMkII& constraint = Constrain(*trigger.GetICondition(), disable);
+    IConditionMkII& target = constraint.GetTargetCondition();
+    ASSERT_TRUE(target.IsDerivedClass(IConditionMkII::DC_DISABLE_CONDITION));
+    EXPECT_TRUE(target.AreFeaturesApplicable());
+    EXPECT_EQ(target.GetConditionExecutableState(), IConditionMkII::CES_EXECUTABLE);
+
+    EXPECT_EQ(target.EvaluateCondition(), CONDITION_STATE_FALSE);
+    EXPECT_EQ(Rectify(target, CONDITION_STATE_TRUE), IConditionMkII::RCR_RECTIFIED);
+    EXPECT_EQ(target.EvaluateCondition(), CONDITION_STATE_TRUE);
+    EXPECT_EQ(Rectify(target, CONDITION_STATE_NOT_APPLICABLE), IConditionMkII::RCR_RECTIFIED);
+    EXPECT_EQ(target.EvaluateCondition(), CONDITION_STATE_FALSE);
+    EXPECT_THAT(std::wstring(target.GetDebugDisplayString().c_str()), testing::EndsWith(L" IN_SET "));
+}
+
+TEST_F(ConditionsOnFeatureStates, AFeatureInsideAListStandsForItsFirstItemAtLeast) {
+    ConstrainableFeature exceptionMedia(FeatureId(FEAT_MEDIA_TYPE),
+                                        SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL));
+    exceptionMedia.Initialize(&Engine());
+    for (const auto treatment : {ConditionOptions::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED,
+                                 ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED}) {
+        SCOPED_TRACE(treatment);
+        VecShpFeatInfoType states;
+        exceptionMedia.GetAllRepresentedFeatures(states, treatment);
+        ASSERT_EQ(states.size(), 1u);  // The job has no exception pages.
+        EXPECT_EQ(states[0]->GetSettingIdentifier(),
+                  SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE));
+    }
+
+    ConstrainableFeature copies(FEAT_COPIES);
+    copies.Initialize(&Engine());
+    VecShpFeatInfoType states;
+    copies.GetAllRepresentedFeatures(states, ConditionOptions::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]->GetSettingIdentifier(), SettingIdentifier(FEAT_COPIES));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,294 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ConstraintEngine/FeatureStateFakes.h"
+#include "orvane/Attributes/ScalarValues.h"
+#include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/ConstraintEngine/FeatureState/OptionFeatureInfo.h"
+
+namespace orvane::testing_states {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const SettingIdentifier kSides = FEAT_SIDES_IMAGED;
+const SettingIdentifier kOther = FEAT_OUTPUT_DESTINATION;
+const SettingIdentifier kCoverSides = {FEAT_FRONT_COVER, FEAT_SIDES_IMAGED};
+constexpr tagValueEnum kOne = VAL_SIDES_ONE_SIDED;
+constexpr tagValueEnum kLong = VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE;
+constexpr tagValueEnum kShort = VAL_SIDES_TWO_SIDED_FLIP_SHORT_EDGE;
+constexpr auto kUserDefined = static_cast<tagValueEnum>(VAL_FIRST_DYNAMIC_ENUM_VALUE + 4);
+
+class OptionState : public FeatureStateFixture {
+protected:
+    OptionState() {
+        host->options[kSides] = {kOne, kLong, kShort};
+        host->StopTakingInUserChanges();
+        host->RunQueuedConstraints(OBSERVER_PRIORITY_CONSTRAINTS);
+    }
+
+    void SetCurrent(tagValueEnum value) {
+        host->values[kSides] = Option(value);
+        state->ClearCachedCurrentValue();
+    }
+
+    std::vector<tagValueEnum> Offered() {
+        std::vector<tagValueEnum> options;
+        for (const auto& entry : state->GetAvailableOptions()) {
+            options.push_back(entry.first);
+        }
+        return options;
+    }
+
+    /// Rules the option out by a restriction whose trigger has the given priority.
+    const ConstraintMkII* Block(tagValueEnum option, FeaturePriority priority,
+                                const ConstraintMkIIOptions& options = {}) {
+        rules.push_back(MakeRule(kOther, kSides, options, std::move(priority)));
+        state->RecordRestrictionForValSet(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({option}), rules.back().get());
+        return rules.back().get();
+    }
+
+    std::string Written(tagValueEnum value) {
+        return "set " + Name(kSides) + " " + OptionValue(ValueId(value)).GetDumpDisplayString(false).ToUtf8();
+    }
+
+    bool Rectify(ConditionStateEnum requested, tagComparisonEnum comparison, const ValSet& values,
+                 const ConstraintMkII* constraint, bool forced = false,
+                 const ConditionOptions& options = ConditionOptions()) {
+        return state->AttemptToRectifyForValSet(requested, comparison, values, options, constraint, false, forced,
+                                                false, blocking);
+    }
+
+    OrvSharedPtr<OptionFeatureInfo> state = MakeShared<OptionFeatureInfo>(kSides, engine);
+    std::vector<Rule> rules;
+    FeaturePriority blocking;
+};
+
+TEST_F(OptionState, TheUnspecifiedValueIsOfferedUnlessTheFeatureIsRequired) {
+    EXPECT_THAT(Offered(), ElementsAre(VAL_UNSPECIFIED, kOne, kLong, kShort));
+    host->required.insert(kSides);
+    state->ClearCachedSupportStates();
+    EXPECT_THAT(Offered(), ElementsAre(kOne, kLong, kShort));
+}
+
+TEST_F(OptionState, AllowedValuesAreTheOfferedOnesAndUserDefinedOnesWhereAllowed) {
+    host->options[kSides] = {kOne};
+    EXPECT_TRUE(state->IsValueAllowed(nullptr));
+    EXPECT_TRUE(state->IsValueAllowed(Option(kOne)));
+    EXPECT_FALSE(state->IsValueAllowed(Option(kLong)));
+    EXPECT_FALSE(state->IsValueAllowed(Option(kUserDefined)));
+    EXPECT_FALSE(state->IsValueAllowed(FeatureInfo::Value(MakeShared<IntegerValue>(1))));
+    host->userDefined.insert(kSides);
+    host->required.insert(kSides);
+    state->ClearCachedSupportStates();
+    EXPECT_TRUE(state->IsValueAllowed(Option(kUserDefined)));
+    EXPECT_FALSE(state->IsValueAllowed(nullptr));
+}
+
+TEST_F(OptionState, NotEqualCanBeMetOnlyWhenSomethingElseIsOffered) {
+    host->required.insert(kSides);
+    host->options[kSides] = {kOne};
+    EXPECT_FALSE(state->DoesValueSatisfyComparison(NOT_EQUAL_TO, Option(kOne), ConditionOptions()));
+    EXPECT_TRUE(state->DoesValueSatisfyComparison(NOT_EQUAL_TO, Option(kLong), ConditionOptions()));
+    EXPECT_TRUE(state->DoesValueSatisfyComparison(EQUAL_TO, Option(kOne), ConditionOptions()));
+    EXPECT_FALSE(state->DoesValueSatisfyComparison(EQUAL_TO, Option(VAL_UNSPECIFIED), ConditionOptions()));
+}
+
+TEST_F(OptionState, ComparisonsAnswerByValueFixednessAndOperandKind) {
+    SetCurrent(kOne);
+    EXPECT_EQ(state->EvaluateComparison(EQUAL_TO, Option(kOne), ConditionOptions()), COMPARISON_HOLDS);
+    EXPECT_EQ(state->EvaluateComparison(EQUAL_TO, Option(kLong), ConditionOptions()), COMPARISON_FAILS);
+    EXPECT_EQ(state->EvaluateComparison(LESS_THAN, Option(kLong), ConditionOptions()), COMPARISON_HOLDS);
+
+    // An operand of another kind is never taken for an option.
+    const FeatureInfo::Value number(MakeShared<IntegerValue>(static_cast<std::int32_t>(kOne)));
+    EXPECT_FALSE(state->AcceptsOperand(*number));
+    EXPECT_TRUE(state->AcceptsOperand(*Option(VAL_UNSPECIFIED)));
+    EXPECT_EQ(state->EvaluateComparison(EQUAL_TO, number, ConditionOptions()), COMPARISON_FAILS);
+    EXPECT_EQ(state->EvaluateComparison(NOT_EQUAL_TO, number, ConditionOptions()), COMPARISON_HOLDS);
+
+    host->required.insert(kSides);
+    host->options[kSides] = {kOne};
+    state->ClearCachedSupportStates();
+    EXPECT_EQ(state->EvaluateComparison(EQUAL_TO, Option(kOne), ConditionOptions()), COMPARISON_HOLDS_ON_FIXED_FEATURE);
+}
+
+TEST_F(OptionState, ASpecialPageWithoutValueHoldsThroughTheJobLevelValue) {
+    SetCurrent(kOne);
+    host->jobLevels[kCoverSides] = state;
+    OptionFeatureInfo cover(kCoverSides, engine);
+    EXPECT_EQ(cover.EvaluateComparison(EQUAL_TO, Option(kOne), ConditionOptions()),
+              COMPARISON_HOLDS_BY_JOB_LEVEL_VALUE);
+    EXPECT_EQ(cover.EvaluateComparison(EQUAL_TO, Option(kOne), ConditionOptions(ConditionOptions::USE_UNSPECIFIED)),
+              COMPARISON_FAILS);
+}
+
+TEST_F(OptionState, AStoredValueOfAnotherKindReadsAsNoValue) {
+    auto list = MakeShared<ListOfValues>();
+    list->AddAttributeValue(OptionValue(ValueId(kOne)));
+    list->SetIsSpecified(true);
+    host->values[kSides] = list;
+    EXPECT_EQ(state->GetCurrentOptionId().GetValueEnum(), VAL_UNSPECIFIED);
+    EXPECT_FALSE(state->HasCurrentValue());
+    EXPECT_EQ(state->EvaluateComparison(EQUAL_TO, Option(kOne), ConditionOptions()), COMPARISON_FAILS);
+}
+
+TEST_F(OptionState, APreferredAlternateValueWinsOverThePreviousValue) {
+    SetCurrent(kShort);
+    state->SetCachedPreviousValue(Option(kOne));
+    Rule rule = MakeRule(kOther, kSides);
+    TakeLog();
+    EXPECT_TRUE(
+        Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kShort}), rule.get(), false, ConditionOptions(kLong)));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kLong)));
+    SetCurrent(kShort);
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kShort}), rule.get()));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kOne)));
+}
+
+TEST_F(OptionState, WhenEveryCandidateIsBlockedTheWeakestBlockerIsReportedOrOverridden) {
+    host->required.insert(kSides);
+    SetCurrent(kOne);
+    Block(kLong, FeaturePriority({3}));
+    Block(kShort, FeaturePriority({5}));
+    Rule rule = MakeRule(kOther, kSides);
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kOne}), rule.get()));
+    EXPECT_EQ(blocking, FeaturePriority({5}));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kOne}), rule.get(), true));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kShort)));
+}
+
+TEST_F(OptionState, EqualBlockersLeaveTheEarlierCandidate) {
+    host->required.insert(kSides);
+    SetCurrent(kOne);
+    Block(kLong, FeaturePriority({4}));
+    Block(kShort, FeaturePriority({4}));
+    Rule rule = MakeRule(kOther, kSides);
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kOne}), rule.get(), true));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kLong)));
+}
+
+TEST_F(OptionState, AValueAskedForDirectlyIsWrittenEvenWhenNotOffered) {
+    host->options[kSides] = {kOne, kLong};
+    SetCurrent(kOne);
+    Rule rule = MakeRule(kOther, kSides);
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kShort}), rule.get()));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kShort)));
+}
+
+TEST_F(OptionState, WithdrawalWritesBackAnAcceptablePreviousValueUnderDeferral) {
+    SetCurrent(kOne);
+    Rule rule = MakeRule(kOther, kSides);
+    ASSERT_TRUE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), rule.get()));
+    ASSERT_TRUE(state->GetCachedPreviousValue());
+    state->RemoveConstraint(rule.get(), false);
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_NOT_APPLICABLE, EQUAL_TO, ValSet({kLong}), rule.get()));
+    EXPECT_THAT(TakeLog(), ElementsAre("defer", Written(kOne)));
+}
+
+TEST_F(OptionState, CapabilityRestrictionsRemoveOptionsOrRequireTheFeature) {
+    Rule removes = MakeRule(kOther, kSides);
+    Rule prevented = MakeRule(kOther, kSides, ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL);
+    TakeLog();
+    state->RecordConstraint(EQUAL_TO, Option(kOne), ConditionOptions(), prevented.get());
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    state->RecordConstraint(EQUAL_TO, Option(kOne), ConditionOptions(), removes.get());
+    const std::string sides = Name(kSides);
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("remove options of " + sides + ": " + std::to_string(kLong) + " " + std::to_string(kShort),
+                            "require " + sides));
+    state->RemoveOptionsCapabilityForValSet(NOT_EQUAL_TO, ValSet({VAL_UNSPECIFIED}));
+    EXPECT_THAT(TakeLog(), ElementsAre("require " + sides));
+    state->RemoveOptionsCapabilityForValSet(EQUAL_TO, ValSet({kOne, kLong, VAL_UNSPECIFIED}));
+    EXPECT_THAT(TakeLog(), ElementsAre("remove options of " + sides + ": " + std::to_string(kShort)));
+}
+
+TEST_F(OptionState, OptionStatesShowWhatRestrictionsRuleOut) {
+    const ConstraintMkII* restriction = Block(kLong, FeaturePriority({3}));
+    Block(kShort, FeaturePriority({3}), ConstraintMkIIOptions::DBE_DISABLE_NOTHING);
+    std::vector<InterpretedState> states;
+    state->GetOptionInterpretedStates({ValueId(kOne), ValueId(kLong), ValueId(kShort), ValueId(kUserDefined)}, states,
+                                      true);
+    ASSERT_EQ(states.size(), 4U);
+    EXPECT_FALSE(states[0].IsDisabled());
+    EXPECT_TRUE(states[1].IsDisabled());
+    EXPECT_FALSE(states[2].IsDisabled());
+    EXPECT_FALSE(states[3].IsDisabled());
+    EXPECT_EQ(states[3].GetMaxConstrainingFeatPriority(), kUnconstrainedPriority);
+
+    EXPECT_TRUE(state->AreValSetValuesDisabled(ValSet({kLong, kShort}), SET_INCLUDE));
+    EXPECT_FALSE(state->AreValSetValuesDisabled(ValSet({kLong, kUserDefined}), SET_INCLUDE));
+    EXPECT_TRUE(state->AreValSetValuesDisabled(ValSet(), SET_INCLUDE));
+
+    TakeLog();
+    state->RemoveConstraint(restriction, false);
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("notify " + Name(kSides) + " " + std::to_string(FEAT_CHANGE_OPTIONS_STATE_CHANGED)));
+}
+
+TEST_F(OptionState, AWithdrawnPreferenceSendsNoNotice) {
+    Rule preference = MakeRule(kOther, kSides, ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
+    state->RecordPreferenceForValSet(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), preference.get());
+    EXPECT_TRUE(state->GetPreferenceRecords().contains(kLong));
+    TakeLog();
+    state->RemoveConstraint(preference.get(), false);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_TRUE(state->GetPreferenceRecords().at(kLong).empty());
+}
+
+TEST_F(OptionState, AllValuesAreNotContainedWhileAUserDefinedValueIsCurrent) {
+    EXPECT_TRUE(state->ValSetContainsAllValues(ValSet({VAL_UNSPECIFIED, kOne, kLong, kShort})));
+    EXPECT_FALSE(state->ValSetContainsAllValues(ValSet({kOne, kLong, kShort})));
+    host->userDefined.insert(kSides);
+    state->ClearCachedSupportStates();
+    SetCurrent(kUserDefined);
+    EXPECT_FALSE(state->ValSetContainsAllValues(ValSet({VAL_UNSPECIFIED, kOne, kLong, kShort})));
+}
+
+TEST_F(OptionState, ADefaultRestrictionYieldsToAStrongerOneOnTheOptionItWants) {
+    SetCurrent(kOne);
+    const ConstraintMkIIOptions byDefault = ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION;
+    Rule stronger = MakeRule(FEAT_MEDIA_COL, kSides, byDefault, FeaturePriority({1, 3, 5, 12}));
+    state->RecordRestrictionForValSet(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kLong}), stronger.get());
+    ASSERT_TRUE(state->GetDefaultRestrictionRecords().contains(kLong));
+
+    Rule weaker = MakeRule(kOther, kSides, byDefault, FeaturePriority({1, 3, 5, 40}));
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), weaker.get()));
+    EXPECT_THAT(TakeLog(), testing::Not(testing::Contains(Written(kLong))));
+
+    Rule higher = MakeRule(kOther, kSides, byDefault, FeaturePriority({1, 3, 5, 11}));
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), higher.get()));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kLong)));
+}
+
+TEST_F(OptionState, AFixedFeatureOffersOnlyItsCurrentOptionAfterAChange) {
+    host->immutable.insert(kSides);
+    SetCurrent(kLong);
+    state->InvalidateDependents();
+    EXPECT_THAT(Offered(), ElementsAre(kLong));
+    EXPECT_EQ(state->EvaluateComparison(EQUAL_TO, Option(kLong), ConditionOptions()),
+              COMPARISON_HOLDS_ON_FIXED_FEATURE);
+}
+
+TEST_F(OptionState, ASetComparisonIsSatisfiableByWhatIsStillOffered) {
+    host->required.insert(kSides);
+    host->options[kSides] = {kOne, kLong};
+    EXPECT_TRUE(state->IsValSetComparisonSatisfiable(EQUAL_TO, ValSet({kShort, kLong})));
+    EXPECT_FALSE(state->IsValSetComparisonSatisfiable(EQUAL_TO, ValSet({kShort, VAL_UNSPECIFIED})));
+    EXPECT_TRUE(state->IsValSetComparisonSatisfiable(NOT_EQUAL_TO, ValSet({kOne})));
+    EXPECT_FALSE(state->IsValSetComparisonSatisfiable(NOT_EQUAL_TO, ValSet({kOne, kLong})));
+    EXPECT_FALSE(state->IsValSetComparisonSatisfiable(CONTAINS, ValSet({kOne})));
+}
+
+}  // namespace
+}  // namespace orvane::testing_states
