@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "XmlConstraintFailures.h"
+#include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/ConstraintEngine/Xml/XmlConstraintParser.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "XmlConstraintFailures.h"
+#include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
