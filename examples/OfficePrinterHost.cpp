@@ -36,9 +36,11 @@ OfficePrinterHost::OfficePrinterHost()
 
     // 5. The sources take in the current settings, which now answer for the status features.
     ConnectSourcesToCurrentSettings();
-    // 6. The job is made complete, and what the dialog changes from here on can be undone.
+    // 6. The job is made complete, the rules are enforced from now on, and what the dialog changes from here on can be
+    // undone.
     m_requiredFeatures.StartEnforcingRequiredFeatures();
     m_requiredFeatures.EnsureJobLevelRequiredFeaturesAreSpecifiedInCurrentSettings();
+    InitializeConstraintEngine();
     NotifyObservers();
     RecordTransactions();
 }
@@ -59,10 +61,12 @@ Settings OfficePrinterHost::MakeCurrentSettings() {
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
 }
 
-/// The library's sources learn of capabilities only from notifications, so they listen before the printer's source
-/// writes the first one.
+/// The library's sources and the media-size handlers learn of capabilities only from notifications, so they listen
+/// before the printer's source writes the first one.
 void OfficePrinterHost::IntegrateSources() {
     AddEssentialBaseClassDataSources(m_sources);
+    m_sources.push_back(&m_mediaSizeRanges);
+    m_sources.push_back(&m_mediaSizeTypes);
     const std::size_t builtIn = m_sources.size();
     m_sources.push_back(&m_printer);
     for (DataSource* source : m_sources) {

@@ -9,6 +9,7 @@
 #include "orvane/Capabilities/FeatureChangeDebugger.h"
 #include "orvane/Capabilities/StatusFeatureManager.h"
 #include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeConditionHandler.h"
 #include "orvane/Dictionaries/PageSizeDictionary.h"
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Services/RequiredFeatureHandler.h"
@@ -17,8 +18,8 @@
 namespace orvane::example {
 
 /// A complete data model for one office printer: the facade, the managers it is answered with, and the data source
-/// that describes the printer. Constructing it starts the data model up; it is ready for a dialog at once, and records
-/// what can be undone from then on.
+/// that describes the printer and its rules. Constructing it starts the data model up and the rule engine with it; it
+/// is ready for a dialog at once, and records what can be undone from then on.
 ///
 ///     OfficePrinterHost host;
 ///     host.GetIntegerFeature(FEAT_COPIES).SetValue(3);
@@ -42,6 +43,8 @@ public:
     SupportedFeatureNotificationManager& GetSupportedFeatureNotificationManager() override {
         return m_supportedFeatures;
     }
+    MediaSizeRangeConditionHandler& GetMediaSizeRangeConditionHandler() override { return m_mediaSizeRanges; }
+    MediaSizeTypeConditionHandler& GetMediaSizeTypeConditionHandler() override { return m_mediaSizeTypes; }
     DataModelModeEnum GetDataModelMode() override { return kMode; }
     /// Everything is validated.
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
@@ -65,6 +68,8 @@ private:
     void ConnectSourcesToCurrentSettings();
 
     PageSizeDictionary m_pageSizes;
+    MediaSizeRangeConditionHandler m_mediaSizeRanges{m_pageSizes};
+    MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
     CapabilitiesManager m_capabilities;
     Settings m_current;
     DefaultSettings m_defaults;
@@ -74,7 +79,7 @@ private:
     OfficePrinterDataSource m_printer;
     /// Only while debugging.
     std::unique_ptr<FeatureChangeDebugger> m_debugger;
-    /// The facade's own sources first, then the printer.
+    /// The facade's own sources first, then the media-size handlers and the printer.
     std::vector<DataSource*> m_sources;
 };
 

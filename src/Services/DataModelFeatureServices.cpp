@@ -1,6 +1,8 @@
 #include "orvane/Services/DataModelFeatureServices.h"
 
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Xml/XmlConstraintServices.h"
 #include "orvane/FeatureRef/FeatureRefComponents.h"
 #include "orvane/Services/FeatureContextTracker.h"
 #include "orvane/Support/Failure.h"
