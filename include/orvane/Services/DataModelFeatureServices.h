@@ -16,6 +16,7 @@ namespace orvane {
 class ConstraintEngineMkII;
 class DataSource;
 class FeatureContextTracker;
+class PrintJotifDataSource;
 class FeatureRefComponents;
 class ICapabilitiesIntegrator;
 class TransactionManager;
@@ -226,6 +227,7 @@ private:
     FeatureChangeObserverManager m_featureChanges{L"DataModelFeatureChangeObserverManager"};
     EventObserverManager m_events{L"DataModelEventObserverManager"};
     std::unique_ptr<FeatureContextTracker> m_contextTracker;
+    std::unique_ptr<PrintJotifDataSource> m_printJotif;
     std::unique_ptr<XmlConstraintServices> m_xmlConstraints;
     /// Shares the engine's host; goes before the XML services that refer to it.
     std::unique_ptr<ConstraintEngineMkII> m_engine;
