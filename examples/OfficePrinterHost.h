@@ -26,7 +26,10 @@ namespace orvane::example {
 ///     host.NotifyObservers();
 class OfficePrinterHost final : public DataModelFeatureServices {
 public:
-    OfficePrinterHost();
+    OfficePrinterHost() : OfficePrinterHost(std::vector<DataSource*>()) {}
+    /// With further sources, which describe after the printer's and may add to what it offers. They must outlive the
+    /// host.
+    explicit OfficePrinterHost(std::vector<DataSource*> furtherSources);
     ~OfficePrinterHost() override;
 
     // What the facade asks of its host.
@@ -64,7 +67,7 @@ private:
     static constexpr DataModelModeEnum kMode = DM_MODE_DOC_AND_DEVICE;
 
     Settings MakeCurrentSettings();
-    void IntegrateSources();
+    void IntegrateSources(const std::vector<DataSource*>& furtherSources);
     void ConnectSourcesToCurrentSettings();
 
     PageSizeDictionary m_pageSizes;
@@ -79,7 +82,7 @@ private:
     OfficePrinterDataSource m_printer;
     /// Only while debugging.
     std::unique_ptr<FeatureChangeDebugger> m_debugger;
-    /// The facade's own sources first, then the media-size handlers and the printer.
+    /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
 };
 

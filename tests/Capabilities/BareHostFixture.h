@@ -102,6 +102,7 @@ public:
     int TakeFlushes() { return std::exchange(m_flushes, 0); }
 
     using DataModelFeatureServices::GetFeatureChangeObserverManagerRef;
+    using DataModelFeatureServices::InitializeConstraintEngine;
 
 private:
     CapabilitiesManager m_capabilities;

@@ -212,6 +212,9 @@ protected:
                                                                  EnforceRequiredFeaturesEnum enforce);
 
 private:
+    /// The engine's host sends its wake-up calls through the feature-change observer manager.
+    friend class ConstraintEngineMkIIHost;
+
     FeatureContextTracker& GetFeatureContextTrackerRef() { return *m_contextTracker; }
     /// The handle of the class that the leaf's syntax calls for, or a failure that names the getter.
     template <typename Handle>

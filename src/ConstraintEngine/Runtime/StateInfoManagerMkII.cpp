@@ -46,4 +46,14 @@ void StateInfoManagerMkII::AddOptionConstraintAlias(const SettingIdentifier& set
     m_aliases[aliasOption].try_emplace(aliasSetting, setting, option);
 }
 
+const std::pair<SettingIdentifier, ValueId>* StateInfoManagerMkII::FindOptionConstraintAlias(
+    const SettingIdentifier& aliasSetting, const ValueId& aliasOption) const {
+    const auto option = m_aliases.find(aliasOption);
+    if (option == m_aliases.end()) {
+        return nullptr;
+    }
+    const auto setting = option->second.find(aliasSetting);
+    return setting != option->second.end() ? &setting->second : nullptr;
+}
+
 }  // namespace orvane

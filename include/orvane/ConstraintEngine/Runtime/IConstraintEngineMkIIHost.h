@@ -239,6 +239,12 @@ private:
     void NumberCreatedStates();
     /// Raises the state as the user's change of this cycle.
     void RaiseAsUserChange(const OrvSharedPtr<FeatureInfo>& state);
+    /// Forgets the current values of the states of the list's items from `first` on.
+    void ForgetItemsFrom(const SettingIdentifier& list, std::int32_t first);
+    /// A list of collections changed: its items' caches from the first changed one on, or the lost tail deleted.
+    void TakeInListOfCollectionsChange(const SettingIdentifier& list);
+    /// A parent setting changed: the states below it that follow its value are refreshed and queued.
+    void TakeInParentChange(const SettingIdentifier& setting, const OrvSharedPtr<FeatureInfo>& state);
 
     OrvSharedPtr<ConstraintEngineMkII> m_engine;
     FeatureInfoMap m_states;
