@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "OfficePrinterRules.h"
 #include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -127,6 +128,7 @@ void OfficePrinterDataSource::IntegrateSourceData(SourceDataIntegratorInterfaces
     DescribeJob(capabilities);
     DescribeMedia(capabilities);
     WriteStandardDefaults(integrator.GetDefaultSettingsFeatures());
+    AddOfficePrinterRules(integrator.GetConstraintsIntegrator());
 }
 
 }  // namespace orvane::example

@@ -9,7 +9,7 @@
 
 namespace orvane::example {
 
-OfficePrinterHost::OfficePrinterHost()
+OfficePrinterHost::OfficePrinterHost(std::vector<DataSource*> furtherSources)
     : m_capabilities(*this, kMode, /*isReadOnly=*/false, GetFeatureChangeObserverManagerRef(),
                      GetEventObserverManagerRef()),
       m_current(MakeCurrentSettings()),
@@ -28,7 +28,7 @@ OfficePrinterHost::OfficePrinterHost()
     }
 
     // 2 and 3. The sources describe the printer.
-    IntegrateSources();
+    IntegrateSources(furtherSources);
     // 4. A capability read where it is only inherited is copied there from now on, and the defaults not in use are
     // marked read-only.
     m_capabilities.SetCapabilitiesInitializationComplete();
@@ -36,9 +36,11 @@ OfficePrinterHost::OfficePrinterHost()
 
     // 5. The sources take in the current settings, which now answer for the status features.
     ConnectSourcesToCurrentSettings();
-    // 6. The job is made complete, and what the dialog changes from here on can be undone.
+    // 6. The job is made complete, the rules are enforced from now on, and what the dialog changes from here on can be
+    // undone.
     m_requiredFeatures.StartEnforcingRequiredFeatures();
     m_requiredFeatures.EnsureJobLevelRequiredFeaturesAreSpecifiedInCurrentSettings();
+    InitializeConstraintEngine();
     NotifyObservers();
     RecordTransactions();
 }
@@ -59,12 +61,15 @@ Settings OfficePrinterHost::MakeCurrentSettings() {
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
 }
 
-/// The library's sources learn of capabilities only from notifications, so they listen before the printer's source
-/// writes the first one.
-void OfficePrinterHost::IntegrateSources() {
+/// The library's sources and the media-size handlers learn of capabilities only from notifications, so they listen
+/// before the printer's source writes the first one.
+void OfficePrinterHost::IntegrateSources(const std::vector<DataSource*>& furtherSources) {
     AddEssentialBaseClassDataSources(m_sources);
+    m_sources.push_back(&m_mediaSizeRanges);
+    m_sources.push_back(&m_mediaSizeTypes);
     const std::size_t builtIn = m_sources.size();
     m_sources.push_back(&m_printer);
+    m_sources.insert(m_sources.end(), furtherSources.begin(), furtherSources.end());
     for (DataSource* source : m_sources) {
         source->RegisterForIntegrateSourceDataChanges(*this);
     }

@@ -9,6 +9,7 @@
 #include "orvane/Capabilities/FeatureChangeDebugger.h"
 #include "orvane/Capabilities/StatusFeatureManager.h"
 #include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeConditionHandler.h"
 #include "orvane/Dictionaries/PageSizeDictionary.h"
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Services/RequiredFeatureHandler.h"
@@ -17,15 +18,18 @@
 namespace orvane::example {
 
 /// A complete data model for one office printer: the facade, the managers it is answered with, and the data source
-/// that describes the printer. Constructing it starts the data model up; it is ready for a dialog at once, and records
-/// what can be undone from then on.
+/// that describes the printer and its rules. Constructing it starts the data model up and the rule engine with it; it
+/// is ready for a dialog at once, and records what can be undone from then on.
 ///
 ///     OfficePrinterHost host;
 ///     host.GetIntegerFeature(FEAT_COPIES).SetValue(3);
 ///     host.NotifyObservers();
 class OfficePrinterHost final : public DataModelFeatureServices {
 public:
-    OfficePrinterHost();
+    OfficePrinterHost() : OfficePrinterHost(std::vector<DataSource*>()) {}
+    /// With further sources, which describe after the printer's and may add to what it offers. They must outlive the
+    /// host.
+    explicit OfficePrinterHost(std::vector<DataSource*> furtherSources);
     ~OfficePrinterHost() override;
 
     // What the facade asks of its host.
@@ -42,6 +46,8 @@ public:
     SupportedFeatureNotificationManager& GetSupportedFeatureNotificationManager() override {
         return m_supportedFeatures;
     }
+    MediaSizeRangeConditionHandler& GetMediaSizeRangeConditionHandler() override { return m_mediaSizeRanges; }
+    MediaSizeTypeConditionHandler& GetMediaSizeTypeConditionHandler() override { return m_mediaSizeTypes; }
     DataModelModeEnum GetDataModelMode() override { return kMode; }
     /// Everything is validated.
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
@@ -61,10 +67,12 @@ private:
     static constexpr DataModelModeEnum kMode = DM_MODE_DOC_AND_DEVICE;
 
     Settings MakeCurrentSettings();
-    void IntegrateSources();
+    void IntegrateSources(const std::vector<DataSource*>& furtherSources);
     void ConnectSourcesToCurrentSettings();
 
     PageSizeDictionary m_pageSizes;
+    MediaSizeRangeConditionHandler m_mediaSizeRanges{m_pageSizes};
+    MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
     CapabilitiesManager m_capabilities;
     Settings m_current;
     DefaultSettings m_defaults;
@@ -74,7 +82,7 @@ private:
     OfficePrinterDataSource m_printer;
     /// Only while debugging.
     std::unique_ptr<FeatureChangeDebugger> m_debugger;
-    /// The facade's own sources first, then the printer.
+    /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
 };
 

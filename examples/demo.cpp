@@ -1,11 +1,13 @@
 // Starts the data model of an office printer and does with it what a print dialog does: reads the settings, changes
-// them through handles, lets the printer's capabilities correct them, and takes the changes back.
+// them through handles, sees the printer's rules follow and grey out options, lets the printer's capabilities correct
+// them, and takes the changes back.
 //
 // It says what the observers heard after each step, and ends with a failure status if the data model did not do as
 // expected.
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/ResolutionFeatureRef.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
@@ -82,6 +85,26 @@ std::string Sides(FeatureServices& services) {
     return Text(services.GetOptionFeature(FEAT_SIDES_IMAGED));
 }
 
+/// The options as a dialog lists them, a greyed one in brackets, and what the information buttons explain.
+void PrintOptions(const OptionFeatureRef& option) {
+    const std::unique_ptr<const OptionCapability> options = option.GetOptionCapabilities();
+    std::string shown;
+    std::string explained;
+    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+        const OptionWithState& each = options->GetOptionWithState(static_cast<std::uint32_t>(i));
+        const std::string name = each.GetValueId().GetAsSemtraString().ToUtf8();
+        const InterpretedState& state = each.GetInterpretedState();
+        shown += " " + (state.IsDisabled() ? "(" + name + ")" : name);
+        if (explained.empty()) {
+            explained = state.GetInfoBtnMsg().ToUtf8();
+        }
+    }
+    std::printf("    offered:%s\n", shown.c_str());
+    if (!explained.empty()) {
+        std::printf("    why: %s\n", explained.c_str());
+    }
+}
+
 void Step(const char* title) {
     std::printf("\n%s\n", title);
 }
@@ -93,7 +116,8 @@ int main() {
     Listener listener;
     for (const SettingIdentifier& setting :
          {SettingIdentifier(FEAT_COPIES), SettingIdentifier(FEAT_SIDES_IMAGED),
-          SettingIdentifier(FEAT_PRINTER_RESOLUTION), SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE)}) {
+          SettingIdentifier(FEAT_PRINTER_RESOLUTION), SettingIdentifier(FEAT_OUTPUT_DESTINATION),
+          SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE), SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR)}) {
         host.RegisterObserver(listener, SETTINGS_CURRENT, setting, FEAT_CHANGE_VALUE_CHANGED,
                               OBSERVER_PRIORITY_FEATURE_DEFAULT);
     }
@@ -137,6 +161,39 @@ int main() {
         std::printf("    refused: %s\n", failure.what());
     }
     Expect(host.CanUndo(), "undo still works");
+
+    Step("The printer's rules. On yellow labels the job can only be one-sided, and the dialog says why.");
+    OptionFeatureRef mediaColor = media.GetOptionFeature(FEAT_MEDIA_COLOR);
+    OptionFeatureRef mediaType = media.GetOptionFeature(FEAT_MEDIA_TYPE);
+    mediaColor.SetValue(VAL_MEDIA_COLOR_YELLOW);
+    mediaType.SetValue(VAL_MEDIA_TYPE_LABELS);
+    host.NotifyObservers();
+    listener.Report();
+    std::printf("    sides %s\n", Sides(host).c_str());
+    PrintOptions(host.GetOptionFeature(FEAT_SIDES_IMAGED));
+    Expect(Sides(host) == "one-sided", "labels make the job one-sided");
+
+    Step("Envelopes go to the top bin.");
+    mediaType.SetValue(VAL_MEDIA_TYPE_ENVELOPE);
+    host.NotifyObservers();
+    listener.Report();
+    const std::string bin = Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
+    std::printf("    output bin %s\n", bin.c_str());
+    Expect(bin == "top", "envelopes go to the top bin");
+
+    Step("Bond paper is preferably white: choosing it makes the paper white.");
+    mediaType.SetValue(VAL_MEDIA_TYPE_BOND);
+    host.NotifyObservers();
+    listener.Report();
+    std::printf("    %s %s paper\n", Text(mediaColor).c_str(), Text(mediaType).c_str());
+    Expect(Text(mediaColor) == "white", "bond paper is white");
+
+    Step("One undo takes back the bond paper, and the white that came with it.");
+    host.UndoLastTransaction();
+    host.NotifyObservers();
+    listener.Report();
+    std::printf("    %s %s\n", Text(mediaColor).c_str(), Text(mediaType).c_str());
+    Expect(Text(mediaType) == "envelope" && Text(mediaColor) == "yellow", "undo brings back the yellow envelopes");
 
     Step("A script asks for more copies than the printer makes; validation brings them back within range.");
     host.GetIntegerFeature(FEAT_COPIES).SetValue(kTooManyCopies);

@@ -1,8 +1,11 @@
 #include "orvane/Services/DataModelFeatureServices.h"
 
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Xml/XmlConstraintServices.h"
 #include "orvane/FeatureRef/FeatureRefComponents.h"
 #include "orvane/Services/FeatureContextTracker.h"
+#include "orvane/Services/PrintJotifDataSource.h"
 #include "orvane/Support/Failure.h"
 #include "orvane/Transactions/TransactionManager.h"
 #include "orvane/Translators/AttributeFilterFactory.h"
@@ -10,7 +13,9 @@
 
 namespace orvane {
 
-DataModelFeatureServices::DataModelFeatureServices() : m_contextTracker(std::make_unique<FeatureContextTracker>()) {}
+DataModelFeatureServices::DataModelFeatureServices()
+    : m_contextTracker(std::make_unique<FeatureContextTracker>()),
+      m_printJotif(std::make_unique<PrintJotifDataSource>()) {}
 
 // The members' order has the export services go first and the observer managers last.
 DataModelFeatureServices::~DataModelFeatureServices() = default;
@@ -76,6 +81,7 @@ std::unique_ptr<AttributeFilter> DataModelFeatureServices::CreateAttributeFilter
 
 void DataModelFeatureServices::AddEssentialBaseClassDataSources(std::vector<DataSource*>& sources) {
     sources.push_back(m_contextTracker.get());
+    sources.push_back(m_printJotif.get());
 }
 
 bool DataModelFeatureServices::IsDatamodelForClassDriver() const {

@@ -52,6 +52,7 @@ void DataModelFeatureServices::SetToDefaultValues(const SetOfSettingIds& setting
     const std::unique_ptr<NotificationPostponerForMassSet> massSet = PostponeNotificationsForMassSet();
     const std::unique_ptr<AttributeFilter> filter = CreateAttributeFilter(group, contexts, features);
     settings.ForEach(DefaultValueSetterForFeatureRef(*this, *filter));
+    ClearPrevious();
     {
         const BasicExecutionContext delivering(kDeliveringDefaultsContext,
                                                "DataModelFeatureServices::SetToDefaultValues");

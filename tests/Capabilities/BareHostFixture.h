@@ -25,6 +25,8 @@
 #include "orvane/Capabilities/DefaultSettings.h"
 #include "orvane/Capabilities/StatusFeatureManager.h"
 #include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeConditionHandler.h"
+#include "orvane/Dictionaries/PageSizeDictionary.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Services/DataModelFeatureServices.h"
@@ -81,6 +83,8 @@ public:
     SupportedFeatureNotificationManager& GetSupportedFeatureNotificationManager() override {
         return m_supportedFeatures;
     }
+    MediaSizeRangeConditionHandler& GetMediaSizeRangeConditionHandler() override { return m_mediaSizeRanges; }
+    MediaSizeTypeConditionHandler& GetMediaSizeTypeConditionHandler() override { return m_mediaSizeTypes; }
     DataModelModeEnum GetDataModelMode() override { return DM_MODE_DOC_AND_DEVICE; }
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
     void ApplyPrintTicketChanges(IPrintTicketAccess& /*ticket*/, PrintTicketDataSource& /*source*/,
@@ -98,6 +102,7 @@ public:
     int TakeFlushes() { return std::exchange(m_flushes, 0); }
 
     using DataModelFeatureServices::GetFeatureChangeObserverManagerRef;
+    using DataModelFeatureServices::InitializeConstraintEngine;
 
 private:
     CapabilitiesManager m_capabilities;
@@ -106,6 +111,9 @@ private:
     StatusFeatureManager m_statusFeatures;
     SupportedFeatureNotificationManager m_supportedFeatures;
     std::vector<DataSource*> m_sources;
+    PageSizeDictionary m_pageSizes;
+    MediaSizeRangeConditionHandler m_mediaSizeRanges{m_pageSizes};
+    MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
     int m_flushes = 0;
 };
 

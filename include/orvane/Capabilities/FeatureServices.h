@@ -6,6 +6,7 @@
 
 #include "orvane/Capabilities/DataModelObserverInterfaces.h"
 #include "orvane/Identifiers/SetOfSettingIds.h"
+#include "orvane/Identifiers/ValueId.h"
 #include "orvane/Settings/Filters/FilterEnums.h"
 #include "orvane/Settings/IExportSettingsServices.h"
 #include "orvane/Transactions/TransactionRef.h"
@@ -89,6 +90,15 @@ public:
     virtual bool IsDatamodelForClassDriver() const = 0;
     virtual DataModelModeEnum GetDataModelMode() = 0;
 
+    // The rule engine.
+
+    /// The rule engine forgets the previous value it keeps of every setting, so that none is restored later.
+    virtual void ClearPrevious() = 0;
+    /// Records that `aliasOption` of `aliasSetting` stands for `option` of `setting` in the rules' messages; the first
+    /// record of a pair stays. Creates the rule engine.
+    virtual void AddOptionConstrAlias(const SettingIdentifier& setting, const ValueId& option,
+                                      const SettingIdentifier& aliasSetting, const ValueId& aliasOption) = 0;
+
     // Defaults and validation.
 
     /// Resets those of the settings that the filter admits, as one transaction and one delivery.
@@ -138,6 +148,7 @@ public:
 
     virtual void DumpFeatureContextTracker() const {}
     virtual void DumpTransactionManager() const {}
+    virtual void DumpConstraintEngine() const {}
 
 protected:
     FeatureServices() = default;

@@ -4,10 +4,14 @@
 
 namespace orvane {
 
+class CPString;
 class ICapabilitiesIntegrator;
+class IConstraintsIntegratorMkII;
 class IDefaultSettings;
 class IExportSettingsServices;
 class ListOfFeaturesRef;
+class MediaSizeRangeConditionHandler;
+class MediaSizeTypeConditionHandler;
 class UpgradeServices;
 
 /// The part of the facade through which a data source describes the printer: its features, capabilities and defaults.
@@ -16,6 +20,15 @@ public:
     virtual ~SourceDataIntegratorInterfaces() = default;
 
     virtual ICapabilitiesIntegrator& GetCapabilitiesIntegratorRef() = 0;
+
+    /// The rule engine, to which a source adds its constraint definitions; the first call creates it.
+    virtual IConstraintsIntegratorMkII& GetConstraintsIntegrator() = 0;
+    /// Reads a constraint document into the rule engine, creating the engine. An empty text adds nothing; a bad
+    /// relationship is reported and passed over.
+    virtual void ImportXmlConstraints(const CPString& text) = 0;
+    /// The host's handlers of the media-size conditions, which the constraint documents use for good.
+    virtual MediaSizeRangeConditionHandler& GetMediaSizeRangeConditionHandler() = 0;
+    virtual MediaSizeTypeConditionHandler& GetMediaSizeTypeConditionHandler() = 0;
 
     virtual IDefaultSettings& GetDefaultSettingsInterface() = 0;
     /// A handle on the job in the default settings. What is written through it is a change of `SETTINGS_DEFAULT`.

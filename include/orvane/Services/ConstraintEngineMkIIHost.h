@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
@@ -14,6 +16,7 @@ namespace orvane {
 
 class CapabilitiesManager;
 class DataModelFeatureServices;
+class EventNotification;
 class FeatureChangeObserverManager;
 
 /// Binds the rule engine to the facade: it answers the engine's questions from the current settings, the
@@ -106,14 +109,19 @@ public:
     const std::vector<SettingIdentifier>& GetTrackedPaths() const noexcept { return m_trackedPaths; }
 
 private:
-    /// Appends the path of one row of keywords; a row with an unknown keyword is dropped.
-    void AddTrackedPath(const std::vector<CXString>& keywords);
+    /// Appends the path of one row of keywords, outermost first; a row with an unknown keyword is dropped.
+    void AddTrackedPath(std::span<const std::wstring_view> keywords);
     void SendNotifierNotification();
 
     void ProcessImmediateChange();
     void ProcessDirtyFeatureInfos(const INotification& notification);
-    void ProcessUserIntendedChangesComplete();
+    /// The registered states of the setting in every item of its lists, in setting order.
+    std::vector<OrvSharedPtr<FeatureInfo>> FindStatesOfEveryItem(const SettingIdentifier& setting) const;
+    void ProcessUserIntendedChangesComplete(const INotification& notification);
     void ProcessEvent(const INotification& notification);
+    /// `Item` is what the event's list holds: deleted items or moves.
+    template <typename Item>
+    void ProcessListEdit(const EventNotification& event);
     void ProcessNotifierPriority(const INotification& notification, ObserverPriorityEnum priority);
 
     DataModelFeatureServices* m_facade;

@@ -13,11 +13,14 @@
 
 namespace orvane {
 
+class ConstraintEngineMkII;
 class DataSource;
 class FeatureContextTracker;
+class PrintJotifDataSource;
 class FeatureRefComponents;
 class ICapabilitiesIntegrator;
 class TransactionManager;
+class XmlConstraintServices;
 enum FeatureRefEnum : std::int32_t;
 
 /// The one object through which the driver's components reach the data model.
@@ -118,8 +121,26 @@ public:
     void GetAllContextsForFeature(const FeatureId& feature, std::vector<SettingIdentifier>& contexts) override;
     void GetAllSupportedContextsForFeature(const FeatureId& feature, std::vector<SettingIdentifier>& contexts) override;
     bool IsDatamodelForClassDriver() const override;
-    /// Null: this data model has no rules.
-    IStateInfoManager* GetStateInfoManagerPtr() override { return nullptr; }
+
+    // The rule engine. It exists from the first request for the constraints integrator, or for an option alias, and
+    // runs once the host has started it.
+
+    /// The first call creates the engine and its host, which observes nothing until the engine is started.
+    IConstraintsIntegratorMkII& GetConstraintsIntegrator() override;
+    /// Creates the engine; what the document gets wrong is reported and passed over.
+    void ImportXmlConstraints(const CPString& text) override;
+    /// Null while there is no engine; afterwards always the same manager, created on the first request.
+    IStateInfoManager* GetStateInfoManagerPtr() override;
+    void AddOptionConstrAlias(const SettingIdentifier& setting, const ValueId& option,
+                              const SettingIdentifier& aliasSetting, const ValueId& aliasOption) override;
+    /// False only for a document-only feature while the data model runs in device mode.
+    bool AreConstraintsInvolvingFeatureAllowed(const SettingIdentifier& setting) const;
+    /// Does nothing while there is no engine.
+    void ClearPrevious() override;
+
+    /// The manager through which every change of a settings instance is delivered; the engine's host sends its own
+    /// notifications through it too.
+    FeatureChangeObserverManager& GetFeatureChangeObserverManagerRef() { return m_featureChanges; }
 
     /// A new filter for the group, on the host's feature policies.
     std::unique_ptr<AttributeFilter> CreateAttributeFilter(FeaturesParticipatingInFormatEnum group,
@@ -169,7 +190,6 @@ protected:
     /// Asks the host for nothing.
     DataModelFeatureServices();
 
-    FeatureChangeObserverManager& GetFeatureChangeObserverManagerRef() { return m_featureChanges; }
     EventObserverManager& GetEventObserverManagerRef() { return m_events; }
     /// The bundle for handles on the current settings. The first call takes what the host's accessors answer, for good.
     const FeatureRefComponents& GetFeatureRefComponents();
@@ -180,21 +200,37 @@ protected:
     /// Appends the sources that a host may go without: there are none.
     void AddSkippableBaseClassDataSources(std::vector<DataSource*>& /*sources*/) {}
 
+    /// Created on first use, with the engine, over the host's media-size handlers; kept for the facade's life.
+    XmlConstraintServices& GetXmlConstraintServices();
+    /// Registers the tracked paths and starts the engine, which then observes the current settings and binds and
+    /// expands its definitions. Call it once, after every source has integrated its data and the constraint document
+    /// has been read; it does nothing while there is no engine, and nothing once the engine runs.
+    void InitializeConstraintEngine();
+
     /// True when the instance held no feature that the capabilities do not support, or when it is not validated.
     virtual bool ExecuteCapabilitiesValidationOnSettingsInstance(Settings& settings, SettingsValidatorModeEnum mode,
                                                                  EnforceRequiredFeaturesEnum enforce);
 
 private:
+    /// The engine's host sends its wake-up calls through the feature-change observer manager.
+    friend class ConstraintEngineMkIIHost;
+
     FeatureContextTracker& GetFeatureContextTrackerRef() { return *m_contextTracker; }
     /// The handle of the class that the leaf's syntax calls for, or a failure that names the getter.
     template <typename Handle>
     Handle GetTypedFeature(const SettingIdentifier& setting, AttributeValueEnum syntax, const char* handle,
                            SourceLocation here = SourceLocation::Current());
     FeatureRefComponents MakeComponents(Settings& settings);
+    /// The engine's manager of interpreted states, made on the first request; the engine must exist.
+    IStateInfoManager& GetOrCreateStateInfoManager();
 
     FeatureChangeObserverManager m_featureChanges{L"DataModelFeatureChangeObserverManager"};
     EventObserverManager m_events{L"DataModelEventObserverManager"};
     std::unique_ptr<FeatureContextTracker> m_contextTracker;
+    std::unique_ptr<PrintJotifDataSource> m_printJotif;
+    std::unique_ptr<XmlConstraintServices> m_xmlConstraints;
+    /// Shares the engine's host; goes before the XML services that refer to it.
+    std::unique_ptr<ConstraintEngineMkII> m_engine;
     std::unique_ptr<FeatureRefComponents> m_components;
     std::unique_ptr<TransactionManager> m_transactions;
     TranslatorUpgradeServices m_upgradeServices{m_events};

@@ -3,6 +3,7 @@
 #include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexCondition.h"
+#include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
 #include "orvane/ConstraintEngine/Conditions/MultiValueCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
@@ -16,6 +17,14 @@ OrvSharedPtr<IConditionMkII> MakeSingle(const ConstrainableFeature& feature, tag
 }
 
 }  // namespace
+
+Condition::Condition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
+                     const ConstrainableFeature& other, const ConditionOptions& options)
+    : m_condition(MakeShared<FeatureRelationCondition>(feature, comparison, other, options)) {}
+
+Condition::Condition(const ConstrainableFeature& feature, tagComparisonEnum comparison, tagFeatureEnum other,
+                     const ConditionOptions& options)
+    : Condition(feature, comparison, ConstrainableFeature(other), options) {}
 
 Condition::Condition(const ConstrainableFeature& feature, tagComparisonEnum comparison, tagValueEnum value,
                      const ConditionOptions& options)

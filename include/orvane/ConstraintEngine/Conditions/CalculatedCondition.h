@@ -49,6 +49,9 @@ public:
 
 private:
     CalculatedCondition& operator=(const CalculatedCondition& other);
+    /// Whether a rectification changes an operand rather than the own feature: the side that did not just change
+    /// gives way, else the lower-ranking one.
+    bool ChangesExpressionSide() const;
 
     Expression m_expression;
 };

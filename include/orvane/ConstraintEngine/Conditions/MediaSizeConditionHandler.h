@@ -78,7 +78,8 @@ private:
         bool operator()(const Key& a, const Key& b) const;
     };
 
-    void Fill(const Key& key, ValSet& sizes) const;
+    /// The sizes of the condition among the options of the setting, and the unspecified values if the key takes them.
+    void Fill(const Key& key, const SettingIdentifier& optionSetting, ValSet& sizes) const;
 
     SourceDataIntegratorInterfaces* m_integrator = nullptr;
     ICapabilitiesIntegrator* m_capabilities = nullptr;

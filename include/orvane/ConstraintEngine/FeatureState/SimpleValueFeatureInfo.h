@@ -70,6 +70,8 @@ protected:
     const Content& GetCachedContent();
     /// Whether the content meets the record.
     bool MeetsRecord(const Content& content, const ValueRecord& record) const;
+    /// Some record of the map is not met by the content.
+    bool IsBlockedBy(const Content& content, const ValueRecords& records) const;
 
 private:
     std::optional<Content> m_content;

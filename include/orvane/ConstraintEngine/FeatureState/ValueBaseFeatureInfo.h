@@ -112,6 +112,22 @@ protected:
     ValueRecords& GetPreferenceRecordsRef() noexcept { return m_preferences; }
 
 private:
+    /// What one request of the chain works with.
+    struct Request;
+
+    // The steps of `AttemptToRectifyComparison`.
+
+    void RecordPreference(ConditionStateEnum requested, tagComparisonEnum comparison, const Value& operand,
+                          const ConditionOptions& options, const ConstraintMkII* constraint);
+    void RollBack(const Request& request);
+    /// The value asked for is the operand itself.
+    static bool IsDirectRequest(const Request& request);
+    /// False when the request ends there; otherwise `chosen` holds the value to write.
+    bool TryDirectValue(const Request& request, FeaturePriority& priority, Value& chosen);
+    bool RunCandidateChain(Request& request, FeaturePriority& priority, Value& chosen);
+    void WriteChosenValue(const Request& request, const Value& chosen);
+    ValueRecords& GetRecordsFor(const ConstraintMkII& constraint) noexcept;
+
     ValueRecords m_restrictions;
     ValueRecords m_defaultRestrictions;
     ValueRecords m_preferences;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Conditions/FeaturePriority.h"
@@ -27,9 +28,9 @@ class ORVANE_API FeatureInfoRunQueue {
 public:
     /// False, with nothing changed, when the state is already a member.
     bool Insert(const OrvSharedPtr<FeatureInfo>& state);
-    bool IsEmpty() const noexcept { return m_entries.empty() && m_waiting.empty(); }
-    std::size_t GetSize() const noexcept { return m_entries.size() + m_waiting.size(); }
-    bool Contains(const FeatureInfo& state) const;
+    bool IsEmpty() const noexcept { return m_members.empty(); }
+    std::size_t GetSize() const noexcept { return m_members.size(); }
+    bool Contains(const FeatureInfo& state) const { return m_members.contains(&state); }
 
     /// Takes out the member of highest working priority. The queue must not be empty.
     OrvSharedPtr<FeatureInfo> TakeFirst();
@@ -43,20 +44,34 @@ private:
         FeaturePriority key;
         OrvSharedPtr<FeatureInfo> state;
     };
+    /// What finds an entry without building one.
+    struct EntryKey {
+        const FeaturePriority* key;
+        const FeatureInfo* state;
+    };
     /// By key (`FeaturePriority::LexicographicallyLess`), then by setting.
     struct EntryLess {
+        using is_transparent = void;
         bool operator()(const Entry& a, const Entry& b) const;
+        bool operator()(const EntryKey& a, const EntryKey& b) const;
+        bool operator()(const Entry& a, const EntryKey& b) const;
+        bool operator()(const EntryKey& a, const Entry& b) const;
     };
 
     /// By setting.
     struct StateLess {
+        using is_transparent = void;
         bool operator()(const OrvSharedPtr<FeatureInfo>& a, const OrvSharedPtr<FeatureInfo>& b) const;
+        bool operator()(const OrvSharedPtr<FeatureInfo>& a, const FeatureInfo* b) const;
+        bool operator()(const FeatureInfo* a, const OrvSharedPtr<FeatureInfo>& b) const;
     };
 
     void KeyWaitingMembers();
 
     std::set<OrvSharedPtr<FeatureInfo>, StateLess> m_waiting;
     std::set<Entry, EntryLess> m_entries;
+    /// Every member, waiting or keyed; only asked whether it holds a state, never walked.
+    std::unordered_set<const FeatureInfo*> m_members;
 };
 
 }  // namespace orvane

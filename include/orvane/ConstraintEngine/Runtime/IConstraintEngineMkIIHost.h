@@ -226,6 +226,25 @@ private:
     /// Takes out of every queue the states for which `select` holds, remembering their priorities.
     std::vector<std::pair<ObserverPriorityEnum, OrvSharedPtr<FeatureInfo>>> TakeQueuedIf(
         const std::function<bool(const FeatureInfo&)>& select);
+    /// Puts states taken out by `TakeQueuedIf` back into their queues.
+    void PutBackQueued(const std::vector<std::pair<ObserverPriorityEnum, OrvSharedPtr<FeatureInfo>>>& taken);
+    /// The state is no longer a member of that priority's queue.
+    void LeaveQueue(FeatureInfo& state, ObserverPriorityEnum priority);
+    void RestoreEarlyRaised();
+    /// Withdraws what the constraints awaiting withdrawal left on the state.
+    void WithdrawPending(FeatureInfo& state);
+    /// One state's turn in a queue run: its constraints of that priority, each withdrawn and run again.
+    void RunConstraintsOf(FeatureInfo& state, ObserverPriorityEnum priority);
+    /// Asks every state created since the last end of a cycle for its priority, in setting order.
+    void NumberCreatedStates();
+    /// Raises the state as the user's change of this cycle.
+    void RaiseAsUserChange(const OrvSharedPtr<FeatureInfo>& state);
+    /// Forgets the current values of the states of the list's items from `first` on.
+    void ForgetItemsFrom(const SettingIdentifier& list, std::int32_t first);
+    /// A list of collections changed: its items' caches from the first changed one on, or the lost tail deleted.
+    void TakeInListOfCollectionsChange(const SettingIdentifier& list);
+    /// A parent setting changed: the states below it that follow its value are refreshed and queued.
+    void TakeInParentChange(const SettingIdentifier& setting, const OrvSharedPtr<FeatureInfo>& state);
 
     OrvSharedPtr<ConstraintEngineMkII> m_engine;
     FeatureInfoMap m_states;

@@ -35,6 +35,9 @@ public:
     /// Kept for the life of the manager; no query consults it.
     void AddOptionConstraintAlias(const SettingIdentifier& setting, const ValueId& option,
                                   const SettingIdentifier& aliasSetting, const ValueId& aliasOption) override;
+    /// The setting and option that the alias stands for, or null.
+    const std::pair<SettingIdentifier, ValueId>* FindOptionConstraintAlias(const SettingIdentifier& aliasSetting,
+                                                                           const ValueId& aliasOption) const;
 
 private:
     /// The state that answers for the setting, never created.

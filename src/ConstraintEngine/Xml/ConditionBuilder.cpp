@@ -1,0 +1,185 @@
+#include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
+
+#include <string_view>
+
+#include "orvane/ConstraintEngine/Conditions/ContextSet.h"
+#include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeRangeCondition.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeTypeCondition.h"
+#include "orvane/ConstraintEngine/Conditions/ValSet.h"
+
+namespace orvane {
+namespace {
+
+/// What an operation keyword does to the builder besides choosing the comparison.
+enum class Unspecified { kUntouched, kSatisfies, kMustBeSpecified };
+
+struct Operation {
+    std::wstring_view keyword;
+    tagComparisonEnum comparison;
+    Unspecified unspecified = Unspecified::kUntouched;
+};
+
+constexpr Operation kOperations[] = {
+    {L"equal-to", EQUAL_TO},
+    {L"not-equal-to", NOT_EQUAL_TO},
+    {L"absent-or-equal-to", EQUAL_TO, Unspecified::kSatisfies},
+    {L"present-and-not-equal-to", NOT_EQUAL_TO, Unspecified::kMustBeSpecified},
+    {L"less-than", LESS_THAN},
+    {L"greater-than", GREATER_THAN},
+    {L"less-than-or-equal-to", LESS_THAN_OR_EQUAL_TO},
+    {L"greater-than-or-equal-to", GREATER_THAN_OR_EQUAL_TO},
+    {L"equal-to-inverse-of", EQUAL_TO_INVERSE_OF},
+    {L"not-equal-to-inverse-of", NOT_EQUAL_TO_INVERSE_OF},
+    {L"contains", CONTAINS},
+    {L"does-not-contain", DOES_NOT_CONTAIN},
+    {L"absent", EQUAL_TO},
+    {L"present", NOT_EQUAL_TO},
+};
+
+/// The operations that compare with "no value" when no operand is given.
+constexpr std::wstring_view kAbsent = L"absent";
+constexpr std::wstring_view kPresent = L"present";
+
+struct UiState {
+    std::wstring_view keyword;
+    ConstraintMkIIOptions::DisableBehaviorEnum behavior;
+};
+
+constexpr UiState kUiStates[] = {
+    {L"disable-controls", ConstraintMkIIOptions::DBE_DISABLE_CONTROLS},
+    {L"disable-nothing", ConstraintMkIIOptions::DBE_DISABLE_NOTHING},
+    {L"hide-controls", ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_HIDE},
+    {L"clear-and-disable-controls", ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_CLEAR},
+    {L"disable-all-values", ConstraintMkIIOptions::DBE_DISABLE_VALUES_ONLY},
+};
+
+/// The unit of the lengths that a constraint document writes.
+constexpr Dimension::UnitsEnum kDocumentUnits = Dimension::kHundredthsOfAMillimetre;
+
+bool HoldsSetsOfValues(const FeatureId& feature) {
+    const SemtraSyntax::SemtraSyntaxEnum syntax = feature.GetSemtraSyntax().GetSyntaxEnum();
+    return syntax == SemtraSyntax::ESEMTRA_1SETOF_KEYWORD || syntax == SemtraSyntax::ESEMTRA_1SETOF_ENUM;
+}
+
+Dimension DocumentLength(std::int32_t value) {
+    return Dimension(static_cast<double>(value), kDocumentUnits);
+}
+
+}  // namespace
+
+void ConditionBuilder::AddConditionOptions(const ConditionOptions& options) {
+    m_conditionOptions = m_conditionOptions | options;
+}
+
+tagComparisonEnum ConditionBuilder::GetComparisonEnum() {
+    for (const Operation& operation : kOperations) {
+        if (m_operation.View() != operation.keyword) {
+            continue;
+        }
+        if (operation.unspecified == Unspecified::kUntouched) {
+            return operation.comparison;
+        }
+        if (m_valueSyntax == SemtraSyntax::ESEMTRA_KEYWORD) {
+            m_values.push_back(VAL_UNSPECIFIED);
+        } else {
+            AddConditionOptions(operation.unspecified == Unspecified::kSatisfies
+                                    ? ConditionOptions(ConditionOptions::OR_VALUE_IS_UNSPECIFIED)
+                                    : ConditionOptions(ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED));
+        }
+        return operation.comparison;
+    }
+    return EQUAL_TO;
+}
+
+ConstrainableFeature ConditionBuilder::MakeConstrainableFeature(const FeatureId& feature,
+                                                                const std::vector<SettingIdentifier>& contexts) {
+    if (contexts.empty()) {
+        return ConstrainableFeature(feature);
+    }
+    auto set = MakeShared<ContextSet>();
+    for (const SettingIdentifier& context : contexts) {
+        set->Add(context);
+    }
+    return ConstrainableFeature(feature, std::move(set), SET_INCLUDE);
+}
+
+void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
+    condition = nullptr;
+    const auto build = [&](const auto& operand) {
+        const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+        const tagComparisonEnum comparison = GetComparisonEnum();
+        condition = MakeShared<Condition>(feature, comparison, operand, m_conditionOptions);
+    };
+    switch (m_valueSyntax) {
+        case SemtraSyntax::ESEMTRA_INTEGER: return build(m_integerValue);
+        case SemtraSyntax::ESEMTRA_BOOLEAN: return build(m_booleanValue);
+        case SemtraSyntax::ESEMTRA_KEYWORD: condition = BuildKeywordCondition(); return;
+        case SemtraSyntax::ESEMTRA_TEXT: return build(m_textValue);
+        case SemtraSyntax::ESEMTRA_RANGE: return build(m_integerRange);
+        case SemtraSyntax::ESEMTRA_DIMENSION: return build(m_dimensionValue);
+        case SemtraSyntax::ESEMTRA_RANGEOFDIMENSION: return build(m_dimensionRange);
+        case SemtraSyntax::ESEMTRA_COLLECTION: condition = BuildFeatureRelationCondition(); return;
+        case kNoSyntax: break;
+        default: return;
+    }
+    if (m_operation.View() == kAbsent || m_operation.View() == kPresent) {
+        return build(VAL_UNSPECIFIED);
+    }
+    if (m_minX != 0 || m_maxX != 0 || m_minY != 0 || m_maxY != 0) {
+        condition = BuildMediaSizeRangeCondition();
+    } else if (!m_pageSizeTypes.empty()) {
+        condition = BuildMediaSizeTypeCondition();
+    }
+}
+
+void ConditionBuilder::ApplyUiStates(ConstraintMkIIOptions& options) const {
+    for (const CXString& state : m_uiStates) {
+        for (const UiState& known : kUiStates) {
+            if (state.View() == known.keyword) {
+                options = options | ConstraintMkIIOptions(known.behavior);
+            }
+        }
+    }
+}
+
+OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
+    const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+    const tagComparisonEnum comparison = GetComparisonEnum();
+    if (m_values.size() == 1 && !HoldsSetsOfValues(m_feature)) {
+        return MakeShared<Condition>(feature, comparison, m_values.front(), m_conditionOptions);
+    }
+    ValSet values;
+    for (const tagValueEnum value : m_values) {
+        values.Add(value);
+    }
+    return MakeShared<Condition>(feature, comparison, values, m_conditionOptions);
+}
+
+OrvSharedPtr<Condition> ConditionBuilder::BuildFeatureRelationCondition() {
+    const ConstrainableFeature left = MakeConstrainableFeature(m_feature, m_contexts);
+    const tagComparisonEnum comparison = GetComparisonEnum();
+    const ConstrainableFeature right = MakeConstrainableFeature(m_otherFeature, m_otherContexts);
+    return MakeShared<Condition>(OrvSharedPtr<IConditionMkII>(
+        MakeShared<FeatureRelationCondition>(left, comparison, right, m_conditionOptions)));
+}
+
+OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeRangeCondition() {
+    const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+    const tagComparisonEnum comparison = GetComparisonEnum();
+    const MediaSizeRangeCondition condition(feature, comparison, DocumentLength(m_minX), DocumentLength(m_maxX),
+                                            DocumentLength(m_minY), DocumentLength(m_maxY), m_rangeHandler,
+                                            m_conditionOptions);
+    return MakeShared<Condition>(condition.Clone());
+}
+
+OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeTypeCondition() {
+    const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+    const tagComparisonEnum comparison = GetComparisonEnum();
+    const MediaSizeTypeCondition condition(feature, comparison,
+                                           MediaSizeTypeCondition::ExpandPageSizeTypes(m_pageSizeTypes), m_typeHandler,
+                                           m_conditionOptions);
+    return MakeShared<Condition>(condition.Clone());
+}
+
+}  // namespace orvane

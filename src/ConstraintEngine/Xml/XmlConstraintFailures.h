@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "orvane/Identifiers/FeatureId.h"
+#include "orvane/Platform/CPException.h"
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Xml/XmlDomNode.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane::xml_constraints {
+
+/// A fault in one relationship of a constraint document: the import reports it and skips that relationship.
+template <typename... Arguments>
+[[noreturn]] void Fail(const char* text, const Arguments&... arguments) {
+    Raise<CPExceptionXMLConstraintFileParseFailed>({FailureCategory::kXmlConstraints, text}, arguments...);
+}
+
+inline bool IsNamed(const XmlDomNode& node, std::wstring_view name) {
+    return node.GetName() == name;
+}
+
+/// The value of an attribute that the element must have, or the fault with that text.
+inline CXString RequiredAttribute(const XmlDomNode& node, std::wstring_view name, const char* failure) {
+    const auto value = node.GetAttribute(name);
+    if (!value) {
+        Fail(failure);
+    }
+    return CXString(*value);
+}
+
+/// The feature that an "attribute" element names.
+FeatureId ReadFeatureName(const XmlDomNode& attribute, CXString& name);
+
+}  // namespace orvane::xml_constraints

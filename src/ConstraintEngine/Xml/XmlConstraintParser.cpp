@@ -1,0 +1,405 @@
+#include "orvane/ConstraintEngine/Xml/XmlConstraintParser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string_view>
+
+#include "ConstraintEngine/Xml/XmlConstraintFailures.h"
+#include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
+#include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
+#include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
+#include "orvane/ConstraintEngine/Conditions/DisableCondition.h"
+#include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
+#include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
+#include "orvane/Dictionaries/FeatureDictionary.h"
+#include "orvane/Identifiers/AttributeStringConverter.h"
+#include "orvane/Platform/RegistryKey.h"
+#include "orvane/Platform/Xml/OrvaneXmlParser.h"
+#include "orvane/Platform/Xml/XmlDomDocument.h"
+#include "orvane/Support/Formatter.h"
+
+namespace orvane {
+
+using xml_constraints::Fail;
+using xml_constraints::IsNamed;
+using xml_constraints::RequiredAttribute;
+
+namespace {
+
+constexpr std::wstring_view kRelationship = L"inter-attribute-relationship";
+constexpr std::wstring_view kRelationshipOpening = L"<inter-attribute-relationship";
+constexpr std::wstring_view kRelationshipClosing = L"</inter-attribute-relationship";
+/// The root's name contains the opening of a relationship; a line that holds it starts none.
+constexpr std::wstring_view kRelationshipsRoot = L"inter-attribute-relationships";
+
+constexpr std::wstring_view kIf = L"if";
+constexpr std::wstring_view kAlways = L"always";
+constexpr std::wstring_view kThen = L"then";
+constexpr std::wstring_view kRelationshipOptions = L"relationship-options";
+constexpr std::wstring_view kAttribute = L"attribute";
+constexpr std::wstring_view kOperation = L"operation";
+constexpr std::wstring_view kConditionOptions = L"condition-options";
+constexpr std::wstring_view kContext = L"context";
+/// Children of a relationship that carry notes for people and are not read.
+constexpr std::wstring_view kIgnoredChildren[] = {L"source", L"source-macro", L"metadata", L"code-origin",
+                                                  XmlDomNode::kTextName};
+
+constexpr std::wstring_view kUiStateRestriction = L"ui-state-restriction";
+
+struct RelationshipType {
+    std::wstring_view keyword;
+    ConstraintMkIIOptions::ConstraintType type;
+};
+
+/// The types that set one; a restriction and every unknown type leave the options' type absent.
+constexpr RelationshipType kRelationshipTypes[] = {
+    {L"preference", ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE},
+    {L"default-restriction", ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION},
+    {L"synchronization", ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION},
+};
+
+struct ShortContexts {
+    std::wstring_view contexts;
+    std::wstring_view name;
+};
+
+constexpr ShortContexts kShortContexts[] = {
+    {L"(cover-back/media-col, cover-front/media-col)", L"(covers_media_col)"},
+    {L"(cover-back/media-col, cover-front/media-col, insert-sheet/media-col, media-col, page-overrides/media-col)",
+     L"(special_pages_media_col)"},
+    {L"(media-col, cover-back/media-col, cover-front/media-col, insert-sheet/media-col, page-overrides/media-col)",
+     L"(special_pages_media_col)"},
+    {L"(media-col, cover-back/media-col, cover-front/media-col, input-trays-col/media-col, insert-sheet/media-col, "
+     L"page-overrides/media-col)",
+     L"(special_pages_trays_media_col)"},
+    {L"(media-col, insert-sheet/media-col, page-overrides/media-col)", L"(job_insert_exception_media_col)"},
+};
+
+const wchar_t kRegistrySubKey[] = L"Software\\Orvane";
+const wchar_t kRegistryValueName[] = L"XmlConstraintDontThrowParseException";
+
+/// How the debug origin of a removal names the statement that would have added the rule.
+constexpr const wchar_t* kRemovalPlace = L"XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode";
+constexpr const wchar_t* kRemovalIntegrator = L"m_roIConstraintsIntegrator";
+constexpr std::uint32_t kRemovalLineOfDisable = 363;
+constexpr std::uint32_t kRemovalLineOfTarget = 371;
+constexpr const wchar_t* kRemovalArgumentsOfDisable =
+    L"(*shpTriggerCondition, *shpDisableCondition, oConstraintOptions)";
+constexpr const wchar_t* kRemovalArgumentsOfTarget = L"(*shpTriggerCondition, *shpTargetCondition, oConstraintOptions)";
+
+/// The trigger of `always`: the page-description language is always there, and a printer without it counts as true.
+Condition AlwaysTrue() {
+    return Condition(ConstrainableFeature(FEAT_DRIVER_PDL), NOT_EQUAL_TO, VAL_UNSPECIFIED,
+                     ConditionOptions(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED));
+}
+
+/// Every further condition of a trigger must hold as well.
+void JoinIntoTrigger(OrvSharedPtr<Condition>& trigger, const Condition& further) {
+    trigger =
+        trigger ? MakeShared<Condition>(*trigger, further, ComplexConditionOptions()) : MakeShared<Condition>(further);
+}
+
+/// A condition on no particular feature has no dictionary entry, and its rule could never be set up.
+void RequireNamedFeatures(const ConditionBuilder& builder) {
+    const bool relatesFeatures = builder.m_valueSyntax == SemtraSyntax::ESEMTRA_COLLECTION;
+    if (builder.m_feature.GetFeatureEnum() == FEAT_ANY ||
+        (relatesFeatures && builder.m_otherFeature.GetFeatureEnum() == FEAT_ANY)) {
+        Fail("Error parsing constraint file:  condition element without an <attribute> element.");
+    }
+}
+
+/// The literal text of a relationship as the scan collects it.
+class SourceTextScan {
+public:
+    explicit SourceTextScan(std::wstring_view text) noexcept : m_rest(text) {}
+
+    /// The next line without its line feed and its trailing white space; false at the end or at a blank line.
+    bool NextLine(std::wstring_view& line) {
+        if (m_rest.empty()) {
+            return false;
+        }
+        const std::size_t end = m_rest.find(L'\n');
+        line = m_rest.substr(0, end);
+        m_rest = end == std::wstring_view::npos ? std::wstring_view() : m_rest.substr(end + 1);
+        const std::size_t last = line.find_last_not_of(L" \t\r\n\f\v");
+        line = last == std::wstring_view::npos ? std::wstring_view() : line.substr(0, last + 1);
+        return !line.empty();
+    }
+
+private:
+    std::wstring_view m_rest;
+};
+
+bool Contains(std::wstring_view line, std::wstring_view part) {
+    return line.find(part) != std::wstring_view::npos;
+}
+
+}  // namespace
+
+namespace xml_constraints {
+
+FeatureId ReadFeatureName(const XmlDomNode& attribute, CXString& name) {
+    name = RequiredAttribute(attribute, L"attribute-name",
+                             "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
+    const FeatureDictionaryEntry* entry = FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(name);
+    if (entry == nullptr) {
+        Fail("Feature '%s' is a private one and not known to the dictionary.", name);
+    }
+    return FeatureId(entry->GetFeatureEnum());
+}
+
+}  // namespace xml_constraints
+
+XmlConstraintParser::XmlConstraintParser(IConstraintsIntegratorMkII& integrator,
+                                         MediaSizeRangeConditionHandler& rangeHandler,
+                                         MediaSizeTypeConditionHandler& typeHandler)
+    : m_integrator(integrator), m_rangeHandler(rangeHandler), m_typeHandler(typeHandler) {}
+
+bool XmlConstraintParser::ReadThrowOnUnknownContext() {
+    RegistryKey key(RegistryKey::Hive::kLocalMachine);
+    if (!key.OpenRegistryKey(kRegistrySubKey)) {
+        return true;
+    }
+    return key.GetLongValue(kRegistryValueName, 0) == 0;
+}
+
+const CXString& XmlConstraintParser::GetSourceText(std::size_t position) const noexcept {
+    static const CXString kNone;
+    return position < m_sourceTexts.size() ? m_sourceTexts[position] : kNone;
+}
+
+bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
+    try {
+        const std::unique_ptr<XmlDomDocument> document = OrvaneXmlParser::parse(text);
+        const XmlDomElement* root = document->GetRootElement();
+        if (root == nullptr) {
+            Fail("Error parsing constraint file:  the document has no root element.");
+        }
+        CollectRelationshipSourceTexts(text);
+        return WalkDomTreeAndAddConstraints(*root);
+    } catch (const CPExceptionXMLConstraintVersionMismatch&) {
+        throw;
+    } catch (const CPExceptionXMLConstraintFileParseFailed&) {
+        ReportCaughtFailure({FailureCategory::kXmlConstraints, "Error parsing XML Constraint file!"});
+    } catch (const CPException&) {
+        ReportCaughtFailure({FailureCategory::kXmlConstraints, "Exception thrown parsing XML constraints."});
+    } catch (...) {
+        ReportCaughtFailure({FailureCategory::kXmlConstraints, "Unknown error parsing XML constraints."});
+    }
+    return false;
+}
+
+void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
+    const CXString wide(text.View());
+    SourceTextScan scan(wide.View());
+    std::wstring collected;
+    bool inside = false;
+    for (std::wstring_view line; scan.NextLine(line);) {
+        if (!inside) {
+            if (Contains(line, kRelationshipOpening) && !Contains(line, kRelationshipsRoot)) {
+                collected.assign(line).push_back(L'\n');
+                inside = true;
+            }
+            continue;
+        }
+        collected.append(line);
+        if (Contains(line, kRelationshipClosing)) {
+            m_sourceTexts.emplace_back(std::move(collected));
+            collected.clear();
+            inside = false;
+        } else {
+            collected.push_back(L'\n');
+        }
+    }
+}
+
+bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
+    const CXString version =
+        RequiredAttribute(root, L"version", "Error parsing constraint file:  missing 'version' attribute.");
+    const CXString expected = InternalOrvaneCP::formatToCXString("%d.%d", kMajorVersion, kMinorVersion);
+    if (version != expected) {
+        Raise<CPExceptionXMLConstraintVersionMismatch>(
+            {FailureCategory::kXmlConstraints,
+             "XML constraint file/version mismatch.  XML constraint file is version %s but parser is version %s.  "
+             "XML constraints will not be processed."},
+            version, expected);
+    }
+    bool added = false;
+    std::size_t position = 0;
+    for (const XmlDomNode& child : root.GetChildren()) {
+        try {
+            if (IsNamed(child, kRelationship)) {
+                // The position counts every relationship, also one that fails, as the source-text scan does.
+                const std::size_t own = position++;
+                const bool remove = child.GetAttribute(L"remove-constraint").has_value();
+                const CXString type =
+                    RequiredAttribute(child, L"relationship-type",
+                                      "Error parsing constraint file:  <inter-attribute-relationship> element missing "
+                                      "'relationship-type' attribute.");
+                const CXString id(child.GetAttribute(L"id").value_or(std::wstring_view()));
+                added = CreateConstraintFromInterAttributeRelationshipNode(child, type, id, own, remove) || added;
+            } else if (!child.IsElement()) {
+                continue;
+            } else {
+                Fail("Error parsing constraint file:  Expecting <inter-attribute-relationship> element.");
+            }
+        } catch (const CPExceptionXMLConstraintFileParseFailed&) {
+            ReportCaughtFailure(
+                {FailureCategory::kXmlConstraints, "Error parsing XML Constraint!! Skipping the constraint."});
+        }
+    }
+    return added;
+}
+
+bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node,
+                                                                             const CXString& type, const CXString& id,
+                                                                             std::size_t sourceTextPosition,
+                                                                             bool remove) {
+    OrvSharedPtr<Condition> trigger;
+    OrvSharedPtr<Condition> target;
+    OrvSharedPtr<IConditionMkII> disable;
+    ConstraintMkIIOptions options;
+    CXString description = type + L" " + id + L": ";
+    const bool isUiStateRestriction = type.View() == kUiStateRestriction;
+
+    for (const XmlDomNode& child : node.GetChildren()) {
+        if (IsNamed(child, kIf)) {
+            OrvSharedPtr<Condition> condition;
+            CXString part = L"If { ";
+            CreateConditionFromConditionNode(condition, child, options, false, part);
+            if (condition) {
+                JoinIntoTrigger(trigger, *condition);
+            }
+            description += part + L" } ";
+        } else if (IsNamed(child, kAlways)) {
+            JoinIntoTrigger(trigger, AlwaysTrue());
+            description += L"Always {} ";
+        } else if (IsNamed(child, kThen)) {
+            if (isUiStateRestriction) {
+                CreateDisableConditionFromConditionNode(disable, child, options);
+            } else {
+                CXString part = L"Then { ";
+                CreateConditionFromConditionNode(target, child, options, true, part);
+                description += part + L" } ";
+            }
+        } else if (IsNamed(child, kRelationshipOptions)) {
+            ReadConstraintOptions(child, options);
+        } else if (std::ranges::find(kIgnoredChildren, child.GetName()) == std::end(kIgnoredChildren)) {
+            Fail("Error parsing constraint file:  unrecognized child element of <inter-attribute-relationship>: %s",
+                 child.GetName());
+        }
+    }
+    // The type comes last, so that a preference or a synchronisation disables nothing whatever the states ask.
+    for (const RelationshipType& known : kRelationshipTypes) {
+        if (type.View() == known.keyword) {
+            options = options | ConstraintMkIIOptions(known.type);
+        }
+    }
+    if (!trigger || (!disable && !target)) {
+        Fail("Error parsing constraint file:  <inter-attribute-relationship> element without a trigger or a target.");
+    }
+
+    const Condition second = disable ? Condition(*disable) : *target;
+    const auto definition = MakeShared<ConstraintMkIIDefinition>(*trigger, second, options);
+    const CXString& sourceText = GetSourceText(sourceTextPosition);
+    if (!remove) {
+        definition->SetDebugOriginStrings(description, sourceText);
+        definition->SetIsXmlConstraint();
+        m_integrator.AddConstraintDefinition(definition);
+        return true;
+    }
+    definition->SetDebugOriginStrings(kRemovalPlace, disable ? kRemovalLineOfDisable : kRemovalLineOfTarget,
+                                      kRemovalIntegrator,
+                                      disable ? kRemovalArgumentsOfDisable : kRemovalArgumentsOfTarget, sourceText);
+    m_integrator.AddConstraintRemovalDefinition(definition);
+    return false;
+}
+
+void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
+                                                           ConstraintMkIIOptions& options, bool isThen,
+                                                           CXString& description) {
+    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler);
+    description += PopulateConditionBuilder(node, builder);
+    builder.BuildCondition(condition);
+    if (condition) {
+        RequireNamedFeatures(builder);
+    }
+    if (isThen) {
+        builder.ApplyUiStates(options);
+    }
+}
+
+void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
+                                                                  const XmlDomNode& node,
+                                                                  ConstraintMkIIOptions& options) {
+    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler);
+    PopulateConditionBuilder(node, builder);
+    RequireNamedFeatures(builder);
+    condition = MakeShared<DisableCondition>(
+        ConditionBuilder::MakeConstrainableFeature(builder.m_feature, builder.m_contexts), SET_INCLUDE, ValSet());
+    builder.ApplyUiStates(options);
+}
+
+CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
+    CXString description;
+    for (const XmlDomNode& child : node.GetChildren()) {
+        if (IsNamed(child, kAttribute)) {
+            builder.m_feature = xml_constraints::ReadFeatureName(child, description);
+            const CXString contexts = ReadContexts(child, builder, false);
+            if (!contexts.IsEmpty()) {
+                description += L" " + contexts;
+            }
+        } else if (IsNamed(child, kOperation)) {
+            if (const auto test = child.GetAttribute(L"test-value")) {
+                builder.m_operation = CXString(*test);
+                description += L" " + builder.m_operation + L" ";
+                description += ReadOperationData(child, builder);
+            } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
+                ReadStateOperationData(child, CXString(*uiTest), builder);
+            }
+        } else if (IsNamed(child, kConditionOptions)) {
+            ReadConditionOptions(child, builder);
+        } else {
+            Fail("Error parsing constraint file:  unrecognized child element: %s", child.GetName());
+        }
+    }
+    return description;
+}
+
+CXString XmlConstraintParser::ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder,
+                                           bool forOtherFeature) {
+    std::wstring description;
+    std::vector<SettingIdentifier>& contexts = forOtherFeature ? builder.m_otherContexts : builder.m_contexts;
+    for (const XmlDomNode& child : attribute.GetChildren()) {
+        if (!IsNamed(child, kContext)) {
+            continue;
+        }
+        const CXString text = child.GetTextValue();
+        SettingIdentifier context;
+        if (!AttributeStringConverter::CreateFeatureIdWithContextFromAttributeString(text, context)) {
+            if (m_failsOnUnknownContext) {
+                Fail("Error parsing constraint file: unknown context: %s", text);
+            }
+            continue;
+        }
+        contexts.push_back(std::move(context));
+        description += description.empty() ? L"(" : L", ";
+        description += text.View();
+    }
+    if (description.empty()) {
+        return {};
+    }
+    description += L')';
+    for (const ShortContexts& known : kShortContexts) {
+        if (description == known.contexts) {
+            return CXString(known.name);
+        }
+    }
+    return CXString(std::move(description));
+}
+
+}  // namespace orvane
