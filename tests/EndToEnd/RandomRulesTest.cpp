@@ -33,6 +33,8 @@ constexpr std::uint32_t kDefaultSeed = 20261228;
 constexpr int kRuleSets = 12;
 constexpr int kChangesPerRuleSet = 30;
 constexpr int kMostRules = 8;
+constexpr int kArbitraryRuleSets = 8;
+constexpr int kChangesPerArbitrarySet = 20;
 
 /// A job-level option feature of the model; its first option is the default.
 struct ModelFeature {
@@ -174,6 +176,25 @@ std::vector<Restriction> RandomRestrictions(std::mt19937& random) {
     return rules;
 }
 
+/// Restrictions in either direction, several on one target, cycles included.
+std::vector<Restriction> ArbitraryRestrictions(std::mt19937& random) {
+    std::vector<Restriction> rules;
+    const int count = std::uniform_int_distribution<int>(1, kMostRules)(random);
+    std::uniform_int_distribution<std::size_t> pick(0, kFeatures.size() - 1);
+    while (static_cast<int>(rules.size()) < count) {
+        const std::size_t trigger = pick(random);
+        const std::size_t target = pick(random);
+        if (trigger == target) {
+            continue;
+        }
+        const std::vector<tagValueEnum>& whens = kFeatures[trigger].options;
+        const std::vector<tagValueEnum>& targets = kFeatures[target].options;
+        rules.push_back({trigger, whens[std::uniform_int_distribution<std::size_t>(0, whens.size() - 1)(random)],
+                         target, targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random)]});
+    }
+    return rules;
+}
+
 class RandomRules : public testing::Test {
 protected:
     static std::vector<tagValueEnum> Values(FeatureServices& dialog) {
@@ -250,6 +271,42 @@ TEST_F(RandomRules, RestrictionsHoldTheLatestChangeWinsAndTheDialogGreysWhatThey
             EXPECT_EQ(Name(values[feature]), Name(value)) << "the user's value is kept";
             EXPECT_TRUE(QueuesAreEmpty(host));
             ExpectGreyedAsTheModelSays(host, model, values);
+        }
+    }
+}
+
+// Such rules may contradict each other; all that can be asked is that every cycle ends in the same offered values.
+TEST_F(RandomRules, AnyRuleSetEndsItsCyclesInOfferedValuesAndTwoRunsAgree) {
+    const std::uint32_t seed = Seed();
+    std::mt19937 random(seed);
+    for (int set = 0; set < kArbitraryRuleSets && !HasFailure(); ++set) {
+        const std::vector<Restriction> rules = ArbitraryRestrictions(random);
+        std::string described;
+        for (const Restriction& rule : rules) {
+            described += "\n  " + Describe(rule);
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", rule set " + std::to_string(set) + ":" + described);
+
+        ModelSource firstSource(rules);
+        ModelSource secondSource(rules);
+        example::OfficePrinterHost first({&firstSource});
+        example::OfficePrinterHost second({&secondSource});
+        for (int step = 0; step < kChangesPerArbitrarySet && !HasFailure(); ++step) {
+            const std::size_t feature = std::uniform_int_distribution<std::size_t>(0, kFeatures.size() - 1)(random);
+            const std::vector<tagValueEnum>& options = kFeatures[feature].options;
+            const tagValueEnum value =
+                options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(random)];
+            SCOPED_TRACE("step " + std::to_string(step) + ": " +
+                         FeatureId(kFeatures[feature].feature).GetAsSemtraString().ToUtf8() + " = " + Name(value));
+            Choose(first, feature, value);
+            Choose(second, feature, value);
+
+            const std::vector<tagValueEnum> values = Values(first);
+            EXPECT_EQ(values, Values(second));
+            EXPECT_TRUE(QueuesAreEmpty(first));
+            for (std::size_t each = 0; each < kFeatures.size(); ++each) {
+                EXPECT_THAT(kFeatures[each].options, testing::Contains(values[each])) << "feature " << each;
+            }
         }
     }
 }
