@@ -172,14 +172,14 @@ void PrintJotifDataSource::SupportedFeaturesChanged() {
     m_isSupportKnown = true;
     if (!supported) {
         m_isSupported = false;
-        ApplyDefaultState(DefaultState::kUnspecified);
+        EnsureDefaultState(DefaultState::kUnspecified);
         return;
     }
     if (m_isSupported) {
         return;
     }
     m_isSupported = true;
-    ApplyDefaultState(DefaultState::kTrue);
+    EnsureDefaultState(DefaultState::kTrue);
     if (m_isTriggerListKnown) {
         ProcessPrintJotifFeatureList(m_triggerFeatures);
     }
@@ -225,7 +225,7 @@ void PrintJotifDataSource::ProcessPrintJotifFeatureList(const FeatureSet& featur
                       L"INTERATTRIBUTE_PREFERENCE)");
     }
     if (m_isTriggerListKnown) {
-        ApplyDefaultState(m_isSupportKnown && !m_isSupported ? DefaultState::kUnspecified : DefaultState::kFalse);
+        EnsureDefaultState(m_isSupportKnown && !m_isSupported ? DefaultState::kUnspecified : DefaultState::kFalse);
     }
     m_areConstraintsAdded = true;
 }
@@ -241,12 +241,15 @@ void PrintJotifDataSource::ReconcileDefaultState() {
     } else {
         wanted = m_isTriggerListKnown ? DefaultState::kFalse : DefaultState::kTrue;
     }
-    if (!wanted) {
-        return;
+    if (wanted) {
+        EnsureDefaultState(*wanted);
     }
+}
+
+void PrintJotifDataSource::EnsureDefaultState(DefaultState state) {
     const BooleanFeatureRef handle = m_integrator->GetDefaultSettingsFeatures().GetBooleanFeature(FEAT_PRINT_JOTIF);
-    if (ReadDefaultState(handle) != *wanted) {
-        ApplyDefaultState(*wanted);
+    if (ReadDefaultState(handle) != state) {
+        ApplyDefaultState(state);
     }
 }
 
