@@ -171,7 +171,6 @@ TEST_F(EngineHostAnswers, AnEffectiveDefaultIsOnlyOfferedForADefaultThatIsNotSpe
 }
 
 TEST_F(EngineHostAnswers, ASpecialPageSettingHasTheStateOfItsSupportedJobLevelSetting) {
-    StartEngine();
     struct Case {
         SettingIdentifier setting;
         std::string jobLevel;

@@ -26,8 +26,8 @@ const SettingIdentifier kBin(FEAT_OUTPUT_DESTINATION);
 class EngineHostCycle : public EngineHostFixture {
 protected:
     void StartWithTwoSidedAvoidingTheTopBin(const ConstraintMkIIOptions& options = {}) {
-        StartEngine({Rule(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
-                          Condition(FEAT_OUTPUT_DESTINATION, NOT_EQUAL_TO, VAL_OUTPUT_BIN_TOP), options)});
+        Source().rules.push_back(Rule(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
+                                      Condition(FEAT_OUTPUT_DESTINATION, NOT_EQUAL_TO, VAL_OUTPUT_BIN_TOP), options));
     }
 
     void Choose(const SettingIdentifier& setting, tagValueEnum value) {
@@ -121,7 +121,6 @@ TEST_F(EngineHostCycle, TheNotifierReachesOnlyThoseWhoAskForIt) {
 }
 
 TEST_F(EngineHostCycle, ACapabilityChangeOfItemZeroReachesTheStateOfEveryItem) {
-    StartEngine();
     const SettingIdentifier first(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
     const SettingIdentifier second(FEAT_PAGE_EXCEPTION, 1, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
     Current().SetOptionValue(second, VAL_MEDIA_TYPE_BOND);
@@ -137,7 +136,6 @@ TEST_F(EngineHostCycle, ACapabilityChangeOfItemZeroReachesTheStateOfEveryItem) {
 }
 
 TEST_F(EngineHostCycle, TheStatesOfListItemsFollowTheirItemsWhenTheListChanges) {
-    StartEngine();
     const SettingIdentifier list(FEAT_PAGE_EXCEPTION);
     const auto type = [](std::int32_t item) {
         return SettingIdentifier(FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
