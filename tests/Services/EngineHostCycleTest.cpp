@@ -117,7 +117,7 @@ TEST_F(EngineHostCycle, TheNotifierReachesOnlyThoseWhoAskForIt) {
                             FEAT_CHANGE_STATE_CHANGED, OBSERVER_PRIORITY_FEATURE_DEFAULT);
     Choose(kBin, VAL_OUTPUT_BIN_TOP);
     EXPECT_THAT(bin.TakeHeard(), ElementsAre("FEAT_OUTPUT_DESTINATION VALUE_CHANGED"));
-    EXPECT_THAT(notifier.TakeHeard(), AllOf(Not(IsEmpty()), Each("qdrv-priv-mkii-notifier STATE_CHANGED")));
+    EXPECT_THAT(notifier.TakeHeard(), AllOf(Not(IsEmpty()), Each("FEAT_PRIV_MKII_NOTIFIER STATE_CHANGED")));
 }
 
 TEST_F(EngineHostCycle, ACapabilityChangeOfItemZeroReachesTheStateOfEveryItem) {
