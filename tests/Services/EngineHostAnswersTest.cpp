@@ -77,7 +77,7 @@ TEST_F(EngineHostAnswers, TheCurrentValueAndItsStateAgree) {
     const SettingIdentifier holdUntil(FEAT_JOB_HOLD_UNTIL_TIME);
     Current().SetIsSpecified(FEAT_COPIES, false);
     Current().SetIsSpecified(FEAT_MEDIA_COL, false);
-    Current().DeleteAllValues(finishings);
+    Current().SetValue(finishings, ListOfValues());
 
     struct Case {
         SettingIdentifier setting;

@@ -76,7 +76,7 @@ TEST_F(TrackedFeaturePaths, AListFromTheHostReplacesTheTableAndStartsWithTheTrig
         "<tracked><row>media-col/media-type</row><row>job-unknown/sides</row><row> qdrv-job / copies </row>"
         "<row>sides</row><row>media-col/media-type</row><row>sheet-collate</row></tracked>");
     EXPECT_THAT(Tracked(), ElementsAre("qdrv-xml-config-trigger", "media-col | media-type", "copies", "sides",
-                                       "media-col | media-type"));
+                                       "media-col | media-type", "sheet-collate"));
     EXPECT_EQ(NumberOf(FEAT_XML_CONFIG_TRIGGER), 11U);
     EXPECT_EQ(NumberOf(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE)), 12U);
     EXPECT_EQ(NumberOf(FEAT_COPIES), 13U);
