@@ -97,16 +97,19 @@ TEST_F(Rules, TheBinFollowsEnvelopesAndBondIsWhiteUntilTheUserSaysOtherwise) {
 
 TEST_F(Rules, OneUndoTakesBackTheUsersChangeWithAllThatFollowedFromIt) {
     Choose(kSides, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    const std::string mediaType = Value(kMediaType);
+    const std::string bin = Value(kBin);
     Choose(kMediaType, VAL_MEDIA_TYPE_ENVELOPE);
     ASSERT_EQ(Value(kSides), "one-sided");
     ASSERT_EQ(Value(kBin), "top");
 
     Host().UndoLastTransaction();
     Host().NotifyObservers();
-    EXPECT_EQ(Value(kMediaType), "stationery");
+    EXPECT_EQ(Value(kMediaType), mediaType);
     EXPECT_EQ(Value(kSides), "two-sided-long-edge");
-    EXPECT_EQ(Value(kBin), "automatic");
+    EXPECT_EQ(Value(kBin), bin);
     EXPECT_EQ(Shown(kSides), "one-sided two-sided-long-edge two-sided-short-edge");
+    EXPECT_TRUE(Host().CanUndo());
 }
 
 }  // namespace
