@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -83,8 +84,14 @@ public:
         }
         return ListOfValuesSettingsReference(OrvSharedPtr<const ListOfValues>(std::move(list)), false);
     }
-    void GetIntegerRanges(const SettingIdentifier&, std::vector<RangeOfInteger>&) override {}
-    void GetDimensionRange(const SettingIdentifier&, Dimension&, Dimension&) override {}
+    void GetIntegerRanges(const SettingIdentifier& setting, std::vector<RangeOfInteger>& ranges) override {
+        ranges = integerRanges[setting];
+    }
+    void GetDimensionRange(const SettingIdentifier& setting, Dimension& minimum, Dimension& maximum) override {
+        if (const auto range = dimensionRanges.find(setting); range != dimensionRanges.end()) {
+            std::tie(minimum, maximum) = range->second;
+        }
+    }
     std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override { return nullptr; }
     std::unique_ptr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override {
         log.push_back("defer");
@@ -103,7 +110,16 @@ public:
             values.erase(setting);
         }
     }
-    void SetListOfOptionValues(const SettingIdentifier&, const std::vector<ValueId>&, bool) override {}
+    void SetListOfOptionValues(const SettingIdentifier& setting, const std::vector<ValueId>& chosen, bool) override {
+        auto list = MakeShared<ListOfValues>();
+        std::string line = "set list " + Name(setting) + ":";
+        for (const ValueId& value : chosen) {
+            list->AddAttributeValue(OptionValue(value));
+            line += " " + std::to_string(value.GetValueEnum());
+        }
+        log.push_back(line);
+        values[setting] = std::move(list);
+    }
     OrvSharedPtr<FeatureInfo> GetEquivalentJobLevelFeatureInfo(const SettingIdentifier& setting) override {
         const auto jobLevel = jobLevels.find(setting);
         return jobLevel == jobLevels.end() ? nullptr : jobLevel->second;
@@ -130,8 +146,15 @@ public:
     void MakeFeatureRequiredCapability(const SettingIdentifier& setting) override {
         log.push_back("require " + Name(setting));
     }
-    void AddDimensionRangeCapability(const SettingIdentifier&, const Dimension&, const Dimension&) override {}
-    void AddIntegerRangeCapability(const SettingIdentifier&, std::int32_t, std::int32_t) override {}
+    void AddDimensionRangeCapability(const SettingIdentifier& setting, const Dimension& minimum,
+                                     const Dimension& maximum) override {
+        log.push_back("range " + Name(setting) + " " + minimum.GetDumpDisplayString(false).ToUtf8() + " to " +
+                      maximum.GetDumpDisplayString(false).ToUtf8());
+    }
+    void AddIntegerRangeCapability(const SettingIdentifier& setting, std::int32_t minimum,
+                                   std::int32_t maximum) override {
+        log.push_back("range " + Name(setting) + " " + std::to_string(minimum) + " to " + std::to_string(maximum));
+    }
     void AddTrackedFeatures(const CPString&) override {}
     void InitializeTrackedFeatures(ConstraintEngineMkII&) override {}
     void FindSupportedContextualSetting(std::unique_ptr<SettingIdentifier>&, const SettingIdentifier&,
@@ -149,6 +172,8 @@ public:
     std::map<SettingIdentifier, OrvSharedPtr<AttributeValue>> values;
     std::map<SettingIdentifier, OrvSharedPtr<AttributeValue>> defaults;
     std::map<SettingIdentifier, std::vector<tagValueEnum>> options;
+    std::map<SettingIdentifier, std::vector<RangeOfInteger>> integerRanges;
+    std::map<SettingIdentifier, std::pair<Dimension, Dimension>> dimensionRanges;
     std::map<SettingIdentifier, OrvSharedPtr<FeatureInfo>> jobLevels;
     std::set<SettingIdentifier> required;
     std::set<SettingIdentifier> immutable;
@@ -229,6 +254,9 @@ private:
 /// An engine on a table host, and constraints whose trigger and target name the given settings.
 class FeatureStateFixture : public testing::Test {
 protected:
+    /// The host creates states only for the engine it serves.
+    FeatureStateFixture() { host->SetConstraintEngine(OrvSharedPtr<ConstraintEngineMkII>::NonOwning(&engine)); }
+
     struct Rule {
         std::shared_ptr<NamingCondition::Script> trigger = std::make_shared<NamingCondition::Script>();
         std::shared_ptr<NamingCondition::Script> target = std::make_shared<NamingCondition::Script>();

@@ -88,8 +88,8 @@ public:
     void AddIntegerRangeCapability(const SettingIdentifier& setting, std::int32_t minimum,
                                    std::int32_t maximum) override;
 
-    /// Replaces the built-in list, the notifier's trigger feature first; a malformed text adds what came before the
-    /// fault.
+    /// Adds the rows of a list of keyword paths, the trigger feature's first; added before the engine starts, they
+    /// replace the built-in list. A text that cannot be read adds nothing, and nothing is raised.
     void AddTrackedFeatures(const CPString& xml) override;
     void InitializeTrackedFeatures(ConstraintEngineMkII& engine) override;
     void FindSupportedContextualSetting(std::unique_ptr<SettingIdentifier>& result, const SettingIdentifier& setting,

@@ -24,7 +24,8 @@ namespace {
 
 using States = std::vector<OrvSharedPtr<FeatureInfo>>;
 
-/// The list setting naming one of its items.
+/// The list setting naming one of its items. A feature state rebuilds its setting from an item of the list, whose
+/// item it replaces.
 SettingIdentifier ItemOf(const SettingIdentifier& list, std::int32_t item) {
     SettingIdentifier setting = list;
     setting.GetElements().back().itemIndex = PathItemIndex(item).Get();
@@ -178,13 +179,14 @@ void IConstraintEngineMkIIHost::ProcessListItemsDeleted(const SettingIdentifier&
     }
 
     States keptAside;
+    const SettingIdentifier anItem = ItemOf(list, 0);
     for (const Move& move : moves) {
         ForgetItemLinks(*move.state);
         if (move.isDeleted) {
-            move.state->ReplaceListItemId(list, ListOfValuesItemId(static_cast<std::uint32_t>(move.item)));
+            move.state->ReplaceListItemId(anItem, ListOfValuesItemId(static_cast<std::uint32_t>(move.item)));
             keptAside.push_back(move.state);
         } else {
-            move.state->ShiftListItemId(list, move.item);
+            move.state->ShiftListItemId(anItem, move.item);
             Register(move.state);
         }
     }
@@ -244,9 +246,10 @@ void IConstraintEngineMkIIHost::ProcessListItemsReordered(const SettingIdentifie
             ++it;
         }
     }
+    const SettingIdentifier anItem = ItemOf(list, 0);
     for (const auto& state : moved) {
         ForgetItemLinks(*state);
-        state->ReplaceListItemId(list, ListOfValuesItemId(static_cast<std::uint32_t>(*newItem(*state))));
+        state->ReplaceListItemId(anItem, ListOfValuesItemId(static_cast<std::uint32_t>(*newItem(*state))));
     }
     for (const auto& state : moved) {
         Register(state);

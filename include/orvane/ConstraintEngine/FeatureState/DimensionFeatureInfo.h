@@ -56,9 +56,9 @@ public:
                                    const ConditionOptions& options, Value& candidate, BestBlocked& best) override;
     void RecordUnspecifiedPreviousValue() override;
 
-    /// The current value, or a zero length without one.
+    /// The current value (a range's lower bound), or a zero length without one.
     const Dimension& GetCachedDimensionValue();
-    /// The supported interval, fetched once until support is cleared, its bounds in order.
+    /// The supported interval, fetched once through the host until support is cleared, its bounds in order.
     const RangeOfDimension& GetSupportedRange();
 
     /// a compares with b within the tolerance, in the given units.
@@ -66,12 +66,10 @@ public:
                                   Dimension::UnitsEnum units);
 
 private:
+    /// Fixed, or held by its capability to exactly this value.
+    bool IsValueFixed(const Dimension& value);
     bool IsPreferredByOtherRecord(const Dimension& value, const ConstraintMkII* constraint) const;
-    bool IsBlockedByRecords(const Dimension& value, const ValueRecords& records) const;
-    /// Narrows the interval to what the comparison allows; false when nothing is left.
-    bool NarrowRange(RangeOfDimension& range, tagComparisonEnum comparison, const AttributeValue& operand) const;
-    /// A whole-unit step through the interval past the excluded sub-intervals; empty when stepping passes the end.
-    std::optional<Dimension> ChooseDimension(const RangeOfDimension& range, const ValueRecords& excluded) const;
+    static bool IsBlockedByRecords(const Dimension& value, const ValueRecords& records);
     void RestrictCapabilityRange(tagComparisonEnum comparison, const AttributeValue& operand);
 
     std::optional<RangeOfDimension> m_supportedRange;

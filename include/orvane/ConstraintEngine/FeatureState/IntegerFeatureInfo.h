@@ -59,14 +59,14 @@ public:
 
     /// The current value as an integer (a range's lower bound); 0 without one.
     std::int32_t GetCachedIntegerValue();
-    /// The supported ranges, fetched once until support is cleared; never empty.
+    /// The supported ranges as the host gives them, fetched once until support is cleared. A host gives at least one;
+    /// none at all is read as every integer where a choice is made and as nothing where a value is allowed.
     const Ranges& GetSupportedRanges();
 
-    /// `value` compares with `operand` (an integer, or an inclusive range for EQUAL_TO and NOT_EQUAL_TO). The
-    /// "inverse of" comparisons compare with the negated operand.
+    /// `value` compares with `operand` (an integer, or an inclusive range for EQUAL_TO and NOT_EQUAL_TO, against
+    /// which the other comparisons hold). The "inverse of" comparisons compare with the negated operand. An operand
+    /// of another kind meets every comparison.
     static bool CompareIntegers(std::int32_t value, tagComparisonEnum comparison, const AttributeValue& operand);
-    /// Cuts `ranges` down to the values for which the comparison with the operand holds.
-    static void NarrowRanges(Ranges& ranges, tagComparisonEnum comparison, const AttributeValue& operand);
 
 private:
     /// Which kind of record forbids a value.
@@ -76,7 +76,7 @@ private:
     bool IsValueFixed(std::int32_t value);
     BlockingRecordKind GetBlockingRecordKind(std::int32_t value) const;
     bool IsInSupportedRanges(std::int32_t value);
-    bool IsBlockedByRecords(std::int32_t value, const ValueRecords& records) const;
+    static bool IsBlockedByRecords(std::int32_t value, const ValueRecords& records);
     bool IsPreferredByOtherRecord(std::int32_t value, const ConstraintMkII* constraint) const;
     void RestrictCapabilityRange(tagComparisonEnum comparison, const AttributeValue& operand);
 

@@ -76,21 +76,50 @@ private:
         FeaturePriority defaultPriority;
     };
 
+    using Treatment = ConditionOptions::TreatmentOfUnspecifiedEnum;
+    /// What a request comes to: a set to write, a blocked feature, or a choice the candidate chain must make.
+    enum class Choice { kWrite, kBlocked, kByChain };
+
     /// The set fails some requirement of the records.
     static bool IsRestrictedBy(const ValSet& candidate, const ValSetRecords& records);
     RestrictionKind ClassifyRestriction(const ValSet& candidate) const;
     CandidateTestEnum EvaluateCandidateSet(const ValSet& candidate, const ValSet& values, tagComparisonEnum comparison,
-                                           ConditionOptions::TreatmentOfUnspecifiedEnum treatment) const;
+                                           Treatment treatment);
     /// The strongest trigger among the requirements of the records that the set fails; empty when none.
     static FeaturePriority GetRestrictionPriority(const ValSet& candidate, const ValSetRecords& records);
     /// Classifies one candidate into the chosen set or the best blocked ones.
     void TryCandidateSet(const ValSet& candidate, const ValSet& values, std::optional<ValSet>& chosen,
-                         BestBlockedSets& best, tagComparisonEnum comparison,
-                         ConditionOptions::TreatmentOfUnspecifiedEnum treatment) const;
+                         BestBlockedSets& best, tagComparisonEnum comparison, Treatment treatment);
     /// The operands of the default restrictions, as candidates.
     void TryDefaultRestrictionSets(const ValSet& values, std::optional<ValSet>& chosen, BestBlockedSets& best,
-                                   tagComparisonEnum comparison,
-                                   ConditionOptions::TreatmentOfUnspecifiedEnum treatment) const;
+                                   tagComparisonEnum comparison, Treatment treatment);
+    /// The preferred alternate value, the preferred sets, the previous value, the current set without the operand
+    /// (for DOES_NOT_CONTAIN), the default and supplemental default values and the unspecified value, in turn.
+    void TryCandidateChain(const ValSet& values, const ConditionOptions& options, std::optional<ValSet>& chosen,
+                           BestBlockedSets& best, tagComparisonEnum comparison, Treatment treatment);
+    /// A request that names the set to have: that set, unless what blocks it wins.
+    Choice ConstructDirectly(ConditionStateEnum requested, tagComparisonEnum comparison, const ValSet& values,
+                             const ConditionOptions& options, const ConstraintMkII* constraint, bool forced,
+                             FeaturePriority& priority, ValSet& chosen);
+    /// Any other request: the first acceptable candidate, else the least blocked one. A request to make the comparison
+    /// fail works with its inverse, which `comparison` then holds.
+    Choice ChooseByChain(ConditionStateEnum requested, tagComparisonEnum& comparison, const ValSet& values,
+                         const ConditionOptions& options, const ConstraintMkII* constraint, bool forced,
+                         FeaturePriority& priority, ValSet& chosen);
+    /// What a constraint that applies asks of the feature, or takes back when it no longer applies; `defaults` picks
+    /// the records of default restrictions.
+    void RecordRestrictionForValSet(ConditionStateEnum requested, tagComparisonEnum comparison, const ValSet& values,
+                                    const ConditionOptions& options, const ConstraintMkII* constraint, bool defaults);
+    void RecordPreferenceForValSet(ConditionStateEnum requested, tagComparisonEnum comparison, const ValSet& values,
+                                   const ConditionOptions& options, const ConstraintMkII* constraint);
+    /// A withdrawn constraint puts back the set the feature had before constraints changed it, if that is allowed.
+    void WithdrawForValSet(tagComparisonEnum comparison, const ValSet& values, const ConditionOptions& options,
+                           const ConstraintMkII* constraint, bool pendingWithdrawal);
+    /// Writes the set, or makes the feature unspecified for a set without values.
+    void WriteSet(const ValSet& chosen, const ConstraintMkII* constraint, bool pendingWithdrawal);
+    /// Puts the requirement into the records, or takes it out; a change is reported.
+    void UpdateRecord(ValSetRecords& records, const ConstraintMkII* constraint, bool add, tagComparisonEnum comparison,
+                      const ValSet& values);
 
     std::optional<ValSet> m_current;
     std::optional<ValSet> m_available;

@@ -1,0 +1,192 @@
+/// An engine host whose settings are tables and which writes down what the driver asks of it, and feature states
+/// that write down when their constraints are run or withdrawn.
+///
+///     Probe& a = MakeProbe("a", FEAT_COPIES);
+///     host->QueueFeatureInfo(a.state);
+///     host->RunQueuedConstraints(OBSERVER_PRIORITY_CONSTRAINTS);
+///     EXPECT_THAT(TakeLog(), ElementsAre("run a"));
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ConstraintEngine/FeatureStateFakes.h"
+#include "orvane/Attributes/ListOfAttributes.h"
+#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
+#include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
+#include "orvane/Notifications/SettingsNotificationsDeferrer.h"
+#include "orvane/ObserverManager/NotificationPostponerForMassSet.h"
+
+namespace orvane::testing_host {
+
+using Log = std::vector<std::string>;
+using testing_states::Name;
+
+/// Current settings as a table of present settings; every post and registration goes into the log.
+class DriverHost final : public IConstraintEngineMkIIHost {
+public:
+    bool IsApplicableInDataModelMode(const SettingIdentifier&) override { return true; }
+    bool IsNotStatusFeature(const FeatureId&) override { return true; }
+    bool IsFeatureApplicable(const SettingIdentifier&) override { return true; }
+    bool IsSupported(const SettingIdentifier&) override { return true; }
+    bool IsRequired(const SettingIdentifier&) override { return false; }
+    bool AreUserDefinedValuesSupported(const SettingIdentifier&) override { return false; }
+    bool IsReadOnly(const SettingIdentifier&) override { return false; }
+    bool IsFeatureStateOnly(const SettingIdentifier&) override { return false; }
+    bool IsImmutable(const SettingIdentifier&) override { return false; }
+    bool IsSpecified(const SettingIdentifier& setting) override { return present.contains(setting); }
+    std::uint32_t GetNumberOfChildren(const SettingIdentifier& setting) override { return children[setting]; }
+    OrvSharedPtr<AttributeValue> GetCurrentValue(const SettingIdentifier& setting) override {
+        if (!present.contains(setting)) {
+            return nullptr;
+        }
+        auto collection = MakeShared<ListOfAttributes>();
+        collection->SetIsSpecified(true);
+        return collection;
+    }
+    CurrentValueStateEnum GetCurrentValueState(const SettingIdentifier& setting) override {
+        return setting.IsFeatJob() || present.contains(setting) ? CURRENT_VALUE_SPECIFIED : CURRENT_VALUE_NONEXISTENT;
+    }
+    OrvSharedPtr<AttributeValue> GetDefaultValue(const SettingIdentifier&) override { return nullptr; }
+    OrvSharedPtr<AttributeValue> GetEffectiveDefaultValue(const SettingIdentifier&) override { return nullptr; }
+    void GetAllContextsForFeature(const FeatureId&, std::vector<SettingIdentifier>&) override {}
+    ListOfValuesSettingsReference GetOptions(const SettingIdentifier&) override { return {}; }
+    void GetIntegerRanges(const SettingIdentifier&, std::vector<RangeOfInteger>&) override {}
+    void GetDimensionRange(const SettingIdentifier&, Dimension&, Dimension&) override {}
+    std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override { return nullptr; }
+    std::unique_ptr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override { return nullptr; }
+    void SetValue(const SettingIdentifier&, const AttributeValue&, std::uint32_t) override {}
+    void SetIsSpecified(const SettingIdentifier&, bool, std::uint32_t, bool) override {}
+    void SetListOfOptionValues(const SettingIdentifier&, const std::vector<ValueId>&, bool) override {}
+    OrvSharedPtr<FeatureInfo> GetEquivalentJobLevelFeatureInfo(const SettingIdentifier& setting) override {
+        const auto found = jobLevels.find(setting);
+        return found != jobLevels.end() ? found->second : nullptr;
+    }
+    void RegisterFeatureInfoObserver(const FeatureInfo& state) override {
+        observed.push_back(Name(state.GetSettingIdentifier()));
+    }
+    void PostMkIINotifierEvent(ObserverPriorityEnum priority, bool isFirstUse) override {
+        log.push_back("post " + std::to_string(static_cast<std::int32_t>(priority)) + (isFirstUse ? " first" : ""));
+    }
+    void NotifyFeatureChange(SettingIdentifier, const FeatureChangeId&) override {}
+    void NotifyFeatureChangeCopy(const SettingIdentifier&, const FeatureChangeId&) override {}
+    void RemoveListOfRangesCapability(const SettingIdentifier&, const std::vector<RangeOfInteger>&) override {}
+    void RemoveOptionsCapability(const SettingIdentifier&, const std::vector<ValueId>&) override {}
+    void RemoveFeatureCapability(const SettingIdentifier&) override {}
+    void MakeFeatureRequiredCapability(const SettingIdentifier&) override {}
+    void AddDimensionRangeCapability(const SettingIdentifier&, const Dimension&, const Dimension&) override {}
+    void AddIntegerRangeCapability(const SettingIdentifier&, std::int32_t, std::int32_t) override {}
+    void AddTrackedFeatures(const CPString&) override {}
+    void InitializeTrackedFeatures(ConstraintEngineMkII&) override {}
+    void FindSupportedContextualSetting(std::unique_ptr<SettingIdentifier>&, const SettingIdentifier&,
+                                        const SettingIdentifier&, bool&, bool) override {}
+    bool IsRequiredDirect(const SettingIdentifier&) override { return false; }
+    bool IsReadOnlyDirect(const SettingIdentifier&) override { return false; }
+    bool IsImmutableDirect(const SettingIdentifier&) override { return false; }
+    tagFeatureEnum GetNormalizedLeafFeature(const SettingIdentifier& setting, bool& isSpecialPage) override {
+        isSpecialPage = false;
+        return setting.GetLeafFeatureEnum();
+    }
+    void MakeContextualSetting(std::unique_ptr<SettingIdentifier>&, const SettingIdentifier&,
+                               const SettingIdentifier&) override {}
+
+    std::set<SettingIdentifier> present;
+    std::map<SettingIdentifier, std::uint32_t> children;
+    std::map<SettingIdentifier, OrvSharedPtr<FeatureInfo>> jobLevels;
+    Log observed;
+    Log log;
+};
+
+/// A state that writes "run <name>" when one of its constraints is about to run, and "withdraw <name>" when a
+/// pending withdrawal is carried out; `beforeRun` lets a test act from inside a run.
+class ProbeFeatureInfo final : public FeatureInfo {
+public:
+    ProbeFeatureInfo(std::string name, const SettingIdentifier& setting, ConstraintEngineMkII& engine, Log& log)
+        : FeatureInfo(FEATURE_INFO_OPTION, setting, engine), m_name(std::move(name)), m_log(&log) {}
+
+    std::uint32_t RemoveConstraint(const ConstraintMkII* constraint, bool evaluateFirst) override {
+        m_log->push_back((evaluateFirst ? "run " : "withdraw ") + m_name);
+        if (evaluateFirst && beforeRun) {
+            std::exchange(beforeRun, nullptr)();
+        }
+        return FeatureInfo::RemoveConstraint(constraint, evaluateFirst);
+    }
+
+    bool IsValueAllowed(const Value&) override { return true; }
+    ComparisonResultEnum EvaluateComparison(tagComparisonEnum, const Value&, const ConditionOptions&) override {
+        return COMPARISON_UNDECIDED;
+    }
+    bool AttemptToRectifyComparison(ConditionStateEnum, tagComparisonEnum, const Value&, const ConditionOptions&,
+                                    const ConstraintMkII*, bool, bool, bool, FeaturePriority&) override {
+        return false;
+    }
+    std::uint32_t RecordConstraint(tagComparisonEnum, const Value&, const ConditionOptions&,
+                                   const ConstraintMkII*) override {
+        return 0;
+    }
+    bool DoesValueSatisfyComparison(tagComparisonEnum, const Value&, const ConditionOptions&) override { return true; }
+    bool AcceptsOperand(const AttributeValue&) const override { return true; }
+
+    /// Called once, at the next run.
+    std::function<void()> beforeRun;
+
+private:
+    std::string m_name;
+    Log* m_log;
+};
+
+/// An initialised engine on a driver host; probes and constraints that run nothing of their own.
+class HostFixture : public testing::Test {
+protected:
+    HostFixture() { engine.Initialize(); }
+
+    /// A probe whose path gets the next setting number, so that probes made earlier outrank later ones.
+    OrvSharedPtr<ProbeFeatureInfo> MakeProbe(const std::string& name, const SettingIdentifier& setting) {
+        const SettingIdentifier path = setting.GetCopyWithoutListOfValueItemIds();
+        if (engine.GetSettingIdentifierIndex(path) == 0) {
+            engine.RegisterSettingIdentifier(path);
+        }
+        return MakeShared<ProbeFeatureInfo>(name, setting, engine, host->log);
+    }
+
+    /// A constraint at the priority that touches the state.
+    void Touch(FeatureInfo& state, ObserverPriorityEnum priority) {
+        auto trigger = std::make_shared<testing_states::NamingCondition::Script>();
+        auto target = std::make_shared<testing_states::NamingCondition::Script>();
+        constraints.push_back(std::make_unique<ConstraintMkII>(
+            engine, testing_states::NamingCondition(trigger), testing_states::NamingCondition(target),
+            ConstraintMkIIOptions(priority), CXString(), CXString(), CXString(), VecShpFeatInfoType{}));
+        state.AddConstraintPriority(constraints.back().get());
+    }
+
+    OrvSharedPtr<FeatureInfo> State(const SettingIdentifier& setting) {
+        return host->GetOrCreateFeatureInfo(setting, false);
+    }
+    OrvSharedPtr<FeatureInfo> Create(const SettingIdentifier& setting) {
+        return host->GetOrCreateFeatureInfo(setting, true);
+    }
+
+    Log TakeLog() { return std::exchange(host->log, {}); }
+
+    /// Every state is registered under its own setting.
+    void ExpectMapConsistent() const {
+        for (const auto& [setting, state] : host->GetFeatureInfos()) {
+            EXPECT_EQ(Name(setting), Name(state->GetSettingIdentifier()));
+        }
+    }
+
+    OrvSharedPtr<DriverHost> host = MakeShared<DriverHost>();
+    ConstraintEngineMkII engine{OrvSharedPtr<IConstraintEngineMkIIHost>(host)};
+    std::vector<std::unique_ptr<ConstraintMkII>> constraints;
+};
+
+}  // namespace orvane::testing_host

@@ -1,0 +1,442 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "XmlConstraintFakes.h"
+#include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/ContextSet.h"
+#include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
+#include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/CPException.h"
+
+namespace orvane::testing_xml {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr const char* kSkipped = "Error parsing XML Constraint!! Skipping the constraint.";
+
+std::wstring Text(const CXString& text) {
+    return text.c_str();
+}
+
+const std::string kSidesTwoSided =
+    "<if><attribute attribute-name=\"sides\"/><operation test-value=\"equal-to\">"
+    "<value syntax=\"keyword\">two-sided-long-edge</value></operation></if>";
+const std::string kCopiesBelowTen =
+    "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\">"
+    "<value syntax=\"integer\">10</value></operation></then>";
+
+/// A relationship on two lines, as the source-text scan expects them: the opening tag, then all the rest.
+std::string Relationship(const std::string& type, const std::string& body, const std::string& more = "") {
+    return "<inter-attribute-relationship relationship-type=\"" + type + "\"" + more + ">\n" + body +
+           "</inter-attribute-relationship>";
+}
+
+/// A restriction of one keyword and one number; the id tells the relationships apart.
+std::string Restriction(const std::string& id) {
+    return Relationship("restriction", kSidesTwoSided + kCopiesBelowTen, " id=\"" + id + "\"");
+}
+
+class XmlConstraintImport : public XmlConstraintFixture {};
+
+TEST_F(XmlConstraintImport, ARelationshipBecomesADefinitionThatSaysWhereItCameFrom) {
+    const std::string relationship =
+        "<inter-attribute-relationship relationship-type=\"restriction\" id=\"r1\">\n"
+        "  <if><attribute attribute-name=\"media-type\"><context>media-col</context></attribute>"
+        "<operation test-value=\"equal-to\"><value syntax=\"keyword\">stationery</value></operation></if>\n"
+        "  <then><attribute attribute-name=\"sides\"/><operation test-value=\"not-equal-to\">"
+        "<value syntax=\"keyword\">two-sided-long-edge</value></operation></then>\n"
+        "</inter-attribute-relationship>";
+    EXPECT_TRUE(Import(Document(relationship)));
+
+    ASSERT_EQ(Added().size(), 1u);
+    const ConstraintMkIIDefinition& definition = *Added()[0];
+    EXPECT_EQ(Text(definition.GetDebugOriginMacroString()),
+              L"restriction r1: If { media-type (media-col) equal-to (stationery) } "
+              L"Then { sides not-equal-to (two-sided-long-edge) } ");
+    EXPECT_EQ(Text(definition.GetXmlDebugOutputString()), CXString(relationship).c_str());
+    EXPECT_TRUE(definition.GetIsXmlConstraint());
+    EXPECT_FALSE(definition.GetConstraintOptions().GetConstraintTypeIfPresent().has_value());
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode) {
+    const ConstrainableFeature mediaType(FEAT_MEDIA_TYPE, SettingIdentifier(FEAT_MEDIA_COL));
+    const Condition twoSided(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    const Condition copiesBelowTen(FEAT_COPIES, LESS_THAN, 10);
+    struct Case {
+        const char* name;
+        std::string relationship;
+        Condition trigger;
+        Condition target;
+        ConstraintMkIIOptions options;
+    };
+    const Case cases[] = {
+        {"keyword and integer", Restriction("a"), twoSided, copiesBelowTen, {}},
+        {"two ifs join",
+         Relationship("restriction", kSidesTwoSided + kSidesTwoSided + kCopiesBelowTen),
+         Condition(twoSided, twoSided, ComplexConditionOptions()),
+         copiesBelowTen,
+         {}},
+        {"always", Relationship("preference", "<always/>" + kCopiesBelowTen),
+         Condition(FEAT_DRIVER_PDL, NOT_EQUAL_TO, VAL_UNSPECIFIED,
+                   ConditionOptions(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED)),
+         copiesBelowTen, ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE)},
+        {"absent or equal to",
+         Relationship("restriction",
+                      kSidesTwoSided +
+                          "<then><attribute attribute-name=\"copies\"/><operation test-value=\"absent-or-equal-to\">"
+                          "<value syntax=\"integer\">1</value></operation></then>"),
+         twoSided,
+         Condition(FEAT_COPIES, EQUAL_TO, 1, ConditionOptions(ConditionOptions::OR_VALUE_IS_UNSPECIFIED)),
+         {}},
+        {"present in a context",
+         Relationship("synchronization",
+                      "<if><attribute attribute-name=\"media-type\"><context>media-col</context></attribute>"
+                      "<operation test-value=\"present\"/></if>" +
+                          kCopiesBelowTen),
+         Condition(mediaType, NOT_EQUAL_TO, VAL_UNSPECIFIED), copiesBelowTen,
+         ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION)},
+        {"feature relation",
+         Relationship("restriction",
+                      kSidesTwoSided +
+                          "<then><attribute attribute-name=\"copies\"/><operation test-value=\"greater-than\">"
+                          "<attribute attribute-name=\"adjust-contrast\"/></operation></then>"),
+         twoSided,
+         Condition(FEAT_COPIES, GREATER_THAN, ConstrainableFeature(FEAT_CONTRAST)),
+         {}},
+        {"options",
+         Relationship("default-restriction",
+                      kSidesTwoSided + kCopiesBelowTen +
+                          "<relationship-options rollback=\"prevent\" priority=\"low\" info-msg=\"7\"/>"),
+         twoSided, copiesBelowTen,
+         ConstraintMkIIOptions(ConstraintMkIIOptions::RB_PREVENT_ROLLBACK) |
+             ConstraintMkIIOptions(OBSERVER_PRIORITY_CONSTRAINTS_LOW) | ConstraintMkIIOptions(7u) |
+             ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(c.relationship)));
+        ASSERT_EQ(Added().size(), 1u);
+        EXPECT_TRUE(Added()[0]->Equals(ConstraintMkIIDefinition(c.trigger, c.target, c.options)));
+    }
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(XmlConstraintImport, TheTypeDecidesTheKindOfRuleAndHasTheLastWordOnDisabling) {
+    const std::string hideCopies =
+        "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\">"
+        "<value syntax=\"integer\">10</value></operation>"
+        "<operation test-ui-state=\"restricted\"><ui-state>hide-controls</ui-state></operation></then>";
+    struct Case {
+        const char* type;
+        std::optional<ConstraintMkIIOptions::ConstraintType> constraintType;
+        ConstraintMkIIOptions::DisableBehaviorEnum behavior;
+    };
+    const Case cases[] = {
+        {"restriction", std::nullopt, ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_HIDE},
+        {"Preference", std::nullopt, ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_HIDE},
+        {"preference", ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE, ConstraintMkIIOptions::DBE_DISABLE_NOTHING},
+        {"default-restriction", ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION,
+         ConstraintMkIIOptions::DBE_DISABLE_NOTHING},
+        {"synchronization", ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION,
+         ConstraintMkIIOptions::DBE_DISABLE_NOTHING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(Relationship(c.type, kSidesTwoSided + hideCopies))));
+        ASSERT_EQ(Added().size(), 1u);
+        const ConstraintMkIIOptions& options = Added()[0]->GetConstraintOptions();
+        EXPECT_EQ(options.GetConstraintTypeIfPresent(), c.constraintType);
+        EXPECT_EQ(options.GetDisableBehaviorEnum(), c.behavior);
+    }
+}
+
+TEST_F(XmlConstraintImport, AUiStateRestrictionDisablesTheFeatureOfItsThen) {
+    ASSERT_TRUE(Import(Document(Relationship(
+        "ui-state-restriction",
+        kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/><operation test-ui-state=\"restricted\">"
+                         "<ui-state>clear-and-disable-controls</ui-state></operation></then>"))));
+    ASSERT_EQ(Added().size(), 1u);
+    const IConditionMkII& target = *Added()[0]->GetTargetCondition();
+    EXPECT_EQ(target.GetDerivedClassEnum(), IConditionMkII::DC_DISABLE_CONDITION);
+    EXPECT_TRUE(target.DoesFeatureParticipate(SettingIdentifier(FEAT_COPIES)));
+    EXPECT_EQ(Added()[0]->GetConstraintOptions().GetDisableBehaviorEnum(),
+              ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_CLEAR);
+}
+
+TEST_F(XmlConstraintImport, ABadRelationshipIsReportedAndSkippedAndTheOthersStillCount) {
+    struct Case {
+        const char* name;
+        std::string relationship;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"no type",
+         "<inter-attribute-relationship>\n" + kSidesTwoSided + kCopiesBelowTen + "</inter-attribute-relationship>",
+         "missing 'relationship-type' attribute"},
+        {"a comment inside", Relationship("restriction", kSidesTwoSided + "<!-- note -->" + kCopiesBelowTen),
+         "unrecognized child element of <inter-attribute-relationship>: #comment"},
+        {"unknown child", Relationship("restriction", kSidesTwoSided + "<otherwise/>" + kCopiesBelowTen),
+         "unrecognized child element of <inter-attribute-relationship>: otherwise"},
+        {"unknown feature",
+         Relationship("restriction", "<if><attribute attribute-name=\"no-such-feature\"/></if>" + kCopiesBelowTen),
+         "Feature 'no-such-feature' is a private one"},
+        {"nameless attribute", Relationship("restriction", "<if><attribute/></if>" + kCopiesBelowTen),
+         "<attribute> element missing 'attribute-name' attribute."},
+        {"text in a condition",
+         Relationship("restriction", "<if>sides<attribute attribute-name=\"sides\"/></if>" + kCopiesBelowTen),
+         "unrecognized child element: #text"},
+        {"an if without a feature",
+         Relationship("restriction",
+                      "<if><operation test-value=\"equal-to\"><value syntax=\"integer\">1</value></operation></if>" +
+                          kCopiesBelowTen),
+         "value before the <attribute> element: 1"},
+        {"a condition on no feature",
+         Relationship("restriction", "<if><operation test-value=\"present\"/></if>" + kCopiesBelowTen),
+         "without an <attribute> element"},
+        {"a keyword before the feature",
+         Relationship("restriction",
+                      "<if><operation test-value=\"equal-to\"><value syntax=\"keyword\">x</value></operation></if>" +
+                          kCopiesBelowTen),
+         "value before the <attribute> element: x"},
+        {"no then", Relationship("restriction", kSidesTwoSided), "without a trigger or a target"},
+        {"no if", Relationship("restriction", kCopiesBelowTen), "without a trigger or a target"},
+        {"a then that builds nothing",
+         Relationship("restriction", kSidesTwoSided +
+                                         "<then><attribute attribute-name=\"copies\"/>"
+                                         "<operation test-ui-state=\"restricted\"><ui-state>hide-controls</ui-state>"
+                                         "</operation></then>"),
+         "without a trigger or a target"},
+        {"ui-state restriction without then", Relationship("ui-state-restriction", kSidesTwoSided),
+         "without a trigger or a target"},
+        {"bad boolean",
+         Relationship("restriction",
+                      kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
+                                       "<value syntax=\"boolean\">yes</value></operation></then>"),
+         "illegal boolean value: yes"},
+        {"value without syntax",
+         Relationship("restriction",
+                      kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
+                                       "<value>1</value></operation></then>"),
+         "<value> element with no 'syntax' attribute"},
+        {"unknown syntax",
+         Relationship("restriction",
+                      kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
+                                       "<value syntax=\"float\">1</value></operation></then>"),
+         "unknown value syntax: float"},
+        {"unknown page-size type",
+         Relationship("restriction",
+                      kSidesTwoSided +
+                          "<then><attribute attribute-name=\"media-size-name\"/><operation test-value=\"equal-to\">"
+                          "<value syntax=\"page-size-type\">page-size-type-huge</value></operation></then>"),
+         "unrecognized page-size-type: page-size-type-huge"},
+        {"text in an operation",
+         Relationship("restriction",
+                      kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
+                                       "one<value syntax=\"integer\">1</value></operation></then>"),
+         "unexpected child element: #text"},
+        {"bad ui-state test",
+         Relationship("restriction", kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/>"
+                                                      "<operation test-ui-state=\"maybe\"/></then>"),
+         "unexpected <operation> attribute: maybe"},
+        {"bad range bound",
+         Relationship("restriction",
+                      kSidesTwoSided +
+                          "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
+                          "<value syntax=\"rangeOfInteger\"><middle>3</middle></value></operation></then>"),
+         "unrecognized child element: middle"},
+        {"a comment in the y bounds",
+         Relationship("restriction", kSidesTwoSided +
+                                         "<then><attribute attribute-name=\"media-size-name\"/>"
+                                         "<operation test-value=\"equal-to\"><value syntax=\"media-size-range\">"
+                                         "<y-dimension><!-- y --><upper-bound>5</upper-bound></y-dimension>"
+                                         "</value></operation></then>"),
+         "unrecognized child element: #comment"},
+        {"bad condition option",
+         Relationship("restriction", kSidesTwoSided +
+                                         "<then><attribute attribute-name=\"copies\"/>"
+                                         "<condition-options inter-attribute-test-resolution=\"either\"/></then>"),
+         "unrecognized constraint option value: 'either'"},
+        {"bad priority",
+         Relationship("restriction", kSidesTwoSided + kCopiesBelowTen + "<relationship-options priority=\"urgent\"/>"),
+         "unrecognized 'priority' value: 'urgent'"},
+        {"bad rollback",
+         Relationship("restriction", kSidesTwoSided + kCopiesBelowTen + "<relationship-options rollback=\"allow\"/>"),
+         "unrecognized 'rollback' value: 'allow'"},
+        {"unknown context",
+         Relationship(
+             "restriction",
+             "<if><attribute attribute-name=\"sides\"><context>nowhere</context></attribute></if>" + kCopiesBelowTen),
+         "unknown context: nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Integrator().added.clear();
+        const std::size_t reportsBefore = Reports().size();
+        EXPECT_TRUE(Import(Document(Restriction("first") + "\n" + c.relationship + "\n" + Restriction("third"))));
+        ASSERT_EQ(Added().size(), 2u);
+        EXPECT_THAT(Text(Added()[1]->GetXmlDebugOutputString()), HasSubstr(L"id=\"third\""));
+        ASSERT_EQ(Reports().size(), reportsBefore + 1);
+        EXPECT_THAT(Reports().back(), StartsWith(kSkipped));
+        EXPECT_THAT(Reports().back(), HasSubstr(c.failure));
+    }
+}
+
+TEST_F(XmlConstraintImport, AMalformedDocumentAddsNothingAndIsReported) {
+    constexpr int kDeeperThanAnyParserTakes = 5000;
+    std::string deep;
+    for (int level = 0; level < kDeeperThanAnyParserTakes; ++level) {
+        deep += "<a version=\"1.0\">";
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"not well formed", "<inter-attribute-relationships version=\"1.0\"><inter-attribute-relationship>",
+         "Exception thrown parsing XML constraints."},
+        {"no version", "<inter-attribute-relationships>" + Restriction("a") + "</inter-attribute-relationships>",
+         "Error parsing XML Constraint file!"},
+        {"no root", "<?xml version=\"1.0\"?>", "Error parsing XML Constraint file!"},
+        {"an entity", "<!DOCTYPE r [<!ENTITY a \"aaaa\">]><r version=\"1.0\">&a;</r>",
+         "Exception thrown parsing XML constraints."},
+        {"too deep", deep, "Exception thrown parsing XML constraints."},
+        {"a stray root child", Document("<rule/>" + Restriction("a")), kSkipped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Integrator().added.clear();
+        const std::size_t reportsBefore = Reports().size();
+        const bool added = Import(c.text);
+        EXPECT_EQ(added, !Added().empty());
+        ASSERT_EQ(Reports().size(), reportsBefore + 1);
+        EXPECT_THAT(Reports().back(), StartsWith(c.report));
+    }
+}
+
+TEST_F(XmlConstraintImport, OnlyAnEmptyTextOrOnlyCommentsOrOnlyRemovalsAddNothingQuietly) {
+    EXPECT_FALSE(Import(""));
+    EXPECT_FALSE(Import(Document("<!-- nothing yet -->")));
+    EXPECT_TRUE(Reports().empty());
+
+    EXPECT_FALSE(Import(
+        Document(Relationship("restriction", kSidesTwoSided + kCopiesBelowTen, " remove-constraint=\"false\""))));
+    EXPECT_TRUE(Added().empty());
+    ASSERT_EQ(Removals().size(), 1u);
+    EXPECT_EQ(Text(Removals()[0]->GetDebugOriginLocationString()),
+              L"Added in XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode - Line: 371");
+    EXPECT_FALSE(Removals()[0]->GetIsXmlConstraint());
+    EXPECT_TRUE(Removals()[0]->Equals(
+        ConstraintMkIIDefinition(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
+                                 Condition(FEAT_COPIES, LESS_THAN, 10), {})));
+}
+
+TEST_F(XmlConstraintImport, AVersionOtherThanTheReadersReachesTheCaller) {
+    for (const char* version : {"1.00", " 1.0", "2.0"}) {
+        SCOPED_TRACE(version);
+        const std::string text = "<inter-attribute-relationships version=\"" + std::string(version) + "\">" +
+                                 Restriction("a") + "</inter-attribute-relationships>";
+        try {
+            Import(text);
+            ADD_FAILURE() << "no mismatch raised";
+        } catch (const CPExceptionXMLConstraintVersionMismatch& mismatch) {
+            EXPECT_THAT(mismatch.what(),
+                        HasSubstr("is version " + std::string(version) + " but parser is version 1.0"));
+        }
+    }
+    EXPECT_TRUE(Added().empty());
+}
+
+TEST_F(XmlConstraintImport, TheSourceTextScanStopsAtABlankLineAndNeverReadsPastWhatItCollected) {
+    std::string oneLine = Restriction("one-line");
+    oneLine.erase(oneLine.find('\n'), 1);
+    const std::string text = "<inter-attribute-relationships version=\"1.0\">\n" + oneLine + "\n" +
+                             Restriction("second") + "\n\n" + Restriction("after-blank") +
+                             "\n</inter-attribute-relationships>\n";
+    EXPECT_TRUE(Import(text));
+    ASSERT_EQ(Added().size(), 3u);
+    // A relationship on one line runs on to the next line that closes one.
+    EXPECT_EQ(Text(Added()[0]->GetXmlDebugOutputString()), CXString(oneLine + "\n" + Restriction("second")).c_str());
+    EXPECT_EQ(Text(Added()[1]->GetXmlDebugOutputString()), L"");
+    EXPECT_EQ(Text(Added()[2]->GetXmlDebugOutputString()), L"");
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(XmlConstraintImport, TheRegistrySwitchDecidesWhetherAnUnknownContextFailsItsRelationship) {
+    const std::string relationship = Relationship(
+        "restriction",
+        "<if><attribute attribute-name=\"sides\"><context>nowhere</context></attribute>"
+        "<operation test-value=\"equal-to\"><value syntax=\"keyword\">two-sided-long-edge</value></operation></if>" +
+            kCopiesBelowTen);
+    for (const std::optional<std::uint32_t> value : {std::optional<std::uint32_t>(), std::optional<std::uint32_t>(0)}) {
+        SetUnknownContextsSkipped(value);
+        EXPECT_FALSE(Import(Document(relationship)));
+    }
+    EXPECT_EQ(Reports().size(), 2u);
+
+    SetUnknownContextsSkipped(1);
+    ASSERT_TRUE(Import(Document(relationship)));
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_TRUE(Added()[0]->Equals(
+        ConstraintMkIIDefinition(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
+                                 Condition(FEAT_COPIES, LESS_THAN, 10), {})));
+}
+
+TEST_F(XmlConstraintImport, AnUnknownKeywordDefinesAValueOfAnOptionFeatureAndEndsTheImportOfAnyOther) {
+    const auto keywordIf = [](const char* feature, const char* keyword) {
+        return std::string("<if><attribute attribute-name=\"") + feature +
+               "\"/><operation test-value=\"equal-to\"><value syntax=\"keyword\">" + keyword +
+               "</value></operation></if>";
+    };
+    ASSERT_TRUE(Import(Document(Relationship("restriction", keywordIf("sides", "three-sided") + kCopiesBelowTen))));
+    EXPECT_TRUE(ValueId::DoesValueIdExist(FEAT_SIDES_IMAGED, L"three-sided"));
+
+    Integrator().added.clear();
+    EXPECT_FALSE(Import(Document(Restriction("before") + "\n" +
+                                 Relationship("restriction", keywordIf("copies", "many") + kCopiesBelowTen) + "\n" +
+                                 Restriction("after"))));
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_THAT(Text(Added()[0]->GetXmlDebugOutputString()), HasSubstr(L"id=\"before\""));
+    ASSERT_FALSE(Reports().empty());
+    EXPECT_THAT(Reports().back(), StartsWith("Exception thrown parsing XML constraints."));
+}
+
+TEST_F(XmlConstraintImport, RangesAreOrderedAndAMissingBoundIsZero) {
+    const auto rangeThen = [](const std::string& bounds) {
+        return "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
+               "<value syntax=\"rangeOfInteger\">" +
+               bounds + "</value></operation></then>";
+    };
+    struct Case {
+        const char* bounds;
+        RangeOfInteger range;
+    };
+    const Case cases[] = {
+        {"<upper-bound>5</upper-bound>", RangeOfInteger(0, 5)},
+        {"<lower-bound>9</lower-bound><upper-bound>2</upper-bound>", RangeOfInteger(2, 9)},
+        {"<lower-bound>2.6</lower-bound><upper-bound>4.4</upper-bound>", RangeOfInteger(3, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bounds);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(Relationship("restriction", kSidesTwoSided + rangeThen(c.bounds)))));
+        ASSERT_EQ(Added().size(), 1u);
+        EXPECT_TRUE(Added()[0]->Equals(
+            ConstraintMkIIDefinition(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
+                                     Condition(FEAT_COPIES, EQUAL_TO, c.range), {})));
+    }
+}
+
+}  // namespace
+}  // namespace orvane::testing_xml
