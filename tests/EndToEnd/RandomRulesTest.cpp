@@ -30,7 +30,7 @@ namespace orvane {
 namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20261228;
-constexpr int kRuleSets = 12;
+constexpr int kRuleSets = 40;
 constexpr int kChangesPerRuleSet = 30;
 constexpr int kMostRules = 8;
 constexpr int kArbitraryRuleSets = 8;
