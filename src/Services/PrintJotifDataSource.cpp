@@ -39,7 +39,7 @@ constexpr const wchar_t* kOriginIntegrator = L"roConstrIntegrator";
 /// The rules are made in code that a debug text cannot point to by line.
 constexpr std::uint32_t kNoSourceLine = 0;
 
-/// Features that never call for a ticket of their own.
+/// Features that never call for a ticket of their own, unless a rule of their own says otherwise.
 bool IsNeverATrigger(const FeatureId& feature) {
     switch (feature.GetFeatureEnum()) {
         case FEAT_SENDER_NAME:
@@ -58,31 +58,39 @@ struct TriggerRule {
     const wchar_t* text;
 };
 
-TriggerRule MakeTriggerRule(const FeatureId& feature) {
+/// Nothing for a feature that never calls for a ticket.
+std::optional<TriggerRule> MakeTriggerRule(const FeatureId& feature) {
     switch (feature.GetFeatureEnum()) {
         case FEAT_PAGE_INSERT:
-            return {Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, true),
-                    Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, false),
-                    {},
-                    L"(Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, true) THEN Condition(FEAT_PRINT_JOTIF, EQUAL_TO, "
-                    L"true))"};
+            return TriggerRule{
+                Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, true),
+                Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, false),
+                {},
+                L"(Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, true) THEN Condition(FEAT_PRINT_JOTIF, EQUAL_TO, "
+                L"true))"};
         case FEAT_PAGE_EXCEPTION:
-            return {Condition(FEAT_ONE_OR_MORE_EXCEPTIONS, EQUAL_TO, true),
-                    Condition(FEAT_ONE_OR_MORE_EXCEPTIONS, EQUAL_TO, false),
-                    {},
-                    L"(Condition(FEAT_ONE_OR_MORE_EXCEPTIONS, EQUAL_TO, true) THEN Condition(FEAT_PRINT_JOTIF, "
-                    L"EQUAL_TO, true))"};
+            return TriggerRule{
+                Condition(FEAT_ONE_OR_MORE_EXCEPTIONS, EQUAL_TO, true),
+                Condition(FEAT_ONE_OR_MORE_EXCEPTIONS, EQUAL_TO, false),
+                {},
+                L"(Condition(FEAT_ONE_OR_MORE_EXCEPTIONS, EQUAL_TO, true) THEN Condition(FEAT_PRINT_JOTIF, "
+                L"EQUAL_TO, true))"};
         case FEAT_HOLD_FOR_AUTHENTICATION:
-            return {Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_USER_ID),
-                    Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_NONE),
-                    {},
-                    L"(Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_USER_ID) THEN "
-                    L"Condition(FEAT_PRINT_JOTIF, EQUAL_TO, true))"};
+            return TriggerRule{
+                Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_USER_ID),
+                Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_NONE),
+                {},
+                L"(Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_USER_ID) THEN "
+                L"Condition(FEAT_PRINT_JOTIF, EQUAL_TO, true))"};
         default:
-            return {Condition(feature, NOT_EQUAL_TO, VAL_UNSPECIFIED), Condition(feature, EQUAL_TO, VAL_UNSPECIFIED),
-                    ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE),
-                    L"(Condition(krfeatToProcess.GetFeatureEnum(), NOT_EQUAL_TO, VAL_UNSPECIFIED) THEN "
-                    L"Condition(FEAT_PRINT_JOTIF, EQUAL_TO, true), INTERATTRIBUTE_PREFERENCE)"};
+            if (IsNeverATrigger(feature)) {
+                return std::nullopt;
+            }
+            return TriggerRule{Condition(feature, NOT_EQUAL_TO, VAL_UNSPECIFIED),
+                               Condition(feature, EQUAL_TO, VAL_UNSPECIFIED),
+                               ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE),
+                               L"(Condition(krfeatToProcess.GetFeatureEnum(), NOT_EQUAL_TO, VAL_UNSPECIFIED) THEN "
+                               L"Condition(FEAT_PRINT_JOTIF, EQUAL_TO, true), INTERATTRIBUTE_PREFERENCE)"};
     }
 }
 
@@ -164,14 +172,14 @@ void PrintJotifDataSource::SupportedFeaturesChanged() {
     m_isSupportKnown = true;
     if (!supported) {
         m_isSupported = false;
-        ApplyDefaultState(DefaultState::kUnspecified);
+        EnsureDefaultState(DefaultState::kUnspecified);
         return;
     }
     if (m_isSupported) {
         return;
     }
     m_isSupported = true;
-    ApplyDefaultState(DefaultState::kTrue);
+    EnsureDefaultState(DefaultState::kTrue);
     if (m_isTriggerListKnown) {
         ProcessPrintJotifFeatureList(m_triggerFeatures);
     }
@@ -203,12 +211,12 @@ void PrintJotifDataSource::ProcessPrintJotifFeatureList(const FeatureSet& featur
     IConstraintsIntegratorMkII& rules = m_integrator->GetConstraintsIntegrator();
     Condition turnOff;
     for (const FeatureId& feature : features) {
-        if (IsNeverATrigger(feature)) {
+        const std::optional<TriggerRule> rule = MakeTriggerRule(feature);
+        if (!rule) {
             continue;
         }
-        const TriggerRule rule = MakeTriggerRule(feature);
-        AddDefinition(rules, rule.trigger, true, rule.options, rule.text);
-        turnOff = turnOff | rule.turnOffPart;
+        AddDefinition(rules, rule->trigger, true, rule->options, rule->text);
+        turnOff = turnOff | rule->turnOffPart;
     }
     // A turn-off preference without a trigger could never be set up by the engine: it is left out.
     if (!turnOff.IsEmpty()) {
@@ -217,7 +225,7 @@ void PrintJotifDataSource::ProcessPrintJotifFeatureList(const FeatureSet& featur
                       L"INTERATTRIBUTE_PREFERENCE)");
     }
     if (m_isTriggerListKnown) {
-        ApplyDefaultState(m_isSupportKnown && !m_isSupported ? DefaultState::kUnspecified : DefaultState::kFalse);
+        EnsureDefaultState(m_isSupportKnown && !m_isSupported ? DefaultState::kUnspecified : DefaultState::kFalse);
     }
     m_areConstraintsAdded = true;
 }
@@ -233,12 +241,15 @@ void PrintJotifDataSource::ReconcileDefaultState() {
     } else {
         wanted = m_isTriggerListKnown ? DefaultState::kFalse : DefaultState::kTrue;
     }
-    if (!wanted) {
-        return;
+    if (wanted) {
+        EnsureDefaultState(*wanted);
     }
+}
+
+void PrintJotifDataSource::EnsureDefaultState(DefaultState state) {
     const BooleanFeatureRef handle = m_integrator->GetDefaultSettingsFeatures().GetBooleanFeature(FEAT_PRINT_JOTIF);
-    if (ReadDefaultState(handle) != *wanted) {
-        ApplyDefaultState(*wanted);
+    if (ReadDefaultState(handle) != state) {
+        ApplyDefaultState(state);
     }
 }
 

@@ -26,6 +26,9 @@ std::string Describe(const InterpretedState& state) {
 
 class StateInfoManager : public FeatureStateFixture {
 protected:
+    /// The host creates states only for an engine that has started.
+    StateInfoManager() { engine.Initialize(); }
+
     std::string FeatureState(const SettingIdentifier& setting) {
         OrvSharedPtr<InterpretedState> state;
         manager.GetInterpretedState(state, setting);

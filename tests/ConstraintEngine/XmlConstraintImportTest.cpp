@@ -146,7 +146,7 @@ TEST_F(XmlConstraintImport, TheTypeDecidesTheKindOfRuleAndHasTheLastWordOnDisabl
         {"Preference", std::nullopt, ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_HIDE},
         {"preference", ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE, ConstraintMkIIOptions::DBE_DISABLE_NOTHING},
         {"default-restriction", ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION,
-         ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_HIDE},
+         ConstraintMkIIOptions::DBE_DISABLE_NOTHING},
         {"synchronization", ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION,
          ConstraintMkIIOptions::DBE_DISABLE_NOTHING},
     };
@@ -200,12 +200,15 @@ TEST_F(XmlConstraintImport, ABadRelationshipIsReportedAndSkippedAndTheOthersStil
          Relationship("restriction",
                       "<if><operation test-value=\"equal-to\"><value syntax=\"integer\">1</value></operation></if>" +
                           kCopiesBelowTen),
+         "value before the <attribute> element: 1"},
+        {"a condition on no feature",
+         Relationship("restriction", "<if><operation test-value=\"present\"/></if>" + kCopiesBelowTen),
          "without an <attribute> element"},
         {"a keyword before the feature",
          Relationship("restriction",
                       "<if><operation test-value=\"equal-to\"><value syntax=\"keyword\">x</value></operation></if>" +
                           kCopiesBelowTen),
-         "value keyword before the <attribute> element: x"},
+         "value before the <attribute> element: x"},
         {"no then", Relationship("restriction", kSidesTwoSided), "without a trigger or a target"},
         {"no if", Relationship("restriction", kCopiesBelowTen), "without a trigger or a target"},
         {"a then that builds nothing",

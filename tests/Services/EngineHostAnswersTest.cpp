@@ -77,7 +77,7 @@ TEST_F(EngineHostAnswers, TheCurrentValueAndItsStateAgree) {
     const SettingIdentifier holdUntil(FEAT_JOB_HOLD_UNTIL_TIME);
     Current().SetIsSpecified(FEAT_COPIES, false);
     Current().SetIsSpecified(FEAT_MEDIA_COL, false);
-    Current().DeleteAllValues(finishings);
+    Current().SetValue(finishings, ListOfValues());
 
     struct Case {
         SettingIdentifier setting;
@@ -171,7 +171,6 @@ TEST_F(EngineHostAnswers, AnEffectiveDefaultIsOnlyOfferedForADefaultThatIsNotSpe
 }
 
 TEST_F(EngineHostAnswers, ASpecialPageSettingHasTheStateOfItsSupportedJobLevelSetting) {
-    StartEngine();
     struct Case {
         SettingIdentifier setting;
         std::string jobLevel;

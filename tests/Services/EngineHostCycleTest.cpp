@@ -26,8 +26,8 @@ const SettingIdentifier kBin(FEAT_OUTPUT_DESTINATION);
 class EngineHostCycle : public EngineHostFixture {
 protected:
     void StartWithTwoSidedAvoidingTheTopBin(const ConstraintMkIIOptions& options = {}) {
-        StartEngine({Rule(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
-                          Condition(FEAT_OUTPUT_DESTINATION, NOT_EQUAL_TO, VAL_OUTPUT_BIN_TOP), options)});
+        Source().rules.push_back(Rule(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
+                                      Condition(FEAT_OUTPUT_DESTINATION, NOT_EQUAL_TO, VAL_OUTPUT_BIN_TOP), options));
     }
 
     void Choose(const SettingIdentifier& setting, tagValueEnum value) {
@@ -117,27 +117,34 @@ TEST_F(EngineHostCycle, TheNotifierReachesOnlyThoseWhoAskForIt) {
                             FEAT_CHANGE_STATE_CHANGED, OBSERVER_PRIORITY_FEATURE_DEFAULT);
     Choose(kBin, VAL_OUTPUT_BIN_TOP);
     EXPECT_THAT(bin.TakeHeard(), ElementsAre("FEAT_OUTPUT_DESTINATION VALUE_CHANGED"));
-    EXPECT_THAT(notifier.TakeHeard(), AllOf(Not(IsEmpty()), Each("qdrv-priv-mkii-notifier STATE_CHANGED")));
+    EXPECT_THAT(notifier.TakeHeard(), AllOf(Not(IsEmpty()), Each("FEAT_PRIV_MKII_NOTIFIER STATE_CHANGED")));
 }
 
-TEST_F(EngineHostCycle, ACapabilityChangeOfItemZeroReachesTheStateOfEveryItem) {
-    StartEngine();
-    const SettingIdentifier first(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
+TEST_F(EngineHostCycle, ACapabilityChangeOfAListMemberReachesTheStateOfEveryItem) {
     const SettingIdentifier second(FEAT_PAGE_EXCEPTION, 1, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
     Current().SetOptionValue(second, VAL_MEDIA_TYPE_BOND);
     Host().NotifyObservers();
     const OrvSharedPtr<FeatureInfo> state = EngineHost().GetOrCreateFeatureInfo(second, true);
-    const FeatureInfo::Value labels = MakeShared<OptionValue>(ValueId(VAL_MEDIA_TYPE_LABELS));
-    ASSERT_TRUE(state->IsValueAllowed(labels));
+    const auto isAllowed = [&](tagValueEnum value) {
+        return state->IsValueAllowed(MakeShared<OptionValue>(ValueId(value)));
+    };
+    ASSERT_TRUE(isAllowed(VAL_MEDIA_TYPE_LABELS));
+    ASSERT_TRUE(isAllowed(VAL_MEDIA_TYPE_ENVELOPE));
 
-    Capabilities().RemoveOptionsCapability(first, {VAL_MEDIA_TYPE_LABELS});
+    // Named through item 0, and through the list without an item.
+    Capabilities().RemoveOptionsCapability({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                           {VAL_MEDIA_TYPE_LABELS});
     Host().NotifyObservers();
-    EXPECT_FALSE(state->IsValueAllowed(labels));
+    EXPECT_FALSE(isAllowed(VAL_MEDIA_TYPE_LABELS));
+    Capabilities().RemoveOptionsCapability({FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                           {VAL_MEDIA_TYPE_ENVELOPE});
+    Host().NotifyObservers();
+    EXPECT_FALSE(isAllowed(VAL_MEDIA_TYPE_ENVELOPE));
+    EXPECT_TRUE(isAllowed(VAL_MEDIA_TYPE_BOND));
     EXPECT_TRUE(AreQueuesEmpty());
 }
 
 TEST_F(EngineHostCycle, TheStatesOfListItemsFollowTheirItemsWhenTheListChanges) {
-    StartEngine();
     const SettingIdentifier list(FEAT_PAGE_EXCEPTION);
     const auto type = [](std::int32_t item) {
         return SettingIdentifier(FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);

@@ -78,11 +78,18 @@ protected:
     }
     ~PrintJotifDataSourceTest() override { m_source.UnregisterForIntegrateSourceDataChanges(Host()); }
 
-    /// A change of the job's supported features, after which the ticket's feature is supported or not.
+    /// A change of the job's supported features, after which they hold the ticket's feature or not.
     void TakesTickets(bool takes) {
-        Capabilities().AddIsSupportedCapability(SettingIdentifier(FEAT_PRINT_JOTIF), takes);
-        const FeatureId added = takes ? FEAT_PRINT_JOTIF : kFillers[m_fillers++];
-        Capabilities().AddListOfFeaturesSupportedCapability(FEAT_JOB, {added}, /*merge=*/true);
+        std::vector<FeatureId> features;
+        for (const SharedFeatureIdSet& set : Capabilities().GetSupportedFeatures(SettingIdentifier(), false)) {
+            for (const auto& feature : set) {
+                if (feature->GetFeatureEnum() != FEAT_PRINT_JOTIF) {
+                    features.push_back(*feature);
+                }
+            }
+        }
+        features.emplace_back(takes ? FEAT_PRINT_JOTIF : kFillers[m_fillers++]);
+        Capabilities().AddListOfFeaturesSupportedCapability(FEAT_JOB, features, /*merge=*/false);
         Host().NotifyObservers();
     }
     void ListTriggers(const std::vector<FeatureId>& features) {
@@ -138,8 +145,8 @@ TEST_F(PrintJotifDataSourceTest, TheDefaultIsTrueUntilTheTriggersAreKnownAndThen
 
     ListTriggers({FEAT_COPIES, FEAT_PAGE_INSERT, FEAT_SENDER_NAME});
     EXPECT_EQ(Default(), "false");
-    // In feature order: the inserts (183) before the copies.
-    EXPECT_THAT(TakeRules(), ElementsAre(kInsertsRule, kFeatureRule, kTurnOffRule));
+    // In feature order, the copies before the inserts; the sender's name calls for no ticket.
+    EXPECT_THAT(TakeRules(), ElementsAre(kFeatureRule, kInsertsRule, kTurnOffRule));
 }
 
 TEST_F(PrintJotifDataSourceTest, ALongerListAddsOnlyTheRulesOfItsNewFeaturesAndNoRuleWithoutATrigger) {
@@ -160,9 +167,9 @@ TEST_F(PrintJotifDataSourceTest, TheTurnOffPreferenceHoldsWhenNoTriggerDoes) {
     ListTriggers({FEAT_PAGE_INSERT, FEAT_HOLD_FOR_AUTHENTICATION, FEAT_COPIES});
     ASSERT_EQ(m_integrator.rules.definitions.size(), 4u);
     const ConstraintMkIIDefinition& turnOff = *m_integrator.rules.definitions.back();
-    const Condition expected = Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, false) |
-                               Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_NONE) |
-                               Condition(FEAT_COPIES, EQUAL_TO, VAL_UNSPECIFIED);
+    const Condition expected = Condition(FEAT_COPIES, EQUAL_TO, VAL_UNSPECIFIED) |
+                               Condition(FEAT_ONE_OR_MORE_INSERTS, EQUAL_TO, false) |
+                               Condition(FEAT_HOLD_FOR_AUTHENTICATION, EQUAL_TO, VAL_HOLD_FOR_AUTHENTICATION_NONE);
     EXPECT_TRUE(turnOff.Equals(
         ConstraintMkIIDefinition(expected, Condition(FEAT_PRINT_JOTIF, EQUAL_TO, false),
                                  ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE))));

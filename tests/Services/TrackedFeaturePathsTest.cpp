@@ -37,7 +37,6 @@ protected:
 };
 
 TEST_F(TrackedFeaturePaths, TheBuiltInRowsTakeTheFirstNumbersInTableOrder) {
-    StartEngine();
     const std::vector<std::string> rows = Tracked();
     // Twenty of the rows name features that only a host defines.
     ASSERT_EQ(rows.size(), 541U);
@@ -73,30 +72,26 @@ TEST_F(TrackedFeaturePaths, ARowOfAFeatureTheHostDefinesCountsOnceItIsDefined) {
 }
 
 TEST_F(TrackedFeaturePaths, AListFromTheHostReplacesTheTableAndStartsWithTheTrigger) {
-    EngineHost().AddTrackedFeatures(
+    Source().trackedPaths.emplace_back(
         "<tracked><row>media-col/media-type</row><row>job-unknown/sides</row><row> qdrv-job / copies </row>"
-        "<row>sides</row><row>media-col/media-type</row></tracked>");
-    StartEngine();
+        "<row>sides</row><row>media-col/media-type</row><row>sheet-collate</row></tracked>");
     EXPECT_THAT(Tracked(), ElementsAre("qdrv-xml-config-trigger", "media-col | media-type", "copies", "sides",
-                                       "media-col | media-type"));
+                                       "media-col | media-type", "sheet-collate"));
     EXPECT_EQ(NumberOf(FEAT_XML_CONFIG_TRIGGER), 11U);
     EXPECT_EQ(NumberOf(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE)), 12U);
     EXPECT_EQ(NumberOf(FEAT_COPIES), 13U);
-    // The second listing of the media type used up a number of its own.
     EXPECT_EQ(NumberOf(FEAT_SIDES_IMAGED), 14U);
-    EXPECT_EQ(Engine().RegisterSettingIdentifier(FEAT_JOB_NAME), 16U);
+    // The second listing of the media type used up a number of its own.
+    EXPECT_EQ(NumberOf(FEAT_COLLATION), 16U);
 }
 
 TEST_F(TrackedFeaturePaths, ATriggerRowGivenFirstIsNotRepeated) {
-    EngineHost().AddTrackedFeatures("<tracked><row>qdrv-xml-config-trigger</row><row>sides</row></tracked>");
-    EngineHost().AddTrackedFeatures("<tracked/>");
+    Source().trackedPaths = {"<tracked><row>qdrv-xml-config-trigger</row><row>sides</row></tracked>", "<tracked/>"};
     EXPECT_THAT(Tracked(), ElementsAre("qdrv-xml-config-trigger", "sides", "qdrv-xml-config-trigger"));
 }
 
 TEST_F(TrackedFeaturePaths, AListThatCannotBeReadAddsNothingAndTheTableStays) {
-    EngineHost().AddTrackedFeatures("<tracked><row>sides</row>");
-    EngineHost().AddTrackedFeatures("");
-    StartEngine();
+    Source().trackedPaths = {"<tracked><row>sides</row>", ""};
     EXPECT_EQ(Tracked().size(), 541U);
 }
 

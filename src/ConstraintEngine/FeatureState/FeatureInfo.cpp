@@ -608,7 +608,7 @@ SettingIdentifier RebuildBelowList(const SettingIdentifier& setting, const Setti
     }
     SettingIdentifier rebuilt = list;
     if (setting.GetNumberOfListOfValuesOfListOfAttributes() == levels && setting.IsLeafAListOfValuesItemId()) {
-        rebuilt.ChangeLastListOfValuesItemId(newItem(setting.GetLeaf().itemIndex));
+        rebuilt.PushListOfValuesItemId(newItem(setting.GetLeaf().itemIndex));
         return rebuilt;
     }
     SettingIdentifier above;
@@ -616,7 +616,7 @@ SettingIdentifier RebuildBelowList(const SettingIdentifier& setting, const Setti
     std::unique_ptr<ListOfValuesItemId> item;
     setting.SplitAtListOfValuesOfListOfAttributes(levels - 1, above, below, item);
     if (item) {
-        rebuilt.ChangeLastListOfValuesItemId(newItem(static_cast<std::int16_t>(item->GetItemIndex())));
+        rebuilt.PushListOfValuesItemId(newItem(static_cast<std::int16_t>(item->GetItemIndex())));
     }
     for (const SettingPathElement& element : below.GetElements()) {
         rebuilt.PushElement(element);

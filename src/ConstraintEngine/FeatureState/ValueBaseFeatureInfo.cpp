@@ -232,13 +232,13 @@ bool ValueBaseFeatureInfo::AttemptToRectifyComparison(ConditionStateEnum request
                                                       const Value& operand, const ConditionOptions& options,
                                                       const ConstraintMkII* constraint, bool recordOnly, bool forced,
                                                       bool pendingWithdrawal, FeaturePriority& priority) {
+    if (operand && !AcceptsOperand(*operand)) {
+        return true;  // an operand of another kind leaves its condition not executable
+    }
     const Role role = GetRole(*constraint, GetSettingIdentifier());
     if (role == Role::kTargetOnly && feature_state::IsPreference(*constraint)) {
         requested = feature_state::WithForcedTrueAsTrue(requested);
         RecordPreference(requested, comparison, operand, options, constraint);
-    }
-    if (operand && !AcceptsOperand(*operand)) {
-        return true;  // an operand of another kind leaves its condition not executable
     }
     Request request{requested,   comparison, operand,           options,
                     *constraint, forced,     pendingWithdrawal, options.GetInterpretedTreatmentOfUnspecified()};

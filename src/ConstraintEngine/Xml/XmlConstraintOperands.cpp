@@ -171,6 +171,15 @@ bool IsDimensionFeature(const FeatureId& feature) {
     return feature.GetSemtraSyntax().GetSyntaxEnum() == SemtraSyntax::ESEMTRA_DIMENSION;
 }
 
+/// The feature that a value is read for. A value read before any feature is named could only be read against the
+/// wildcard, which has no dictionary entry (and a keyword defined for it would belong to every feature).
+const FeatureId& NamedFeature(const ConditionBuilder& builder, const CXString& value) {
+    if (builder.m_feature.GetFeatureEnum() == FEAT_ANY) {
+        Fail("Error parsing constraint file:  value before the <attribute> element: %s", value);
+    }
+    return builder.m_feature;
+}
+
 /// The two bounds of a range as written; a bound that is not given reads as 0.
 struct Bounds {
     CXString lower;
@@ -191,7 +200,7 @@ void ReadRangeOfInteger(const XmlDomNode& value, ConditionBuilder& builder, CXSt
             Fail(kUnrecognizedChild, child.GetName());
         }
     }
-    if (IsDimensionFeature(builder.m_feature)) {
+    if (IsDimensionFeature(NamedFeature(builder, description))) {
         const Number lower(bounds.lower);
         const Number upper(bounds.upper);
         builder.m_dimensionRange = RangeOfDimension(Dimension(std::min(lower, upper), kDocumentUnits),
@@ -238,15 +247,11 @@ void ReadMediaSizeRange(const XmlDomNode& value, ConditionBuilder& builder, CXSt
     }
 }
 
-tagValueEnum ReadKeyword(const CXString& keyword, const FeatureId& feature) {
+tagValueEnum ReadKeyword(const CXString& keyword, const ConditionBuilder& builder) {
     if (keyword.View() == kUnspecifiedKeyword) {
         return VAL_UNSPECIFIED;
     }
-    // An unknown keyword of an option feature defines a value of that feature; one of no feature would belong to all.
-    if (feature.GetFeatureEnum() == FEAT_ANY) {
-        Fail("Error parsing constraint file:  value keyword before the <attribute> element: %s", keyword);
-    }
-    return ValueId::GetValueIdForStringValue(feature, keyword).GetValueEnum();
+    return ValueId::GetValueIdForStringValue(NamedFeature(builder, keyword), keyword).GetValueEnum();
 }
 
 }  // namespace
@@ -293,11 +298,11 @@ CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBu
     const CXString text = value.GetTextValue();
     const std::wstring_view name = syntax.View();
     if (name == L"keyword") {
-        builder.m_values.push_back(ReadKeyword(text, builder.m_feature));
+        builder.m_values.push_back(ReadKeyword(text, builder));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_KEYWORD;
         description = text;
     } else if (name == L"integer") {
-        if (IsDimensionFeature(builder.m_feature)) {
+        if (IsDimensionFeature(NamedFeature(builder, text))) {
             builder.m_dimensionValue = ReadLength(text);
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
         } else {
