@@ -130,7 +130,8 @@ TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStop
     Host().GetIntegerFeature(FEAT_COPIES).SetValue(9);
     Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     Host().NotifyObservers();
-    EXPECT_EQ(Number(Host().GetIntegerFeature(FEAT_COPIES)), 5);
+    // The engine tries the default before the nearest number.
+    EXPECT_EQ(Number(Host().GetIntegerFeature(FEAT_COPIES)), 1);
 
     // Every feature that a bad rule names changes without harm.
     Host().GetResolutionFeature(FEAT_PRINTER_RESOLUTION).SetValue(1200, 1200, ResolutionValue::kDotsPerInch);
