@@ -1,6 +1,5 @@
 #pragma once
 
-#include "orvane/Platform/CXString.h"
 
 namespace orvane {
 class IConstraintsIntegratorMkII;
