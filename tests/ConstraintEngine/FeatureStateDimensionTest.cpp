@@ -34,6 +34,7 @@ class DimensionState : public FeatureStateFixture {
 protected:
     DimensionState() {
         host->StopTakingInUserChanges();
+        host->RunQueuedConstraints(OBSERVER_PRIORITY_CONSTRAINTS);
         Supports(10, 20);
     }
 
