@@ -122,6 +122,13 @@ TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStop
                      twoSided + condition("then", "job-name", "greater-than", "<value syntax=\"integer\">3</value>")) +
         relationship("restriction", twoSided + condition("then", "copies", "less-than",
                                                          "<attribute attribute-name=\"finishings\"/>")) +
+        // Contexts that no setting has, or that name one item of a list.
+        relationship("restriction",
+                     twoSided +
+                         "<then><attribute attribute-name=\"media-type\"><context>copies</context>"
+                         "<context>media-col/media-col</context><context>page-overrides/3/media-col</context>"
+                         "<context>qdrv-job</context></attribute><operation test-value=\"equal-to\">"
+                         "<value syntax=\"keyword\">labels</value></operation></then>") +
         good + "</inter-attribute-relationships>\n";
     DocumentSource rules(document);
     Start(rules);
@@ -138,6 +145,13 @@ TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStop
     Host().GetOptionFeature(FEAT_COLLATION).SetValue(VAL_UNCOLLATED);
     Host().GetStringFeature(FEAT_JOB_NAME).SetValue(L"Report");
     Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+    for (std::uint32_t page = 0; page < 5; ++page) {
+        Host()
+            .GetOptionFeature(SettingIdentifier(FEAT_PAGE_EXCEPTION, page, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE))
+            .SetValue(VAL_MEDIA_TYPE_BOND);
+    }
+    Host().NotifyObservers();
+    Host().GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteItem(1);
     Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_ONE_SIDED);
     Host().NotifyObservers();
     Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_SHORT_EDGE);
