@@ -16,20 +16,4 @@ inline constexpr const wchar_t* kOneSidedOnlyMessage = L"Labels and envelopes ar
 /// - bond paper is preferably white (a preference: chosen with the medium, changed by the user at will).
 void AddOfficePrinterRules(IConstraintsIntegratorMkII& rules);
 
-/// The printer's rule that comes as a constraint document: what goes to the finisher is collated (a restriction on one
-/// value, so the collation control is greyed as a whole while the finisher is chosen).
-inline constexpr const char* kOfficePrinterConstraintDocument = R"(<inter-attribute-relationships version="1.0">
-  <inter-attribute-relationship relationship-type="restriction" id="finisher-collates">
-    <if>
-      <attribute attribute-name="output-bin"/>
-      <operation test-value="equal-to"><value syntax="keyword">finisher-tray</value></operation>
-    </if>
-    <then>
-      <attribute attribute-name="sheet-collate"/>
-      <operation test-value="equal-to"><value syntax="keyword">collated</value></operation>
-    </then>
-  </inter-attribute-relationship>
-</inter-attribute-relationships>
-)";
-
 }  // namespace orvane::example
