@@ -2,8 +2,10 @@
 
 #include <ranges>
 
+#include "OfficePrinterRules.h"
 #include "orvane/Capabilities/FeatureServices.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/Platform/CPString.h"
 #include "orvane/Support/Failure.h"
 #include "orvane/Translators/TranslatorExportSettingsServices.h"
 
@@ -79,6 +81,7 @@ void OfficePrinterHost::IntegrateSources(const std::vector<DataSource*>& further
     for (DataSource* source : std::views::drop(m_sources, builtIn)) {
         source->IntegrateSourceData(*this);
     }
+    ImportXmlConstraints(kOfficePrinterConstraintDocument);
     NotifyObservers();
 }
 

@@ -46,13 +46,16 @@ SettingIdentifier AnySetting() {
     return SettingIdentifier(FEAT_ANY);
 }
 
-/// Whether the two paths name the same setting once every item is taken for item 0.
-bool IsSameSettingOfAnyItem(const SettingIdentifier& a, const SettingIdentifier& b) noexcept {
+/// Whether the state's setting is the changed setting in some item of its lists: items count as item 0, and a list
+/// that the change names without an item stands for all of them.
+bool IsSameSettingOfAnyItem(const SettingIdentifier& state, const SettingIdentifier& changed) noexcept {
     const auto zeroed = [](std::int16_t item) { return std::min<std::int16_t>(item, 0); };
-    return a.GetCapabilityType() == b.GetCapabilityType() &&
-           std::ranges::equal(a.GetElements(), b.GetElements(), [&](const Element& x, const Element& y) {
-               return x.feature == y.feature && zeroed(x.itemIndex) == zeroed(y.itemIndex);
-           });
+    return state.GetCapabilityType() == changed.GetCapabilityType() &&
+           std::ranges::equal(state.GetElements(), changed.GetElements(),
+                              [&](const Element& own, const Element& named) {
+                                  return own.feature == named.feature &&
+                                         (!named.HasItem() || zeroed(own.itemIndex) == zeroed(named.itemIndex));
+                              });
 }
 
 /// The delivery as a bundle, or null: the branches that take many notifications ignore anything else.
@@ -195,8 +198,7 @@ std::vector<OrvSharedPtr<FeatureInfo>> ConstraintEngineMkIIHost::FindStatesOfEve
     const SettingIdentifier& setting) const {
     std::vector<OrvSharedPtr<FeatureInfo>> states;
     const FeatureInfoMap& registered = GetFeatureInfos();
-    if (!setting.ContainsListOfValuesItemId()) {
-        // Without an item the path can only be matched by itself.
+    if (setting.IsFeatJob()) {
         if (const auto found = registered.find(setting); found != registered.end()) {
             states.push_back(found->second);
         }

@@ -81,14 +81,16 @@ protected:
     inline static const ConstrainableFeature kFeature{FeatureId(FEAT_MEDIA_SIZE_OPTION),
                                                       SettingIdentifier(FEAT_MEDIA_COL)};
 
-    PageSizeDictionary sizes;
-    MediaSizeRangeConditionHandler ranges{sizes};
-    MediaSizeTypeConditionHandler types{sizes};
-
 private:
+    // The engine outlives the handlers, whose registrations hold its feature states.
     OrvSharedPtr<ConstraintEngineMkIIHost> m_engineHost;
     OrvSharedPtr<ConstraintEngineMkII> m_engine;
     std::vector<OrvSharedPtr<ConstraintMkII>> m_constraints;
+
+protected:
+    PageSizeDictionary sizes;
+    MediaSizeRangeConditionHandler ranges{sizes};
+    MediaSizeTypeConditionHandler types{sizes};
 };
 
 TEST_F(MediaSizeConditions, ASizeFitsAsItStandsOrTurnedEachBoundMetWithinHalfAMillimetre) {

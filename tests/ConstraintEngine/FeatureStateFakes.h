@@ -254,6 +254,9 @@ private:
 /// An engine on a table host, and constraints whose trigger and target name the given settings.
 class FeatureStateFixture : public testing::Test {
 protected:
+    /// The host creates states only for the engine it serves.
+    FeatureStateFixture() { host->SetConstraintEngine(OrvSharedPtr<ConstraintEngineMkII>::NonOwning(&engine)); }
+
     struct Rule {
         std::shared_ptr<NamingCondition::Script> trigger = std::make_shared<NamingCondition::Script>();
         std::shared_ptr<NamingCondition::Script> target = std::make_shared<NamingCondition::Script>();

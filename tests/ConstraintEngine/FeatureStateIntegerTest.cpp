@@ -34,7 +34,10 @@ FeatureInfo::Value Range(std::int32_t a, std::int32_t b) {
 
 class IntegerState : public FeatureStateFixture {
 protected:
-    IntegerState() { host->StopTakingInUserChanges(); }
+    IntegerState() {
+        host->StopTakingInUserChanges();
+        host->RunQueuedConstraints(OBSERVER_PRIORITY_CONSTRAINTS);
+    }
 
     void Supports(std::vector<RangeOfInteger> ranges) {
         host->integerRanges[kCopies] = std::move(ranges);

@@ -301,6 +301,20 @@ TEST_F(ValueState, NoRollbackAfterTheUsersChangeOrWhenTheRuleForbidsIt) {
     }
 }
 
+TEST_F(ValueState, NoRollbackWhileAnotherRuleWantsWhatIsThere) {
+    const ConstraintMkII* rule = AddRule();
+    const ConstraintMkII* preference = AddRule(Options::CT_INTERATTRIBUTE_PREFERENCE);
+    for (const tagComparisonEnum wants : {EQUAL_TO, NOT_EQUAL_TO}) {
+        SetCurrent(Text(L"a"));
+        state->ClearCachedPreviousValue();
+        ASSERT_TRUE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, Text(L"b"), rule));
+        RecordOnly(CONDITION_STATE_TRUE, wants, Text(wants == EQUAL_TO ? L"b" : L"c"), preference);
+        TakeLog();
+        EXPECT_TRUE(Rectify(CONDITION_STATE_NOT_APPLICABLE, EQUAL_TO, Text(L"b"), rule));
+        EXPECT_THAT(TakeLog(), Not(Contains(testing::StartsWith("set "))));
+    }
+}
+
 TEST_F(ValueState, ARollbackGivesWayToTheDefaultRestrictions) {
     // Ruled out by a default restriction only, the previous value stays away, and nothing else is tried.
     SetCurrent(Text(L"b"));

@@ -118,6 +118,9 @@ public:
         if (evaluateFirst && beforeRun) {
             std::exchange(beforeRun, nullptr)();
         }
+        if (evaluateFirst && onEveryRun) {
+            onEveryRun(*constraint);
+        }
         return FeatureInfo::RemoveConstraint(constraint, evaluateFirst);
     }
 
@@ -138,6 +141,8 @@ public:
 
     /// Called once, at the next run.
     std::function<void()> beforeRun;
+    /// Called at every run, with the constraint about to run.
+    std::function<void(const ConstraintMkII&)> onEveryRun;
 
 private:
     std::string m_name;

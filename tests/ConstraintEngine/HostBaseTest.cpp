@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -146,6 +151,116 @@ TEST_F(Running, APriorityWithoutAQueueOnlySwitchesThePhase) {
     EXPECT_FALSE(host->IsRunningEarly());
     EXPECT_TRUE(host->GetRunQueues().empty());
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+/// Probes queued, re-queued, raised and cleared at random, also from inside runs; a plain model of the queues says
+/// which member must run next: the one of highest working priority, ties by setting.
+class QueueModel : public HostFixture {
+protected:
+    static constexpr std::uint32_t kSeed = 20261228;
+    static constexpr int kRounds = 200;
+    static constexpr int kStepsPerRound = 30;
+    static constexpr int kActionsPerRunLimit = 3;
+    /// Clearing, gaining an early constraint, and three kinds of queueing.
+    static constexpr std::uint32_t kKindsOfAction = 5;
+
+    QueueModel() {
+        const std::vector<SettingIdentifier> settings = {kCopies,
+                                                         kSides,
+                                                         kBin,
+                                                         ExceptionMember(0, FEAT_MEDIA_TYPE),
+                                                         ExceptionMember(1, FEAT_MEDIA_TYPE),
+                                                         ExceptionMember(2, FEAT_MEDIA_TYPE),
+                                                         kMediaType,
+                                                         SettingIdentifier(FEAT_COLLATION)};
+        for (const SettingIdentifier& setting : settings) {
+            auto probe = MakeProbe(std::to_string(probes.size()), setting);
+            // Half of them run early from the start; the others may gain an early constraint later.
+            for (const ObserverPriorityEnum priority : kPriorities) {
+                if (priority != kSync || probes.size() % 2 == 0) {
+                    Touch(*probe, priority);
+                }
+            }
+            probe->onEveryRun = [this, index = probes.size()](const ConstraintMkII& constraint) {
+                TookOut(index, constraint.GetPriority());
+            };
+            probes.push_back(std::move(probe));
+        }
+    }
+
+    std::uint32_t Next(std::uint32_t bound) { return static_cast<std::uint32_t>(random() % bound); }
+
+    void Queue(std::size_t index) {
+        host->QueueFeatureInfo(probes[index]);
+        for (const ObserverPriorityEnum priority : probes[index]->GetConstraintPriorities()) {
+            members[priority].insert(index);
+        }
+    }
+
+    /// Something that a run or the settings may do to the states.
+    void Act() {
+        const std::size_t index = Next(static_cast<std::uint32_t>(probes.size()));
+        switch (Next(kKindsOfAction)) {
+            case 0: probes[index]->ClearCachedStates(); break;
+            case 1:
+                if (!probes[index]->GetConstraintPriorities().contains(kSync)) {
+                    Touch(*probes[index], kSync);
+                }
+                break;
+            default: Queue(index); break;
+        }
+    }
+
+    bool Outranks(std::size_t a, std::size_t b) {
+        const FeaturePriority& left = probes[a]->GetPriority();
+        const FeaturePriority& right = probes[b]->GetPriority();
+        if (left != right) {
+            return FeaturePriority::LexicographicallyLess(left, right);
+        }
+        return probes[a]->GetSettingIdentifier() < probes[b]->GetSettingIdentifier();
+    }
+
+    void TookOut(std::size_t index, ObserverPriorityEnum priority) {
+        std::set<std::size_t>& queued = members[priority];
+        ASSERT_TRUE(queued.contains(index)) << "probe " << index << " ran without being queued";
+        for (const std::size_t other : queued) {
+            EXPECT_FALSE(other != index && Outranks(other, index))
+                << "probe " << other << " should run before " << index;
+        }
+        queued.erase(index);
+        for (std::uint32_t actions = Next(kActionsPerRunLimit); actions > 0; --actions) {
+            Act();
+        }
+    }
+
+    void Run(ObserverPriorityEnum priority) {
+        host->RunQueuedConstraints(priority);
+        EXPECT_TRUE(members[priority].empty());
+        EXPECT_TRUE(host->GetRunQueues().at(priority).IsEmpty());
+    }
+
+    static constexpr ObserverPriorityEnum kPriorities[] = {kSync, kRestrictions,
+                                                           OBSERVER_PRIORITY_CONSTRAINTS_DEFAULT_RESTRICTION};
+    std::minstd_rand random{kSeed};
+    std::vector<OrvSharedPtr<ProbeFeatureInfo>> probes;
+    std::map<ObserverPriorityEnum, std::set<std::size_t>> members;
+};
+
+TEST_F(QueueModel, EveryTakeIsTheMemberThatAPlainModelChooses) {
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "seed " << kSeed << ", round " << round);
+        for (int step = 0; step < kStepsPerRound; ++step) {
+            Act();
+        }
+        // A run may queue at an earlier priority again; the next round takes that in.
+        for (const ObserverPriorityEnum priority : kPriorities) {
+            Run(priority);
+        }
+        if (HasFailure()) {
+            return;
+        }
+        host->EndConstraintCycle();
+    }
 }
 
 using Creating = HostFixture;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,18 @@ protected:
         return refreshed;
     }
 
+    /// Every item answers through the state that now stands at item 0, never through one renumbered away from it.
+    void ExpectLinksToItemZero() {
+        for (const auto& state : media) {
+            state->IsSupported();  // links again where a link was forgotten
+        }
+        for (const auto& [setting, state] : host->GetFeatureInfos()) {
+            for (const FeatureInfo* item : state->GetListItemStates()) {
+                EXPECT_EQ(Name(item->GetSettingIdentifier().GetCopyWithZeroedListOfValueItemIds()), Name(setting));
+            }
+        }
+    }
+
     OrvSharedPtr<FeatureInfo> list;
     std::vector<OrvSharedPtr<FeatureInfo>> itemStates;
     std::vector<OrvSharedPtr<FeatureInfo>> media;
@@ -82,18 +95,18 @@ TEST_F(ListUpkeep, ADeletedItemsStatesMoveToTheVacatedEndAndAreRefreshedAndQueue
     ExpectMapConsistent();
     // Both wait at their priority under their new settings.
     EXPECT_EQ(host->GetRunQueues().at(kRestrictions).GetSize(), 2u);
-    // No renumbered state keeps the twin it linked to at its old position.
-    EXPECT_TRUE(media[0]->GetListItemStates().empty());
+    ExpectLinksToItemZero();
 }
 
 TEST_F(ListUpkeep, DeletingSeveralItemsClosesUpTheRest) {
     MakeList(5);
 
-    host->ProcessListItemsDeleted(kExceptions, {ListOfValuesItemId(3), ListOfValuesItemId(1)});
+    host->ProcessListItemsDeleted(kExceptions, {ListOfValuesItemId(3), ListOfValuesItemId(0)});
 
-    EXPECT_THAT(MediaByPosition(), ElementsAre("item 0", "item 2", "item 4", "item 3", "item 1"));
-    EXPECT_THAT(MediaRefreshed(), ElementsAre(false, true, false, true, false));
+    EXPECT_THAT(MediaByPosition(), ElementsAre("item 1", "item 2", "item 4", "item 3", "item 0"));
+    EXPECT_THAT(MediaRefreshed(), ElementsAre(true, false, false, true, false));
     ExpectMapConsistent();
+    ExpectLinksToItemZero();
 }
 
 TEST_F(ListUpkeep, AListWithoutAKnownCountOrAStateIsLeftAlone) {
@@ -111,6 +124,12 @@ TEST_F(ListUpkeep, AListWithoutAKnownCountOrAStateIsLeftAlone) {
 struct MoveCase {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> moves;
     std::vector<std::string> expected;
+
+    friend void PrintTo(const MoveCase& c, std::ostream* out) {
+        for (const auto& [from, to] : c.moves) {
+            *out << from << "->" << to << " ";
+        }
+    }
 };
 
 class ListMoves : public ListUpkeep, public testing::WithParamInterface<MoveCase> {};
@@ -128,7 +147,7 @@ TEST_P(ListMoves, ApplyAsOnePermutation) {
 
     EXPECT_THAT(MediaByPosition(), ElementsAreArray(GetParam().expected));
     ExpectMapConsistent();
-    EXPECT_TRUE(media[0]->GetListItemStates().empty());
+    ExpectLinksToItemZero();
     EXPECT_TRUE(host->GetRunQueues().at(kRestrictions).Contains(*media[0]));
     host->RunQueuedConstraints(kRestrictions);
     EXPECT_TRUE(host->GetRunQueues().at(kRestrictions).IsEmpty());
@@ -173,7 +192,7 @@ TEST_F(ChangeUpkeep, AListThatLostItsTailWithNoItemChangingIsADeletionOfTheTail)
     EXPECT_THAT(MediaByPosition(), ElementsAre("item 0", "item 1", "item 2"));
 }
 
-TEST_F(ChangeUpkeep, AListWhoseItemChangedForgetsTheValuesFromThatItemOn) {
+TEST_F(ChangeUpkeep, AListThatLostAnItemsValueIsNotADeletionButForgetsWhatLiesBelow) {
     MakeList(3);
     for (const auto& state : itemStates) {
         ASSERT_TRUE(state->HasCurrentValue());
@@ -183,13 +202,16 @@ TEST_F(ChangeUpkeep, AListWhoseItemChangedForgetsTheValuesFromThatItemOn) {
         host->present.insert(state->GetSettingIdentifier());
     }
     host->present.erase(Item(1));
+    host->children[kExceptions] = 2;
 
     host->ProcessChangesInCurrentSettings({kExceptions});
 
-    EXPECT_FALSE(media[0]->HasCurrentValue());  // still the cached answer
-    EXPECT_TRUE(media[1]->HasCurrentValue());
-    EXPECT_TRUE(media[2]->HasCurrentValue());
     EXPECT_THAT(MediaRefreshed(), ElementsAre(false, false, false));
+    EXPECT_THAT(MediaByPosition(), ElementsAre("item 0", "item 1", "item 2"));
+    EXPECT_FALSE(itemStates[1]->HasCurrentValue());
+    for (const auto& state : media) {
+        EXPECT_TRUE(state->HasCurrentValue());
+    }
 }
 
 TEST_F(ChangeUpkeep, AContextChangeReachesTheStatesBelowIt) {

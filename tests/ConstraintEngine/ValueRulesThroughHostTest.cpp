@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "Services/EngineHostFixture.h"
+#include "orvane/Attributes/ScalarValues.h"
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
+#include "orvane/FeatureRef/DateTimeFeatureRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
 
@@ -12,15 +15,14 @@ namespace {
 const SettingIdentifier kSides(FEAT_SIDES_IMAGED);
 const SettingIdentifier kUseDocumentName(FEAT_USE_DOC_NAME_AS_JOB);
 const SettingIdentifier kJobName(FEAT_JOB_NAME);
+const SettingIdentifier kHoldUntil(FEAT_JOB_HOLD_UNTIL_TIME);
+const UtcTime kNightShift = UtcTime::FromSecondsSinceEpoch(22 * 3600);
 
-/// Two-sided jobs are named "Duplex" and never take the document's name; sides outrank both.
+/// Rules between the sides and features of the simple kinds. The hold time outranks the sides, and the sides outrank
+/// the job name and whether it is the document's name.
 class ValueRulesThroughHost : public EngineHostFixture {
 protected:
-    ValueRulesThroughHost() {
-        const Condition twoSided(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
-        StartEngine({Rule(twoSided, Condition(FEAT_USE_DOC_NAME_AS_JOB, EQUAL_TO, false)),
-                     Rule(twoSided, Condition(FEAT_JOB_NAME, EQUAL_TO, L"Duplex"))});
-    }
+    static Condition TwoSided() { return Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE); }
 
     void ChooseSides(tagValueEnum sides) { Host().GetOptionFeature(kSides).SetValue(sides); }
 
@@ -38,6 +40,8 @@ protected:
 };
 
 TEST_F(ValueRulesThroughHost, ARestrictionWritesBooleanAndTextTargetsAndTakesThemBackWhenItLapses) {
+    StartEngine({Rule(TwoSided(), Condition(FEAT_USE_DOC_NAME_AS_JOB, EQUAL_TO, false)),
+                 Rule(TwoSided(), Condition(FEAT_JOB_NAME, EQUAL_TO, L"Duplex"))});
     Host().GetBooleanFeature(kUseDocumentName).SetValue(true);
     Host().GetStringFeature(kJobName).SetValue(L"Report");
 
@@ -51,10 +55,23 @@ TEST_F(ValueRulesThroughHost, ARestrictionWritesBooleanAndTextTargetsAndTakesThe
 }
 
 TEST_F(ValueRulesThroughHost, TheUsersLaterChangeOfATargetChangesTheTrigger) {
+    StartEngine({Rule(TwoSided(), Condition(FEAT_JOB_NAME, EQUAL_TO, L"Duplex"))});
     ChooseSides(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     Host().GetStringFeature(kJobName).SetValue(L"Report");
     EXPECT_EQ(JobName(), "Report");
     EXPECT_NE(Option(kSides), VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+}
+
+TEST_F(ValueRulesThroughHost, ATimeTriggersARule) {
+    const SingleValueCondition atNight(FEAT_JOB_HOLD_UNTIL_TIME, EQUAL_TO, MakeShared<DateTimeValue>(kNightShift),
+                                       ConditionOptions());
+    StartEngine({Rule(Condition(atNight), Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED))});
+    ChooseSides(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    Host().GetDateTimeFeature(kHoldUntil).SetValue(UtcTime::FromSecondsSinceEpoch(8 * 3600));
+    EXPECT_EQ(Option(kSides), VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+
+    Host().GetDateTimeFeature(kHoldUntil).SetValue(kNightShift);
+    EXPECT_EQ(Option(kSides), VAL_SIDES_ONE_SIDED);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ namespace orvane {
 namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20261228;
-constexpr int kRuleSets = 12;
+constexpr int kRuleSets = 40;
 constexpr int kChangesPerRuleSet = 30;
 constexpr int kMostRules = 8;
 constexpr int kArbitraryRuleSets = 8;
@@ -231,7 +231,7 @@ protected:
                 const OptionWithState& option = options->GetOptionWithState(static_cast<std::uint32_t>(i));
                 const auto value = static_cast<tagValueEnum>(option.GetValueId().GetValueEnum());
                 EXPECT_EQ(option.GetInterpretedState().IsDisabled(), model.IsExcluded(feature, value, values))
-                    << Name(value) << " of feature " << feature;
+                    << Name(value) << " of " << FeatureId(kFeatures[feature].feature).GetAsSemtraString().ToUtf8();
             }
         }
     }
@@ -305,7 +305,8 @@ TEST_F(RandomRules, AnyRuleSetEndsItsCyclesInOfferedValuesAndTwoRunsAgree) {
             EXPECT_EQ(values, Values(second));
             EXPECT_TRUE(QueuesAreEmpty(first));
             for (std::size_t each = 0; each < kFeatures.size(); ++each) {
-                EXPECT_THAT(kFeatures[each].options, testing::Contains(values[each])) << "feature " << each;
+                EXPECT_THAT(kFeatures[each].options, testing::Contains(values[each]))
+                    << FeatureId(kFeatures[each].feature).GetAsSemtraString().ToUtf8();
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include "OfficePrinterRules.h"
 #include "Testing/HostFixture.h"
+#include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 
@@ -16,6 +17,7 @@ const SettingIdentifier kSides(FEAT_SIDES_IMAGED);
 const SettingIdentifier kBin(FEAT_OUTPUT_DESTINATION);
 const SettingIdentifier kMediaType(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
 const SettingIdentifier kMediaColor(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
+const SettingIdentifier kCollation(FEAT_COLLATION);
 
 /// The office printer's rules as a print dialog meets them: each change goes through a handle and is delivered.
 class Rules : public HostFixture {
@@ -95,6 +97,18 @@ TEST_F(Rules, TheBinFollowsEnvelopesAndBondIsWhiteUntilTheUserSaysOtherwise) {
     EXPECT_EQ(Shown(kMediaColor), "white yellow blue");
 }
 
+TEST_F(Rules, TheFinisherCollatesAndGreysTheWholeCollationControlWhileItIsChosen) {
+    Choose(kCollation, VAL_UNCOLLATED);
+    EXPECT_FALSE(Host().GetOptionFeature(kCollation).GetCapabilities()->GetInterpretedState().IsDisabled());
+
+    Choose(kBin, VAL_OUTPUT_BIN_FINISHER);
+    EXPECT_EQ(Value(kCollation), "collated");
+    EXPECT_TRUE(Host().GetOptionFeature(kCollation).GetCapabilities()->GetInterpretedState().IsDisabled());
+
+    Choose(kBin, VAL_OUTPUT_BIN_TOP);
+    EXPECT_FALSE(Host().GetOptionFeature(kCollation).GetCapabilities()->GetInterpretedState().IsDisabled());
+}
+
 TEST_F(Rules, OneUndoTakesBackTheUsersChangeWithAllThatFollowedFromIt) {
     Choose(kSides, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     const std::string mediaType = Value(kMediaType);
@@ -110,6 +124,20 @@ TEST_F(Rules, OneUndoTakesBackTheUsersChangeWithAllThatFollowedFromIt) {
     EXPECT_EQ(Value(kBin), bin);
     EXPECT_EQ(Shown(kSides), "one-sided two-sided-long-edge two-sided-short-edge");
     EXPECT_TRUE(Host().CanUndo());
+}
+
+TEST_F(Rules, AResetToTheDefaultsIsNotTakenBackByTheRuleItLifts) {
+    Choose(kSides, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    Choose(kMediaType, VAL_MEDIA_TYPE_LABELS);
+    ASSERT_EQ(Value(kSides), "one-sided");
+
+    SetOfSettingIds settings;
+    settings.InsertSetting(kMediaType);
+    Host().SetToDefaultValues(settings, FPE_ALL_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE);
+    Host().NotifyObservers();
+    EXPECT_EQ(Value(kMediaType), "stationery");
+    EXPECT_EQ(Value(kSides), "one-sided");
+    EXPECT_EQ(Shown(kSides), "one-sided two-sided-long-edge two-sided-short-edge");
 }
 
 }  // namespace

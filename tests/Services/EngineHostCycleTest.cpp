@@ -120,18 +120,27 @@ TEST_F(EngineHostCycle, TheNotifierReachesOnlyThoseWhoAskForIt) {
     EXPECT_THAT(notifier.TakeHeard(), AllOf(Not(IsEmpty()), Each("FEAT_PRIV_MKII_NOTIFIER STATE_CHANGED")));
 }
 
-TEST_F(EngineHostCycle, ACapabilityChangeOfItemZeroReachesTheStateOfEveryItem) {
-    const SettingIdentifier first(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
+TEST_F(EngineHostCycle, ACapabilityChangeOfAListMemberReachesTheStateOfEveryItem) {
     const SettingIdentifier second(FEAT_PAGE_EXCEPTION, 1, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
     Current().SetOptionValue(second, VAL_MEDIA_TYPE_BOND);
     Host().NotifyObservers();
     const OrvSharedPtr<FeatureInfo> state = EngineHost().GetOrCreateFeatureInfo(second, true);
-    const FeatureInfo::Value labels = MakeShared<OptionValue>(ValueId(VAL_MEDIA_TYPE_LABELS));
-    ASSERT_TRUE(state->IsValueAllowed(labels));
+    const auto isAllowed = [&](tagValueEnum value) {
+        return state->IsValueAllowed(MakeShared<OptionValue>(ValueId(value)));
+    };
+    ASSERT_TRUE(isAllowed(VAL_MEDIA_TYPE_LABELS));
+    ASSERT_TRUE(isAllowed(VAL_MEDIA_TYPE_ENVELOPE));
 
-    Capabilities().RemoveOptionsCapability(first, {VAL_MEDIA_TYPE_LABELS});
+    // Named through item 0, and through the list without an item.
+    Capabilities().RemoveOptionsCapability({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                           {VAL_MEDIA_TYPE_LABELS});
     Host().NotifyObservers();
-    EXPECT_FALSE(state->IsValueAllowed(labels));
+    EXPECT_FALSE(isAllowed(VAL_MEDIA_TYPE_LABELS));
+    Capabilities().RemoveOptionsCapability({FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                           {VAL_MEDIA_TYPE_ENVELOPE});
+    Host().NotifyObservers();
+    EXPECT_FALSE(isAllowed(VAL_MEDIA_TYPE_ENVELOPE));
+    EXPECT_TRUE(isAllowed(VAL_MEDIA_TYPE_BOND));
     EXPECT_TRUE(AreQueuesEmpty());
 }
 

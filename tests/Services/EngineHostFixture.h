@@ -2,7 +2,7 @@
 /// hand over their rules and tracked paths, and the facade starts the engine, which makes its host observe.
 ///
 ///     TEST_F(EngineHostFixture, ...) {
-///         Rules().push_back(Rule(sidesTwoSided, notTopBin));
+///         StartEngine({Rule(sidesTwoSided, notTopBin)});
 ///         Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
 ///         EXPECT_NE(Option(FEAT_OUTPUT_DESTINATION), VAL_OUTPUT_BIN_TOP);
 ///     }
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,12 @@ protected:
 
     /// What the test's source hands over; to be filled before the host is first used.
     TestRuleSource& Source() { return m_source; }
+
+    /// Starts the host with these rules besides the printer's.
+    void StartEngine(std::initializer_list<OrvSharedPtr<ConstraintMkIIDefinition>> rules = {}) {
+        m_source.rules.insert(m_source.rules.end(), rules.begin(), rules.end());
+        Host();
+    }
 
     /// Started on first use.
     example::OfficePrinterHost& Host() {

@@ -24,7 +24,8 @@ namespace {
 
 using States = std::vector<OrvSharedPtr<FeatureInfo>>;
 
-/// The list setting naming one of its items.
+/// The list setting naming one of its items. A feature state rebuilds its setting from an item of the list, whose
+/// item it replaces.
 SettingIdentifier ItemOf(const SettingIdentifier& list, std::int32_t item) {
     SettingIdentifier setting = list;
     setting.GetElements().back().itemIndex = PathItemIndex(item).Get();
@@ -51,6 +52,48 @@ void ForgetItemLinks(FeatureInfo& state) {
         item->ResetZeroedListItemLink();
     }
     state.ResetZeroedListItemLink();
+}
+
+/// One state's renumbering after a deletion: to a new item for a deleted item's state, by an offset for the others.
+struct ItemMove {
+    OrvSharedPtr<FeatureInfo> state;
+    bool isDeleted;
+    std::int32_t item;
+};
+
+/// The states of a deleted item go to the vacated positions at the end, those after it close up, and those past the
+/// old end (from `pastLast` on) stay. `deleted` holds the deleted items' settings in setting order.
+std::vector<ItemMove> PlanDeletion(const IConstraintEngineMkIIHost::FeatureInfoMap& states,
+                                   const SettingIdentifier& list, const std::vector<SettingIdentifier>& deleted,
+                                   const FeatureInfo* pastLast, std::int32_t count) {
+    std::vector<ItemMove> moves;
+    std::size_t cursor = 0;
+    std::int32_t passed = 0;
+    for (auto it = states.lower_bound(list); it != states.end() && it->first.StartsWith(list);) {
+        const SettingIdentifier& setting = it->first;
+        if (cursor < deleted.size() && setting.StartsWith(deleted[cursor])) {
+            moves.push_back({it->second, true, std::max(count - passed - 1, 0)});
+            ++it;
+            continue;
+        }
+        if (setting < deleted.front()) {
+            ++it;
+            continue;
+        }
+        if (cursor == deleted.size() && pastLast != nullptr && !(setting < pastLast->GetSettingIdentifier())) {
+            break;
+        }
+        if (cursor < deleted.size() && !(setting < deleted[cursor])) {
+            ++cursor;
+            ++passed;
+            continue;  // the same state, against the next deleted item
+        }
+        if (passed != 0) {
+            moves.push_back({it->second, false, -passed});
+        }
+        ++it;
+    }
+    return moves;
 }
 
 /// A list of collections whose count fell with no item losing or gaining its value: the tail was deleted.
@@ -123,44 +166,11 @@ void IConstraintEngineMkIIHost::ProcessListItemsDeleted(const SettingIdentifier&
     }
     const OrvSharedPtr<FeatureInfo> pastLast = GetOrCreateFeatureInfo(ItemOf(list, count), false);
 
-    // Plan the renumbering first: the states of a deleted item go to the vacated positions at the end, those after
-    // it close up, and those past the old end stay.
-    struct Move {
-        OrvSharedPtr<FeatureInfo> state;
-        bool isDeleted;
-        std::int32_t item;  // the new item for a deleted one, the shift for the others
-    };
-    std::vector<Move> moves;
-    std::size_t cursor = 0;
-    std::int32_t passed = 0;
-    for (auto it = m_states.lower_bound(list); it != m_states.end() && it->first.StartsWith(list);) {
-        const SettingIdentifier& setting = it->first;
-        if (cursor < deletedSettings.size() && setting.StartsWith(deletedSettings[cursor])) {
-            moves.push_back({it->second, true, std::max(count - passed - 1, 0)});
-            ++it;
-            continue;
-        }
-        if (setting < deletedSettings.front()) {
-            ++it;
-            continue;
-        }
-        if (cursor == deletedSettings.size() && pastLast && !(setting < pastLast->GetSettingIdentifier())) {
-            break;
-        }
-        if (cursor < deletedSettings.size() && !(setting < deletedSettings[cursor])) {
-            ++cursor;
-            ++passed;
-            continue;  // the same state, against the next deleted item
-        }
-        if (passed != 0) {
-            moves.push_back({it->second, false, -passed});
-        }
-        ++it;
-    }
+    const std::vector<ItemMove> moves = PlanDeletion(m_states, list, deletedSettings, pastLast.get(), count);
 
     // Nothing keyed by a setting may hold a state while its setting changes.
     std::unordered_set<const FeatureInfo*> moving;
-    for (const Move& move : moves) {
+    for (const ItemMove& move : moves) {
         moving.insert(move.state.get());
     }
     const auto isUnderDeletedItem = [&](const FeatureInfo& state) {
@@ -173,18 +183,19 @@ void IConstraintEngineMkIIHost::ProcessListItemsDeleted(const SettingIdentifier&
     for (const auto& [priority, state] : queued) {
         wasUnderDeletedItem.push_back(isUnderDeletedItem(*state));
     }
-    for (const Move& move : moves) {
+    for (const ItemMove& move : moves) {
         m_states.erase(move.state->GetSettingIdentifier());
     }
 
     States keptAside;
-    for (const Move& move : moves) {
+    const SettingIdentifier anItem = ItemOf(list, 0);
+    for (const ItemMove& move : moves) {
         ForgetItemLinks(*move.state);
         if (move.isDeleted) {
-            move.state->ReplaceListItemId(list, ListOfValuesItemId(static_cast<std::uint32_t>(move.item)));
+            move.state->ReplaceListItemId(anItem, ListOfValuesItemId(static_cast<std::uint32_t>(move.item)));
             keptAside.push_back(move.state);
         } else {
-            move.state->ShiftListItemId(list, move.item);
+            move.state->ShiftListItemId(anItem, move.item);
             Register(move.state);
         }
     }
@@ -244,9 +255,10 @@ void IConstraintEngineMkIIHost::ProcessListItemsReordered(const SettingIdentifie
             ++it;
         }
     }
+    const SettingIdentifier anItem = ItemOf(list, 0);
     for (const auto& state : moved) {
         ForgetItemLinks(*state);
-        state->ReplaceListItemId(list, ListOfValuesItemId(static_cast<std::uint32_t>(*newItem(*state))));
+        state->ReplaceListItemId(anItem, ListOfValuesItemId(static_cast<std::uint32_t>(*newItem(*state))));
     }
     for (const auto& state : moved) {
         Register(state);
