@@ -171,6 +171,26 @@ TEST_F(IntegerState, AValueForbiddenOnlyByDefaultRestrictionsIsTakenWhenNothingE
     EXPECT_THAT(TakeLog(), testing::Contains(Written(6)));
 }
 
+TEST_F(IntegerState, AWithdrawalRollsBackUnlessAnotherPreferenceWantsTheValue) {
+    Supports({{1, 10}});
+    SetCurrent(2);
+    Rule rule = MakeRule(kOther, kCopies);
+    FeaturePriority blocking;
+    ASSERT_TRUE(state->AttemptToRectifyComparison(CONDITION_STATE_TRUE, EQUAL_TO, Int(7), ConditionOptions(),
+                                                  rule.get(), false, false, false, blocking));
+    const ConstraintMkII* preference =
+        Record(GREATER_THAN, Int(6), ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
+    const auto withdraw = [&] {
+        TakeLog();
+        state->AttemptToRectifyComparison(CONDITION_STATE_NOT_APPLICABLE, EQUAL_TO, Int(7), ConditionOptions(),
+                                          rule.get(), false, false, false, blocking);
+        return TakeLog();
+    };
+    EXPECT_THAT(withdraw(), testing::Not(testing::Contains(testing::StartsWith("set "))));
+    state->RemoveConstraint(preference, false);
+    EXPECT_THAT(withdraw(), testing::IsSupersetOf({std::string("defer"), Written(2)}));
+}
+
 TEST_F(IntegerState, CapabilityRestrictionsMoveABoundOrLeaveTheRange) {
     struct Case {
         std::vector<RangeOfInteger> supported;

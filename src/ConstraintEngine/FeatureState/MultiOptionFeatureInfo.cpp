@@ -57,14 +57,16 @@ OrvSharedPtr<ListOfValues> ToList(const ValSet& set) {
     return list;
 }
 
-/// The current set of another state, read with checked access whatever its kind.
-ValSet CurrentSetOf(FeatureInfo& state) {
+/// The current set of another state, read with checked access whatever its kind; `storage` holds a set read from a
+/// state of another kind.
+const ValSet& CurrentSetOf(FeatureInfo& state, ValSet& storage) {
     if (state.GetKind() == FEATURE_INFO_MULTI_OPTION) {
         return static_cast<MultiOptionFeatureInfo&>(state).GetCurrentValSet();
     }
     const FeatureInfo::Value& value = state.GetCurrentValue();
-    const std::optional<ValSet> set = value && value->IsSpecified() ? ReadSet(value.get()) : std::nullopt;
-    return set ? *set : UnspecifiedSet();
+    std::optional<ValSet> set = value && value->IsSpecified() ? ReadSet(value.get()) : std::nullopt;
+    storage = set ? std::move(*set) : UnspecifiedSet();
+    return storage;
 }
 
 bool IsInclusion(tagComparisonEnum comparison) noexcept {
@@ -222,7 +224,8 @@ ComparisonResultEnum MultiOptionFeatureInfo::EvaluateConditionForValSet(tagCompa
         !HasCurrentValue() &&
         options.GetInterpretedTreatmentOfUnspecifiedInSpecialPages() == ConditionOptions::USE_JOB_LEVEL_VALUE &&
         !IsRequired() && GetJobLevelFeatureInfo();
-    const ValSet set = byJobLevel ? CurrentSetOf(*GetJobLevelFeatureInfo()) : GetCurrentValSet();
+    ValSet storage;
+    const ValSet& set = byJobLevel ? CurrentSetOf(*GetJobLevelFeatureInfo(), storage) : GetCurrentValSet();
     switch (comparison) {
         case EQUAL_TO:
         case NOT_EQUAL_TO:
@@ -385,10 +388,10 @@ CandidateTestEnum MultiOptionFeatureInfo::EvaluateCandidateSet(const ValSet& can
                                                                tagComparisonEnum comparison, Treatment treatment) {
     const bool mayBeUnspecified = treatment == ConditionOptions::OR_VALUE_IS_UNSPECIFIED;
     const OrvSharedPtr<FeatureInfo>& jobLevel = GetJobLevelFeatureInfo();
-    const ValSet set =
-        candidate.IsUnspecified() && mayBeUnspecified && !IsRequired() && jobLevel && jobLevel->HasCurrentValue()
-            ? CurrentSetOf(*jobLevel)
-            : candidate;
+    ValSet storage;
+    const bool byJobLevel =
+        candidate.IsUnspecified() && mayBeUnspecified && !IsRequired() && jobLevel && jobLevel->HasCurrentValue();
+    const ValSet& set = byJobLevel ? CurrentSetOf(*jobLevel, storage) : candidate;
     const bool operandUnspecified = values.IsUnspecified();
     if (set.IsUnspecified()) {
         const bool suits = operandUnspecified ? IsInclusion(comparison) : IsExclusion(comparison);
