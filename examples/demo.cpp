@@ -13,7 +13,6 @@
 
 #include "OfficePrinterHost.h"
 #include "OfficePrinterXmlRules.h"
-#include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
@@ -169,17 +168,7 @@ int main() {
     }
     Expect(host.CanUndo(), "undo still works");
 
-    Step("The printer's rules. What goes to the finisher is collated, and the choice is greyed while it is chosen.");
-    OptionFeatureRef collation = host.GetOptionFeature(FEAT_COLLATION);
-    collation.SetValue(VAL_UNCOLLATED);
-    host.GetOptionFeature(FEAT_OUTPUT_DESTINATION).SetValue(VAL_OUTPUT_BIN_FINISHER);
-    host.NotifyObservers();
-    listener.Report();
-    const bool collationGreyed = collation.GetCapabilities()->GetInterpretedState().IsDisabled();
-    std::printf("    %s, %s\n", Text(collation).c_str(), collationGreyed ? "greyed" : "not greyed");
-    Expect(Text(collation) == "collated" && collationGreyed, "the finisher collates");
-
-    Step("On yellow labels the job can only be one-sided, and the dialog says why.");
+    Step("The printer's rules. On yellow labels the job can only be one-sided, and the dialog says why.");
     OptionFeatureRef mediaColor = media.GetOptionFeature(FEAT_MEDIA_COLOR);
     OptionFeatureRef mediaType = media.GetOptionFeature(FEAT_MEDIA_TYPE);
     mediaColor.SetValue(VAL_MEDIA_COLOR_YELLOW);

@@ -54,7 +54,11 @@ std::int32_t Number(const IntegerFeatureRef& integer) {
 /// The example printer with its rules from a document, besides the rules it builds in code.
 class XmlRulesThroughTheHost : public testing::Test {
 protected:
-    void Start(DataSource& rules) { m_host = std::make_unique<example::OfficePrinterHost>(std::vector{&rules}); }
+    /// The host keeps the source until it dies.
+    void Start(std::unique_ptr<DataSource> rules) {
+        m_rules = std::move(rules);
+        m_host = std::make_unique<example::OfficePrinterHost>(std::vector{m_rules.get()});
+    }
     example::OfficePrinterHost& Host() { return *m_host; }
     ListOfFeaturesRef Media() { return Host().GetListOfFeatures(FEAT_MEDIA_COL); }
     std::size_t Definitions() {
@@ -63,6 +67,7 @@ protected:
     std::string Sides() { return Text(Host().GetOptionFeature(FEAT_SIDES_IMAGED)); }
 
     CapturedDiagnostics m_diagnostics;
+    std::unique_ptr<DataSource> m_rules;
     std::unique_ptr<example::OfficePrinterHost> m_host;
 };
 
@@ -70,8 +75,7 @@ protected:
 constexpr std::size_t kRulesInCode = 3;
 
 TEST_F(XmlRulesThroughTheHost, TheExamplePrintersDocumentIsReadWholeAndItsRulesAreEnforced) {
-    example::OfficePrinterXmlRules rules;
-    Start(rules);
+    Start(std::make_unique<example::OfficePrinterXmlRules>());
     EXPECT_EQ(Definitions(), kRulesInCode + 3);
     EXPECT_TRUE(m_diagnostics.Reports().empty());
 
@@ -122,9 +126,15 @@ TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStop
                      twoSided + condition("then", "job-name", "greater-than", "<value syntax=\"integer\">3</value>")) +
         relationship("restriction", twoSided + condition("then", "copies", "less-than",
                                                          "<attribute attribute-name=\"finishings\"/>")) +
+        // Contexts that no setting has, or that name one item of a list.
+        relationship("restriction",
+                     twoSided +
+                         "<then><attribute attribute-name=\"media-type\"><context>copies</context>"
+                         "<context>media-col/media-col</context><context>page-overrides/3/media-col</context>"
+                         "<context>qdrv-job</context></attribute><operation test-value=\"equal-to\">"
+                         "<value syntax=\"keyword\">labels</value></operation></then>") +
         good + "</inter-attribute-relationships>\n";
-    DocumentSource rules(document);
-    Start(rules);
+    Start(std::make_unique<DocumentSource>(document));
     EXPECT_EQ(m_diagnostics.Reports().size(), 2u);
 
     Host().GetIntegerFeature(FEAT_COPIES).SetValue(9);
@@ -138,6 +148,13 @@ TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStop
     Host().GetOptionFeature(FEAT_COLLATION).SetValue(VAL_UNCOLLATED);
     Host().GetStringFeature(FEAT_JOB_NAME).SetValue(L"Report");
     Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+    for (std::uint32_t page = 0; page < 5; ++page) {
+        Host()
+            .GetOptionFeature(SettingIdentifier(FEAT_PAGE_EXCEPTION, page, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE))
+            .SetValue(VAL_MEDIA_TYPE_BOND);
+    }
+    Host().NotifyObservers();
+    Host().GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteItem(1);
     Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_ONE_SIDED);
     Host().NotifyObservers();
     Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_SHORT_EDGE);

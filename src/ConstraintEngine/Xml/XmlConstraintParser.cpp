@@ -83,7 +83,8 @@ constexpr ShortContexts kShortContexts[] = {
 const wchar_t kRegistrySubKey[] = L"Software\\Orvane";
 const wchar_t kRegistryValueName[] = L"XmlConstraintDontThrowParseException";
 
-/// How the debug origin of a removal names the statement that would have added the rule.
+/// How the debug origin of a removal names the statement that would have added the rule. The debug output of
+/// removals shows these texts and line numbers as they stand.
 constexpr const wchar_t* kRemovalPlace = L"XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode";
 constexpr const wchar_t* kRemovalIntegrator = L"m_roIConstraintsIntegrator";
 constexpr std::uint32_t kRemovalLineOfDisable = 363;
