@@ -2,10 +2,8 @@
 
 #include <ranges>
 
-#include "OfficePrinterRules.h"
 #include "orvane/Capabilities/FeatureServices.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
-#include "orvane/Platform/CPString.h"
 #include "orvane/Support/Failure.h"
 #include "orvane/Translators/TranslatorExportSettingsServices.h"
 
@@ -81,7 +79,6 @@ void OfficePrinterHost::IntegrateSources(const std::vector<DataSource*>& further
     for (DataSource* source : std::views::drop(m_sources, builtIn)) {
         source->IntegrateSourceData(*this);
     }
-    ImportXmlConstraints(kOfficePrinterConstraintDocument);
     NotifyObservers();
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "OfficePrinterHost.h"
-#include "orvane/FeatureRef/CapabilitiesNode.h"
+#include "OfficePrinterXmlRules.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
@@ -31,6 +31,8 @@ using namespace orvane;
 constexpr std::int32_t kTooManyCopies = 5000;
 constexpr std::int32_t kFineDots = 1200;
 constexpr std::uint32_t kNoSuchPage = 7;
+/// Grams per square metre: more than the duplex unit takes.
+constexpr std::int32_t kHeavyPaper = 200;
 
 /// What a dialog's observer hears of, a line for each changed setting.
 class Listener final : public IObserver {
@@ -113,7 +115,9 @@ void Step(const char* title) {
 }  // namespace
 
 int main() {
-    example::OfficePrinterHost host;
+    // The printer builds some of its rules in code and reads the others from OfficePrinterRules.xml.
+    example::OfficePrinterXmlRules rulesFromFile;
+    example::OfficePrinterHost host({&rulesFromFile});
     Listener listener;
     for (const SettingIdentifier& setting :
          {SettingIdentifier(FEAT_COPIES), SettingIdentifier(FEAT_SIDES_IMAGED),
@@ -164,17 +168,7 @@ int main() {
     }
     Expect(host.CanUndo(), "undo still works");
 
-    Step("The printer's rules. What goes to the finisher is collated, and the choice is greyed while it is chosen.");
-    OptionFeatureRef collation = host.GetOptionFeature(FEAT_COLLATION);
-    collation.SetValue(VAL_UNCOLLATED);
-    host.GetOptionFeature(FEAT_OUTPUT_DESTINATION).SetValue(VAL_OUTPUT_BIN_FINISHER);
-    host.NotifyObservers();
-    listener.Report();
-    const bool collationGreyed = collation.GetCapabilities()->GetInterpretedState().IsDisabled();
-    std::printf("    %s, %s\n", Text(collation).c_str(), collationGreyed ? "greyed" : "not greyed");
-    Expect(Text(collation) == "collated" && collationGreyed, "the finisher collates");
-
-    Step("On yellow labels the job can only be one-sided, and the dialog says why.");
+    Step("The printer's rules. On yellow labels the job can only be one-sided, and the dialog says why.");
     OptionFeatureRef mediaColor = media.GetOptionFeature(FEAT_MEDIA_COLOR);
     OptionFeatureRef mediaType = media.GetOptionFeature(FEAT_MEDIA_TYPE);
     mediaColor.SetValue(VAL_MEDIA_COLOR_YELLOW);
@@ -225,6 +219,19 @@ int main() {
     }
     listener.Report();
     Expect(Copies(host) == 1 && Sides(host) == "one-sided", "undo restores the defaults");
+
+    Step(
+        "The rules from the printer's file. Heavy paper takes the job back to one side; stapling sends it to the "
+        "finisher.");
+    host.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    media.GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
+    host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+    host.NotifyObservers();
+    listener.Report();
+    const std::string finishedBin = Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
+    std::printf("    sides %s, output bin %s\n", Sides(host).c_str(), finishedBin.c_str());
+    Expect(Sides(host) == "one-sided", "heavy paper is printed on one side");
+    Expect(finishedBin == "finisher-tray", "stapled jobs go to the finisher");
 
     std::printf("\n%s\n", g_failures == 0 ? "The data model did as expected." : "The data model went wrong.");
     return g_failures == 0 ? 0 : 1;

@@ -79,9 +79,12 @@ TEST_F(StateInfoManager, OnlyAnOptionStateAnswersForItsOptions) {
     host->options[FEAT_SIDES_IMAGED] = {VAL_SIDES_ONE_SIDED, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE};
     ASSERT_TRUE(host->GetOrCreateFeatureInfo(FEAT_SIDES_IMAGED, /*create=*/true));
     ASSERT_TRUE(host->GetOrCreateFeatureInfo(FEAT_PAGE_EXCEPTION, /*create=*/true));
+    const OrvSharedPtr<FeatureInfo> finishings = host->GetOrCreateFeatureInfo(FEAT_FINISHINGS, /*create=*/true);
+    ASSERT_EQ(finishings->GetKind(), FEATURE_INFO_MULTI_OPTION);
 
     EXPECT_THAT(OptionStates(FEAT_SIDES_IMAGED, sides), ElementsAre("plain", "plain"));
     EXPECT_THAT(OptionStates(FEAT_PAGE_EXCEPTION, sides), ElementsAre());
+    EXPECT_THAT(OptionStates(FEAT_FINISHINGS, {ValueId(VAL_FIN_NONE)}), ElementsAre());
 }
 
 }  // namespace

@@ -71,6 +71,11 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
     const ConstrainableFeature mediaType(FEAT_MEDIA_TYPE, SettingIdentifier(FEAT_MEDIA_COL));
     const Condition twoSided(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     const Condition copiesBelowTen(FEAT_COPIES, LESS_THAN, 10);
+    const Condition always(FEAT_DRIVER_PDL, NOT_EQUAL_TO, VAL_UNSPECIFIED,
+                           ConditionOptions(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED));
+    const std::string oneCopy =
+        "<if><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
+        "<value syntax=\"integer\">1</value></operation></if>";
     struct Case {
         const char* name;
         std::string relationship;
@@ -83,6 +88,11 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
         {"two ifs join",
          Relationship("restriction", kSidesTwoSided + kSidesTwoSided + kCopiesBelowTen),
          Condition(twoSided, twoSided, ComplexConditionOptions()),
+         copiesBelowTen,
+         {}},
+        {"ifs and always join in their order",
+         Relationship("restriction", kSidesTwoSided + "<always/>" + oneCopy + kSidesTwoSided + kCopiesBelowTen),
+         twoSided | always | Condition(FEAT_COPIES, EQUAL_TO, 1) | twoSided,
          copiesBelowTen,
          {}},
         {"always", Relationship("preference", "<always/>" + kCopiesBelowTen),

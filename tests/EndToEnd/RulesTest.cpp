@@ -6,7 +6,6 @@
 
 #include "OfficePrinterRules.h"
 #include "Testing/HostFixture.h"
-#include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 
@@ -17,7 +16,6 @@ const SettingIdentifier kSides(FEAT_SIDES_IMAGED);
 const SettingIdentifier kBin(FEAT_OUTPUT_DESTINATION);
 const SettingIdentifier kMediaType(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
 const SettingIdentifier kMediaColor(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
-const SettingIdentifier kCollation(FEAT_COLLATION);
 
 /// The office printer's rules as a print dialog meets them: each change goes through a handle and is delivered.
 class Rules : public HostFixture {
@@ -95,18 +93,6 @@ TEST_F(Rules, TheBinFollowsEnvelopesAndBondIsWhiteUntilTheUserSaysOtherwise) {
     EXPECT_EQ(Value(kMediaColor), "blue");
     EXPECT_EQ(Value(kMediaType), "bond");
     EXPECT_EQ(Shown(kMediaColor), "white yellow blue");
-}
-
-TEST_F(Rules, TheFinisherCollatesAndGreysTheWholeCollationControlWhileItIsChosen) {
-    Choose(kCollation, VAL_UNCOLLATED);
-    EXPECT_FALSE(Host().GetOptionFeature(kCollation).GetCapabilities()->GetInterpretedState().IsDisabled());
-
-    Choose(kBin, VAL_OUTPUT_BIN_FINISHER);
-    EXPECT_EQ(Value(kCollation), "collated");
-    EXPECT_TRUE(Host().GetOptionFeature(kCollation).GetCapabilities()->GetInterpretedState().IsDisabled());
-
-    Choose(kBin, VAL_OUTPUT_BIN_TOP);
-    EXPECT_FALSE(Host().GetOptionFeature(kCollation).GetCapabilities()->GetInterpretedState().IsDisabled());
 }
 
 TEST_F(Rules, OneUndoTakesBackTheUsersChangeWithAllThatFollowedFromIt) {

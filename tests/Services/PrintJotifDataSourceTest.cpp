@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "OfficePrinterHost.h"
 #include "Testing/HostFixture.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
@@ -14,6 +15,7 @@
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/FeatureRef/StringFeatureRef.h"
 #include "orvane/Settings/Settings.h"
 
 namespace orvane {
@@ -187,6 +189,50 @@ TEST_F(PrintJotifDataSourceTest, SomebodyElsesDefaultIsPutBackAtOnce) {
     TakesTickets(false);
     SetDefault(true);
     EXPECT_EQ(Default(), "unspecified");
+}
+
+/// A printer that takes a job ticket, which the job's name and its page exceptions call for.
+class TicketPrinter final : public DataSource {
+public:
+    TicketPrinter() : DataSource(kPriority) {}
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        ICapabilitiesIntegrator& capabilities = integrator.GetCapabilitiesIntegratorRef();
+        capabilities.AddListOfFeaturesSupportedCapability(FEAT_JOB, {FEAT_PRINT_JOTIF, FEAT_ONE_OR_MORE_EXCEPTIONS},
+                                                          /*merge=*/true);
+        capabilities.SetListOfFeaturesRestrictingPrintJotifCapability(SettingIdentifier(),
+                                                                      {FEAT_JOB_NAME, FEAT_PAGE_EXCEPTION});
+    }
+
+private:
+    /// After the example printer's own source.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+/// The facade's own job-ticket source, as the example host starts it for a printer that takes tickets.
+class PrintJotifThroughTheHost : public testing::Test {
+protected:
+    bool SendsTicket() {
+        bool value = false;
+        return m_host.GetCurrentSettings().GetBooleanValue(SettingIdentifier(FEAT_PRINT_JOTIF), value) && value;
+    }
+
+    TicketPrinter m_printer;
+    example::OfficePrinterHost m_host{std::vector<DataSource*>{&m_printer}};
+};
+
+TEST_F(PrintJotifThroughTheHost, TheRulesSendATicketWhileAListedFeatureIsSpecified) {
+    bool defaultValue = true;
+    EXPECT_TRUE(m_host.GetDefaultSettingsFeatures().GetBooleanFeature(FEAT_PRINT_JOTIF).GetValue(defaultValue));
+    EXPECT_FALSE(defaultValue);
+
+    m_host.GetStringFeature(FEAT_JOB_NAME).SetValue(L"Report");
+    m_host.NotifyObservers();
+    EXPECT_TRUE(SendsTicket());
+
+    m_host.GetStringFeature(FEAT_JOB_NAME).SetIsSpecified(false);
+    m_host.NotifyObservers();
+    EXPECT_FALSE(SendsTicket());
 }
 
 }  // namespace

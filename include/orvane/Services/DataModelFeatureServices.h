@@ -122,8 +122,8 @@ public:
     void GetAllSupportedContextsForFeature(const FeatureId& feature, std::vector<SettingIdentifier>& contexts) override;
     bool IsDatamodelForClassDriver() const override;
 
-    // The rule engine. It exists from the first request for the constraints integrator, or for an option alias, and
-    // runs once the host has started it.
+    // The rule engine. It exists from the first request for the constraints integrator, which a constraint document
+    // and an option alias make too, and runs once the host has started it.
 
     /// The first call creates the engine and its host, which observes nothing until the engine is started.
     IConstraintsIntegratorMkII& GetConstraintsIntegrator() override;

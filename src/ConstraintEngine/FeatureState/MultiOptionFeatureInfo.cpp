@@ -57,14 +57,16 @@ OrvSharedPtr<ListOfValues> ToList(const ValSet& set) {
     return list;
 }
 
-/// The current set of another state, read with checked access whatever its kind.
-ValSet CurrentSetOf(FeatureInfo& state) {
+/// The current set of another state, read with checked access whatever its kind; `storage` holds a set read from a
+/// state of another kind.
+const ValSet& CurrentSetOf(FeatureInfo& state, ValSet& storage) {
     if (state.GetKind() == FEATURE_INFO_MULTI_OPTION) {
         return static_cast<MultiOptionFeatureInfo&>(state).GetCurrentValSet();
     }
     const FeatureInfo::Value& value = state.GetCurrentValue();
-    const std::optional<ValSet> set = value && value->IsSpecified() ? ReadSet(value.get()) : std::nullopt;
-    return set ? *set : UnspecifiedSet();
+    std::optional<ValSet> set = value && value->IsSpecified() ? ReadSet(value.get()) : std::nullopt;
+    storage = set ? std::move(*set) : UnspecifiedSet();
+    return storage;
 }
 
 bool IsInclusion(tagComparisonEnum comparison) noexcept {
@@ -222,7 +224,8 @@ ComparisonResultEnum MultiOptionFeatureInfo::EvaluateConditionForValSet(tagCompa
         !HasCurrentValue() &&
         options.GetInterpretedTreatmentOfUnspecifiedInSpecialPages() == ConditionOptions::USE_JOB_LEVEL_VALUE &&
         !IsRequired() && GetJobLevelFeatureInfo();
-    const ValSet set = byJobLevel ? CurrentSetOf(*GetJobLevelFeatureInfo()) : GetCurrentValSet();
+    ValSet storage;
+    const ValSet& set = byJobLevel ? CurrentSetOf(*GetJobLevelFeatureInfo(), storage) : GetCurrentValSet();
     switch (comparison) {
         case EQUAL_TO:
         case NOT_EQUAL_TO:
@@ -385,10 +388,10 @@ CandidateTestEnum MultiOptionFeatureInfo::EvaluateCandidateSet(const ValSet& can
                                                                tagComparisonEnum comparison, Treatment treatment) {
     const bool mayBeUnspecified = treatment == ConditionOptions::OR_VALUE_IS_UNSPECIFIED;
     const OrvSharedPtr<FeatureInfo>& jobLevel = GetJobLevelFeatureInfo();
-    const ValSet set =
-        candidate.IsUnspecified() && mayBeUnspecified && !IsRequired() && jobLevel && jobLevel->HasCurrentValue()
-            ? CurrentSetOf(*jobLevel)
-            : candidate;
+    ValSet storage;
+    const bool byJobLevel =
+        candidate.IsUnspecified() && mayBeUnspecified && !IsRequired() && jobLevel && jobLevel->HasCurrentValue();
+    const ValSet& set = byJobLevel ? CurrentSetOf(*jobLevel, storage) : candidate;
     const bool operandUnspecified = values.IsUnspecified();
     if (set.IsUnspecified()) {
         const bool suits = operandUnspecified ? IsInclusion(comparison) : IsExclusion(comparison);
@@ -632,40 +635,46 @@ MultiOptionFeatureInfo::Choice MultiOptionFeatureInfo::ChooseByChain(
     return Choice::kWrite;
 }
 
+void MultiOptionFeatureInfo::WriteChoice(const ValSet& chosen, const ConstraintMkII* constraint,
+                                         bool pendingWithdrawal) {
+    const Value previousAtStart = GetCachedPreviousValue();
+    Value before = GetCurrentValue();
+    if (!before) {
+        auto none = MakeShared<ListOfValues>();
+        none->SetIsSpecified(false);
+        before = std::move(none);
+    }
+    WriteSet(chosen, constraint, pendingWithdrawal);
+    SetCachedPreviousValue(previousAtStart ? previousAtStart : before);
+}
+
 bool MultiOptionFeatureInfo::AttemptToRectifyForValSet(ConditionStateEnum requested, tagComparisonEnum comparison,
                                                        const ValSet& values, const ConditionOptions& options,
                                                        const ConstraintMkII* constraint, bool recordOnly, bool forced,
                                                        bool pendingWithdrawal, FeaturePriority& priority) {
     const bool isTarget = GetRole(*constraint, GetSettingIdentifier()) == Role::kTargetOnly;
+    ConditionStateEnum state = requested;
     if (isTarget && feature_state::IsPreference(*constraint)) {
         RecordPreferenceForValSet(requested, comparison, values, options, constraint);
+        state = feature_state::WithForcedTrueAsTrue(requested);
     }
     tagComparisonEnum inUse = comparison;
-    if (!recordOnly && requested == CONDITION_STATE_NOT_APPLICABLE) {
+    if (!recordOnly && state == CONDITION_STATE_NOT_APPLICABLE) {
         WithdrawForValSet(comparison, values, options, constraint, pendingWithdrawal);
     } else if (!recordOnly) {
         ValSet chosen;
-        Choice choice = ConstructDirectly(requested, comparison, values, options, constraint, forced, priority, chosen);
+        Choice choice = ConstructDirectly(state, comparison, values, options, constraint, forced, priority, chosen);
         if (choice == Choice::kByChain) {
-            choice = ChooseByChain(requested, inUse, values, options, constraint, forced, priority, chosen);
+            choice = ChooseByChain(state, inUse, values, options, constraint, forced, priority, chosen);
         }
         if (choice == Choice::kBlocked) {
             return false;
         }
-        const Value previousAtStart = GetCachedPreviousValue();
-        const Value& current = GetCurrentValue();
-        Value before = current;
-        if (!before) {
-            auto none = MakeShared<ListOfValues>();
-            none->SetIsSpecified(false);
-            before = std::move(none);
-        }
-        WriteSet(chosen, constraint, pendingWithdrawal);
-        SetCachedPreviousValue(previousAtStart ? previousAtStart : before);
+        WriteChoice(chosen, constraint, pendingWithdrawal);
     }
-    const ConstraintMkIIOptions& constraintOptions = constraint->GetConstraintOptions();
-    if (isTarget && !(recordOnly && pendingWithdrawal) && constraintOptions.IsRestrictionOrDefaultRestriction()) {
-        RecordRestrictionForValSet(requested, inUse, values, options, constraint, IsDefaultRestriction(*constraint));
+    if (isTarget && !(recordOnly && pendingWithdrawal) &&
+        constraint->GetConstraintOptions().IsRestrictionOrDefaultRestriction()) {
+        RecordRestrictionForValSet(state, inUse, values, options, constraint, IsDefaultRestriction(*constraint));
     }
     return true;
 }

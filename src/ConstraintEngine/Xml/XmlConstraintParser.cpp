@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
@@ -82,7 +83,8 @@ constexpr ShortContexts kShortContexts[] = {
 const wchar_t kRegistrySubKey[] = L"Software\\Orvane";
 const wchar_t kRegistryValueName[] = L"XmlConstraintDontThrowParseException";
 
-/// How the debug origin of a removal names the statement that would have added the rule.
+/// How the debug origin of a removal names the statement that would have added the rule. The debug output of
+/// removals shows these texts and line numbers as they stand.
 constexpr const wchar_t* kRemovalPlace = L"XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode";
 constexpr const wchar_t* kRemovalIntegrator = L"m_roIConstraintsIntegrator";
 constexpr std::uint32_t kRemovalLineOfDisable = 363;
@@ -97,10 +99,15 @@ Condition AlwaysTrue() {
                      ConditionOptions(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED));
 }
 
-/// Every further condition of a trigger must hold as well.
-void JoinIntoTrigger(OrvSharedPtr<Condition>& trigger, const Condition& further) {
-    trigger =
-        trigger ? MakeShared<Condition>(*trigger, further, ComplexConditionOptions()) : MakeShared<Condition>(further);
+/// One condition that holds when all the parts hold, the parts in their order. A complex condition takes in the
+/// children of a complex part, so the halves are joined, not the parts one by one: a document with very many `if`
+/// elements costs n log n, not n squared.
+Condition JoinAll(std::span<const Condition> parts) {
+    if (parts.size() == 1) {
+        return parts.front();
+    }
+    const std::size_t half = parts.size() / 2;
+    return Condition(JoinAll(parts.first(half)), JoinAll(parts.subspan(half)), ComplexConditionOptions());
 }
 
 /// A condition on no particular feature has no dictionary entry, and its rule could never be set up.
@@ -259,7 +266,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
                                                                              const CXString& type, const CXString& id,
                                                                              std::size_t sourceTextPosition,
                                                                              bool remove) {
-    OrvSharedPtr<Condition> trigger;
+    std::vector<Condition> triggerParts;
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
@@ -272,11 +279,11 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             CXString part = L"If { ";
             CreateConditionFromConditionNode(condition, child, options, false, part);
             if (condition) {
-                JoinIntoTrigger(trigger, *condition);
+                triggerParts.push_back(*condition);
             }
             description += part + L" } ";
         } else if (IsNamed(child, kAlways)) {
-            JoinIntoTrigger(trigger, AlwaysTrue());
+            triggerParts.push_back(AlwaysTrue());
             description += L"Always {} ";
         } else if (IsNamed(child, kThen)) {
             if (isUiStateRestriction) {
@@ -299,12 +306,12 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             options = options | ConstraintMkIIOptions(known.type);
         }
     }
-    if (!trigger || (!disable && !target)) {
+    if (triggerParts.empty() || (!disable && !target)) {
         Fail("Error parsing constraint file:  <inter-attribute-relationship> element without a trigger or a target.");
     }
 
     const Condition second = disable ? Condition(*disable) : *target;
-    const auto definition = MakeShared<ConstraintMkIIDefinition>(*trigger, second, options);
+    const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
     const CXString& sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
         definition->SetDebugOriginStrings(description, sourceText);

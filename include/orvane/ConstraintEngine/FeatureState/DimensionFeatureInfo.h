@@ -16,7 +16,7 @@ namespace orvane {
 /// supported values are one interval; a value is chosen by stepping whole units through it past the sub-intervals
 /// the records exclude. A range operand is an interval: a value within it meets EQUAL_TO, one outside it NOT_EQUAL_TO.
 /// The bounds themselves satisfy "at most" and "at least"; an empty choice counts as unsatisfiable. A restriction that
-/// may remove capabilities narrows the range capability, unless that would leave nothing.
+/// may remove capabilities narrows the range capability, unless that would leave nothing or turn its bounds round.
 class ORVANE_API DimensionFeatureInfo final : public ValueBaseFeatureInfo {
 public:
     static constexpr double kTolerance = 0.499999;

@@ -14,8 +14,9 @@ class MediaSizeTypeConditionHandler;
 ///
 /// A constraint document is outside input. A malformed document is reported, a document of another version raises
 /// `CPExceptionXMLConstraintVersionMismatch`, and a bad relationship is reported and skipped, or stays inert: it never
-/// fails the import or any later run, and the good relationships still count. The facade creates the services once
-/// and keeps them.
+/// crashes the import or any later run, and the good relationships still count. A value keyword that a feature other
+/// than an option feature does not know ends the import as a malformed document does; what was added before it stays.
+/// The facade creates the services once and keeps them.
 class ORVANE_API XmlConstraintServices {
 public:
     XmlConstraintServices(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
