@@ -114,6 +114,13 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
                           kCopiesBelowTen),
          Condition(mediaType, NOT_EQUAL_TO, VAL_UNSPECIFIED), copiesBelowTen,
          ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION)},
+        {"laid out on lines",
+         Relationship("restriction", kSidesTwoSided +
+                                         "<then>\n  <attribute attribute-name=\"copies\"/>\n"
+                                         "  <operation test-value=\"present\">\n  </operation>\n</then>\n"),
+         twoSided,
+         Condition(FEAT_COPIES, NOT_EQUAL_TO, VAL_UNSPECIFIED),
+         {}},
         {"feature relation",
          Relationship("restriction",
                       kSidesTwoSided +

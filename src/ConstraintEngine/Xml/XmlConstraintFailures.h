@@ -20,6 +20,12 @@ inline bool IsNamed(const XmlDomNode& node, std::wstring_view name) {
     return node.GetName() == name;
 }
 
+/// White space alone between two tags, which a document writes for legibility and which means nothing.
+inline bool IsLayout(const XmlDomNode& node) {
+    return node.GetKind() == XmlDomNode::Kind::kText &&
+           node.GetValue().find_first_not_of(L" \t\r\n") == std::wstring_view::npos;
+}
+
 /// The value of an attribute that the element must have, or the fault with that text.
 inline CXString RequiredAttribute(const XmlDomNode& node, std::wstring_view name, const char* failure) {
     const auto value = node.GetAttribute(name);

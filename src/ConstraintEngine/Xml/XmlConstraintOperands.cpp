@@ -190,6 +190,9 @@ void ReadRangeOfInteger(const XmlDomNode& value, ConditionBuilder& builder, CXSt
     Bounds bounds;
     description = L"[";
     for (const XmlDomNode& child : value.GetChildren()) {
+        if (xml_constraints::IsLayout(child)) {
+            continue;
+        }
         if (IsNamed(child, kLowerBound)) {
             bounds.lower = child.GetTextValue();
             description += bounds.lower + L"], [";
@@ -220,6 +223,9 @@ void ReadMediaSizeBounds(const XmlDomNode& direction, bool takesComments, std::i
     std::int32_t lower = 0;
     std::int32_t upper = 0;
     for (const XmlDomNode& child : direction.GetChildren()) {
+        if (xml_constraints::IsLayout(child)) {
+            continue;
+        }
         if (IsNamed(child, kLowerBound)) {
             lower = ReadInteger(child.GetTextValue());
             description += child.GetTextValue() + separator;
@@ -237,6 +243,9 @@ void ReadMediaSizeBounds(const XmlDomNode& direction, bool takesComments, std::i
 void ReadMediaSizeRange(const XmlDomNode& value, ConditionBuilder& builder, CXString& description) {
     description = L"[";
     for (const XmlDomNode& child : value.GetChildren()) {
+        if (xml_constraints::IsLayout(child)) {
+            continue;
+        }
         if (IsNamed(child, kXDimension)) {
             ReadMediaSizeBounds(child, true, builder.m_minX, builder.m_maxX, L",", L"],[", description);
         } else if (IsNamed(child, kYDimension)) {
@@ -259,6 +268,9 @@ tagValueEnum ReadKeyword(const CXString& keyword, const ConditionBuilder& builde
 CXString XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder) {
     CXString description;
     for (const XmlDomNode& child : operation.GetChildren()) {
+        if (xml_constraints::IsLayout(child)) {
+            continue;
+        }
         if (IsNamed(child, kValue)) {
             description += description.IsEmpty() ? L"(" : L", ";
             description += ReadValueData(child, builder);
@@ -284,6 +296,9 @@ void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, co
         Fail("Error parsing constraint file:  unexpected <operation> attribute: %s", testUiState);
     }
     for (const XmlDomNode& child : operation.GetChildren()) {
+        if (xml_constraints::IsLayout(child)) {
+            continue;
+        }
         if (!IsNamed(child, kUiState)) {
             Fail(kUnexpectedChild, child.GetName());
         }

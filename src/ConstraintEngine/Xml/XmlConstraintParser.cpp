@@ -274,6 +274,9 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
     const bool isUiStateRestriction = type.View() == kUiStateRestriction;
 
     for (const XmlDomNode& child : node.GetChildren()) {
+        if (xml_constraints::IsLayout(child)) {
+            continue;
+        }
         if (IsNamed(child, kIf)) {
             OrvSharedPtr<Condition> condition;
             CXString part = L"If { ";
@@ -354,6 +357,9 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
 CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
     CXString description;
     for (const XmlDomNode& child : node.GetChildren()) {
+        if (xml_constraints::IsLayout(child)) {
+            continue;
+        }
         if (IsNamed(child, kAttribute)) {
             builder.m_feature = xml_constraints::ReadFeatureName(child, description);
             const CXString contexts = ReadContexts(child, builder, false);
