@@ -12,9 +12,11 @@
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
+#include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/ResolutionFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
@@ -76,7 +78,7 @@ constexpr std::size_t kRulesInCode = 3;
 
 TEST_F(XmlRulesThroughTheHost, TheExamplePrintersDocumentIsReadWholeAndItsRulesAreEnforced) {
     Start(std::make_unique<example::OfficePrinterXmlRules>());
-    EXPECT_EQ(Definitions(), kRulesInCode + 3);
+    EXPECT_EQ(Definitions(), kRulesInCode + 4);
     EXPECT_TRUE(m_diagnostics.Reports().empty());
 
     // A restriction on an integer in the media: heavy paper makes the job one-sided.
@@ -90,10 +92,14 @@ TEST_F(XmlRulesThroughTheHost, TheExamplePrintersDocumentIsReadWholeAndItsRulesA
     Host().NotifyObservers();
     EXPECT_EQ(Number(Media().GetIntegerFeature(FEAT_MEDIA_WEIGHT)), 120);
 
-    // A synchronisation on a list of options: stapling takes the job to the finisher.
+    // A synchronisation on a list of options: stapling takes the job to the finisher, where a restriction on one
+    // value collates it and greys the whole control.
+    Host().GetOptionFeature(FEAT_COLLATION).SetValue(VAL_UNCOLLATED);
     Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     Host().NotifyObservers();
     EXPECT_EQ(Text(Host().GetOptionFeature(FEAT_OUTPUT_DESTINATION)), "finisher-tray");
+    EXPECT_EQ(Text(Host().GetOptionFeature(FEAT_COLLATION)), "collated");
+    EXPECT_TRUE(Host().GetOptionFeature(FEAT_COLLATION).GetCapabilities()->GetInterpretedState().IsDisabled());
 }
 
 TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStopTheGoodOnes) {
