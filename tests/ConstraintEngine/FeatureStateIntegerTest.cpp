@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,64 @@ TEST_F(IntegerState, AChoiceTakesZeroOrTheNearEndOfTheFirstRangeLeft) {
         const auto [code, chosen] = Choose(c.comparison, c.operand);
         EXPECT_EQ(chosen, c.chosen) << c.comparison << " " << c.operand->GetDumpDisplayString(false).ToUtf8();
         EXPECT_EQ(code, c.chosen ? CANDIDATE_ACCEPTED : CANDIDATE_FAILS_COMPARISON);
+    }
+}
+
+// Against every integer of a small span: a choice meets the records and the request whenever some value does, and
+// otherwise meets the request alone whenever some value does.
+TEST_F(IntegerState, RandomRecordsNeverLetAChoiceMissAValueThatMeetsThemAll) {
+    constexpr std::uint32_t kSeed = 20261228;
+    constexpr int kRounds = 1000;
+    constexpr std::int32_t kSpan = 12;
+    std::mt19937 random(kSeed);
+    const auto number = [&](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    };
+    const auto requirement = [&] {
+        const auto comparison = static_cast<tagComparisonEnum>(number(EQUAL_TO, NOT_EQUAL_TO_INVERSE_OF));
+        const FeatureInfo::Value operand =
+            number(0, 2) == 0 ? Range(number(-kSpan, kSpan), number(-kSpan, kSpan)) : Int(number(-kSpan, kSpan));
+        return std::pair(comparison, operand);
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", round " + std::to_string(round));
+        std::vector<RangeOfInteger> supported;
+        for (int i = number(1, 3); i > 0; --i) {
+            supported.emplace_back(number(-kSpan, kSpan), number(-kSpan, kSpan));
+        }
+        state = MakeShared<IntegerFeatureInfo>(kCopies, engine);
+        host->integerRanges[kCopies] = supported;
+        std::vector<std::pair<tagComparisonEnum, FeatureInfo::Value>> records;
+        for (int i = number(0, 3); i > 0; --i) {
+            records.push_back(requirement());
+            Record(records.back().first, records.back().second);
+        }
+        const auto [comparison, operand] = requirement();
+
+        const auto meets = [&](std::int32_t v, bool withRecords) {
+            const bool offered =
+                std::ranges::any_of(supported, [v](const RangeOfInteger& r) { return r.IsInRange(v); });
+            const bool allowed = !withRecords || std::ranges::all_of(records, [v](const auto& record) {
+                return IntegerFeatureInfo::CompareIntegers(v, record.first, *record.second);
+            });
+            return offered && allowed && IntegerFeatureInfo::CompareIntegers(v, comparison, *operand);
+        };
+        bool anyWithRecords = false;
+        bool anyAlone = false;
+        for (std::int32_t v = -kSpan; v <= kSpan; ++v) {
+            anyWithRecords = anyWithRecords || meets(v, true);
+            anyAlone = anyAlone || meets(v, false);
+        }
+        const auto [code, chosen] = Choose(comparison, operand);
+        if (anyWithRecords) {
+            ASSERT_EQ(code, CANDIDATE_ACCEPTED);
+            ASSERT_TRUE(chosen && meets(*chosen, true));
+        } else if (anyAlone) {
+            ASSERT_EQ(code, CANDIDATE_BLOCKED_BY_RESTRICTION);
+            ASSERT_TRUE(chosen && meets(*chosen, false));
+        } else {
+            ASSERT_EQ(code, CANDIDATE_FAILS_COMPARISON);
+        }
     }
 }
 

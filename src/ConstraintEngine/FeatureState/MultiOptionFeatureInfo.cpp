@@ -635,40 +635,46 @@ MultiOptionFeatureInfo::Choice MultiOptionFeatureInfo::ChooseByChain(
     return Choice::kWrite;
 }
 
+void MultiOptionFeatureInfo::WriteChoice(const ValSet& chosen, const ConstraintMkII* constraint,
+                                         bool pendingWithdrawal) {
+    const Value previousAtStart = GetCachedPreviousValue();
+    Value before = GetCurrentValue();
+    if (!before) {
+        auto none = MakeShared<ListOfValues>();
+        none->SetIsSpecified(false);
+        before = std::move(none);
+    }
+    WriteSet(chosen, constraint, pendingWithdrawal);
+    SetCachedPreviousValue(previousAtStart ? previousAtStart : before);
+}
+
 bool MultiOptionFeatureInfo::AttemptToRectifyForValSet(ConditionStateEnum requested, tagComparisonEnum comparison,
                                                        const ValSet& values, const ConditionOptions& options,
                                                        const ConstraintMkII* constraint, bool recordOnly, bool forced,
                                                        bool pendingWithdrawal, FeaturePriority& priority) {
     const bool isTarget = GetRole(*constraint, GetSettingIdentifier()) == Role::kTargetOnly;
+    ConditionStateEnum state = requested;
     if (isTarget && feature_state::IsPreference(*constraint)) {
         RecordPreferenceForValSet(requested, comparison, values, options, constraint);
+        state = feature_state::WithForcedTrueAsTrue(requested);
     }
     tagComparisonEnum inUse = comparison;
-    if (!recordOnly && requested == CONDITION_STATE_NOT_APPLICABLE) {
+    if (!recordOnly && state == CONDITION_STATE_NOT_APPLICABLE) {
         WithdrawForValSet(comparison, values, options, constraint, pendingWithdrawal);
     } else if (!recordOnly) {
         ValSet chosen;
-        Choice choice = ConstructDirectly(requested, comparison, values, options, constraint, forced, priority, chosen);
+        Choice choice = ConstructDirectly(state, comparison, values, options, constraint, forced, priority, chosen);
         if (choice == Choice::kByChain) {
-            choice = ChooseByChain(requested, inUse, values, options, constraint, forced, priority, chosen);
+            choice = ChooseByChain(state, inUse, values, options, constraint, forced, priority, chosen);
         }
         if (choice == Choice::kBlocked) {
             return false;
         }
-        const Value previousAtStart = GetCachedPreviousValue();
-        const Value& current = GetCurrentValue();
-        Value before = current;
-        if (!before) {
-            auto none = MakeShared<ListOfValues>();
-            none->SetIsSpecified(false);
-            before = std::move(none);
-        }
-        WriteSet(chosen, constraint, pendingWithdrawal);
-        SetCachedPreviousValue(previousAtStart ? previousAtStart : before);
+        WriteChoice(chosen, constraint, pendingWithdrawal);
     }
-    const ConstraintMkIIOptions& constraintOptions = constraint->GetConstraintOptions();
-    if (isTarget && !(recordOnly && pendingWithdrawal) && constraintOptions.IsRestrictionOrDefaultRestriction()) {
-        RecordRestrictionForValSet(requested, inUse, values, options, constraint, IsDefaultRestriction(*constraint));
+    if (isTarget && !(recordOnly && pendingWithdrawal) &&
+        constraint->GetConstraintOptions().IsRestrictionOrDefaultRestriction()) {
+        RecordRestrictionForValSet(state, inUse, values, options, constraint, IsDefaultRestriction(*constraint));
     }
     return true;
 }

@@ -115,6 +115,8 @@ private:
     /// A withdrawn constraint puts back the set the feature had before constraints changed it, if that is allowed.
     void WithdrawForValSet(tagComparisonEnum comparison, const ValSet& values, const ConditionOptions& options,
                            const ConstraintMkII* constraint, bool pendingWithdrawal);
+    /// Writes the chosen set and keeps the value from before the first change as the previous value.
+    void WriteChoice(const ValSet& chosen, const ConstraintMkII* constraint, bool pendingWithdrawal);
     /// Writes the set, or makes the feature unspecified for a set without values.
     void WriteSet(const ValSet& chosen, const ConstraintMkII* constraint, bool pendingWithdrawal);
     /// Puts the requirement into the records, or takes it out; a change is reported.
