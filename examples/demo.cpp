@@ -13,6 +13,7 @@
 
 #include "OfficePrinterHost.h"
 #include "OfficePrinterXmlRules.h"
+#include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
@@ -222,16 +223,21 @@ int main() {
 
     Step(
         "The rules from the printer's file. Heavy paper takes the job back to one side; stapling sends it to the "
-        "finisher.");
+        "finisher, which collates, and the collation is greyed while it does.");
+    OptionFeatureRef collation = host.GetOptionFeature(FEAT_COLLATION);
+    collation.SetValue(VAL_UNCOLLATED);
     host.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     media.GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
     host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     host.NotifyObservers();
     listener.Report();
     const std::string finishedBin = Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
-    std::printf("    sides %s, output bin %s\n", Sides(host).c_str(), finishedBin.c_str());
+    const bool collationGreyed = collation.GetCapabilities()->GetInterpretedState().IsDisabled();
+    std::printf("    sides %s, output bin %s, %s %s\n", Sides(host).c_str(), finishedBin.c_str(),
+                Text(collation).c_str(), collationGreyed ? "and greyed" : "and not greyed");
     Expect(Sides(host) == "one-sided", "heavy paper is printed on one side");
     Expect(finishedBin == "finisher-tray", "stapled jobs go to the finisher");
+    Expect(Text(collation) == "collated" && collationGreyed, "the finisher collates");
 
     std::printf("\n%s\n", g_failures == 0 ? "The data model did as expected." : "The data model went wrong.");
     return g_failures == 0 ? 0 : 1;

@@ -39,7 +39,8 @@ constexpr const wchar_t* kOriginIntegrator = L"roConstrIntegrator";
 /// The rules are made in code that a debug text cannot point to by line.
 constexpr std::uint32_t kNoSourceLine = 0;
 
-/// Features that never call for a ticket of their own, unless a rule of their own says otherwise.
+/// Features that call for no ticket: names that every job carries, and lists of collections, of which only the inserts
+/// and the exceptions matter, through rules of their own.
 bool IsNeverATrigger(const FeatureId& feature) {
     switch (feature.GetFeatureEnum()) {
         case FEAT_SENDER_NAME:

@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "OfficePrinterXmlRules.h"
 #include "XmlConstraintFakes.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
@@ -452,6 +458,40 @@ TEST_F(XmlConstraintImport, RangesAreOrderedAndAMissingBoundIsZero) {
         EXPECT_TRUE(Added()[0]->Equals(
             ConstraintMkIIDefinition(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
                                      Condition(FEAT_COPIES, EQUAL_TO, c.range), {})));
+    }
+}
+
+TEST_F(XmlConstraintImport, RandomlyDamagedDocumentsNeverEscapeTheImport) {
+    std::ifstream file(example::OfficePrinterXmlRules::DefaultPath(), std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(original.empty());
+    constexpr std::uint32_t kSeed = 20261228;
+    constexpr int kDocuments = 400;
+    constexpr std::string_view kNoise = "<>/=\"&; x\n";
+    std::mt19937 random(kSeed);
+    const auto below = [&](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    for (int round = 0; round < kDocuments; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", document " + std::to_string(round));
+        std::string text = original;
+        for (std::size_t damage = 1 + below(4); damage > 0 && !text.empty(); --damage) {
+            const std::size_t at = below(text.size());
+            const std::size_t length = std::min<std::size_t>(1 + below(40), text.size() - at);
+            switch (below(3)) {
+                case 0: text.erase(at, length); break;
+                case 1: text.insert(at, text.substr(below(text.size()), length)); break;
+                default: text[at] = kNoise[below(kNoise.size())]; break;
+            }
+        }
+        Integrator().added.clear();
+        try {
+            Import(text);
+        } catch (const CPExceptionXMLConstraintVersionMismatch&) {
+        }
+        for (const auto& definition : Added()) {
+            EXPECT_TRUE(definition->HasBothConditions());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -12,9 +13,11 @@
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
+#include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/ResolutionFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
@@ -56,6 +59,7 @@ class XmlRulesThroughTheHost : public testing::Test {
 protected:
     /// The host keeps the source until it dies.
     void Start(std::unique_ptr<DataSource> rules) {
+        m_host.reset();
         m_rules = std::move(rules);
         m_host = std::make_unique<example::OfficePrinterHost>(std::vector{m_rules.get()});
     }
@@ -71,12 +75,23 @@ protected:
     std::unique_ptr<example::OfficePrinterHost> m_host;
 };
 
+/// Replaces the first element text or attribute value that is exactly `from`.
+void SwapFirst(std::string& text, const std::string& from, const std::string& to) {
+    for (const auto& [open, close] : {std::pair{">", "<"}, std::pair{"\"", "\""}}) {
+        const std::size_t at = text.find(open + from + close);
+        if (at != std::string::npos) {
+            text.replace(at + 1, from.size(), to);
+            return;
+        }
+    }
+}
+
 /// The rules the printer builds in code.
 constexpr std::size_t kRulesInCode = 3;
 
 TEST_F(XmlRulesThroughTheHost, TheExamplePrintersDocumentIsReadWholeAndItsRulesAreEnforced) {
     Start(std::make_unique<example::OfficePrinterXmlRules>());
-    EXPECT_EQ(Definitions(), kRulesInCode + 3);
+    EXPECT_EQ(Definitions(), kRulesInCode + 4);
     EXPECT_TRUE(m_diagnostics.Reports().empty());
 
     // A restriction on an integer in the media: heavy paper makes the job one-sided.
@@ -90,10 +105,14 @@ TEST_F(XmlRulesThroughTheHost, TheExamplePrintersDocumentIsReadWholeAndItsRulesA
     Host().NotifyObservers();
     EXPECT_EQ(Number(Media().GetIntegerFeature(FEAT_MEDIA_WEIGHT)), 120);
 
-    // A synchronisation on a list of options: stapling takes the job to the finisher.
+    // A synchronisation on a list of options: stapling takes the job to the finisher, where a restriction on one
+    // value collates it and greys the whole control.
+    Host().GetOptionFeature(FEAT_COLLATION).SetValue(VAL_UNCOLLATED);
     Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     Host().NotifyObservers();
     EXPECT_EQ(Text(Host().GetOptionFeature(FEAT_OUTPUT_DESTINATION)), "finisher-tray");
+    EXPECT_EQ(Text(Host().GetOptionFeature(FEAT_COLLATION)), "collated");
+    EXPECT_TRUE(Host().GetOptionFeature(FEAT_COLLATION).GetCapabilities()->GetInterpretedState().IsDisabled());
 }
 
 TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStopTheGoodOnes) {
@@ -162,6 +181,42 @@ TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStop
     Host().UndoLastTransaction();
     Host().NotifyObservers();
     EXPECT_EQ(Sides(), "one-sided");
+}
+
+TEST_F(XmlRulesThroughTheHost, RulesFromDamagedDocumentsRunWithoutHarm) {
+    std::ifstream file(example::OfficePrinterXmlRules::DefaultPath(), std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    constexpr std::uint32_t kSeed = 7;
+    constexpr int kPrinters = 30;
+    std::mt19937 random(kSeed);
+    const auto below = [&](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    // Damage that keeps most documents readable: one keyword, name or number is swapped for another.
+    const std::vector<std::string> words = {
+        "160",          "one-sided", "20",          "finisher-tray", "collated",       "labels",     "120",
+        "media-col",    "sides",     "output-bin",  "sheet-collate", "finishings",     "media-type", "equal-to",
+        "greater-than", "contains",  "restriction", "preference",    "synchronization"};
+    for (int round = 0; round < kPrinters; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", printer " + std::to_string(round));
+        std::string text = original;
+        for (int swap = 0; swap < 3; ++swap) {
+            SwapFirst(text, words[below(words.size())], words[below(words.size())]);
+        }
+        Start(std::make_unique<DocumentSource>(text));
+        Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+        Media().GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(200);
+        Media().GetOptionFeature(FEAT_MEDIA_TYPE).SetValue(VAL_MEDIA_TYPE_LABELS);
+        Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+        Host().GetOptionFeature(FEAT_COLLATION).SetValue(VAL_UNCOLLATED);
+        Host().GetOptionFeature(FEAT_OUTPUT_DESTINATION).SetValue(VAL_OUTPUT_BIN_TOP);
+        Host().NotifyObservers();
+        while (Host().CanUndo()) {
+            Host().UndoLastTransaction();
+        }
+        Host().NotifyObservers();
+        EXPECT_EQ(Sides(), "one-sided");
+    }
 }
 
 }  // namespace
