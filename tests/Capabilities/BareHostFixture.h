@@ -29,6 +29,7 @@
 #include "orvane/Platform/CPException.h"
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Support/Failure.h"
 
 namespace orvane {
@@ -90,6 +91,16 @@ public:
     void RegisterFeatureChangeDebugger(const SettingsInstanceId& /*instance*/,
                                        const SettingIdentifier& /*setting*/) override {}
 
+    SpecialPagesServices& GetSpecialPagesServices() override {
+        if (m_specialPages == nullptr) {
+            m_specialPages = std::make_unique<SpecialPagesServices>(GetFeatureRefComponents());
+        }
+        return *m_specialPages;
+    }
+    std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(const SettingsInstanceId& /*instance*/) override {
+        return nullptr;
+    }
+
     void NotifyObservers() override {
         ++m_flushes;
         DataModelFeatureServices::NotifyObservers();
@@ -106,6 +117,7 @@ private:
     StatusFeatureManager m_statusFeatures;
     SupportedFeatureNotificationManager m_supportedFeatures;
     std::vector<DataSource*> m_sources;
+    std::unique_ptr<SpecialPagesServices> m_specialPages;
     int m_flushes = 0;
 };
 

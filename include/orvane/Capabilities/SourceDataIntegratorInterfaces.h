@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "orvane/Platform/Export.h"
 
 namespace orvane {
@@ -8,6 +10,8 @@ class ICapabilitiesIntegrator;
 class IDefaultSettings;
 class IExportSettingsServices;
 class ListOfFeaturesRef;
+class SettingsInstanceId;
+class SpecialPagesServices;
 class UpgradeServices;
 
 /// The part of the facade through which a data source describes the printer: its features, capabilities and defaults.
@@ -22,6 +26,9 @@ public:
     virtual ListOfFeaturesRef GetDefaultSettingsFeatures() = 0;
 
     virtual UpgradeServices& GetUpgradeServices() = 0;
+    /// New special-pages services over the instance, for the caller to own; null when the host has none for it.
+    [[nodiscard]] virtual std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(
+        const SettingsInstanceId& instance) = 0;
     virtual IExportSettingsServices& GetExportSettingsServices() = 0;
 
     virtual void Dump() const {}

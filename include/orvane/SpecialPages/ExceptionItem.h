@@ -91,6 +91,7 @@ private:
     SettingIdentifier GetPageRangePath() const;
     /// Stores the pages at the page-range path, replacing what is there.
     void StorePageRanges();
+    static void StorePages(Settings& settings, const SettingIdentifier& item, const ExceptionItemPageRangeList& pages);
 
     ExceptionItemPageRangeList m_pages;
 };

@@ -85,6 +85,8 @@ protected:
     /// For each settings item, -1 when it is the first of its group of duplicates, else the first one's index.
     void IdentifyDuplicateItems(std::vector<std::int32_t>& duplicates) const;
 
+    /// Item `index` of the list feature.
+    SettingIdentifier GetItemPath(std::uint32_t index) const;
     /// The items of the list feature, 0 unless it is present and specified.
     std::uint32_t GetNumberOfItemsInSettings() const;
 
