@@ -86,9 +86,11 @@ protected:
         Services().AddInserts(pages, PrepareInsert(color));
     }
 
-    std::string ColorName(const SettingIdentifier& page) const {
+    std::string ColorName(const SettingIdentifier& page) { return ColorName(page, Current()); }
+
+    static std::string ColorName(const SettingIdentifier& page, const Settings& settings) {
         ValueId color;
-        if (m_hostCurrent->GetOptionValue(ColorOf(page), color) != Settings::SSET_SPECIFIED) {
+        if (settings.GetOptionValue(ColorOf(page), color) != Settings::SSET_SPECIFIED) {
             return "plain";
         }
         switch (color.GetValueEnum()) {
@@ -103,7 +105,6 @@ protected:
     std::string Summary() { return Summary(Services()); }
 
     std::string Summary(const SpecialPagesServices& services) {
-        m_hostCurrent = &services.GetSettings();
         SpecialPagesSummaryItemList list;
         list.PopulateFromSpecialPages(services, true, true, true);
         std::string text;
@@ -116,9 +117,10 @@ protected:
                     row.GetSamePageOrderEnum() == SpecialPageSummaryItem::OE_FRONT_COVER ? "front cover" : "back cover";
             } else if (InsertSummaryItem::IsAnInstanceOf(row)) {
                 const auto& insert = static_cast<const InsertSummaryItem&>(row);
-                text += "after " + std::to_string(insert.GetAfterPage()) + " " + ColorName(page);
+                text +=
+                    "after " + std::to_string(insert.GetAfterPage()) + " " + ColorName(page, services.GetSettings());
             } else {
-                text += Text(row.GetPagesControlString()) + " " + ColorName(page);
+                text += Text(row.GetPagesControlString()) + " " + ColorName(page, services.GetSettings());
             }
         }
         return text;
@@ -151,7 +153,6 @@ protected:
     }
 
 private:
-    const Settings* m_hostCurrent = nullptr;
     std::unique_ptr<SpecialPagesSummaryItemList> m_selectionSource;
 };
 
