@@ -10,6 +10,7 @@
 #include "orvane/Platform/DebugContext.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
+#include "orvane/SpecialPages/SpecialPagesDataSource.h"
 
 namespace orvane {
 
@@ -195,6 +196,7 @@ private:
     FeatureChangeObserverManager m_featureChanges{L"DataModelFeatureChangeObserverManager"};
     EventObserverManager m_events{L"DataModelEventObserverManager"};
     std::unique_ptr<FeatureContextTracker> m_contextTracker;
+    SpecialPagesDataSource m_specialPagesDataSource;
     std::unique_ptr<FeatureRefComponents> m_components;
     std::unique_ptr<TransactionManager> m_transactions;
     TranslatorUpgradeServices m_upgradeServices{m_events};
