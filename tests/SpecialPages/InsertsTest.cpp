@@ -156,6 +156,19 @@ TEST_F(Inserts, EditingOneRowAfterTheSamePageKeepsItsPlace) {
     EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
 }
 
+TEST_F(Inserts, AnEditThatEmptiesAnInsertRenumbersTheOthersInTheirOwnItems) {
+    AddInsert({5}, kWhite);
+    AddInsert({5}, kBlue);
+    AddInsert({5}, kYellow);
+    SelectedSpecialPageItems first = Select({0});
+    const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(first);
+    SetColor(host, kBlue);
+    Services().EditAndCreateInserts(first, {9}, host);
+    EXPECT_EQ(Summary(), "after 5 blue, after 5 yellow, after 9 blue");
+    EXPECT_EQ(Stored(), "5/1/0 9/1/0; 5/1/1");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
+}
+
 TEST_F(Inserts, DeletingALocationReportsTheListEvenWhenTheInsertStays) {
     Services().AddInserts({0, 4}, PrepareInsert(kBlue));
     RecordingObserver observer;

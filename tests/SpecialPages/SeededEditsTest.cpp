@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
+#include "orvane/Transactions/TransactionScope.h"
 
 namespace orvane {
 namespace {
@@ -106,10 +107,19 @@ protected:
         const std::vector<Row> rows = Rows();
         const std::uint32_t action = Below(8);
         if (action == 0 || rows.empty()) {
+            // The dialog makes the whole add one step that can be undone.
+            const PageModel before = m_model;
             const PageRange range = AnyRange();
             const tagValueEnum color = AnyColor();
+            TransactionScope group(Host().GetOpenGroupTransactionRef());
             Services().AddExceptions({range}, PrepareException(color));
+            group.Close(/*keep=*/true);
             m_model.Paint(range, color);
+            if (Below(3) == 0) {
+                EXPECT_TRUE(Host().CanUndo());
+                Services().ProcessUndo();
+                m_model = before;
+            }
             return;
         }
         if (action == 1) {
