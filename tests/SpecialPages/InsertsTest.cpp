@@ -169,6 +169,18 @@ TEST_F(Inserts, AnEditThatEmptiesAnInsertRenumbersTheOthersInTheirOwnItems) {
     EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
 }
 
+TEST_F(Inserts, TheUpgradeMergesInsertsThatDifferOnlyInWhereTheyGo) {
+    StoreLocation(0, 0, 2, 0);
+    StoreColor(0, kBlue);
+    StoreLocation(1, 0, 2, 1);
+    StoreColor(1, kYellow);
+    StoreLocation(2, 0, 6, 0);
+    StoreColor(2, kBlue);
+    Services().UpgradeInsertsInSettingsAndDoNotNotify();
+    EXPECT_EQ(Summary(), "after 2 blue, after 2 yellow, after 6 blue");
+    EXPECT_EQ(Stored(), "2/1/0 6/1/0; 2/1/1");
+}
+
 TEST_F(Inserts, DeletingALocationReportsTheListEvenWhenTheInsertStays) {
     Services().AddInserts({0, 4}, PrepareInsert(kBlue));
     RecordingObserver observer;
