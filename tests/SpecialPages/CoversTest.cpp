@@ -93,6 +93,23 @@ TEST_F(CoverOptions, CoversMadeOverSettingsThatHoldOptionsStartFromThem) {
     EXPECT_EQ(Covers(), "front yellow, back yellow");
 }
 
+TEST_F(CoverOptions, AnOptionsChangeWaitsWhileACoverIsUnsupported) {
+    for (const tagFeatureEnum feature : {FEAT_FRONT_COVER, FEAT_BACK_COVER, FEAT_COVER_OPTIONS}) {
+        Capabilities().AddFeatureSupportedCapability(SettingIdentifier(), feature, /*merge=*/true);
+    }
+    Host().NotifyObservers();
+    Capabilities().AddListOfFeaturesSupportedCapability(
+        SettingIdentifier(), {FEAT_COPIES, FEAT_BACK_COVER, FEAT_COVER_OPTIONS, FEAT_SIDES_IMAGED}, /*merge=*/false);
+    Host().NotifyObservers();
+    SetOptions(VAL_COVER_FRONT_ONLY);
+    EXPECT_EQ(Covers(), "");
+
+    Capabilities().AddFeatureSupportedCapability(SettingIdentifier(), FEAT_FRONT_COVER, /*merge=*/true);
+    Host().NotifyObservers();
+    EXPECT_TRUE(Current().IsSpecified(FEAT_FRONT_COVER));
+    EXPECT_FALSE(Current().IsSpecified(FEAT_BACK_COVER));
+}
+
 TEST_F(CoverOptions, DeletingACoverLeavesTheOther) {
     SetColor(FEAT_FRONT_COVER, kBlue);
     SetColor(FEAT_BACK_COVER, kYellow);
