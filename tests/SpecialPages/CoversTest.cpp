@@ -110,6 +110,23 @@ TEST_F(CoverOptions, AnOptionsChangeWaitsWhileACoverIsUnsupported) {
     EXPECT_FALSE(Current().IsSpecified(FEAT_BACK_COVER));
 }
 
+TEST_F(CoverOptions, ACopiedBackCoverTakesATypeThatTheBackAllows) {
+    for (const tagFeatureEnum cover : {FEAT_FRONT_COVER, FEAT_BACK_COVER}) {
+        Capabilities().AddFeatureSupportedCapability(SettingIdentifier(), cover, /*merge=*/true);
+        Capabilities().AddFeatureSupportedCapability(cover, FEAT_COVER_TYPE, /*merge=*/true);
+    }
+    Capabilities().AddOptionsCapability(SettingIdentifier(FEAT_FRONT_COVER, FEAT_COVER_TYPE),
+                                        {VAL_COVER_PRINT_FRONT, VAL_COVER_PRINT_BOTH}, /*merge=*/false);
+    Capabilities().AddOptionsCapability(SettingIdentifier(FEAT_BACK_COVER, FEAT_COVER_TYPE),
+                                        {VAL_COVER_PRINT_NONE, VAL_COVER_PRINT_BACK}, /*merge=*/false);
+    Current().SetOptionValue(SettingIdentifier(FEAT_FRONT_COVER, FEAT_COVER_TYPE), VAL_COVER_PRINT_BOTH);
+    SetColor(FEAT_FRONT_COVER, kBlue);
+    SetOptions(VAL_COVER_BOTH_SAME);
+    EXPECT_EQ(Covers(), "front blue, back blue");
+    EXPECT_EQ(Current().GetOptionValueAsSimpleValueEnum(SettingIdentifier(FEAT_BACK_COVER, FEAT_COVER_TYPE)),
+              VAL_COVER_PRINT_NONE);
+}
+
 TEST_F(CoverOptions, DeletingACoverLeavesTheOther) {
     SetColor(FEAT_FRONT_COVER, kBlue);
     SetColor(FEAT_BACK_COVER, kYellow);
