@@ -24,6 +24,10 @@
 #include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/SpecialPages/PageRange.h"
+#include "orvane/SpecialPages/SelectedSpecialPageItems.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
+#include "orvane/SpecialPages/SpecialPagesSummaryItemList.h"
 
 namespace {
 
@@ -107,6 +111,27 @@ void PrintOptions(const OptionFeatureRef& option) {
     if (!explained.empty()) {
         std::printf("    why: %s\n", explained.c_str());
     }
+}
+
+/// Gives a special page, or the host collection of one, a colour of paper.
+void SetColor(FeatureServices& services, const SettingIdentifier& page, tagValueEnum color) {
+    services.GetListOfFeatures(page)
+        .GetListOfFeatures(FEAT_MEDIA_COL)
+        .GetOptionFeature(FEAT_MEDIA_COLOR)
+        .SetValue(color);
+}
+
+/// A row of the dialog's list of special pages.
+std::string Describe(const SpecialPageSummaryItem& row) {
+    const std::string pages = row.GetPagesControlString().ToUtf8();
+    switch (row.GetSamePageOrderEnum()) {
+        case SpecialPageSummaryItem::OE_FRONT_COVER: return "front cover";
+        case SpecialPageSummaryItem::OE_EXCEPTION: return "pages " + pages + " on their own paper";
+        case SpecialPageSummaryItem::OE_INSERT:
+            return "a sheet inserted after page " + std::to_string(row.GetStartingPage());
+        case SpecialPageSummaryItem::OE_BACK_COVER: return "back cover";
+    }
+    return "?";
 }
 
 void Step(const char* title) {
@@ -238,6 +263,24 @@ int main() {
     Expect(Sides(host) == "one-sided", "heavy paper is printed on one side");
     Expect(finishedBin == "finisher-tray", "stapled jobs go to the finisher");
     Expect(Text(collation) == "collated" && collationGreyed, "the finisher collates");
+    Step("The job gets a blue front cover, pages 2-4 on yellow paper and a blue sheet after page 3.");
+    SpecialPagesServices& special = host.GetSpecialPagesServices();
+    SetColor(host, FEAT_FRONT_COVER, VAL_MEDIA_COLOR_BLUE);
+    SelectedSpecialPageItems nothingSelected;
+    const SettingIdentifier exception = special.InitializeAnExceptionCollectionForAddOrEdit(nothingSelected);
+    SetColor(host, exception, VAL_MEDIA_COLOR_YELLOW);
+    special.AddExceptions({PageRange(2, 4)}, exception);
+    const SettingIdentifier insert = special.InitializeAnInsertCollectionForAddOrEdit(nothingSelected);
+    SetColor(host, insert, VAL_MEDIA_COLOR_BLUE);
+    special.AddInserts({3}, insert);
+    SpecialPagesSummaryItemList rows;
+    rows.PopulateFromSpecialPages(special, /*covers=*/true, /*exceptions=*/true, /*inserts=*/true);
+    for (rows.ResetIndex(); rows.HasMoreItems();) {
+        std::printf("    %s\n", Describe(rows.GetNextItem()).c_str());
+    }
+    Expect(rows.GetSize() == 3 && rows.GetNumberOfCoverSummaryItems() == 1 &&
+               rows.GetNumberOfExceptionSummaryItems() == 1 && rows.GetNumberOfInsertSummaryItems() == 1,
+           "the job has a cover, exception pages and an insert");
 
     std::printf("\n%s\n", g_failures == 0 ? "The data model did as expected." : "The data model went wrong.");
     return g_failures == 0 ? 0 : 1;

@@ -82,6 +82,7 @@ std::unique_ptr<AttributeFilter> DataModelFeatureServices::CreateAttributeFilter
 void DataModelFeatureServices::AddEssentialBaseClassDataSources(std::vector<DataSource*>& sources) {
     sources.push_back(m_contextTracker.get());
     sources.push_back(m_printJotif.get());
+    sources.push_back(&m_specialPagesDataSource);
 }
 
 bool DataModelFeatureServices::IsDatamodelForClassDriver() const {

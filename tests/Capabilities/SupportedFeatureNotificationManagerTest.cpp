@@ -51,8 +51,10 @@ TEST_F(SupportedFeatures, SettingsThatAreSupportedButMissingAreReportedOnce) {
     Heard();
 
     Manager().AddNotificationsForSupportedFeaturesThatAreMissingFromSettings(SETTINGS_CURRENT);
-    EXPECT_THAT(Heard(), UnorderedElementsAre("FEAT_LIGHTNESS VALUE_CHANGED", "FEAT_FRONT_COVER VALUE_CHANGED",
-                                              "FEAT_PAGE_EXCEPTION VALUE_CHANGED"));
+    // The presence flag of exceptions is supported with them.
+    EXPECT_THAT(Heard(),
+                UnorderedElementsAre("FEAT_LIGHTNESS VALUE_CHANGED", "FEAT_FRONT_COVER VALUE_CHANGED",
+                                     "FEAT_PAGE_EXCEPTION VALUE_CHANGED", "FEAT_ONE_OR_MORE_EXCEPTIONS VALUE_CHANGED"));
 }
 
 TEST_F(SupportedFeatures, ACollectionThatIsNotSpecifiedShowsNothingOfItsOwn) {
@@ -61,7 +63,8 @@ TEST_F(SupportedFeatures, ACollectionThatIsNotSpecifiedShowsNothingOfItsOwn) {
     Heard();
     Manager().AddNotificationsForSupportedFeaturesThatAreMissingFromSettings(SETTINGS_CURRENT);
     EXPECT_THAT(Heard(), UnorderedElementsAre("FEAT_COPIES VALUE_CHANGED", "FEAT_LIGHTNESS VALUE_CHANGED",
-                                              "FEAT_PAGE_EXCEPTION[0]/FEAT_LIGHTNESS VALUE_CHANGED"));
+                                              "FEAT_PAGE_EXCEPTION[0]/FEAT_LIGHTNESS VALUE_CHANGED",
+                                              "FEAT_ONE_OR_MORE_EXCEPTIONS VALUE_CHANGED"));
 
     Current().SetIsSpecified(FEAT_FRONT_COVER, true);
     Heard();

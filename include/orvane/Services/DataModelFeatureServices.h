@@ -10,6 +10,7 @@
 #include "orvane/Platform/DebugContext.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
+#include "orvane/SpecialPages/SpecialPagesDataSource.h"
 
 namespace orvane {
 
@@ -231,6 +232,7 @@ private:
     std::unique_ptr<XmlConstraintServices> m_xmlConstraints;
     /// Shares the engine's host; goes before the XML services that refer to it.
     std::unique_ptr<ConstraintEngineMkII> m_engine;
+    SpecialPagesDataSource m_specialPagesDataSource;
     std::unique_ptr<FeatureRefComponents> m_components;
     std::unique_ptr<TransactionManager> m_transactions;
     TranslatorUpgradeServices m_upgradeServices{m_events};

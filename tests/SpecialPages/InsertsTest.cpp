@@ -1,0 +1,201 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SpecialPagesFixture.h"
+#include "Testing/RecordingObserver.h"
+#include "orvane/ObserverManager/ObserverPriorityEnum.h"
+#include "orvane/Platform/CPException.h"
+#include "orvane/SpecialPages/InsertItem.h"
+
+namespace orvane {
+namespace {
+
+class Inserts : public SpecialPagesFixture {
+protected:
+    /// Each location of each insert as the store holds it: "after/sheets/order", inserts separated by "; ".
+    std::string Stored() {
+        std::string text;
+        for (std::uint32_t insert = 0; insert < ItemsOf(FEAT_PAGE_INSERT); ++insert) {
+            text += insert == 0 ? "" : "; ";
+            const SettingIdentifier item(FEAT_PAGE_INSERT, insert);
+            const SettingIdentifier pages(item, FEAT_PAGE_INSERTS_PAGES_COL);
+            for (std::uint32_t location = 0; location < Current().GetNumberOfChildren(pages); ++location) {
+                const SettingIdentifier entry(item, FEAT_PAGE_INSERTS_PAGES_COL, location);
+                text += location == 0 ? "" : " ";
+                text += Member(entry, FEAT_PAGE_INSERTS_AFTER) + "/" + Member(entry, FEAT_PAGE_INSERTS_COUNT) + "/" +
+                        Member(entry, FEAT_PAGE_INSERTS_AFTER_INDEX);
+            }
+        }
+        return text;
+    }
+
+    std::string Member(const SettingIdentifier& entry, tagFeatureEnum member) {
+        std::int32_t value = 0;
+        return Current().GetIntegerValue(SettingIdentifier(entry, member), value) == Settings::SSET_NONEXISTENT
+                   ? "-"
+                   : std::to_string(value);
+    }
+
+    /// Writes straight into the store, so that no list hears of an insert that has no location yet.
+    void StoreColor(std::uint32_t insert, tagValueEnum color) {
+        Current().SetOptionValue(ColorOf(SettingIdentifier(FEAT_PAGE_INSERT, insert)), color);
+    }
+
+    /// Writes an insert's location directly, as an older or foreign document leaves it.
+    void StoreLocation(std::uint32_t insert, std::uint32_t location, std::int32_t afterPage, std::int32_t order) {
+        const SettingIdentifier entry(SettingIdentifier(FEAT_PAGE_INSERT, insert), FEAT_PAGE_INSERTS_PAGES_COL,
+                                      location);
+        Current().SetIntegerValue(SettingIdentifier(entry, FEAT_PAGE_INSERTS_AFTER), afterPage);
+        Current().SetIntegerValue(SettingIdentifier(entry, FEAT_PAGE_INSERTS_COUNT), 1);
+        Current().SetIntegerValue(SettingIdentifier(entry, FEAT_PAGE_INSERTS_AFTER_INDEX), order);
+    }
+};
+
+TEST_F(Inserts, EachPageGetsALocationLastAfterItAndEqualInsertsJoin) {
+    AddInsert({3}, kBlue);
+    Services().AddInserts({3, 7}, PrepareInsert(kYellow, 2));
+    EXPECT_EQ(Summary(), "after 3 blue, after 3 yellow, after 7 yellow");
+    EXPECT_EQ(Stored(), "3/1/0; 3/2/1 7/2/0");
+
+    Services().AddInserts({7}, PrepareInsert(kBlue));
+    EXPECT_EQ(Summary(), "after 3 blue, after 3 yellow, after 7 yellow, after 7 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
+}
+
+TEST_F(Inserts, AnAddWithoutPagesAddsNothing) {
+    AddInsert({}, kBlue);
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 0U);
+    AddInsert({4}, kBlue);
+    EXPECT_EQ(Summary(), "after 4 blue");
+}
+
+TEST_F(Inserts, AnOlderInsertIsConvertedWhenRead) {
+    const SettingIdentifier insert(FEAT_PAGE_INSERT, 0);
+    StoreColor(0, kBlue);
+    Current().SetIntegerValue(SettingIdentifier(insert, FEAT_PAGE_INSERTS_AFTER), 5);
+    Current().SetIntegerValue(SettingIdentifier(insert, FEAT_PAGE_INSERTS_COUNT), 2);
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Summary(), "after 5 blue");
+    EXPECT_EQ(Stored(), "5/2/0");
+
+    Current().SetIsSpecified(SettingIdentifier(FEAT_PAGE_INSERT, 1), true, true);
+    Current().SetIntegerValue(SettingIdentifier(SettingIdentifier(FEAT_PAGE_INSERT, 1), FEAT_PAGE_INSERTS_AFTER), 5);
+    InsertPageMapper mapper;
+    EXPECT_THROW(InsertItem(Current(), 1U, mapper), CPExceptionFeatureNotFound);
+    EXPECT_THROW(InsertItem(Current(), SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), mapper),
+                 CPExceptionInappropriateAttributeId);
+}
+
+TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
+    AddInsert({1}, kBlue);
+    const SettingIdentifier entry(SettingIdentifier(FEAT_PAGE_INSERT, 1), FEAT_PAGE_INSERTS_PAGES_COL, 0);
+    Current().SetIsSpecified(entry, true, true);
+    StoreColor(1, kYellow);
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Summary(), "after 1 blue, after 1 yellow");
+    const auto& rows = Services().GetInserts().GetItems();
+    EXPECT_EQ(rows.at(1)->GetPageEntries().front()->GetQuantity(), 1U);
+    EXPECT_EQ(rows.at(1)->GetPageEntries().front()->GetOrder(), 1);
+}
+
+TEST_F(Inserts, MovesGoByPlaceWhateverTheStoredOrders) {
+    for (const auto& [insert, page, color, order] : {std::tuple{0U, 3, kBlue, 0}, std::tuple{1U, 3, kYellow, 4},
+                                                     std::tuple{2U, 3, kWhite, 7}, std::tuple{3U, 9, kBlue, 7}}) {
+        StoreLocation(insert, 0, page, order);
+        StoreColor(insert, color);
+    }
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Summary(), "after 3 blue, after 3 yellow, after 3 white, after 9 blue");
+
+    SelectedSpecialPageItems alone = Select({3});
+    EXPECT_FALSE(Services().AreSelectedInsertsPromotable(alone));
+    Services().PromoteInserts(alone);
+    SelectedSpecialPageItems last = Select({2});
+    EXPECT_FALSE(Services().AreSelectedInsertsDemotable(last));
+    EXPECT_FALSE(Services().IsSelectedInsertMovableByThisAmount(last.GetFirstSelectedItem(), 1));
+    EXPECT_TRUE(Services().IsSelectedInsertMovableByThisAmount(last.GetFirstSelectedItem(), -2));
+    Services().DemoteInserts(last);
+    Services().MoveInsert(last.GetFirstSelectedItem(), -3);
+    EXPECT_EQ(Stored(), "3/1/0; 3/1/4; 3/1/7; 9/1/7");  // Refused steps do nothing.
+
+    Services().PromoteInserts(last);
+    EXPECT_EQ(Summary(), "after 3 blue, after 3 white, after 3 yellow, after 9 blue");
+    EXPECT_EQ(Stored(), "3/1/0; 3/1/2; 3/1/1; 9/1/7");
+
+    SelectedSpecialPageItems first = Select({0});
+    Services().MoveInsert(first.GetFirstSelectedItem(), 2);
+    EXPECT_EQ(Summary(), "after 3 white, after 3 yellow, after 3 blue, after 9 blue");
+    EXPECT_EQ(Stored(), "3/1/2; 3/1/1; 3/1/0; 9/1/7");
+}
+
+TEST_F(Inserts, EditingBothLocationsOfAnInsertMovesThemTogether) {
+    AddInsert({2}, kWhite);
+    Services().AddInserts({2, 6}, PrepareInsert(kBlue));
+    SelectedSpecialPageItems rows = Select({1, 2});
+    const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(rows);
+    SetColor(host, kYellow);
+    Services().EditAndCreateInserts(rows, {}, host);
+    EXPECT_EQ(Summary(), "after 2 white, after 2 yellow, after 6 yellow");
+    EXPECT_EQ(Stored(), "2/1/0; 2/1/1 6/1/0");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
+}
+
+TEST_F(Inserts, EditingOneRowAfterTheSamePageKeepsItsPlace) {
+    AddInsert({5}, kWhite);
+    AddInsert({5}, kBlue);
+    AddInsert({5}, kYellow);
+    SelectedSpecialPageItems middle = Select({1});
+    const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(middle);
+    SetColor(host, kYellow);
+    Services().EditAndCreateInserts(middle, {5}, host);
+    EXPECT_EQ(Summary(), "after 5 white, after 5 yellow, after 5 yellow");
+    EXPECT_EQ(Stored(), "5/1/0; 5/1/2 5/1/1");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
+}
+
+TEST_F(Inserts, AnEditThatEmptiesAnInsertRenumbersTheOthersInTheirOwnItems) {
+    AddInsert({5}, kWhite);
+    AddInsert({5}, kBlue);
+    AddInsert({5}, kYellow);
+    SelectedSpecialPageItems first = Select({0});
+    const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(first);
+    SetColor(host, kBlue);
+    Services().EditAndCreateInserts(first, {9}, host);
+    EXPECT_EQ(Summary(), "after 5 blue, after 5 yellow, after 9 blue");
+    EXPECT_EQ(Stored(), "5/1/0 9/1/0; 5/1/1");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
+}
+
+TEST_F(Inserts, TheUpgradeMergesInsertsThatDifferOnlyInWhereTheyGo) {
+    StoreLocation(0, 0, 2, 0);
+    StoreColor(0, kBlue);
+    StoreLocation(1, 0, 2, 1);
+    StoreColor(1, kYellow);
+    StoreLocation(2, 0, 6, 0);
+    StoreColor(2, kBlue);
+    Services().UpgradeInsertsInSettingsAndDoNotNotify();
+    EXPECT_EQ(Summary(), "after 2 blue, after 2 yellow, after 6 blue");
+    EXPECT_EQ(Stored(), "2/1/0 6/1/0; 2/1/1");
+}
+
+TEST_F(Inserts, DeletingALocationReportsTheListEvenWhenTheInsertStays) {
+    Services().AddInserts({0, 4}, PrepareInsert(kBlue));
+    RecordingObserver observer;
+    Host().RegisterObserver(observer, SETTINGS_CURRENT, SettingIdentifier(FEAT_PAGE_INSERT), FEAT_CHANGE_VALUE_CHANGED,
+                            OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    SelectedSpecialPageItems first = Select({0});
+    Services().DeleteItems(first);
+    EXPECT_EQ(Summary(), "after 4 blue");
+    EXPECT_FALSE(Services().GetInserts().ArePagesInsertedBeforePageOne());
+    EXPECT_EQ(observer.TakeHeard(), RecordingObserver::Lines{"FEAT_PAGE_INSERT VALUE_CHANGED"});
+
+    SelectedSpecialPageItems last = Select({0});
+    Services().DeleteItems(last);
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 0U);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "SpecialPagesFixture.h"
+#include "orvane/SpecialPages/CoverItem.h"
+#include "orvane/SpecialPages/ExceptionItem.h"
+
+namespace orvane {
+namespace {
+
+using SpecialPageItems = SpecialPagesFixture;
+
+TEST_F(SpecialPageItems, APageWithoutPaperOrSizeTakesTheSizeGiven) {
+    AddException("1", kBlue);
+    AddException("2", kYellow);
+    const SettingIdentifier named(FEAT_PAGE_EXCEPTION, 0);
+    const SettingIdentifier sized(FEAT_PAGE_EXCEPTION, 1);
+    const SettingIdentifier width(sized, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_X);
+    const SettingIdentifier height(sized, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_Y);
+    Current().SetOptionValue(SettingIdentifier(named, FEAT_MEDIA), VAL_MEDIA_ISO_A4_WHITE);
+    Current().SetDimensionValue(width, Dimension(1, Dimension::kHundredthsOfAMillimetre));
+
+    const Dimension a4Width(21000, Dimension::kHundredthsOfAMillimetre);
+    const Dimension a4Length(29700, Dimension::kHundredthsOfAMillimetre);
+    ExceptionItem first(Current(), 0U);
+    ExceptionItem second(Current(), 1U);
+    EXPECT_TRUE(first.Obsolete_EnsurePaperSizeIsSpecified(a4Width, a4Length));
+    EXPECT_FALSE(Current().IsSpecified(SettingIdentifier(named, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_Y)));
+    EXPECT_FALSE(second.Obsolete_EnsurePaperSizeIsSpecified(a4Width, a4Length));
+    Dimension written;
+    Current().GetDimensionValue(width, written);
+    EXPECT_EQ(written, a4Width);
+    Current().GetDimensionValue(height, written);
+    EXPECT_EQ(written, a4Length);
+}
+
+TEST_F(SpecialPageItems, ItemsAreEqualByPathAndCoversBySideToo) {
+    ExceptionItem::Shared created =
+        ExceptionItem::CreateCopyButWithDifferentRanges(SettingIdentifier(), Current(), Ranges("5-6,1-2"), {});
+    EXPECT_EQ(created->GetIndexInSettings(), 0U);
+    EXPECT_EQ(StoredPages(0), "1-2,5-6");
+    ExceptionItem loaded(Current(), SettingIdentifier(FEAT_PAGE_EXCEPTION, 0));
+    loaded.SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
+    EXPECT_TRUE(loaded == *created);
+    EXPECT_NE(loaded.GetDumpDisplayString(false).ToUtf8().find("[MODIFIED]"), std::string::npos);
+
+    const CoverItem front(Current(), FEAT_FRONT_COVER, CoverItem::WCE_FRONT_COVER);
+    const CoverItem back(Current(), FEAT_BACK_COVER, CoverItem::WCE_BACK_COVER);
+    const CoverItem odd(Current(), FEAT_BACK_COVER, static_cast<CoverItem::Which_Cover_Enum>(2));
+    EXPECT_TRUE(front.LessThan(back));
+    EXPECT_FALSE(back.LessThan(front));
+    EXPECT_FALSE(front.LessThan(loaded));
+    EXPECT_FALSE(back.IsEqual(odd));
+    EXPECT_EQ(&odd.GetRootFeatureIdWithContext(), &back.GetRootFeatureIdWithContext());
+    EXPECT_EQ(&odd.GetLocationFeatureRelativeIdWithContext(), &front.GetLocationFeatureRelativeIdWithContext());
+}
+
+TEST_F(SpecialPageItems, ACoverIsBlankUnlessItsTypeIsSpecifiedAndPrints) {
+    const CoverItem back(Current(), FEAT_BACK_COVER, CoverItem::WCE_BACK_COVER);
+    const SettingIdentifier type(FEAT_BACK_COVER, FEAT_COVER_TYPE);
+    EXPECT_TRUE(back.IsCoverBlank());
+    Current().SetOptionValue(type, VAL_COVER_PRINT_FRONT, /*specified=*/false);
+    EXPECT_TRUE(back.IsCoverBlank());
+    Current().SetOptionValue(type, VAL_COVER_PRINT_NONE);
+    EXPECT_TRUE(back.IsCoverBlank());
+    Current().SetOptionValue(type, VAL_COVER_PRINT_FRONT);
+    EXPECT_FALSE(back.IsCoverBlank());
+}
+
+TEST_F(SpecialPageItems, AnInsertEditStartsWithoutTheLocationsAndWithTheRowsSheets) {
+    Services().AddInserts({3, 8}, PrepareInsert(kBlue, 4));
+    SelectedSpecialPageItems row = Select({1});
+    const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(row);
+    EXPECT_EQ(ColorName(host), "blue");
+    EXPECT_EQ(Current().GetNumberOfChildren(SettingIdentifier(host, FEAT_PAGE_INSERTS_PAGES_COL)), 0U);
+    std::int32_t sheets = 0;
+    EXPECT_EQ(Current().GetIntegerValue(SettingIdentifier(host, FEAT_PAGE_INSERTS_COUNT), sheets),
+              Settings::SSET_SPECIFIED);
+    EXPECT_EQ(sheets, 4);
+    Services().RemoveInsertCollectionforAddOrEditDueToCancelOrError(host);
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 1U);
+}
+
+}  // namespace
+}  // namespace orvane

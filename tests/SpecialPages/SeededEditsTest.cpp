@@ -1,0 +1,240 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SpecialPagesFixture.h"
+#include "orvane/Transactions/TransactionScope.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::uint32_t kPages = 24;
+constexpr int kSeeds = 12;
+constexpr int kStepsPerSeed = 40;
+constexpr std::array kColors{kWhite, kYellow, kBlue};
+
+const char* NameOf(tagValueEnum color) {
+    return color == kWhite ? "white" : color == kYellow ? "yellow" : "blue";
+}
+
+/// The special pages as a person reads them: each page's colour, and the inserts after each page in their order.
+struct PageModel {
+    std::map<std::uint32_t, tagValueEnum> exceptions;
+    std::map<std::uint32_t, std::vector<tagValueEnum>> inserts;
+
+    void Paint(const PageRange& range, tagValueEnum color) {
+        for (std::uint32_t page = range.GetFrom(); page <= range.GetTo(); ++page) {
+            exceptions[page] = color;
+        }
+    }
+
+    void Erase(const PageRange& range) {
+        for (std::uint32_t page = range.GetFrom(); page <= range.GetTo(); ++page) {
+            exceptions.erase(page);
+        }
+    }
+
+    std::string Summary() const {
+        std::vector<std::tuple<std::uint32_t, int, std::size_t, std::string>> rows;
+        for (auto page = exceptions.begin(); page != exceptions.end();) {
+            auto last = page;
+            while (std::next(last) != exceptions.end() && std::next(last)->first == last->first + 1 &&
+                   std::next(last)->second == page->second) {
+                ++last;
+            }
+            const PageRange range(page->first, last->first);
+            rows.emplace_back(page->first, 0, 0, range.GetRange().ToUtf8() + " " + NameOf(page->second));
+            page = std::next(last);
+        }
+        for (const auto& [page, colors] : inserts) {
+            for (std::size_t order = 0; order < colors.size(); ++order) {
+                rows.emplace_back(page, 1, order, "after " + std::to_string(page) + " " + NameOf(colors[order]));
+            }
+        }
+        std::ranges::sort(rows);
+        std::string text;
+        for (const auto& row : rows) {
+            text += (text.empty() ? "" : ", ") + std::get<3>(row);
+        }
+        return text;
+    }
+};
+
+class SeededEdits : public SpecialPagesFixture {
+protected:
+    std::uint32_t Below(std::uint32_t bound) {
+        return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(m_random);
+    }
+    tagValueEnum AnyColor() { return kColors.at(Below(kColors.size())); }
+    PageRange AnyRange() {
+        const std::uint32_t from = 1 + Below(kPages);
+        return PageRange(from, std::min(kPages, from + Below(4)));
+    }
+
+    /// The rows of the dialog, for choosing; the kind, first page and place among the inserts after that page.
+    struct Row {
+        bool insert;
+        PageRange range;
+        std::size_t order;
+    };
+
+    std::vector<Row> Rows() {
+        SpecialPagesSummaryItemList list;
+        list.PopulateFromSpecialPages(Services(), false, true, true);
+        std::vector<Row> rows;
+        std::map<std::uint32_t, std::size_t> insertsSeen;
+        for (list.ResetIndex(); list.HasMoreItems();) {
+            const SpecialPageSummaryItem& row = list.GetNextItem();
+            if (ExceptionSummaryItem::IsAnInstanceOf(row)) {
+                rows.push_back({false, static_cast<const ExceptionSummaryItem&>(row).GetPageRange(), 0});
+            } else {
+                const std::uint32_t page = row.GetStartingPage();
+                rows.push_back({true, PageRange(page, page), insertsSeen[page]++});
+            }
+        }
+        return rows;
+    }
+
+    void Step() {
+        const std::vector<Row> rows = Rows();
+        const std::uint32_t action = Below(8);
+        if (action == 0 || rows.empty()) {
+            // The dialog makes the whole add one step that can be undone.
+            const PageModel before = m_model;
+            const PageRange range = AnyRange();
+            const tagValueEnum color = AnyColor();
+            TransactionScope group(Host().GetOpenGroupTransactionRef());
+            Services().AddExceptions({range}, PrepareException(color));
+            group.Close(/*keep=*/true);
+            m_model.Paint(range, color);
+            if (Below(3) == 0) {
+                EXPECT_TRUE(Host().CanUndo());
+                Services().ProcessUndo();
+                m_model = before;
+            }
+            return;
+        }
+        if (action == 1) {
+            const std::uint32_t page = Below(kPages);
+            const tagValueEnum color = AnyColor();
+            AddInsert({page}, color);
+            m_model.inserts[page].push_back(color);
+            return;
+        }
+        const std::size_t chosen = Below(static_cast<std::uint32_t>(rows.size()));
+        const Row& row = rows[chosen];
+        SelectedSpecialPageItems selection = Select({chosen});
+        if (action == 2) {  // Delete the row.
+            Services().DeleteItems(selection);
+            if (row.insert) {
+                auto& after = m_model.inserts[row.range.GetFrom()];
+                after.erase(after.begin() + static_cast<std::ptrdiff_t>(row.order));
+            } else {
+                m_model.Erase(row.range);
+            }
+        } else if (action == 3 && !row.insert) {  // Move one exception row to other pages and paper.
+            const PageRange range = AnyRange();
+            const tagValueEnum color = AnyColor();
+            const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(selection);
+            SetColor(host, color);
+            Services().EditAndCreateExceptions(selection, {range}, host);
+            m_model.Erase(row.range);
+            m_model.Paint(range, color);
+        } else if (action == 4 && !row.insert) {  // Give two exception rows another paper.
+            const std::size_t other = Below(static_cast<std::uint32_t>(rows.size()));
+            if (rows[other].insert || other == chosen) {
+                return;
+            }
+            SelectedSpecialPageItems both = Select({chosen, other});
+            const tagValueEnum color = AnyColor();
+            const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(both);
+            SetColor(host, color);
+            Services().EditAndCreateExceptions(both, Ranges("1-99"), host);
+            m_model.Paint(row.range, color);
+            m_model.Paint(rows[other].range, color);
+        } else if (action == 5 && row.insert) {  // Move an insert along the others after its page.
+            const auto amount = static_cast<std::int32_t>(Below(5)) - 2;
+            auto& after = m_model.inserts[row.range.GetFrom()];
+            const auto target = static_cast<std::int64_t>(row.order) + amount;
+            EXPECT_EQ(Services().IsSelectedInsertMovableByThisAmount(selection.GetFirstSelectedItem(), amount),
+                      target >= 0 && target < static_cast<std::int64_t>(after.size()));
+            Services().MoveInsert(selection.GetFirstSelectedItem(), amount);
+            if (target >= 0 && target < static_cast<std::int64_t>(after.size())) {
+                const tagValueEnum moved = after[row.order];
+                after.erase(after.begin() + static_cast<std::ptrdiff_t>(row.order));
+                after.insert(after.begin() + target, moved);
+            }
+        } else if (action == 6) {  // Begin an edit and cancel it.
+            const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(selection);
+            SetColor(host, AnyColor());
+            Services().RemoveExceptionCollectionforAddOrEditDueToCancelOrError(host);
+        } else if (action == 7 && Below(4) == 0) {
+            Services().DeleteAllItems();
+            m_model = PageModel{};
+        }
+    }
+
+    void ExpectTheModel() {
+        EXPECT_EQ(Summary(), m_model.Summary());
+        const auto fresh = Host().CreateSpecialPagesServices(SETTINGS_CURRENT);
+        EXPECT_EQ(Summary(*fresh), Summary());
+        for (const ExceptionItem::Shared& item : Services().GetExceptions().GetItems()) {
+            std::vector<PageRange> stored;
+            ExceptionItem::GetPagesFromSettingsItem(Current(), item->GetIndexInSettings(), stored);
+            for (std::size_t next = 1; next < stored.size(); ++next) {
+                EXPECT_GT(stored[next].GetFrom(), std::uint64_t{stored[next - 1].GetTo()} + 1);
+            }
+        }
+        std::set<tagValueEnum> colors;
+        for (const auto& [page, color] : m_model.exceptions) {
+            colors.insert(color);
+        }
+        EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), colors.size());  // No host collection and no phantom is left.
+        for (const InsertItem::Shared& item : Services().GetInserts().GetItems()) {
+            EXPECT_NE(item->GetPageCount(), 0U);
+        }
+        std::map<std::uint32_t, std::vector<std::int32_t>> orders;
+        for (const InsertItem::Shared& item : Services().GetInserts().GetItems()) {
+            for (const SharedPageEntry& entry : item->GetPageEntries()) {
+                orders[entry->GetAfterPage()].push_back(entry->GetOrder());
+            }
+        }
+        for (auto& [page, numbers] : orders) {
+            std::ranges::sort(numbers);
+            for (std::size_t place = 0; place < numbers.size(); ++place) {
+                EXPECT_EQ(numbers[place], static_cast<std::int32_t>(place)) << "after page " << page;
+            }
+        }
+        bool present = false;
+        Current().GetBooleanValue(FEAT_ONE_OR_MORE_EXCEPTIONS, present);
+        EXPECT_EQ(present, !m_model.exceptions.empty());
+    }
+
+    std::mt19937 m_random;
+    PageModel m_model;
+};
+
+TEST_F(SeededEdits, EveryPageKeepsTheSettingsAndPlaceThatTheUserGaveIt) {
+    for (int seed = 1; seed <= kSeeds && !HasFailure(); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        m_random.seed(static_cast<std::uint32_t>(seed));
+        Services().DeleteAllItems();
+        m_model = PageModel{};
+        for (int step = 0; step < kStepsPerSeed && !HasFailure(); ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            Step();
+            ExpectTheModel();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvane
