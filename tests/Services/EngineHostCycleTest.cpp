@@ -112,12 +112,18 @@ TEST_F(EngineHostCycle, TheNotifierReachesOnlyThoseWhoAskForIt) {
     StartWithTwoSidedAvoidingTheTopBin();
     RecordingObserver bin;
     RecordingObserver notifier;
+    RecordingObserver everyFeature;
     Host().RegisterObserver(bin, SETTINGS_CURRENT, kBin, FEAT_CHANGE_ANY, OBSERVER_PRIORITY_FEATURE_DEFAULT);
     Host().RegisterObserver(notifier, SETTINGS_CURRENT, SettingIdentifier(ConstraintEngineMkIIHost::kNotifierFeature),
                             FEAT_CHANGE_STATE_CHANGED, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    Host().RegisterObserver(everyFeature, SETTINGS_CURRENT, FEAT_ANY, FEAT_CHANGE_ANY,
+                            OBSERVER_PRIORITY_FEATURE_DEFAULT);
     Choose(kBin, VAL_OUTPUT_BIN_TOP);
     EXPECT_THAT(bin.TakeHeard(), ElementsAre("FEAT_OUTPUT_DESTINATION VALUE_CHANGED"));
     EXPECT_THAT(notifier.TakeHeard(), AllOf(Not(IsEmpty()), Each("FEAT_PRIV_MKII_NOTIFIER STATE_CHANGED")));
+    // The notifier is a feature like any other: whoever observes every feature hears it as well.
+    EXPECT_THAT(everyFeature.TakeHeard(), testing::UnorderedElementsAre("FEAT_OUTPUT_DESTINATION VALUE_CHANGED",
+                                                                        "FEAT_PRIV_MKII_NOTIFIER STATE_CHANGED"));
 }
 
 TEST_F(EngineHostCycle, ACapabilityChangeOfAListMemberReachesTheStateOfEveryItem) {

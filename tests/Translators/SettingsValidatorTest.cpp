@@ -47,6 +47,14 @@ protected:
         return result;
     }
 
+    /// What the observer heard of the settings. The rule engine wakes itself at each change of the current settings
+    /// through a private feature of its own; an observer of every feature hears that too, but it tells of no setting.
+    RecordingObserver::Lines Reports() const {
+        RecordingObserver::Lines lines = observer.Heard();
+        std::erase(lines, "FEAT_PRIV_MKII_NOTIFIER STATE_CHANGED");
+        return lines;
+    }
+
     Settings& ActiveDefaults() { return Defaults().GetSettings(DEFAULT_SETTINGS_ACTIVE); }
 
     std::int32_t Integer(const SettingIdentifier& path) {
@@ -70,11 +78,11 @@ TEST_F(SettingsValidation, ARepairDeletesAnUnsupportedFeatureWithWhatItHoldsAndA
 
     EXPECT_FALSE(Validate(E_VALIDATOR_CHECK_ONLY));
     EXPECT_EQ(Show(Current(), kAnnotation), "{text-api=Draft}");
-    EXPECT_THAT(observer.Heard(), IsEmpty());
+    EXPECT_THAT(Reports(), IsEmpty());
 
     EXPECT_FALSE(Validate(E_VALIDATOR_REPAIR));
     EXPECT_EQ(Show(Current(), kAnnotation), "missing");
-    EXPECT_THAT(observer.Heard(), ElementsAre("FEAT_JOB VALUE_CHANGED"))
+    EXPECT_THAT(Reports(), ElementsAre("FEAT_JOB VALUE_CHANGED"))
         << "The reports of what was deleted are taken back; the collection that held it is reported.";
 
     EXPECT_TRUE(Validate(E_VALIDATOR_REPAIR));
@@ -108,7 +116,7 @@ TEST_F(SettingsValidation, AnIntegerOutOfRangeTakesItsDefaultOrElseZeroOrElseThe
         EXPECT_EQ(Integer(FEAT_COPIES), value);
         EXPECT_TRUE(Validate(E_VALIDATOR_REPAIR)) << "A replaced value is no unsupported feature.";
         EXPECT_EQ(Integer(FEAT_COPIES), repaired) << minimum << ".." << maximum << ", default " << byDefault;
-        EXPECT_EQ(observer.Heard().size(), repaired == value ? 0u : 1u);
+        EXPECT_EQ(Reports().size(), repaired == value ? 0u : 1u);
     }
 }
 
@@ -175,7 +183,7 @@ TEST_F(SettingsValidation, RequiredFeaturesAreCreatedOnlyWhenTheValidatorEnforce
     EXPECT_TRUE(Validate(E_VALIDATOR_REPAIR, Enforce::kNotEnforced));
     EXPECT_TRUE(Validate(E_VALIDATOR_CHECK_ONLY, Enforce::kEnforcedDirectly));
     EXPECT_EQ(Show(Current(), FEAT_COLLATION), "missing");
-    EXPECT_THAT(observer.Heard(), IsEmpty());
+    EXPECT_THAT(Reports(), IsEmpty());
 
     EXPECT_TRUE(Validate(E_VALIDATOR_REPAIR, Enforce::kEnforcedDirectly));
     EXPECT_EQ(Option(FEAT_COLLATION), "VAL_COLLATED");
@@ -185,7 +193,7 @@ TEST_F(SettingsValidation, ForTheHandlerOfRequiredFeaturesEachSpecifiedCollectio
     Capabilities().AddFeatureRequiredCapability(FEAT_JOB, FEAT_COLLATION, /*merge=*/true);
 
     EXPECT_TRUE(Validate(E_VALIDATOR_CHECK_ONLY, Enforce::kEnforcedByObserver));
-    EXPECT_THAT(observer.Heard(), Contains("FEAT_JOB PARENT_SPECIFIED_OR_CREATED"));
+    EXPECT_THAT(Reports(), Contains("FEAT_JOB PARENT_SPECIFIED_OR_CREATED"));
     EXPECT_EQ(Option(FEAT_COLLATION), "VAL_COLLATED") << "The host's handler completed the job.";
 }
 
@@ -216,7 +224,7 @@ TEST_F(SettingsValidation, OnlyTheRemovalOfASpecifiedFeatureChangesItsCollection
         EXPECT_EQ(problem.GetPath(), kAnnotation);
         EXPECT_EQ(problem.GetContext(), SettingIdentifier());
         EXPECT_EQ(Show(Current(), kAnnotation), "missing");
-        EXPECT_EQ(observer.Heard(), heard) << specified;
+        EXPECT_EQ(Reports(), heard) << specified;
     }
 }
 
