@@ -8,6 +8,7 @@
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Notifications/EventNotification.h"
 #include "orvane/ObserverManager/NotificationPostponerForMassSet.h"
 
 namespace orvane {
@@ -124,6 +125,23 @@ TEST_F(EngineHostCycle, TheNotifierReachesOnlyThoseWhoAskForIt) {
     // The notifier is a feature like any other: whoever observes every feature hears it as well.
     EXPECT_THAT(everyFeature.TakeHeard(), testing::UnorderedElementsAre("FEAT_OUTPUT_DESTINATION VALUE_CHANGED",
                                                                         "FEAT_PRIV_MKII_NOTIFIER STATE_CHANGED"));
+}
+
+TEST_F(EngineHostCycle, LoadingResettingOrImportingForgetsTheValuesARuleReplaced) {
+    StartWithTwoSidedAvoidingTheTopBin();
+    for (const EventEnum event :
+         {EVENT_DRIVER_UI_LOAD, EVENT_DRIVER_UI_DEFAULT_ALL, EVENT_PRE_IMPORT_JOTIF, EVENT_POST_IMPORT_JOTIF}) {
+        SCOPED_TRACE(EventId::GetDebugDisplayString(event).ToUtf8());
+        Choose(kSides, VAL_SIDES_ONE_SIDED);
+        Choose(kBin, VAL_OUTPUT_BIN_TOP);
+        Choose(kSides, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+        const OrvSharedPtr<FeatureInfo> bin = EngineHost().GetOrCreateFeatureInfo(kBin, false);
+        ASSERT_NE(bin, nullptr);
+        ASSERT_NE(bin->GetCachedPreviousValue(), nullptr) << "The rule moved the bin away from the top.";
+
+        Host().ProcessEvent(EventNotification(event));
+        EXPECT_EQ(bin->GetCachedPreviousValue(), nullptr);
+    }
 }
 
 TEST_F(EngineHostCycle, ACapabilityChangeOfAListMemberReachesTheStateOfEveryItem) {
