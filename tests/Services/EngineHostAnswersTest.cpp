@@ -9,6 +9,7 @@
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Attributes/ScalarValues.h"
+#include "orvane/Capabilities/DefaultSettings.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 
 namespace orvane {
@@ -167,6 +168,20 @@ TEST_F(EngineHostAnswers, AnEffectiveDefaultIsOnlyOfferedForADefaultThatIsNotSpe
     const OrvSharedPtr<AttributeValue> sides = EngineHost().GetDefaultValue(FEAT_SIDES_IMAGED);
     ASSERT_NE(sides, nullptr);
     EXPECT_TRUE(sides->IsSpecified());
+    EXPECT_EQ(EngineHost().GetEffectiveDefaultValue(FEAT_SIDES_IMAGED), nullptr);
+
+    // A default that is not specified is offered as a specified value, unless it is no option at all.
+    Settings& defaults = Host().GetDefaultSettings().GetSettings(DEFAULT_SETTINGS_ACTIVE);
+    defaults.SetIntegerValue(FEAT_COPIES, 3);
+    defaults.SetIsSpecified(FEAT_COPIES, false);
+    const OrvSharedPtr<AttributeValue> copies = EngineHost().GetEffectiveDefaultValue(FEAT_COPIES);
+    ASSERT_NE(copies, nullptr);
+    EXPECT_TRUE(copies->IsSpecified());
+    EXPECT_TRUE(copies->IsEqual(IntegerValue(3)));
+    EXPECT_FALSE(EngineHost().GetDefaultValue(FEAT_COPIES)->IsSpecified()) << "The default itself stays as it is.";
+
+    defaults.SetOptionValue(FEAT_SIDES_IMAGED, ValueId(VAL_UNSPECIFIED));
+    defaults.SetIsSpecified(FEAT_SIDES_IMAGED, false);
     EXPECT_EQ(EngineHost().GetEffectiveDefaultValue(FEAT_SIDES_IMAGED), nullptr);
 }
 
