@@ -49,8 +49,7 @@ public:
     using ValueClass = typename Traits::ValueClass;
     using Content = std::remove_cvref_t<decltype(std::declval<const ValueClass&>().GetValue())>;
 
-    SimpleValueFeatureInfo(const SettingIdentifier& setting, ConstraintEngineMkII& engine)
-        : SimpleValueBaseFeatureInfo(Traits::kKind, setting, engine) {}
+    SimpleValueFeatureInfo(const SettingIdentifier& setting, ConstraintEngineMkII& engine);
 
     void ClearCachedCurrentValue() override;
     void InvalidateDependents() override;
@@ -63,7 +62,7 @@ public:
                                     Value& chosen, bool includeDefaultRestrictions) override;
     bool IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) override;
     bool IsBlockedOnlyByDefaultRestriction(const Value& value) override;
-    AttributeValueEnum GetValueSyntax() const override { return ValueClass::kSyntax; }
+    AttributeValueEnum GetValueSyntax() const override;
     void RecordUnspecifiedPreviousValue() override;
 
 protected:
