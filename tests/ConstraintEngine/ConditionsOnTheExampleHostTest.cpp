@@ -36,6 +36,24 @@ protected:
     void SetInteger(const SettingIdentifier& setting, std::int32_t value) {
         Host().GetIntegerFeature(setting).SetValue(value);
     }
+
+    /// The printer also offers lightness and contrast, and a two-sided job keeps its contrast at copies `op` lightness.
+    void StartWithContrastOf(Expression::OperatorEnum op) {
+        Source().prepare = [](SourceDataIntegratorInterfaces& integrator) {
+            ICapabilitiesIntegrator& capabilities = integrator.GetCapabilitiesIntegratorRef();
+            capabilities.AddListOfFeaturesSupportedCapability(FEAT_JOB, {FEAT_LIGHTNESS, FEAT_CONTRAST},
+                                                              /*merge=*/true);
+            capabilities.AddIntegerRangeCapability(FEAT_LIGHTNESS, -kLevels, kLevels);
+            capabilities.AddIntegerRangeCapability(FEAT_CONTRAST, -kLevels, kLevels);
+        };
+        const CalculatedCondition contrast(FEAT_CONTRAST, EQUAL_TO, Expression(FEAT_COPIES, op, FEAT_LIGHTNESS), {});
+        StartEngine(
+            {Rule(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE), Condition(contrast))});
+    }
+    void TwoSided() { Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE); }
+
+    /// Lightness and contrast run from -kLevels to kLevels.
+    static constexpr std::int32_t kLevels = 100;
 };
 
 TEST_F(ConditionsOnTheExampleHost, APreferenceBetweenTwoFeaturesWaitsForTheCollectionThatHoldsOne) {
@@ -67,23 +85,14 @@ TEST_F(ConditionsOnTheExampleHost, APreferenceBetweenTwoFeaturesWaitsForTheColle
 }
 
 TEST_F(ConditionsOnTheExampleHost, ACalculatedFeatureAndItsOperandsFollowEachOther) {
-    // The printer also offers lightness and contrast; a two-sided job keeps its contrast at copies times lightness.
-    Source().prepare = [](SourceDataIntegratorInterfaces& integrator) {
-        ICapabilitiesIntegrator& capabilities = integrator.GetCapabilitiesIntegratorRef();
-        capabilities.AddListOfFeaturesSupportedCapability(FEAT_JOB, {FEAT_LIGHTNESS, FEAT_CONTRAST}, /*merge=*/true);
-        capabilities.AddIntegerRangeCapability(FEAT_LIGHTNESS, -100, 100);
-        capabilities.AddIntegerRangeCapability(FEAT_CONTRAST, -100, 100);
-    };
-    const CalculatedCondition contrast(FEAT_CONTRAST, EQUAL_TO,
-                                       Expression(FEAT_COPIES, Expression::OPERATOR_MULTIPLY, FEAT_LIGHTNESS), {});
-    StartEngine(
-        {Rule(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE), Condition(contrast))});
+    // A two-sided job keeps its contrast at copies times lightness.
+    StartWithContrastOf(Expression::OPERATOR_MULTIPLY);
     SetInteger(FEAT_LIGHTNESS, 10);
     SetInteger(FEAT_CONTRAST, 5);
     SetInteger(FEAT_COPIES, 3);
     EXPECT_EQ(Integer(FEAT_CONTRAST), 5);  // one-sided: no rule
 
-    Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    TwoSided();
     EXPECT_EQ(Integer(FEAT_CONTRAST), 30);
 
     // An operand changed: the calculated feature follows.
@@ -97,6 +106,22 @@ TEST_F(ConditionsOnTheExampleHost, ACalculatedFeatureAndItsOperandsFollowEachOth
     EXPECT_EQ(Integer(FEAT_CONTRAST), 80);
     ASSERT_TRUE(Integer(FEAT_COPIES) && Integer(FEAT_LIGHTNESS));
     EXPECT_EQ(*Integer(FEAT_COPIES) * *Integer(FEAT_LIGHTNESS), 80);
+}
+
+TEST_F(ConditionsOnTheExampleHost, AZeroDivisorLeavesTheQuotientUnspecifiedUntilItIsNonZero) {
+    StartWithContrastOf(Expression::OPERATOR_DIVIDE);
+    SetInteger(FEAT_LIGHTNESS, 0);
+    SetInteger(FEAT_CONTRAST, 5);
+    SetInteger(FEAT_COPIES, 6);
+
+    // No number is copies divided by nothing: the calculated feature is left without a value, and no operand moves.
+    TwoSided();
+    EXPECT_EQ(Integer(FEAT_CONTRAST), std::nullopt);
+    EXPECT_EQ(Integer(FEAT_LIGHTNESS), 0);
+    EXPECT_EQ(Integer(FEAT_COPIES), 6);
+
+    SetInteger(FEAT_LIGHTNESS, 2);
+    EXPECT_EQ(Integer(FEAT_CONTRAST), 3);
 }
 
 TEST_F(ConditionsOnTheExampleHost, AMediaSizeTypeRuleFollowsTheSizesThePrinterOffers) {
