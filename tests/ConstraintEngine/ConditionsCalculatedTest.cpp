@@ -273,6 +273,19 @@ TEST_F(CalculatedConditions, AFalseRequestMakesTheConditionFalse) {
     EXPECT_EQ(condition.EvaluateCondition(), CONDITION_STATE_FALSE);
 }
 
+TEST_F(CalculatedConditions, AWithdrawalAsksTheOwnFeatureAndBothOperands) {
+    copies->Set(8);
+    pages->Set(6);
+    sheets->Set(2);
+    CalculatedCondition& condition = Calculate(LESS_THAN, Expression::OPERATOR_ADD);
+    EXPECT_EQ(Rectify(condition, CONDITION_STATE_NOT_APPLICABLE), IConditionMkII::RCR_RECTIFIED);
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "copies withdraw LESS_THAN 8");
+    EXPECT_THAT(log[1], testing::StartsWith("pages withdraw "));
+    EXPECT_THAT(log[2], testing::StartsWith("sheets withdraw "));
+}
+
 TEST_F(CalculatedConditions, OnlyIntegerFeaturesCanBeCalculated) {
     copies = State("copies", FEAT_COPIES, FEATURE_INFO_OPTION);
     CalculatedCondition& condition = Calculate(EQUAL_TO, Expression::OPERATOR_ADD);
