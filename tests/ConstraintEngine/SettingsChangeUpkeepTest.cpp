@@ -122,6 +122,16 @@ TEST_F(ListUpkeep, AListWithoutAKnownCountOrAStateIsLeftAlone) {
     EXPECT_THAT(MediaByPosition(), ElementsAre("item 0", "item 1"));
 }
 
+TEST_F(ListUpkeep, AnEditThatNamesNoItemStillRecountsTheList) {
+    MakeList(2);
+    host->children[kExceptions] = 3;  // an item came that no change has told of yet
+
+    host->ProcessListItemsDeleted(kExceptions, {});
+
+    EXPECT_EQ(static_cast<ContextFeatureInfo&>(*list).GetLastKnownNumberOfItems(), 3u);
+    EXPECT_THAT(MediaByPosition(), ElementsAre("item 0", "item 1"));
+}
+
 struct MoveCase {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> moves;
     std::vector<std::string> expected;
