@@ -94,9 +94,6 @@ protected:
     ValueBaseFeatureInfo(FeatureInfoKindEnum kind, const SettingIdentifier& setting, ConstraintEngineMkII& engine)
         : FeatureInfo(kind, setting, engine) {}
 
-    /// A pointer that shows the value without owning it: the value must outlive the candidate.
-    static Value ToCandidateValue(const AttributeValue& value) { return Value(&value, false); }
-
     /// One step of the chain: the candidate's code joins the result or the best blocked ones.
     void TryCandidate(const Value& candidate, const Value& operand, CandidateTestEnum& result, Value& chosen,
                       BestBlocked& best, tagComparisonEnum comparison,
@@ -107,10 +104,6 @@ protected:
                                         const ConstraintMkII* constraint, ValueRecords& records);
     /// Erases the constraint's records, reporting the options' state change where a restriction kind had one.
     void EraseRecords(const ConstraintMkII* constraint);
-
-    ValueRecords& GetRestrictionRecordsRef() noexcept { return m_restrictions; }
-    ValueRecords& GetDefaultRestrictionRecordsRef() noexcept { return m_defaultRestrictions; }
-    ValueRecords& GetPreferenceRecordsRef() noexcept { return m_preferences; }
 
 private:
     /// What one request of the chain works with.
