@@ -169,6 +169,14 @@ TEST_F(ValueState, APreferenceIsRecordedWhileItsTargetIsWanted) {
     EXPECT_THAT(state->GetUnspecifiedPreferences(), ElementsAre(rule));
     RecordOnly(CONDITION_STATE_FALSE, EQUAL_TO, Text(L"p"), rule, orUnspecified);
     EXPECT_THAT(state->GetUnspecifiedPreferences(), IsEmpty());
+
+    // Wanting some value is a record; wanting none is a preference for no value, and replaces the record.
+    RecordOnly(CONDITION_STATE_TRUE, NOT_EQUAL_TO, Option(VAL_UNSPECIFIED), rule);
+    EXPECT_THAT(Keys(state->GetPreferenceRecords()), ElementsAre(rule));
+    EXPECT_THAT(state->GetUnspecifiedPreferences(), IsEmpty());
+    RecordOnly(CONDITION_STATE_TRUE, EQUAL_TO, Option(VAL_UNSPECIFIED), rule);
+    EXPECT_THAT(state->GetPreferenceRecords(), IsEmpty());
+    EXPECT_THAT(state->GetUnspecifiedPreferences(), ElementsAre(rule));
 }
 
 TEST_F(ValueState, TheChainTriesThePreferredAlternateThenPreferencesThenThePreviousValue) {
