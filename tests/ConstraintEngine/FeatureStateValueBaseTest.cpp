@@ -233,6 +233,19 @@ TEST_F(ValueState, AForcedRunWithoutAnyBlockedCandidateLeavesTheFeatureUnspecifi
     EXPECT_THAT(TakeLog(), Contains(Written(Option(VAL_UNSPECIFIED))));
 }
 
+TEST_F(ValueState, WhatOnlyTheLastStepFindsBlockedLeavesNothingToWrite) {
+    // Required, the feature cannot be left unspecified; the two default restrictions rule out each other's text.
+    host->required.insert(kName);
+    SetCurrent(Text(L"a"));
+    Record(EQUAL_TO, Text(L"z"), FeaturePriority({2}), Options::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    Record(EQUAL_TO, Text(L"w"), FeaturePriority({3}), Options::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    const ConstraintMkII* rule = AddRule();
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, Text(L""), rule));
+    EXPECT_TRUE(blocking.IsEmpty());
+    EXPECT_THAT(TakeLog(), Not(Contains(testing::StartsWith("set "))));
+}
+
 TEST_F(ValueState, AValueRefusedDirectlyIsWrittenAllTheSame) {
     SetCurrent(Text(L"a"));
     const ConstraintMkII* rule = AddRule();

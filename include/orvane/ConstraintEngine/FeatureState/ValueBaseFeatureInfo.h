@@ -78,9 +78,9 @@ public:
     virtual bool IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) = 0;
     virtual bool IsBlockedOnlyByDefaultRestriction(const Value& value) = 0;
     virtual AttributeValueEnum GetValueSyntax() const = 0;
-    /// Folds a blocked candidate into the best blocked ones; other codes change nothing. An empty candidate is kept as
-    /// the unspecified value. The integer and dimension states may first look for a better candidate, which they leave
-    /// in `candidate`.
+    /// Folds a blocked candidate into the best blocked ones; other codes change nothing. An empty candidate is weighed
+    /// as the unspecified value and kept as no candidate. The integer and dimension states may first look for a better
+    /// candidate, which they leave in `candidate`.
     virtual void KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand, tagComparisonEnum comparison,
                                            const ConditionOptions& options, Value& candidate, BestBlocked& best);
     /// An unspecified value of the kind as the previous value, under the rules of `SetCachedPreviousValue`.
