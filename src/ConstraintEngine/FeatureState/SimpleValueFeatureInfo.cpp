@@ -224,9 +224,7 @@ CandidateTestEnum SimpleValueFeatureInfo<Traits>::TryEveryValue(const Value& ope
 
 template <typename Traits>
 void SimpleValueFeatureInfo<Traits>::RecordUnspecifiedPreviousValue() {
-    auto value = MakeShared<ValueClass>(feature_state::NoContent<Content>());
-    value->SetIsSpecified(false);
-    SetCachedPreviousValue(Value(std::move(value)));
+    SetCachedPreviousValue(Value(MakeShared<ValueClass>()));
 }
 
 template class SimpleValueFeatureInfo<BooleanStateTraits>;

@@ -41,8 +41,8 @@ struct StringStateTraits {
 /// default restriction's operand in record order.
 ///
 /// The template is instantiated and exported for the four kinds in the library. A stored value of another kind reads as
-/// none, and no value compares as the kind's empty contents: false, no bytes, the empty text, and for a date-time the
-/// start of the epoch, so that no answer depends on the clock. A candidate of another kind is never chosen.
+/// none, and no value compares as the contents of a value built empty: false, no bytes, the empty text, and for a
+/// date-time the present moment. A candidate of another kind is never chosen.
 template <typename Traits>
 class SimpleValueFeatureInfo : public SimpleValueBaseFeatureInfo {
 public:
