@@ -224,6 +224,43 @@ TEST_F(CalculatedConditions, WhichSideChangesFollowsChangeBehaviourAndPriority) 
     }
 }
 
+TEST_F(CalculatedConditions, TheLowestPriorityIsTheLowerRankingSideUnlessTheOptionsPreferTheOwnFeature) {
+    struct Case {
+        const char* name;
+        ConditionOptions::FeatureRelationBehaviorEnum behavior;
+        bool copiesChanged;
+        bool sheetsChanged;
+        bool lowestIsOwn;
+    };
+    // The copies outrank the pages, which outrank the sheets: the expression answers for the sheets.
+    const Case cases[] = {
+        {"the lowest", ConditionOptions::FEATURE_RELATION_SET_LOWEST_PRIORITY_FEATURE, false, false, false},
+        {"only the own feature", ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE, true, false, true},
+        {"preferred, nothing changed", ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE, false, false, true},
+        {"preferred, both sides changed", ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE, true, true, true},
+        {"preferred, only the own feature changed", ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE, true,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copies = FreshState("copies");
+        pages = FreshState("pages");
+        sheets = FreshState("sheets");
+        Rank({copies.get(), pages.get(), sheets.get()});
+        if (c.copiesChanged) {
+            copies->Refresh();
+        }
+        if (c.sheetsChanged) {
+            sheets->Refresh();
+        }
+        CalculatedCondition& condition = Calculate(EQUAL_TO, Expression::OPERATOR_ADD, c.behavior);
+        EXPECT_EQ(condition.GetLowestPriority(), c.lowestIsOwn ? copies->GetPriority() : sheets->GetPriority());
+        const bool naturalIsOwn = c.behavior == ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE;
+        EXPECT_EQ(condition.GetLowestNaturalPriority(),
+                  naturalIsOwn ? copies->GetNaturalPriority() : sheets->GetNaturalPriority());
+    }
+}
+
 TEST_F(CalculatedConditions, AFalseRequestMakesTheConditionFalse) {
     Rank({pages.get(), sheets.get(), copies.get()});
     copies->Set(8);
@@ -234,6 +271,19 @@ TEST_F(CalculatedConditions, AFalseRequestMakesTheConditionFalse) {
     EXPECT_EQ(Rectify(condition, CONDITION_STATE_FORCED_FALSE), IConditionMkII::RCR_RECTIFIED);
     EXPECT_EQ(TakeLog().front(), "copies false EQUAL_TO 8");
     EXPECT_EQ(condition.EvaluateCondition(), CONDITION_STATE_FALSE);
+}
+
+TEST_F(CalculatedConditions, AWithdrawalAsksTheOwnFeatureAndBothOperands) {
+    copies->Set(8);
+    pages->Set(6);
+    sheets->Set(2);
+    CalculatedCondition& condition = Calculate(LESS_THAN, Expression::OPERATOR_ADD);
+    EXPECT_EQ(Rectify(condition, CONDITION_STATE_NOT_APPLICABLE), IConditionMkII::RCR_RECTIFIED);
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "copies withdraw LESS_THAN 8");
+    EXPECT_THAT(log[1], testing::StartsWith("pages withdraw "));
+    EXPECT_THAT(log[2], testing::StartsWith("sheets withdraw "));
 }
 
 TEST_F(CalculatedConditions, OnlyIntegerFeaturesCanBeCalculated) {

@@ -128,6 +128,43 @@ TEST_F(FeatureRelations, WithTheDefaultBehaviourTheSideThatDidNotJustChangeGives
     }
 }
 
+TEST_F(FeatureRelations, PreferringTheLeftFeatureChangesTheRightOnlyAfterAChangeOfTheLeftAlone) {
+    struct Case {
+        const char* name;
+        bool leftChanged;
+        bool rightChanged;
+        const char* asked;
+        bool lowestIsLeft;
+    };
+    // The left feature outranks the right in every case: the priorities do not decide.
+    const Case cases[] = {
+        {"only the left changed", true, false, "right true EQUAL_TO 4", false},
+        {"only the right changed", false, true, "left true EQUAL_TO 9", true},
+        {"neither changed", false, false, "left true EQUAL_TO 9", true},
+        {"both changed", true, true, "left true EQUAL_TO 9", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        left = FreshState("left");
+        right = FreshState("right");
+        Rank({left.get(), right.get()});
+        left->Set(4);
+        right->Set(9);
+        if (c.leftChanged) {
+            left->Refresh();
+        }
+        if (c.rightChanged) {
+            right->Refresh();
+        }
+        FeatureRelationCondition& relation =
+            Relate(EQUAL_TO, ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE);
+        EXPECT_EQ(relation.GetLowestPriority(), c.lowestIsLeft ? left->GetPriority() : right->GetPriority());
+        EXPECT_EQ(Rectify(relation, CONDITION_STATE_TRUE), IConditionMkII::RCR_RECTIFIED);
+        ASSERT_FALSE(host->log.empty());
+        EXPECT_EQ(TakeLog().front(), c.asked);
+    }
+}
+
 TEST_F(FeatureRelations, OnlyTheLeftFeatureIsSetWhenTheOptionsSaySo) {
     left->Set(4);
     right->Set(9);

@@ -191,6 +191,12 @@ TEST_F(MediaSizeConditions, EqualConditionsShareOneSetThatFollowsTheOfferedSizes
     EXPECT_TRUE(first == second);
     EXPECT_THAT(Members(first.GetValSet()), ElementsAre(kA4));
     EXPECT_TRUE(typed.GetValSet().IsEmpty());
+    const std::string bounds = " EQUAL_TO MinProcess: " + Mm(140).GetDumpDisplayString(false).ToUtf8() +
+                               " MaxProcess: " + Mm(220).GetDumpDisplayString(false).ToUtf8() +
+                               " MinCrossProcess: " + Mm(200).GetDumpDisplayString(false).ToUtf8() +
+                               " MaxCrossProcess: " + Mm(300).GetDumpDisplayString(false).ToUtf8() +
+                               " Sizes in range: " + first.GetValSet().GetDumpDisplayString(true).ToUtf8();
+    EXPECT_THAT(first.GetDebugDisplayString().ToUtf8(), testing::HasSubstr(bounds));
 
     Offer({ValueId(kA5), ValueId(kA3), ValueId(kDL)});
     EXPECT_THAT(Members(second.GetValSet()), ElementsAre(kA5));

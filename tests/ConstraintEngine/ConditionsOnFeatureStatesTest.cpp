@@ -11,6 +11,9 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/FeatureRef/IntegerFeatureRef.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Services/ConstraintEngineMkIIHost.h"
 
 namespace orvane {
@@ -20,9 +23,15 @@ namespace {
 /// one copy, one-sided, collated, finishings "none".
 class ConditionsOnFeatureStates : public HostFixture {
 protected:
-    ConditionsOnFeatureStates()
-        : m_engineHost(MakeShared<ConstraintEngineMkIIHost>(Host())),
-          m_engine(MakeShared<ConstraintEngineMkII>(m_engineHost)) {
+    ConditionsOnFeatureStates() {
+        // The printer's start-up completes only the required features (the sides); the rest of this job is the
+        // user's.
+        Host().GetIntegerFeature(FEAT_COPIES).SetValue(1);
+        Host().GetOptionFeature(FEAT_COLLATION).SetValue(VAL_COLLATED);
+        Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_NONE);
+        Host().NotifyObservers();
+        m_engineHost = MakeShared<ConstraintEngineMkIIHost>(Host());
+        m_engine = MakeShared<ConstraintEngineMkII>(m_engineHost);
         m_engine->Initialize();
     }
 
@@ -32,7 +41,8 @@ protected:
         return Constrain(*trigger.GetICondition(), *target.GetICondition()).GetTriggerCondition();
     }
 
-    ConstraintMkII& Constrain(IConditionMkII& trigger, IConditionMkII& target) {
+    ConstraintMkII& Constrain(IConditionMkII& trigger, IConditionMkII& target,
+                              const ConstraintMkIIOptions& options = ConstraintMkIIOptions()) {
         trigger.Initialize(m_engine.get(), OBSERVER_PRIORITY_CONSTRAINTS);
         target.Initialize(m_engine.get(), OBSERVER_PRIORITY_CONSTRAINTS);
         RepresentedFeatures features;
@@ -43,8 +53,7 @@ protected:
             EXPECT_FALSE(feature.states.empty());
             states.push_back(feature.states.front());
         }
-        m_constraints.push_back(
-            MakeShared<ConstraintMkII>(*m_engine, trigger, target, ConstraintMkIIOptions(), L"", L"", L"", states));
+        m_constraints.push_back(MakeShared<ConstraintMkII>(*m_engine, trigger, target, options, L"", L"", L"", states));
         return *m_constraints.back();
     }
 
@@ -98,6 +107,9 @@ TEST_F(ConditionsOnFeatureStates, SingleAndMultiValueConditionsReadTheCurrentSet
         const char* name;
         Condition condition;
         ConditionStateEnum state;
+        /// A set that an equality can take none of involves only unsupported values: an empty one, or any set for a
+        /// feature without options.
+        IConditionMkII::ConditionExecutableStateEnum executable = IConditionMkII::CES_EXECUTABLE;
     };
     const Case cases[] = {
         {"sides equal to its value", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED), CONDITION_STATE_TRUE},
@@ -107,16 +119,18 @@ TEST_F(ConditionsOnFeatureStates, SingleAndMultiValueConditionsReadTheCurrentSet
         {"copies below two", Condition(FEAT_COPIES, LESS_THAN, 2), CONDITION_STATE_TRUE},
         {"sides one of a set", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, oneOrLongEdge), CONDITION_STATE_TRUE},
         {"sides none of a set", Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, oneOrLongEdge), CONDITION_STATE_FALSE},
-        {"sides equal to no value", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, ValSet{}), CONDITION_STATE_FORCED_FALSE},
+        {"sides equal to no value", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, ValSet{}), CONDITION_STATE_FORCED_FALSE,
+         IConditionMkII::CES_INVALID_VALUES_UNSUPPORTED},
         {"sides unequal to no value", Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, ValSet{}),
          CONDITION_STATE_FORCED_TRUE},
-        {"a set for a number", Condition(FEAT_COPIES, EQUAL_TO, oneOrLongEdge), CONDITION_STATE_TRUE},
+        {"a set for a number", Condition(FEAT_COPIES, EQUAL_TO, oneOrLongEdge), CONDITION_STATE_TRUE,
+         IConditionMkII::CES_INVALID_VALUES_UNSUPPORTED},
         {"finishings contain none", Condition(FEAT_FINISHINGS, CONTAINS, ValSet{VAL_FIN_NONE}), CONDITION_STATE_TRUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IConditionMkII& condition = Bind(c.condition);
-        ASSERT_EQ(condition.GetConditionExecutableState(), IConditionMkII::CES_EXECUTABLE);
+        EXPECT_EQ(condition.GetConditionExecutableState(), c.executable);
         EXPECT_EQ(condition.EvaluateCondition(), c.state);
     }
 }
@@ -152,7 +166,9 @@ TEST_F(ConditionsOnFeatureStates, ARestrictionThatFinishingsBeAbsentRemovesThem)
 TEST_F(ConditionsOnFeatureStates, ADisableTargetHoldsWhileItsRecordStands) {
     Condition trigger(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED);
     DisableCondition disable(FEAT_COLLATION, SET_INCLUDE, ValSet{});
-    ConstraintMkII& constraint = Constrain(*trigger.GetICondition(), disable);
+    // What a definition with a disable target and no disable behaviour of its own is given: the whole control.
+    ConstraintMkII& constraint = Constrain(*trigger.GetICondition(), disable,
+                                           ConstraintMkIIOptions(ConstraintMkIIOptions::DBE_DISABLE_CONTROLS));
     IConditionMkII& target = constraint.GetTargetCondition();
     ASSERT_TRUE(target.IsDerivedClass(IConditionMkII::DC_DISABLE_CONDITION));
     EXPECT_TRUE(target.AreFeaturesApplicable());

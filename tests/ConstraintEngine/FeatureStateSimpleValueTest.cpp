@@ -25,6 +25,9 @@ UtcTime At(std::int64_t seconds) {
     return UtcTime::FromSecondsSinceEpoch(seconds);
 }
 
+/// The present moment while a test runs.
+constexpr std::int64_t kNow = 1'700'000'000;
+
 // Per kind: a feature, two values that the kind tells apart, the specified value with empty contents, and the first
 // value the kind offers that is not "unspecified" (none for date-times).
 
@@ -50,8 +53,8 @@ struct DateTimes {
     static constexpr tagFeatureEnum kFeature = FEAT_JOB_HOLD_UNTIL_TIME;
     static Value A() { return Make<DateTimeValue>(At(1000)); }
     static Value B() { return Make<DateTimeValue>(At(2000)); }
-    /// A moment has no empty form; the start of the epoch stands for it.
-    static Value Empty() { return Make<DateTimeValue>(At(0)); }
+    /// A moment built empty is the present one.
+    static Value Empty() { return Make<DateTimeValue>(At(kNow)); }
     static Value FirstOffered() { return nullptr; }
 };
 struct Strings {
@@ -75,6 +78,7 @@ protected:
         host->StopTakingInUserChanges();
         host->RunQueuedConstraints(OBSERVER_PRIORITY_CONSTRAINTS);
     }
+    ~SimpleValueState() override { UtcTime::SetClock(m_clock); }
 
     void SetCurrent(const Value& value) {
         host->values[kSetting] = OrvSharedPtr<AttributeValue>(value->Clone());
@@ -110,6 +114,7 @@ protected:
         EXPECT_TRUE(actual->IsEqual(*expected)) << actual->GetDumpDisplayString(false).ToUtf8();
     }
 
+    const UtcTime::Clock m_clock = UtcTime::SetClock([] { return kNow; });
     const SettingIdentifier kSetting = Kind::kFeature;
     OrvSharedPtr<State> state = MakeShared<State>(kSetting, engine);
     std::vector<Rule> rules;
@@ -220,6 +225,10 @@ TYPED_TEST(SimpleValueState, ValueWrittenOverNoValueLeavesTheUnspecifiedValueOfT
     ASSERT_TRUE(previous);
     EXPECT_EQ(previous->GetAttributeValueType(), TypeParam::A()->GetAttributeValueType());
     EXPECT_FALSE(previous->IsSpecified());
+    // It holds what a value of the kind built empty holds: for a date-time, the present moment.
+    auto empty = TypeParam::Empty()->Clone();
+    empty->SetIsSpecified(false);
+    EXPECT_TRUE(previous->IsEqual(*empty)) << previous->GetDumpDisplayString(false).ToUtf8();
 }
 
 // What only the boolean state does: per-value capability sets.

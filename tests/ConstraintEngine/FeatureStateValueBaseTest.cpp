@@ -169,6 +169,14 @@ TEST_F(ValueState, APreferenceIsRecordedWhileItsTargetIsWanted) {
     EXPECT_THAT(state->GetUnspecifiedPreferences(), ElementsAre(rule));
     RecordOnly(CONDITION_STATE_FALSE, EQUAL_TO, Text(L"p"), rule, orUnspecified);
     EXPECT_THAT(state->GetUnspecifiedPreferences(), IsEmpty());
+
+    // Wanting some value is a record; wanting none is a preference for no value, and replaces the record.
+    RecordOnly(CONDITION_STATE_TRUE, NOT_EQUAL_TO, Option(VAL_UNSPECIFIED), rule);
+    EXPECT_THAT(Keys(state->GetPreferenceRecords()), ElementsAre(rule));
+    EXPECT_THAT(state->GetUnspecifiedPreferences(), IsEmpty());
+    RecordOnly(CONDITION_STATE_TRUE, EQUAL_TO, Option(VAL_UNSPECIFIED), rule);
+    EXPECT_THAT(state->GetPreferenceRecords(), IsEmpty());
+    EXPECT_THAT(state->GetUnspecifiedPreferences(), ElementsAre(rule));
 }
 
 TEST_F(ValueState, TheChainTriesThePreferredAlternateThenPreferencesThenThePreviousValue) {
@@ -223,6 +231,19 @@ TEST_F(ValueState, AForcedRunWithoutAnyBlockedCandidateLeavesTheFeatureUnspecifi
     EXPECT_TRUE(blocking.IsEmpty());
     EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, Text(L""), rule, {}, true));
     EXPECT_THAT(TakeLog(), Contains(Written(Option(VAL_UNSPECIFIED))));
+}
+
+TEST_F(ValueState, WhatOnlyTheLastStepFindsBlockedLeavesNothingToWrite) {
+    // Required, the feature cannot be left unspecified; the two default restrictions rule out each other's text.
+    host->required.insert(kName);
+    SetCurrent(Text(L"a"));
+    Record(EQUAL_TO, Text(L"z"), FeaturePriority({2}), Options::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    Record(EQUAL_TO, Text(L"w"), FeaturePriority({3}), Options::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    const ConstraintMkII* rule = AddRule();
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, Text(L""), rule));
+    EXPECT_TRUE(blocking.IsEmpty());
+    EXPECT_THAT(TakeLog(), Not(Contains(testing::StartsWith("set "))));
 }
 
 TEST_F(ValueState, AValueRefusedDirectlyIsWrittenAllTheSame) {

@@ -145,6 +145,29 @@ TEST_F(Running, PendingWithdrawalsAreCarriedOutBeforeAndAfterTheRuns) {
     EXPECT_FALSE(a->IsRunning());
 }
 
+TEST_F(Running, TwoStatesThatClaimOneSettingRunInTheOrderTheyJoined) {
+    // A state renumbered onto a position whose own state stays leaves the map but not the queue.
+    auto x = MakeProbe("x", kCopies);
+    auto y = MakeProbe("y", kCopies);
+    Touch(*x, kRestrictions);
+    Touch(*y, kRestrictions);
+    struct Order {
+        OrvSharedPtr<ProbeFeatureInfo> first;
+        OrvSharedPtr<ProbeFeatureInfo> second;
+        std::vector<std::string> runs;
+    };
+    // Whichever of the two objects lies lower in memory, one of the orders puts it second.
+    for (const Order& order : {Order{x, y, {"run x", "run y"}}, Order{y, x, {"run y", "run x"}}}) {
+        host->QueueFeatureInfo(order.first);
+        host->QueueFeatureInfo(order.second);
+        TakeLog();
+
+        host->RunQueuedConstraints(kRestrictions);
+
+        EXPECT_EQ(TakeLog(), order.runs);
+    }
+}
+
 TEST_F(Running, APriorityWithoutAQueueOnlySwitchesThePhase) {
     host->RunQueuedConstraints(kRestrictions);
     EXPECT_FALSE(host->IsTakingInUserChanges());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -121,6 +122,16 @@ TEST_F(ListUpkeep, AListWithoutAKnownCountOrAStateIsLeftAlone) {
     EXPECT_THAT(MediaByPosition(), ElementsAre("item 0", "item 1"));
 }
 
+TEST_F(ListUpkeep, AnEditThatNamesNoItemStillRecountsTheList) {
+    MakeList(2);
+    host->children[kExceptions] = 3;  // an item came that no change has told of yet
+
+    host->ProcessListItemsDeleted(kExceptions, {});
+
+    EXPECT_EQ(static_cast<ContextFeatureInfo&>(*list).GetLastKnownNumberOfItems(), 3u);
+    EXPECT_THAT(MediaByPosition(), ElementsAre("item 0", "item 1"));
+}
+
 struct MoveCase {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> moves;
     std::vector<std::string> expected;
@@ -156,7 +167,59 @@ TEST_P(ListMoves, ApplyAsOnePermutation) {
 INSTANTIATE_TEST_SUITE_P(SwapsAndRotations, ListMoves,
                          testing::Values(MoveCase{{{0, 1}, {1, 0}}, {"item 1", "item 0", "item 2"}},
                                          MoveCase{{{2, 1}, {1, 2}}, {"item 0", "item 2", "item 1"}},
-                                         MoveCase{{{0, 2}, {1, 0}, {2, 1}}, {"item 1", "item 2", "item 0"}}));
+                                         MoveCase{{{0, 2}, {1, 0}, {2, 1}}, {"item 1", "item 2", "item 0"}},
+                                         // Item 1 keeps its own states; item 0's leave the map, not the queue.
+                                         MoveCase{{{0, 1}}, {"-", "item 1", "item 2"}},
+                                         MoveCase{{{0, 2}, {0, 1}, {2, 0}}, {"item 2", "item 1", "item 0"}}));
+
+struct DeletionCase {
+    const char* name;
+    std::uint32_t count;
+    /// The items that have states; some may lie past the end.
+    std::vector<std::int32_t> itemsWithStates;
+    std::vector<std::uint32_t> deleted;
+    /// For each position, which item's media state stands there after the deletion.
+    std::vector<std::string> expected;
+
+    friend void PrintTo(const DeletionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ListDeletions : public ListUpkeep, public testing::WithParamInterface<DeletionCase> {};
+
+TEST_P(ListDeletions, CloseUpFromTheFirstDeletedItemToTheOldEnd) {
+    const DeletionCase& c = GetParam();
+    host->children[kExceptions] = c.count;
+    static_cast<ContextFeatureInfo&>(*Create(kExceptions)).GetNumberOfItems();
+    std::map<const FeatureInfo*, std::string> names;
+    std::int32_t positions = 0;
+    for (const std::int32_t item : c.itemsWithStates) {
+        names[Create(Media(item)).get()] = "item " + std::to_string(item);
+        positions = std::max(positions, item + 1);
+    }
+    std::vector<ListOfValuesItemId> deleted;
+    for (const std::uint32_t item : c.deleted) {
+        deleted.emplace_back(item);
+    }
+
+    host->ProcessListItemsDeleted(kExceptions, deleted);
+
+    std::vector<std::string> byPosition;
+    for (std::int32_t position = 0; position < positions; ++position) {
+        const auto found = names.find(State(Media(position)).get());
+        byPosition.push_back(found == names.end() ? "-" : found->second);
+    }
+    EXPECT_THAT(byPosition, ElementsAreArray(c.expected));
+    ExpectMapConsistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GapsAndStatesPastTheEnd, ListDeletions,
+    testing::Values(
+        DeletionCase{"a deleted item without states", 3, {0, 2}, {1}, {"item 0", "item 2", "-"}},
+        DeletionCase{"states past the old end stay", 3, {0, 1, 2, 3}, {1}, {"item 0", "item 2", "item 1", "item 3"}},
+        // Item 3 closes up onto position 1, where item 0's states would go: the one registered first
+        // stays.
+        DeletionCase{"a closed-up state keeps its position", 2, {0, 1, 3}, {0, 1}, {"item 1", "item 3", "-", "-"}}));
 
 using ChangeUpkeep = ListUpkeep;
 

@@ -5,6 +5,7 @@
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
+#include "orvane/FeatureRef/BytesFeatureRef.h"
 #include "orvane/FeatureRef/DateTimeFeatureRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
@@ -16,6 +17,7 @@ const SettingIdentifier kSides(FEAT_SIDES_IMAGED);
 const SettingIdentifier kUseDocumentName(FEAT_USE_DOC_NAME_AS_JOB);
 const SettingIdentifier kJobName(FEAT_JOB_NAME);
 const SettingIdentifier kHoldUntil(FEAT_JOB_HOLD_UNTIL_TIME);
+const SettingIdentifier kPasscode(FEAT_ACCT_USER_ID_PASSCODE);
 const UtcTime kNightShift = UtcTime::FromSecondsSinceEpoch(22 * 3600);
 
 /// Rules between the sides and features of the simple kinds. The hold time outranks the sides, and the sides outrank
@@ -72,6 +74,37 @@ TEST_F(ValueRulesThroughHost, ATimeTriggersARule) {
 
     Host().GetDateTimeFeature(kHoldUntil).SetValue(kNightShift);
     EXPECT_EQ(Option(kSides), VAL_SIDES_ONE_SIDED);
+}
+
+TEST_F(ValueRulesThroughHost, APasscodeHoldsTheJobUntilNightAndAnotherCodeTakesTheTimeBack) {
+    const ByteBuffer nightCode{7, 7};
+    const SingleValueCondition night(FEAT_JOB_HOLD_UNTIL_TIME, EQUAL_TO, MakeShared<DateTimeValue>(kNightShift),
+                                     ConditionOptions());
+    const SingleValueCondition withCode(FEAT_ACCT_USER_ID_PASSCODE, EQUAL_TO, MakeShared<BytesValue>(nightCode),
+                                        ConditionOptions());
+    StartEngine({Rule(Condition(withCode), Condition(night))});
+    // Without a time of its own the job goes back to having none.
+    ASSERT_FALSE(Current().IsSpecified(kHoldUntil));
+    Host().GetBytesFeature(kPasscode).SetValue(nightCode);
+    EXPECT_TRUE(Current().IsSpecified(kHoldUntil));
+    Host().GetBytesFeature(kPasscode).SetValue(ByteBuffer{1});
+    EXPECT_FALSE(Current().IsSpecified(kHoldUntil));
+
+    const UtcTime morning = UtcTime::FromSecondsSinceEpoch(8 * 3600);
+    Host().GetDateTimeFeature(kHoldUntil).SetValue(morning);
+    const auto holdUntil = [this] {
+        UtcTime time;
+        Current().GetDateTimeValue(kHoldUntil, time);
+        return time;
+    };
+
+    // The same bytes and one more are another code.
+    Host().GetBytesFeature(kPasscode).SetValue(ByteBuffer{7, 7, 0});
+    EXPECT_EQ(holdUntil(), morning);
+    Host().GetBytesFeature(kPasscode).SetValue(nightCode);
+    EXPECT_EQ(holdUntil(), kNightShift);
+    Host().GetBytesFeature(kPasscode).SetValue(ByteBuffer{1});
+    EXPECT_EQ(holdUntil(), morning);
 }
 
 }  // namespace

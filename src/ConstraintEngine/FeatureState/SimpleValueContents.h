@@ -12,16 +12,10 @@
 
 namespace orvane::feature_state {
 
-/// What a feature without a value, or an operand without contents, counts as. A moment has no "empty" of its own; the
-/// start of the epoch stands for it, so that the answer does not depend on the clock.
+/// What a feature without a value, or an operand without contents, counts as: the contents of a value built empty.
 template <typename Content>
 const Content& NoContent() {
     static const Content none{};
-    return none;
-}
-template <>
-inline const UtcTime& NoContent<UtcTime>() {
-    static const UtcTime none = UtcTime::FromSecondsSinceEpoch(0);
     return none;
 }
 
@@ -40,12 +34,17 @@ inline bool IsSameContent(const CXString& a, const CXString& b) noexcept {
     return a.Compare(b) == 0;
 }
 
-/// The contents of a value of the class, specified or not; `NoContent` for no value or a value of another kind.
+/// The contents of a value of the class, specified or not; `NoContent` for no value or a value of another kind. A
+/// moment built empty is the present one, so a date-time without contents is read anew each time, by value.
 template <typename ValueClass>
-const auto& ContentOf(const AttributeValue* value) {
+decltype(auto) ContentOf(const AttributeValue* value) {
     const ValueClass* typed = value != nullptr ? value->As<ValueClass>() : nullptr;
     using Content = std::remove_cvref_t<decltype(typed->GetValue())>;
-    return typed != nullptr ? typed->GetValue() : NoContent<Content>();
+    if constexpr (std::is_same_v<Content, UtcTime>) {
+        return typed != nullptr ? typed->GetValue() : UtcTime();
+    } else {
+        return typed != nullptr ? typed->GetValue() : NoContent<Content>();
+    }
 }
 
 /// The answer of a walk over candidates: accepted, else the kind of the best blocked candidate kept, else failed.

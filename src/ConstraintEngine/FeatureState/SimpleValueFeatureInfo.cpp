@@ -16,6 +16,16 @@ using feature_state::IsSameContent;
 using feature_state::IsUnspecifiedCandidate;
 using feature_state::IsUnspecifiedOperand;
 
+// Out of line, so that the library exports them with the instantiations below.
+template <typename Traits>
+SimpleValueFeatureInfo<Traits>::SimpleValueFeatureInfo(const SettingIdentifier& setting, ConstraintEngineMkII& engine)
+    : SimpleValueBaseFeatureInfo(Traits::kKind, setting, engine) {}
+
+template <typename Traits>
+AttributeValueEnum SimpleValueFeatureInfo<Traits>::GetValueSyntax() const {
+    return ValueClass::kSyntax;
+}
+
 template <typename Traits>
 void SimpleValueFeatureInfo<Traits>::ClearCachedCurrentValue() {
     m_content.reset();
@@ -214,9 +224,7 @@ CandidateTestEnum SimpleValueFeatureInfo<Traits>::TryEveryValue(const Value& ope
 
 template <typename Traits>
 void SimpleValueFeatureInfo<Traits>::RecordUnspecifiedPreviousValue() {
-    auto value = MakeShared<ValueClass>(feature_state::NoContent<Content>());
-    value->SetIsSpecified(false);
-    SetCachedPreviousValue(Value(std::move(value)));
+    SetCachedPreviousValue(Value(MakeShared<ValueClass>()));
 }
 
 template class SimpleValueFeatureInfo<BooleanStateTraits>;

@@ -127,22 +127,23 @@ void ValueBaseFeatureInfo::KeepLeastBlockedCandidate(CandidateTestEnum code, con
     if (code != CANDIDATE_BLOCKED_BY_RESTRICTION && code != CANDIDATE_BLOCKED_BY_DEFAULT_RESTRICTION) {
         return;
     }
-    // No candidate stands for the unspecified value; keep one that can be written.
-    const Value kept = candidate ? candidate : Value(MakeShared<OptionValue>());
+    // No candidate is weighed as the unspecified value, and is kept as no candidate: the values behind the code were
+    // not handed back, and the unspecified value itself has had its own test in the chain.
     const bool byRestriction = code == CANDIDATE_BLOCKED_BY_RESTRICTION;
     FeaturePriority blocking;
-    if (IsUnspecifiedCandidate(kept.get())) {
+    if (IsUnspecifiedCandidate(candidate.get())) {
         blocking = GetHighestTriggerPriority(byRestriction ? GetUnspecifiedDisablingRestrictions()
                                                            : GetUnspecifiedDisablingDefaultRestrictions());
     } else {
-        blocking = byRestriction ? GetRestrictionBlockingPriority(kept) : GetDefaultRestrictionBlockingPriority(kept);
+        blocking = byRestriction ? GetRestrictionBlockingPriority(candidate)
+                                 : GetDefaultRestrictionBlockingPriority(candidate);
     }
     FeaturePriority& keptPriority = byRestriction ? best.restrictionPriority : best.defaultRestrictionPriority;
     Value& keptCandidate = byRestriction ? best.restrictedCandidate : best.defaultRestrictedCandidate;
     // The candidate whose strongest blocker is weakest is the best to override; on a tie the earlier one stays.
     if (keptPriority.IsEmpty() || FeaturePriority::LexicographicallyLess(keptPriority, blocking)) {
         keptPriority = std::move(blocking);
-        keptCandidate = kept;
+        keptCandidate = candidate;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "orvane/ConstraintEngine/Runtime/FeatureInfoRunQueue.h"
 
-#include <functional>
 #include <utility>
 
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
@@ -9,8 +8,9 @@ namespace orvane {
 
 namespace {
 
-/// Settings first; two states that claim one setting (a stale one left out of the host's map) stay apart.
-bool SettingLess(const FeatureInfo& a, const FeatureInfo& b) noexcept {
+/// Settings first; of two states that claim one setting (a renumbered one left out of the host's map), the one that
+/// joined first.
+bool SettingLess(const FeatureInfo& a, std::uint64_t aTicket, const FeatureInfo& b, std::uint64_t bTicket) noexcept {
     const SettingIdentifier& left = a.GetSettingIdentifier();
     const SettingIdentifier& right = b.GetSettingIdentifier();
     if (left < right) {
@@ -19,13 +19,17 @@ bool SettingLess(const FeatureInfo& a, const FeatureInfo& b) noexcept {
     if (right < left) {
         return false;
     }
-    return std::less<const FeatureInfo*>()(&a, &b);
+    return aTicket < bTicket;
 }
 
 }  // namespace
 
+bool FeatureInfoRunQueue::WaitingLess::operator()(const Waiting& a, const Waiting& b) const {
+    return SettingLess(*a.state, a.ticket, *b.state, b.ticket);
+}
+
 bool FeatureInfoRunQueue::EntryLess::operator()(const Entry& a, const Entry& b) const {
-    return (*this)(EntryKey{&a.key, a.state.get()}, EntryKey{&b.key, b.state.get()});
+    return (*this)(EntryKey{&a.key, a.state.get(), a.ticket}, EntryKey{&b.key, b.state.get(), b.ticket});
 }
 
 bool FeatureInfoRunQueue::EntryLess::operator()(const EntryKey& a, const EntryKey& b) const {
@@ -35,44 +39,33 @@ bool FeatureInfoRunQueue::EntryLess::operator()(const EntryKey& a, const EntryKe
     if (FeaturePriority::LexicographicallyLess(*b.key, *a.key)) {
         return false;
     }
-    return SettingLess(*a.state, *b.state);
+    return SettingLess(*a.state, a.ticket, *b.state, b.ticket);
 }
 
 bool FeatureInfoRunQueue::EntryLess::operator()(const Entry& a, const EntryKey& b) const {
-    return (*this)(EntryKey{&a.key, a.state.get()}, b);
+    return (*this)(EntryKey{&a.key, a.state.get(), a.ticket}, b);
 }
 
 bool FeatureInfoRunQueue::EntryLess::operator()(const EntryKey& a, const Entry& b) const {
-    return (*this)(a, EntryKey{&b.key, b.state.get()});
-}
-
-bool FeatureInfoRunQueue::StateLess::operator()(const OrvSharedPtr<FeatureInfo>& a,
-                                                const OrvSharedPtr<FeatureInfo>& b) const {
-    return SettingLess(*a, *b);
-}
-
-bool FeatureInfoRunQueue::StateLess::operator()(const OrvSharedPtr<FeatureInfo>& a, const FeatureInfo* b) const {
-    return SettingLess(*a, *b);
-}
-
-bool FeatureInfoRunQueue::StateLess::operator()(const FeatureInfo* a, const OrvSharedPtr<FeatureInfo>& b) const {
-    return SettingLess(*a, *b);
+    return (*this)(a, EntryKey{&b.key, b.state.get(), b.ticket});
 }
 
 bool FeatureInfoRunQueue::Insert(const OrvSharedPtr<FeatureInfo>& state) {
-    if (!m_members.insert(state.get()).second) {
+    const Ticket ticket = m_nextTicket;
+    if (!m_members.emplace(state.get(), ticket).second) {
         return false;
     }
-    m_waiting.insert(state);
+    ++m_nextTicket;
+    m_waiting.insert(Waiting{ticket, state});
     return true;
 }
 
 void FeatureInfoRunQueue::KeyWaitingMembers() {
     while (!m_waiting.empty()) {
         auto node = m_waiting.extract(m_waiting.begin());
-        OrvSharedPtr<FeatureInfo> state = std::move(node.value());
-        FeaturePriority key = state->GetPriority();
-        m_entries.insert(Entry{std::move(key), std::move(state)});
+        Waiting& waiting = node.value();
+        FeaturePriority key = waiting.state->GetPriority();
+        m_entries.insert(Entry{std::move(key), waiting.ticket, std::move(waiting.state)});
     }
 }
 
@@ -84,7 +77,11 @@ OrvSharedPtr<FeatureInfo> FeatureInfoRunQueue::TakeFirst() {
 }
 
 void FeatureInfoRunQueue::Rekey(const FeatureInfo& state, const FeaturePriority& oldKey) {
-    const auto found = m_entries.find(EntryKey{&oldKey, &state});
+    const auto member = m_members.find(&state);
+    if (member == m_members.end()) {
+        return;
+    }
+    const auto found = m_entries.find(EntryKey{&oldKey, &state, member->second});
     if (found == m_entries.end()) {
         return;
     }
@@ -106,9 +103,9 @@ std::vector<OrvSharedPtr<FeatureInfo>> FeatureInfoRunQueue::TakeMembersIf(
         }
     }
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-        if (select(**it)) {
-            taken.push_back(*it);
-            m_members.erase(it->get());
+        if (select(*it->state)) {
+            taken.push_back(it->state);
+            m_members.erase(it->state.get());
             it = m_waiting.erase(it);
         } else {
             ++it;

@@ -141,7 +141,7 @@ void IConstraintEngineMkIIHost::PutBackQueued(
 
 void IConstraintEngineMkIIHost::ProcessListItemsDeleted(const SettingIdentifier& list,
                                                         const std::vector<ListOfValuesItemId>& deleted) {
-    if (!list.IsListOfValuesOfListOfAttributes() || deleted.empty()) {
+    if (!list.IsListOfValuesOfListOfAttributes()) {
         return;
     }
     const OrvSharedPtr<FeatureInfo> listState = GetOrCreateFeatureInfo(list, false);
@@ -153,6 +153,9 @@ void IConstraintEngineMkIIHost::ProcessListItemsDeleted(const SettingIdentifier&
     listState->ClearCachedCurrentValue();
     if (m_engine) {
         m_engine->AddListOfCollectionsConstraints(listState);
+    }
+    if (deleted.empty()) {
+        return;
     }
 
     // The deleted items in setting order, each once.
@@ -221,7 +224,7 @@ void IConstraintEngineMkIIHost::ProcessListItemsDeleted(const SettingIdentifier&
 
 void IConstraintEngineMkIIHost::ProcessListItemsReordered(const SettingIdentifier& list,
                                                           const std::vector<ListItemMove>& moves) {
-    if (list.IsFeatJob() || !list.IsLeafListOfValuesParentSetting() || moves.empty()) {
+    if (list.IsFeatJob() || !list.IsLeafListOfValuesParentSetting()) {
         return;
     }
     const OrvSharedPtr<FeatureInfo> listState = GetOrCreateFeatureInfo(list, false);
@@ -230,6 +233,9 @@ void IConstraintEngineMkIIHost::ProcessListItemsReordered(const SettingIdentifie
     }
     if (m_engine) {
         m_engine->AddListOfCollectionsConstraints(listState);
+    }
+    if (moves.empty()) {
+        return;
     }
     // One permutation: an item's first move counts.
     std::map<std::int32_t, std::int32_t> newItemOf;

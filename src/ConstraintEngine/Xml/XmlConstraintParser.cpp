@@ -215,7 +215,8 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
         }
         collected.append(line);
         if (Contains(line, kRelationshipClosing)) {
-            m_sourceTexts.emplace_back(std::move(collected));
+            // Copied, not moved: the buffer keeps its capacity for the next relationship.
+            m_sourceTexts.emplace_back(collected);
             collected.clear();
             inside = false;
         } else {

@@ -41,16 +41,15 @@ struct StringStateTraits {
 /// default restriction's operand in record order.
 ///
 /// The template is instantiated and exported for the four kinds in the library. A stored value of another kind reads as
-/// none, and no value compares as the kind's empty contents: false, no bytes, the empty text, and for a date-time the
-/// start of the epoch, so that no answer depends on the clock. A candidate of another kind is never chosen.
+/// none, and no value compares as the contents of a value built empty: false, no bytes, the empty text, and for a
+/// date-time the present moment. A candidate of another kind is never chosen.
 template <typename Traits>
 class SimpleValueFeatureInfo : public SimpleValueBaseFeatureInfo {
 public:
     using ValueClass = typename Traits::ValueClass;
     using Content = std::remove_cvref_t<decltype(std::declval<const ValueClass&>().GetValue())>;
 
-    SimpleValueFeatureInfo(const SettingIdentifier& setting, ConstraintEngineMkII& engine)
-        : SimpleValueBaseFeatureInfo(Traits::kKind, setting, engine) {}
+    SimpleValueFeatureInfo(const SettingIdentifier& setting, ConstraintEngineMkII& engine);
 
     void ClearCachedCurrentValue() override;
     void InvalidateDependents() override;
@@ -63,7 +62,7 @@ public:
                                     Value& chosen, bool includeDefaultRestrictions) override;
     bool IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) override;
     bool IsBlockedOnlyByDefaultRestriction(const Value& value) override;
-    AttributeValueEnum GetValueSyntax() const override { return ValueClass::kSyntax; }
+    AttributeValueEnum GetValueSyntax() const override;
     void RecordUnspecifiedPreviousValue() override;
 
 protected:

@@ -78,9 +78,9 @@ public:
     virtual bool IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) = 0;
     virtual bool IsBlockedOnlyByDefaultRestriction(const Value& value) = 0;
     virtual AttributeValueEnum GetValueSyntax() const = 0;
-    /// Folds a blocked candidate into the best blocked ones; other codes change nothing. An empty candidate is kept as
-    /// the unspecified value. The integer and dimension states may first look for a better candidate, which they leave
-    /// in `candidate`.
+    /// Folds a blocked candidate into the best blocked ones; other codes change nothing. An empty candidate is weighed
+    /// as the unspecified value and kept as no candidate. The integer and dimension states may first look for a better
+    /// candidate, which they leave in `candidate`.
     virtual void KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand, tagComparisonEnum comparison,
                                            const ConditionOptions& options, Value& candidate, BestBlocked& best);
     /// An unspecified value of the kind as the previous value, under the rules of `SetCachedPreviousValue`.
@@ -94,9 +94,6 @@ protected:
     ValueBaseFeatureInfo(FeatureInfoKindEnum kind, const SettingIdentifier& setting, ConstraintEngineMkII& engine)
         : FeatureInfo(kind, setting, engine) {}
 
-    /// A pointer that shows the value without owning it: the value must outlive the candidate.
-    static Value ToCandidateValue(const AttributeValue& value) { return Value(&value, false); }
-
     /// One step of the chain: the candidate's code joins the result or the best blocked ones.
     void TryCandidate(const Value& candidate, const Value& operand, CandidateTestEnum& result, Value& chosen,
                       BestBlocked& best, tagComparisonEnum comparison,
@@ -107,10 +104,6 @@ protected:
                                         const ConstraintMkII* constraint, ValueRecords& records);
     /// Erases the constraint's records, reporting the options' state change where a restriction kind had one.
     void EraseRecords(const ConstraintMkII* constraint);
-
-    ValueRecords& GetRestrictionRecordsRef() noexcept { return m_restrictions; }
-    ValueRecords& GetDefaultRestrictionRecordsRef() noexcept { return m_defaultRestrictions; }
-    ValueRecords& GetPreferenceRecordsRef() noexcept { return m_preferences; }
 
 private:
     /// What one request of the chain works with.

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <set>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Conditions/FeaturePriority.h"
@@ -17,7 +18,8 @@ class FeatureInfo;
 /// The feature states whose constraints of one observer priority wait to run.
 ///
 /// A state is a member at most once. The next to run is the one of highest working priority, ties going to the
-/// smaller setting; taking it costs a logarithm of the size, not a walk.
+/// smaller setting, and between two states that claim one setting (one renumbered onto a position that kept its own
+/// state) to the one that joined first; taking it costs a logarithm of the size, not a walk.
 ///
 /// A new member waits unsorted until the queue is next taken from. Then every waiting member is given its key, its
 /// working priority, in setting order: asking a state for its priority the first time numbers setting paths, and this
@@ -40,16 +42,30 @@ public:
     std::vector<OrvSharedPtr<FeatureInfo>> TakeMembersIf(const std::function<bool(const FeatureInfo&)>& select);
 
 private:
+    /// The order in which members joined the queue.
+    using Ticket = std::uint64_t;
+
+    struct Waiting {
+        Ticket ticket;
+        OrvSharedPtr<FeatureInfo> state;
+    };
+    /// By setting, then by ticket.
+    struct WaitingLess {
+        bool operator()(const Waiting& a, const Waiting& b) const;
+    };
+
     struct Entry {
         FeaturePriority key;
+        Ticket ticket;
         OrvSharedPtr<FeatureInfo> state;
     };
     /// What finds an entry without building one.
     struct EntryKey {
         const FeaturePriority* key;
         const FeatureInfo* state;
+        Ticket ticket;
     };
-    /// By key (`FeaturePriority::LexicographicallyLess`), then by setting.
+    /// By key (`FeaturePriority::LexicographicallyLess`), then by setting, then by ticket.
     struct EntryLess {
         using is_transparent = void;
         bool operator()(const Entry& a, const Entry& b) const;
@@ -58,20 +74,13 @@ private:
         bool operator()(const EntryKey& a, const Entry& b) const;
     };
 
-    /// By setting.
-    struct StateLess {
-        using is_transparent = void;
-        bool operator()(const OrvSharedPtr<FeatureInfo>& a, const OrvSharedPtr<FeatureInfo>& b) const;
-        bool operator()(const OrvSharedPtr<FeatureInfo>& a, const FeatureInfo* b) const;
-        bool operator()(const FeatureInfo* a, const OrvSharedPtr<FeatureInfo>& b) const;
-    };
-
     void KeyWaitingMembers();
 
-    std::set<OrvSharedPtr<FeatureInfo>, StateLess> m_waiting;
+    std::set<Waiting, WaitingLess> m_waiting;
     std::set<Entry, EntryLess> m_entries;
-    /// Every member, waiting or keyed; only asked whether it holds a state, never walked.
-    std::unordered_set<const FeatureInfo*> m_members;
+    /// Every member, waiting or keyed, with its ticket; only looked up, never walked.
+    std::unordered_map<const FeatureInfo*, Ticket> m_members;
+    Ticket m_nextTicket = 0;
 };
 
 }  // namespace orvane
