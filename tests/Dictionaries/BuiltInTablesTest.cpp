@@ -21,8 +21,11 @@ namespace {
 using ::testing::ElementsAre;
 using Tally = std::map<std::int32_t, int>;
 
+// A rule engine's host that ran earlier on this thread has added its private notifier feature; it is no row.
 auto Features() {
-    return FeatureId::GetFeatureDictionaryInstance().GetAllEntries();
+    auto entries = FeatureId::GetFeatureDictionaryInstance().GetAllEntries();
+    std::erase_if(entries, [](const auto* entry) { return entry->GetFeatureEnum() == FEAT_PRIV_MKII_NOTIFIER; });
+    return entries;
 }
 
 auto Values() {
