@@ -232,6 +232,12 @@ TEST_F(XmlConstraintImport, ABadRelationshipIsReportedAndSkippedAndTheOthersStil
                       "<if><operation test-value=\"equal-to\"><value syntax=\"keyword\">x</value></operation></if>" +
                           kCopiesBelowTen),
          "value before the <attribute> element: x"},
+        {"a keyword read before the feature that follows it",
+         Relationship("restriction",
+                      "<if><operation test-value=\"equal-to\"><value syntax=\"keyword\">two-sided-long-edge</value>"
+                      "</operation><attribute attribute-name=\"sides\"/></if>" +
+                          kCopiesBelowTen),
+         "value before the <attribute> element: two-sided-long-edge"},
         {"no then", Relationship("restriction", kSidesTwoSided), "without a trigger or a target"},
         {"no if", Relationship("restriction", kCopiesBelowTen), "without a trigger or a target"},
         {"a then that builds nothing",
