@@ -15,7 +15,10 @@
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/ContextSet.h"
 #include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeRangeCondition.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeTypeCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
+#include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/CPException.h"
 
@@ -82,6 +85,13 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
     const std::string oneCopy =
         "<if><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
         "<value syntax=\"integer\">1</value></operation></if>";
+    const ConstrainableFeature mediaSize(FEAT_MEDIA_SIZE_OPTION, SettingIdentifier(FEAT_MEDIA_COL));
+    const auto length = [](double hundredths) { return Dimension(hundredths, ConditionBuilder::kDocumentUnits); };
+    const auto mediaSizeThen = [](const std::string& values) {
+        return "<then><attribute attribute-name=\"media-size-name\"><context>media-col</context></attribute>"
+               "<operation test-value=\"not-equal-to\">" +
+               values + "</operation></then>";
+    };
     struct Case {
         const char* name;
         std::string relationship;
@@ -91,6 +101,23 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
     };
     const Case cases[] = {
         {"keyword and integer", Restriction("a"), twoSided, copiesBelowTen, {}},
+        {"media-size range, each direction ordered",
+         Relationship("restriction",
+                      kSidesTwoSided + mediaSizeThen("<value syntax=\"media-size-range\"><x-dimension>"
+                                                     "<lower-bound>21000</lower-bound><upper-bound>14800</upper-bound>"
+                                                     "</x-dimension><y-dimension><lower-bound>29700</lower-bound>"
+                                                     "<upper-bound>42000</upper-bound></y-dimension></value>")),
+         twoSided,
+         Condition(MediaSizeRangeCondition(mediaSize, NOT_EQUAL_TO, length(14800), length(21000), length(29700),
+                                           length(42000), RangeHandler(), {})),
+         {}},
+        {"any custom page-size type",
+         Relationship(
+             "restriction",
+             kSidesTwoSided + mediaSizeThen("<value syntax=\"page-size-type\">page-size-type-any-custom</value>")),
+         twoSided,
+         Condition(MediaSizeTypeCondition(mediaSize, NOT_EQUAL_TO, PAGE_SIZE_TYPE_ANY_CUSTOM, TypeHandler(), {})),
+         {}},
         {"two ifs join",
          Relationship("restriction", kSidesTwoSided + kSidesTwoSided + kCopiesBelowTen),
          Condition(twoSided, twoSided, ComplexConditionOptions()),
