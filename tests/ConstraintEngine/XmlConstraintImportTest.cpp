@@ -74,6 +74,14 @@ TEST_F(XmlConstraintImport, ARelationshipBecomesADefinitionThatSaysWhereItCameFr
     EXPECT_TRUE(definition.GetIsXmlConstraint());
     EXPECT_FALSE(definition.GetConstraintOptions().GetConstraintTypeIfPresent().has_value());
     EXPECT_TRUE(Reports().empty());
+
+    // Without an id the type stands alone; the target of a user-interface restriction is not described.
+    Integrator().added.clear();
+    ASSERT_TRUE(Import(Document(
+        Relationship("ui-state-restriction", kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/></then>"))));
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_EQ(Text(Added()[0]->GetDebugOriginMacroString()),
+              L"ui-state-restriction : If { sides equal-to (two-sided-long-edge) } ");
 }
 
 TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode) {
