@@ -15,7 +15,10 @@
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/ContextSet.h"
 #include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeRangeCondition.h"
+#include "orvane/ConstraintEngine/Conditions/MediaSizeTypeCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
+#include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/CPException.h"
 
@@ -71,6 +74,14 @@ TEST_F(XmlConstraintImport, ARelationshipBecomesADefinitionThatSaysWhereItCameFr
     EXPECT_TRUE(definition.GetIsXmlConstraint());
     EXPECT_FALSE(definition.GetConstraintOptions().GetConstraintTypeIfPresent().has_value());
     EXPECT_TRUE(Reports().empty());
+
+    // Without an id the type stands alone; the target of a user-interface restriction is not described.
+    Integrator().added.clear();
+    ASSERT_TRUE(Import(Document(
+        Relationship("ui-state-restriction", kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/></then>"))));
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_EQ(Text(Added()[0]->GetDebugOriginMacroString()),
+              L"ui-state-restriction : If { sides equal-to (two-sided-long-edge) } ");
 }
 
 TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode) {
@@ -82,6 +93,13 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
     const std::string oneCopy =
         "<if><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
         "<value syntax=\"integer\">1</value></operation></if>";
+    const ConstrainableFeature mediaSize(FEAT_MEDIA_SIZE_OPTION, SettingIdentifier(FEAT_MEDIA_COL));
+    const auto length = [](double hundredths) { return Dimension(hundredths, ConditionBuilder::kDocumentUnits); };
+    const auto mediaSizeThen = [](const std::string& values) {
+        return "<then><attribute attribute-name=\"media-size-name\"><context>media-col</context></attribute>"
+               "<operation test-value=\"not-equal-to\">" +
+               values + "</operation></then>";
+    };
     struct Case {
         const char* name;
         std::string relationship;
@@ -91,6 +109,23 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
     };
     const Case cases[] = {
         {"keyword and integer", Restriction("a"), twoSided, copiesBelowTen, {}},
+        {"media-size range, each direction ordered",
+         Relationship("restriction",
+                      kSidesTwoSided + mediaSizeThen("<value syntax=\"media-size-range\"><x-dimension>"
+                                                     "<lower-bound>21000</lower-bound><upper-bound>14800</upper-bound>"
+                                                     "</x-dimension><y-dimension><lower-bound>29700</lower-bound>"
+                                                     "<upper-bound>42000</upper-bound></y-dimension></value>")),
+         twoSided,
+         Condition(MediaSizeRangeCondition(mediaSize, NOT_EQUAL_TO, length(14800), length(21000), length(29700),
+                                           length(42000), RangeHandler(), {})),
+         {}},
+        {"any custom page-size type",
+         Relationship(
+             "restriction",
+             kSidesTwoSided + mediaSizeThen("<value syntax=\"page-size-type\">page-size-type-any-custom</value>")),
+         twoSided,
+         Condition(MediaSizeTypeCondition(mediaSize, NOT_EQUAL_TO, PAGE_SIZE_TYPE_ANY_CUSTOM, TypeHandler(), {})),
+         {}},
         {"two ifs join",
          Relationship("restriction", kSidesTwoSided + kSidesTwoSided + kCopiesBelowTen),
          Condition(twoSided, twoSided, ComplexConditionOptions()),
@@ -232,6 +267,12 @@ TEST_F(XmlConstraintImport, ABadRelationshipIsReportedAndSkippedAndTheOthersStil
                       "<if><operation test-value=\"equal-to\"><value syntax=\"keyword\">x</value></operation></if>" +
                           kCopiesBelowTen),
          "value before the <attribute> element: x"},
+        {"a keyword read before the feature that follows it",
+         Relationship("restriction",
+                      "<if><operation test-value=\"equal-to\"><value syntax=\"keyword\">two-sided-long-edge</value>"
+                      "</operation><attribute attribute-name=\"sides\"/></if>" +
+                          kCopiesBelowTen),
+         "value before the <attribute> element: two-sided-long-edge"},
         {"no then", Relationship("restriction", kSidesTwoSided), "without a trigger or a target"},
         {"no if", Relationship("restriction", kCopiesBelowTen), "without a trigger or a target"},
         {"a then that builds nothing",
@@ -331,7 +372,9 @@ TEST_F(XmlConstraintImport, AMalformedDocumentAddsNothingAndIsReported) {
          "Exception thrown parsing XML constraints."},
         {"no version", "<inter-attribute-relationships>" + Restriction("a") + "</inter-attribute-relationships>",
          "Error parsing XML Constraint file!"},
-        {"no root", "<?xml version=\"1.0\"?>", "Error parsing XML Constraint file!"},
+        {"no root", "<?xml version=\"1.0\"?>", "Exception thrown parsing XML constraints."},
+        {"only a comment", "<!-- rules follow -->\n", "Exception thrown parsing XML constraints."},
+        {"only white space", " \n", "Exception thrown parsing XML constraints."},
         {"an entity", "<!DOCTYPE r [<!ENTITY a \"aaaa\">]><r version=\"1.0\">&a;</r>",
          "Exception thrown parsing XML constraints."},
         {"too deep", deep, "Exception thrown parsing XML constraints."},

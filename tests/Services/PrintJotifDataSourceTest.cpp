@@ -8,6 +8,7 @@
 
 #include "OfficePrinterHost.h"
 #include "Testing/HostFixture.h"
+#include "Testing/RecordingObserver.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/Capabilities/DefaultSettings.h"
@@ -118,7 +119,8 @@ protected:
     std::vector<std::string> TakeRules() { return m_integrator.rules.TakeTexts(); }
 
     /// Features that the example printer offers nowhere, to change the job's list with.
-    static constexpr tagFeatureEnum kFillers[] = {FEAT_CUSTOM_SOURCE_SPACE, FEAT_FORM_X_IMAGE_SHIFT};
+    static constexpr tagFeatureEnum kFillers[] = {FEAT_CUSTOM_SOURCE_SPACE, FEAT_FORM_X_IMAGE_SHIFT,
+                                                  FEAT_FORM_Y_IMAGE_SHIFT};
 
     RecordingIntegrator m_integrator{Host()};
     PrintJotifDataSource m_source;
@@ -193,6 +195,25 @@ TEST_F(PrintJotifDataSourceTest, SomebodyElsesDefaultIsPutBackAtOnce) {
     TakesTickets(false);
     SetDefault(true);
     EXPECT_EQ(Default(), "unspecified");
+}
+
+TEST_F(PrintJotifDataSourceTest, ADefaultAlreadyInTheWantedStateIsNotWrittenAgain) {
+    // A printer that never took tickets has nothing of the ticket's feature in its defaults to repair.
+    TakesTickets(false);
+    EXPECT_TRUE(
+        Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
+
+    TakesTickets(true);
+    TakesTickets(false);
+    RecordingObserver defaults;
+    Host().RegisterObserver(defaults, SETTINGS_DEFAULT, SettingIdentifier(FEAT_PRINT_JOTIF), FEAT_CHANGE_VALUE_CHANGED,
+                            OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    // Writing "unspecified" again would pass through a specified false, which everybody else would hear.
+    TakesTickets(false);
+    EXPECT_THAT(defaults.Heard(), IsEmpty());
+    EXPECT_EQ(Default(), "unspecified");
+    Host().UnregisterObserver(defaults, SETTINGS_DEFAULT, SettingIdentifier(FEAT_PRINT_JOTIF),
+                              FEAT_CHANGE_VALUE_CHANGED, OBSERVER_PRIORITY_FEATURE_DEFAULT);
 }
 
 /// A printer that takes a job ticket, which the job's name and its page exceptions call for.

@@ -54,16 +54,13 @@ constexpr UiState kUiStates[] = {
     {L"disable-all-values", ConstraintMkIIOptions::DBE_DISABLE_VALUES_ONLY},
 };
 
-/// The unit of the lengths that a constraint document writes.
-constexpr Dimension::UnitsEnum kDocumentUnits = Dimension::kHundredthsOfAMillimetre;
-
 bool HoldsSetsOfValues(const FeatureId& feature) {
     const SemtraSyntax::SemtraSyntaxEnum syntax = feature.GetSemtraSyntax().GetSyntaxEnum();
     return syntax == SemtraSyntax::ESEMTRA_1SETOF_KEYWORD || syntax == SemtraSyntax::ESEMTRA_1SETOF_ENUM;
 }
 
 Dimension DocumentLength(std::int32_t value) {
-    return Dimension(static_cast<double>(value), kDocumentUnits);
+    return Dimension(static_cast<double>(value), ConditionBuilder::kDocumentUnits);
 }
 
 }  // namespace

@@ -31,9 +31,6 @@ constexpr std::wstring_view kUnspecifiedKeyword = L"unspecified";
 constexpr std::wstring_view kNotRestricted = L"not-restricted";
 constexpr std::wstring_view kRestricted = L"restricted";
 
-/// The unit of the lengths that a constraint document writes.
-constexpr Dimension::UnitsEnum kDocumentUnits = Dimension::kHundredthsOfAMillimetre;
-
 constexpr const char* kUnrecognizedChild = "Error parsing constraint file:  unrecognized child element: %s";
 constexpr const char* kUnexpectedChild = "Error parsing constraint file:  unexpected child element: %s";
 
@@ -164,7 +161,7 @@ std::int32_t ReadInteger(const CXString& text) {
 }
 
 Dimension ReadLength(const CXString& text) {
-    return Dimension(Number(text), kDocumentUnits);
+    return Dimension(Number(text), ConditionBuilder::kDocumentUnits);
 }
 
 bool IsDimensionFeature(const FeatureId& feature) {
@@ -206,8 +203,9 @@ void ReadRangeOfInteger(const XmlDomNode& value, ConditionBuilder& builder, CXSt
     if (IsDimensionFeature(NamedFeature(builder, description))) {
         const Number lower(bounds.lower);
         const Number upper(bounds.upper);
-        builder.m_dimensionRange = RangeOfDimension(Dimension(std::min(lower, upper), kDocumentUnits),
-                                                    Dimension(std::max(lower, upper), kDocumentUnits));
+        builder.m_dimensionRange =
+            RangeOfDimension(Dimension(std::min(lower, upper), ConditionBuilder::kDocumentUnits),
+                             Dimension(std::max(lower, upper), ConditionBuilder::kDocumentUnits));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_RANGEOFDIMENSION;
         return;
     }

@@ -184,7 +184,9 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
         const std::unique_ptr<XmlDomDocument> document = OrvaneXmlParser::parse(text);
         const XmlDomElement* root = document->GetRootElement();
         if (root == nullptr) {
-            Fail("Error parsing constraint file:  the document has no root element.");
+            // The parser takes a text that ends before its first element; as a document it is malformed.
+            Raise<CPExceptionInvalidArgument>(
+                {FailureCategory::kXmlConstraints, "The XML constraint text holds no element."});
         }
         CollectRelationshipSourceTexts(text);
         return WalkDomTreeAndAddConstraints(*root);

@@ -36,6 +36,8 @@ class ORVANE_API ConditionBuilder {
 public:
     /// What a document names when it gives no syntax.
     static constexpr SemtraSyntax::SemtraSyntaxEnum kNoSyntax = SemtraSyntax::ESEMTRA_UNKNOWN;
+    /// The unit of the lengths that a constraint document writes.
+    static constexpr Dimension::UnitsEnum kDocumentUnits = Dimension::kHundredthsOfAMillimetre;
 
     ConditionBuilder(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                      MediaSizeTypeConditionHandler& typeHandler) noexcept
