@@ -15,7 +15,7 @@
 namespace orvane {
 namespace {
 
-using feature_state::IsUnspecifiedOperand;
+using feature_state::IsUnspecifiedNumericOperand;
 
 /// Bounds are worked in 64 bits, so that a step past either end of the 32-bit span, or the negation of its minimum,
 /// stays exact.
@@ -40,7 +40,7 @@ struct Operand {
 };
 
 Operand ReadOperand(const AttributeValue* value) {
-    if (IsUnspecifiedOperand(value)) {
+    if (IsUnspecifiedNumericOperand(value)) {
         return {Operand::Kind::kUnspecified};
     }
     if (const auto* integer = value->As<IntegerValue>()) {
@@ -475,7 +475,7 @@ CandidateTestEnum IntegerFeatureInfo::TestCandidateValue(const Value& candidate,
                                                          tagComparisonEnum comparison,
                                                          ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
     const Value value = feature_state::WithJobLevelFallback(*this, candidate, treatment);
-    if (IsUnspecifiedOperand(value.get())) {
+    if (IsUnspecifiedNumericOperand(value.get())) {
         return feature_state::TestUnspecifiedCandidate(*this, operand.get(), comparison, treatment);
     }
     const std::int32_t v = ReadInteger(value.get()).value_or(0);
