@@ -203,6 +203,41 @@ TEST_F(MultiOptionState, WithdrawalWritesBackThePreviousSetUnderDeferral) {
     EXPECT_FALSE(state->GetDisablingConstraints().contains(rule.get()));
 }
 
+TEST_F(MultiOptionState, AWithdrawalFromNoValueUnspecifiesTheFeatureAgain) {
+    Rule rule = MakeRule(kOther, kFinishings);
+    ASSERT_TRUE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), rule.get()));
+    state->ClearCachedCurrentValue();
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_NOT_APPLICABLE, CONTAINS, ValSet({kPunch}), rule.get()));
+    const std::vector<std::string> log = TakeLog();
+    EXPECT_THAT(log, Contains("unspecify " + Name(kFinishings)));
+    EXPECT_THAT(log, testing::Not(Contains(testing::StartsWith("set list"))));
+}
+
+TEST_F(MultiOptionState, AWithdrawalGivesWayToTheSetADefaultRestrictionAsksFor) {
+    Rule rule = MakeRule(kOther, kFinishings);
+    SetCurrent({kNone});
+    ASSERT_TRUE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), rule.get()));
+    // The previous set {none} is now ruled out by a default restriction alone.
+    Require(EQUAL_TO, ValSet({kStaple}), FeaturePriority({3}),
+            ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    state->ClearCachedCurrentValue();
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_NOT_APPLICABLE, CONTAINS, ValSet({kPunch}), rule.get()));
+    EXPECT_THAT(TakeLog(), Contains(Written({kStaple})));
+}
+
+TEST_F(MultiOptionState, ABlockedSetReportsWhatBlocksTheWholeSetItWouldWrite) {
+    // {punch} alone meets the restriction; the set it would make, {none, punch}, does not.
+    Require(NOT_EQUAL_TO, ValSet({kNone, kPunch}), FeaturePriority({3}));
+    Rule rule = MakeRule(kOther, kFinishings);
+    SetCurrent({kNone});
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), rule.get()));
+    EXPECT_EQ(blocking, FeaturePriority({3}));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(MultiOptionState, ForgettingSupportReportsEachKindOfRestrictionOnce) {
     Require(DOES_NOT_CONTAIN, ValSet({kPunch}), FeaturePriority({3}));
     Require(DOES_NOT_CONTAIN, ValSet({kStaple}), FeaturePriority({3}));
