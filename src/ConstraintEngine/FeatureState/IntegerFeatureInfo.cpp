@@ -571,7 +571,9 @@ void IntegerFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, c
     }
     const Wide lo = ranges.empty() ? kMinimum : ranges.front().GetLowerBound();
     const Wide hi = ranges.empty() ? kMaximum : ranges.front().GetUpperBound();
-    const auto [compared, read] = ReadRequirement(comparison, &operand);
+    // Only equality and inequality move a bound; the "inverse of" forms leave the capability to the value choice.
+    const tagComparisonEnum compared = comparison;
+    const Operand read = ReadOperand(&operand);
     std::optional<Span> narrowed;
     if (read.kind == Operand::Kind::kInteger) {
         const Wide v = read.lower;
