@@ -530,9 +530,9 @@ void DimensionFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison,
         if (within && comparison == EQUAL_TO) {
             narrowed = Window{a, a};
         } else if (within && comparison == NOT_EQUAL_TO && near(a, low)) {
-            narrowed = Window{step(a, 1), high};
+            narrowed = Window{step(low, 1), high};
         } else if (within && comparison == NOT_EQUAL_TO && near(a, high)) {
-            narrowed = Window{low, step(a, -1)};
+            narrowed = Window{low, step(high, -1)};
         }
     } else if (read.kind == Operand::Kind::kRange && comparison == EQUAL_TO) {
         if (!(near(low, a) && near(high, b)) && (low < a || high > b)) {
