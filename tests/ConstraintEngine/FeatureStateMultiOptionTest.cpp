@@ -238,6 +238,22 @@ TEST_F(MultiOptionState, ABlockedSetReportsWhatBlocksTheWholeSetItWouldWrite) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_F(MultiOptionState, ACheckedWithdrawalKeepsTheRequirementWhileTheTriggerHolds) {
+    const ConstraintMkII* rule = Require(CONTAINS, ValSet({kPunch}), FeaturePriority({3}));
+    rules.back().trigger->state = CONDITION_STATE_TRUE;
+    EXPECT_EQ(state->RemoveConstraint(rule, true), CONDITION_STATE_TRUE);
+    EXPECT_TRUE(state->GetRestrictionRecords().contains(rule));
+
+    rules.back().trigger->state = CONDITION_STATE_FALSE;
+    TakeLog();
+    state->RemoveConstraint(rule, true);
+    EXPECT_FALSE(state->GetRestrictionRecords().contains(rule));
+    EXPECT_FALSE(state->GetDisablingConstraints().contains(rule));
+    EXPECT_FALSE(state->GetUnspecifiedDisablingRestrictions().contains(rule));
+    EXPECT_THAT(TakeLog(),
+                Contains("notify " + Name(kFinishings) + " " + std::to_string(FEAT_CHANGE_OPTIONS_STATE_CHANGED)));
+}
+
 TEST_F(MultiOptionState, ForgettingSupportReportsEachKindOfRestrictionOnce) {
     Require(DOES_NOT_CONTAIN, ValSet({kPunch}), FeaturePriority({3}));
     Require(DOES_NOT_CONTAIN, ValSet({kStaple}), FeaturePriority({3}));
