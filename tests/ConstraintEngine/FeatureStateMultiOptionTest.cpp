@@ -191,6 +191,15 @@ TEST_F(MultiOptionState, MakingContainmentFailTakesTheFirstAcceptableCandidate) 
     EXPECT_THAT(TakeLog(), Contains(Written({kNone, kStaple})));
 }
 
+TEST_F(MultiOptionState, APreferenceAskedWithForceAddsItsOptionAsOneAskedPlainly) {
+    Rule preference = MakeRule(kOther, kFinishings, ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
+    SetCurrent({kNone});
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_FORCED_TRUE, CONTAINS, ValSet({kStaple}), preference.get()));
+    EXPECT_THAT(TakeLog(), Contains(Written({kNone, kStaple})));
+    EXPECT_TRUE(state->GetPreferenceRecords().contains(preference.get()));
+}
+
 TEST_F(MultiOptionState, WithdrawalWritesBackThePreviousSetUnderDeferral) {
     Rule rule = MakeRule(kOther, kFinishings);
     SetCurrent({kNone});
