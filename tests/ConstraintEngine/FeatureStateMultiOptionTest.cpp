@@ -168,6 +168,17 @@ TEST_F(MultiOptionState, ABlockedSetReportsItsBlockerOrIsForced) {
     EXPECT_THAT(TakeLog(), Contains(Written({kNone, kPunch})));
 }
 
+TEST_F(MultiOptionState, ForcedWithoutAnyCandidateEvenARequiredFeatureIsUnspecified) {
+    host->required.insert(kFinishings);
+    Rule rule = MakeRule(kOther, kFinishings);
+    SetCurrent({kStaple});
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kStaple}), rule.get()));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kStaple}), rule.get(), true));
+    EXPECT_THAT(TakeLog(), Contains("unspecify " + Name(kFinishings)));
+}
+
 TEST_F(MultiOptionState, MakingContainmentFailTakesTheFirstAcceptableCandidate) {
     Rule rule = MakeRule(kOther, kFinishings);
     SetCurrent({kNone, kPunch});
