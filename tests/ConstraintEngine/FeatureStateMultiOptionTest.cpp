@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const SettingIdentifier kFinishings = FEAT_FINISHINGS;
 const SettingIdentifier kOther = FEAT_SIDES_IMAGED;
@@ -177,6 +178,19 @@ TEST_F(MultiOptionState, ForcedWithoutAnyCandidateEvenARequiredFeatureIsUnspecif
     EXPECT_THAT(TakeLog(), IsEmpty());
     EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kStaple}), rule.get(), true));
     EXPECT_THAT(TakeLog(), Contains("unspecify " + Name(kFinishings)));
+}
+
+TEST_F(MultiOptionState, ADefaultRestrictionThatARestrictionBlocksOnlyRecordsItself) {
+    Require(DOES_NOT_CONTAIN, ValSet({kPunch}), FeaturePriority({3}));
+    Rule byDefault = MakeRule(kOther, kFinishings, ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    SetCurrent({kNone});
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), byDefault.get()));
+    EXPECT_THAT(TakeLog(), Not(Contains(testing::StartsWith("set list"))));
+    EXPECT_TRUE(state->GetDefaultRestrictionRecords().contains(byDefault.get()));
+    // What it would have made is kept as the value from before.
+    ASSERT_TRUE(state->GetCachedPreviousValue());
+    EXPECT_TRUE(state->GetCachedPreviousValue()->IsEqual(*ListOf({kNone, kPunch})));
 }
 
 TEST_F(MultiOptionState, MakingContainmentFailTakesTheFirstAcceptableCandidate) {
