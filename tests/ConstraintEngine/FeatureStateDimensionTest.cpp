@@ -204,6 +204,12 @@ TEST_F(DimensionState, CapabilityRestrictionsMoveABoundByAWholeUnitOrLeaveTheRan
     TakeLog();
     state->RecordConstraint(NOT_EQUAL_TO, Mm(15), ConditionOptions(), removes.get());
     EXPECT_THAT(TakeLog(), testing::IsEmpty());
+
+    // The bound itself moves by a unit, not the operand near it.
+    Supports(10.3, 20);
+    TakeLog();
+    state->RecordConstraint(NOT_EQUAL_TO, Mm(10.6), ConditionOptions(), removes.get());
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(line(11, 20)));
 }
 
 TEST_F(DimensionState, OnlyACapabilityOfOneLengthCannotBeMadeUnequal) {

@@ -270,6 +270,9 @@ TEST_F(IntegerState, CapabilityRestrictionsMoveABoundOrLeaveTheRange) {
         {{{5, 9}}, NOT_EQUAL_TO, Range(1, 6), "7 to 9"},
         {{{5, 9}}, NOT_EQUAL_TO, Range(8, 20), "5 to 7"},
         {{{5, 9}}, NOT_EQUAL_TO, Range(6, 8), ""},
+        // The "inverse of" forms move no bound.
+        {{{5, 9}}, EQUAL_TO_INVERSE_OF, Int(-7), ""},
+        {{{5, 9}}, NOT_EQUAL_TO_INVERSE_OF, Int(-5), ""},
         // Nothing would be left, or the bounds would turn round: the capability stays.
         {{{5, 9}}, EQUAL_TO, Range(20, 30), ""},
         {{{5, 9}}, NOT_EQUAL_TO, Range(1, 20), ""},

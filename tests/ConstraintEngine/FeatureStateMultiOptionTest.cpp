@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const SettingIdentifier kFinishings = FEAT_FINISHINGS;
 const SettingIdentifier kOther = FEAT_SIDES_IMAGED;
@@ -168,6 +169,30 @@ TEST_F(MultiOptionState, ABlockedSetReportsItsBlockerOrIsForced) {
     EXPECT_THAT(TakeLog(), Contains(Written({kNone, kPunch})));
 }
 
+TEST_F(MultiOptionState, ForcedWithoutAnyCandidateEvenARequiredFeatureIsUnspecified) {
+    host->required.insert(kFinishings);
+    Rule rule = MakeRule(kOther, kFinishings);
+    SetCurrent({kStaple});
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kStaple}), rule.get()));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kStaple}), rule.get(), true));
+    EXPECT_THAT(TakeLog(), Contains("unspecify " + Name(kFinishings)));
+}
+
+TEST_F(MultiOptionState, ADefaultRestrictionThatARestrictionBlocksOnlyRecordsItself) {
+    Require(DOES_NOT_CONTAIN, ValSet({kPunch}), FeaturePriority({3}));
+    Rule byDefault = MakeRule(kOther, kFinishings, ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    SetCurrent({kNone});
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), byDefault.get()));
+    EXPECT_THAT(TakeLog(), Not(Contains(testing::StartsWith("set list"))));
+    EXPECT_TRUE(state->GetDefaultRestrictionRecords().contains(byDefault.get()));
+    // What it would have made is kept as the value from before.
+    ASSERT_TRUE(state->GetCachedPreviousValue());
+    EXPECT_TRUE(state->GetCachedPreviousValue()->IsEqual(*ListOf({kNone, kPunch})));
+}
+
 TEST_F(MultiOptionState, MakingContainmentFailTakesTheFirstAcceptableCandidate) {
     Rule rule = MakeRule(kOther, kFinishings);
     SetCurrent({kNone, kPunch});
@@ -191,6 +216,15 @@ TEST_F(MultiOptionState, MakingContainmentFailTakesTheFirstAcceptableCandidate) 
     EXPECT_THAT(TakeLog(), Contains(Written({kNone, kStaple})));
 }
 
+TEST_F(MultiOptionState, APreferenceAskedWithForceAddsItsOptionAsOneAskedPlainly) {
+    Rule preference = MakeRule(kOther, kFinishings, ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
+    SetCurrent({kNone});
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_FORCED_TRUE, CONTAINS, ValSet({kStaple}), preference.get()));
+    EXPECT_THAT(TakeLog(), Contains(Written({kNone, kStaple})));
+    EXPECT_TRUE(state->GetPreferenceRecords().contains(preference.get()));
+}
+
 TEST_F(MultiOptionState, WithdrawalWritesBackThePreviousSetUnderDeferral) {
     Rule rule = MakeRule(kOther, kFinishings);
     SetCurrent({kNone});
@@ -201,6 +235,57 @@ TEST_F(MultiOptionState, WithdrawalWritesBackThePreviousSetUnderDeferral) {
     EXPECT_THAT(TakeLog(), Contains(Written({kNone})));
     EXPECT_FALSE(state->GetRestrictionRecords().contains(rule.get()));
     EXPECT_FALSE(state->GetDisablingConstraints().contains(rule.get()));
+}
+
+TEST_F(MultiOptionState, AWithdrawalFromNoValueUnspecifiesTheFeatureAgain) {
+    Rule rule = MakeRule(kOther, kFinishings);
+    ASSERT_TRUE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), rule.get()));
+    state->ClearCachedCurrentValue();
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_NOT_APPLICABLE, CONTAINS, ValSet({kPunch}), rule.get()));
+    const std::vector<std::string> log = TakeLog();
+    EXPECT_THAT(log, Contains("unspecify " + Name(kFinishings)));
+    EXPECT_THAT(log, testing::Not(Contains(testing::StartsWith("set list"))));
+}
+
+TEST_F(MultiOptionState, AWithdrawalGivesWayToTheSetADefaultRestrictionAsksFor) {
+    Rule rule = MakeRule(kOther, kFinishings);
+    SetCurrent({kNone});
+    ASSERT_TRUE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), rule.get()));
+    // The previous set {none} is now ruled out by a default restriction alone.
+    Require(EQUAL_TO, ValSet({kStaple}), FeaturePriority({3}),
+            ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    state->ClearCachedCurrentValue();
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_NOT_APPLICABLE, CONTAINS, ValSet({kPunch}), rule.get()));
+    EXPECT_THAT(TakeLog(), Contains(Written({kStaple})));
+}
+
+TEST_F(MultiOptionState, ABlockedSetReportsWhatBlocksTheWholeSetItWouldWrite) {
+    // {punch} alone meets the restriction; the set it would make, {none, punch}, does not.
+    Require(NOT_EQUAL_TO, ValSet({kNone, kPunch}), FeaturePriority({3}));
+    Rule rule = MakeRule(kOther, kFinishings);
+    SetCurrent({kNone});
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, CONTAINS, ValSet({kPunch}), rule.get()));
+    EXPECT_EQ(blocking, FeaturePriority({3}));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(MultiOptionState, ACheckedWithdrawalKeepsTheRequirementWhileTheTriggerHolds) {
+    const ConstraintMkII* rule = Require(CONTAINS, ValSet({kPunch}), FeaturePriority({3}));
+    rules.back().trigger->state = CONDITION_STATE_TRUE;
+    EXPECT_EQ(state->RemoveConstraint(rule, true), CONDITION_STATE_TRUE);
+    EXPECT_TRUE(state->GetRestrictionRecords().contains(rule));
+
+    rules.back().trigger->state = CONDITION_STATE_FALSE;
+    TakeLog();
+    state->RemoveConstraint(rule, true);
+    EXPECT_FALSE(state->GetRestrictionRecords().contains(rule));
+    EXPECT_FALSE(state->GetDisablingConstraints().contains(rule));
+    EXPECT_FALSE(state->GetUnspecifiedDisablingRestrictions().contains(rule));
+    EXPECT_THAT(TakeLog(),
+                Contains("notify " + Name(kFinishings) + " " + std::to_string(FEAT_CHANGE_OPTIONS_STATE_CHANGED)));
 }
 
 TEST_F(MultiOptionState, ForgettingSupportReportsEachKindOfRestrictionOnce) {

@@ -118,6 +118,8 @@ TEST_F(ValueState, RecordsFollowTheComparisonTheTreatmentAndTheDisableBehaviour)
          true,
          false},
         {"equal to unspecified", EQUAL_TO, unspecified, {}, {}, true, true, false},
+        // A text operand whose flag is clear is still a text, not the unspecified value.
+        {"equal to a text without a value", EQUAL_TO, Value(MakeShared<StringValue>()), {}, {}, true, true, true},
         {"not equal to unspecified", NOT_EQUAL_TO, unspecified, {}, {}, false, false, true},
         {"ordering", LESS_THAN, Text(L"x"), {}, {}, true, false, true},
     };

@@ -57,6 +57,8 @@ TEST_F(ValueRulesOnTheExampleHost, AnIntegerOutOfBoundsGoesBackToItsDefault) {
     EXPECT_EQ(Copies(), 10);
     TwoSided();
     EXPECT_EQ(Copies(), 1);
+    Host().GetOptionFeature(kSides).SetValue(VAL_SIDES_ONE_SIDED);
+    EXPECT_EQ(Copies(), 10);
 }
 
 TEST_F(ValueRulesOnTheExampleHost, ALengthAskedForIsWrittenAndHolds) {
@@ -74,6 +76,18 @@ TEST_F(ValueRulesOnTheExampleHost, ASetOfOptionsTakesTheOptionItMustContain) {
                       Condition(FEAT_FINISHINGS, CONTAINS, ValSet{VAL_FIN_1_STAPLE_TL}))});
     TwoSided();
     EXPECT_THAT(Finishings(), testing::Contains(VAL_FIN_1_STAPLE_TL));
+}
+
+TEST_F(ValueRulesOnTheExampleHost, ASetOfOptionsGoesBackWhenItsRuleNoLongerApplies) {
+    StartEngine({Rule(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE),
+                      Condition(FEAT_FINISHINGS, CONTAINS, ValSet{VAL_FIN_1_STAPLE_TL}))});
+    ASSERT_FALSE(Current().IsSpecified(FEAT_FINISHINGS));
+    TwoSided();
+    ASSERT_TRUE(Current().IsSpecified(FEAT_FINISHINGS));
+    ASSERT_THAT(Finishings(), testing::Contains(VAL_FIN_1_STAPLE_TL));
+    // The finishings had no value of their own before the rule gave them one, and have none again.
+    Host().GetOptionFeature(kSides).SetValue(VAL_SIDES_ONE_SIDED);
+    EXPECT_FALSE(Current().IsSpecified(FEAT_FINISHINGS));
 }
 
 }  // namespace

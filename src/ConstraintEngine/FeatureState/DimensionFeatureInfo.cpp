@@ -17,7 +17,7 @@
 namespace orvane {
 namespace {
 
-using feature_state::IsUnspecifiedOperand;
+using feature_state::IsUnspecifiedNumericOperand;
 using Units = Dimension::UnitsEnum;
 
 /// What a feature without a value, or an operand without a length, is compared as.
@@ -45,7 +45,7 @@ struct Operand {
 };
 
 Operand ReadOperand(const AttributeValue* value) {
-    if (IsUnspecifiedOperand(value)) {
+    if (IsUnspecifiedNumericOperand(value)) {
         return {Operand::Kind::kUnspecified};
     }
     if (const auto* length = value->As<DimensionValue>()) {
@@ -425,7 +425,7 @@ CandidateTestEnum DimensionFeatureInfo::TestCandidateValue(const Value& candidat
                                                            tagComparisonEnum comparison,
                                                            ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
     const Value value = feature_state::WithJobLevelFallback(*this, candidate, treatment);
-    if (IsUnspecifiedOperand(value.get())) {
+    if (IsUnspecifiedNumericOperand(value.get())) {
         return feature_state::TestUnspecifiedCandidate(*this, operand.get(), comparison, treatment);
     }
     const Dimension length = ReadDimension(value.get()).value_or(kNoLength);
@@ -530,9 +530,9 @@ void DimensionFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison,
         if (within && comparison == EQUAL_TO) {
             narrowed = Window{a, a};
         } else if (within && comparison == NOT_EQUAL_TO && near(a, low)) {
-            narrowed = Window{step(a, 1), high};
+            narrowed = Window{step(low, 1), high};
         } else if (within && comparison == NOT_EQUAL_TO && near(a, high)) {
-            narrowed = Window{low, step(a, -1)};
+            narrowed = Window{low, step(high, -1)};
         }
     } else if (read.kind == Operand::Kind::kRange && comparison == EQUAL_TO) {
         if (!(near(low, a) && near(high, b)) && (low < a || high > b)) {

@@ -15,7 +15,7 @@
 namespace orvane {
 namespace {
 
-using feature_state::IsUnspecifiedOperand;
+using feature_state::IsUnspecifiedNumericOperand;
 
 /// Bounds are worked in 64 bits, so that a step past either end of the 32-bit span, or the negation of its minimum,
 /// stays exact.
@@ -40,7 +40,7 @@ struct Operand {
 };
 
 Operand ReadOperand(const AttributeValue* value) {
-    if (IsUnspecifiedOperand(value)) {
+    if (IsUnspecifiedNumericOperand(value)) {
         return {Operand::Kind::kUnspecified};
     }
     if (const auto* integer = value->As<IntegerValue>()) {
@@ -475,7 +475,7 @@ CandidateTestEnum IntegerFeatureInfo::TestCandidateValue(const Value& candidate,
                                                          tagComparisonEnum comparison,
                                                          ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
     const Value value = feature_state::WithJobLevelFallback(*this, candidate, treatment);
-    if (IsUnspecifiedOperand(value.get())) {
+    if (IsUnspecifiedNumericOperand(value.get())) {
         return feature_state::TestUnspecifiedCandidate(*this, operand.get(), comparison, treatment);
     }
     const std::int32_t v = ReadInteger(value.get()).value_or(0);
@@ -571,7 +571,9 @@ void IntegerFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, c
     }
     const Wide lo = ranges.empty() ? kMinimum : ranges.front().GetLowerBound();
     const Wide hi = ranges.empty() ? kMaximum : ranges.front().GetUpperBound();
-    const auto [compared, read] = ReadRequirement(comparison, &operand);
+    // Only equality and inequality move a bound; the "inverse of" forms leave the capability to the value choice.
+    const tagComparisonEnum compared = comparison;
+    const Operand read = ReadOperand(&operand);
     std::optional<Span> narrowed;
     if (read.kind == Operand::Kind::kInteger) {
         const Wide v = read.lower;

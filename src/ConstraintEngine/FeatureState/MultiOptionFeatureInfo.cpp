@@ -539,16 +539,13 @@ void MultiOptionFeatureInfo::WithdrawForValSet(tagComparisonEnum comparison, con
     const tagComparisonEnum inverse = GetInverseComparison(comparison);
     const Treatment treatment = Inverted(options.GetInterpretedTreatmentOfUnspecified());
     std::optional<ValSet> restore;
-    switch (EvaluateCandidateSet(*previous, values, inverse, treatment)) {
-        case CANDIDATE_ACCEPTED: restore = previous; break;
-        case CANDIDATE_BLOCKED_BY_DEFAULT_RESTRICTION: break;  // the default restrictions keep what they chose
-        default:
-            if ((previous->IsUnspecified() && !GetUnspecifiedDisablingDefaultRestrictions().empty()) ||
-                (IsRestrictedBy(*previous, m_defaultRestrictions) && !IsRestrictedBy(*previous, m_restrictions))) {
-                BestBlockedSets best;
-                TryDefaultRestrictionSets(values, restore, best, inverse, treatment);
-            }
-            break;
+    if (EvaluateCandidateSet(*previous, values, inverse, treatment) == CANDIDATE_ACCEPTED) {
+        restore = previous;
+    } else if ((previous->IsUnspecified() && !GetUnspecifiedDisablingDefaultRestrictions().empty()) ||
+               (IsRestrictedBy(*previous, m_defaultRestrictions) && !IsRestrictedBy(*previous, m_restrictions))) {
+        // A previous set that only the default restrictions rule out gives way to a set they ask for.
+        BestBlockedSets best;
+        TryDefaultRestrictionSets(values, restore, best, inverse, treatment);
     }
     if (restore) {
         const auto deferral = GetHost().DeferCurrentSettingsNotifications();

@@ -7,6 +7,7 @@
 
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "ConstraintEngine/FeatureState/Participation.h"
+#include "ConstraintEngine/FeatureState/UnspecifiedValues.h"
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
@@ -16,9 +17,9 @@
 namespace orvane::feature_state {
 
 /// No operand, an option (a value feature has no options, so any option stands for the unspecified value), or a value
-/// whose specified flag is clear.
-inline bool IsUnspecifiedOperand(const AttributeValue* operand) noexcept {
-    return operand == nullptr || operand->GetAttributeValueType() == AVTE_OPTION || !operand->IsSpecified();
+/// whose specified flag is clear: a number or a length without a value compares as no value at all.
+inline bool IsUnspecifiedNumericOperand(const AttributeValue* operand) noexcept {
+    return IsUnspecifiedCandidate(operand);
 }
 
 /// The strongest trigger among the records that `violates` picks: the first one's priority, replaced only by a
@@ -57,7 +58,7 @@ inline FeatureInfo::Value WithJobLevelFallback(FeatureInfo& state, const Feature
 inline CandidateTestEnum TestUnspecifiedCandidate(FeatureInfo& state, const AttributeValue* operand,
                                                   tagComparisonEnum comparison,
                                                   ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
-    const bool suits = IsUnspecifiedOperand(operand) ? comparison == EQUAL_TO : comparison == NOT_EQUAL_TO;
+    const bool suits = IsUnspecifiedNumericOperand(operand) ? comparison == EQUAL_TO : comparison == NOT_EQUAL_TO;
     if ((!suits && treatment != ConditionOptions::OR_VALUE_IS_UNSPECIFIED) || state.IsRequired()) {
         return CANDIDATE_FAILS_COMPARISON;
     }

@@ -20,8 +20,7 @@ namespace orvane {
 class ORVANE_API DimensionFeatureInfo final : public ValueBaseFeatureInfo {
 public:
     static constexpr double kTolerance = 0.499999;
-    /// The range of a feature whose capability is equivalent to 0..0, in `kDefaultUnits`.
-    static constexpr double kDefaultRangeLimit = 1000.0;
+    /// The units of the preference and satisfiability tests and of the whole-unit steps of capability narrowing.
     static constexpr Dimension::UnitsEnum kDefaultUnits = Dimension::kMillimetres;
     /// The units of the in-interval tests and of the exclusion test of the value choice.
     static constexpr Dimension::UnitsEnum kIntervalUnits = Dimension::kMicrometres;
