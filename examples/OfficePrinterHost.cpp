@@ -6,6 +6,7 @@
 #include "orvane/Capabilities/FeatureServices.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Platform/CPString.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Support/Failure.h"
 #include "orvane/Translators/TranslatorExportSettingsServices.h"
 
@@ -108,6 +109,25 @@ void OfficePrinterHost::RegisterFeatureChangeDebugger(const SettingsInstanceId& 
         m_current.GetSettingsContext().FeatureChangeDebuggerIsRegistered();
     }
     GetTranslatorExportSettingsServicesRef().FeatureChangeDebuggerIsRegistered();
+}
+
+SpecialPagesServices& OfficePrinterHost::GetSpecialPagesServices() {
+    if (m_specialPages == nullptr) {
+        m_specialPages = std::make_unique<SpecialPagesServices>(GetFeatureRefComponents());
+    }
+    return *m_specialPages;
+}
+
+std::unique_ptr<SpecialPagesServices> OfficePrinterHost::CreateSpecialPagesServices(
+    const SettingsInstanceId& instance) {
+    if (instance == SETTINGS_CURRENT) {
+        return std::make_unique<SpecialPagesServices>(GetFeatureRefComponents(), m_current);
+    }
+    if (instance == SETTINGS_DEFAULT) {
+        return std::make_unique<SpecialPagesServices>(GetFeatureRefComponents(),
+                                                      m_defaults.GetSettings(DEFAULT_SETTINGS_ACTIVE));
+    }
+    return nullptr;
 }
 
 ListOfFeaturesRef OfficePrinterHost::GetDefaultSettingsFeatures() {

@@ -55,6 +55,10 @@ public:
     void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
                                  EnforceRequiredFeaturesEnum enforce) override;
     void RegisterFeatureChangeDebugger(const SettingsInstanceId& instance, const SettingIdentifier& setting) override;
+    /// Made on first use, over the current settings.
+    SpecialPagesServices& GetSpecialPagesServices() override;
+    /// For the current and the active default settings; null for any other instance.
+    std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(const SettingsInstanceId& instance) override;
 
     // For the dialog, the tests and the demo.
 
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<FeatureChangeDebugger> m_debugger;
     /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
+    std::unique_ptr<SpecialPagesServices> m_specialPages;
 };
 
 }  // namespace orvane::example

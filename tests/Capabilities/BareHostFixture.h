@@ -31,6 +31,7 @@
 #include "orvane/Platform/CPException.h"
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Support/Failure.h"
 
 namespace orvane {
@@ -94,6 +95,16 @@ public:
     void RegisterFeatureChangeDebugger(const SettingsInstanceId& /*instance*/,
                                        const SettingIdentifier& /*setting*/) override {}
 
+    SpecialPagesServices& GetSpecialPagesServices() override {
+        if (m_specialPages == nullptr) {
+            m_specialPages = std::make_unique<SpecialPagesServices>(GetFeatureRefComponents());
+        }
+        return *m_specialPages;
+    }
+    std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(const SettingsInstanceId& /*instance*/) override {
+        return nullptr;
+    }
+
     void NotifyObservers() override {
         ++m_flushes;
         DataModelFeatureServices::NotifyObservers();
@@ -114,6 +125,7 @@ private:
     PageSizeDictionary m_pageSizes;
     MediaSizeRangeConditionHandler m_mediaSizeRanges{m_pageSizes};
     MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
+    std::unique_ptr<SpecialPagesServices> m_specialPages;
     int m_flushes = 0;
 };
 

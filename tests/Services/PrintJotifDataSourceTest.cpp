@@ -15,6 +15,7 @@
 #include "orvane/FeatureRef/BooleanFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 
 namespace orvane {
 namespace {
@@ -61,6 +62,9 @@ public:
     IDefaultSettings& GetDefaultSettingsInterface() override { return m_host.GetDefaultSettingsInterface(); }
     ListOfFeaturesRef GetDefaultSettingsFeatures() override { return m_host.GetDefaultSettingsFeatures(); }
     UpgradeServices& GetUpgradeServices() override { return m_host.GetUpgradeServices(); }
+    std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(const SettingsInstanceId& instance) override {
+        return static_cast<SourceDataIntegratorInterfaces&>(m_host).CreateSpecialPagesServices(instance);
+    }
     IExportSettingsServices& GetExportSettingsServices() override { return m_host.GetExportSettingsServices(); }
 
     RecordingRules rules;

@@ -27,6 +27,7 @@ class OptionFeatureRef;
 class RangeFeatureRef;
 class RangeOfDimensionFeatureRef;
 class ResolutionFeatureRef;
+class SpecialPagesServices;
 class StringFeatureRef;
 class UpgradeServices;
 
@@ -122,6 +123,15 @@ public:
     /// Hand the reference to a `TransactionScope`, which closes it on every path.
     [[nodiscard]] virtual std::unique_ptr<TransactionRef> GetOpenTransactionRef() = 0;
     [[nodiscard]] virtual std::unique_ptr<TransactionRef> GetOpenGroupTransactionRef() = 0;
+
+    // Special pages; the host answers these.
+
+    /// The special-pages services of the current settings: the same object on every call, the one a dialog edits
+    /// through.
+    virtual SpecialPagesServices& GetSpecialPagesServices() = 0;
+    /// New services over the instance, for the caller to own; null when the host has none for it.
+    [[nodiscard]] virtual std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(
+        const SettingsInstanceId& instance) = 0;
 
     // Further services.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "orvane/Platform/Export.h"
 
 namespace orvane {
@@ -12,6 +14,8 @@ class IExportSettingsServices;
 class ListOfFeaturesRef;
 class MediaSizeRangeConditionHandler;
 class MediaSizeTypeConditionHandler;
+class SettingsInstanceId;
+class SpecialPagesServices;
 class UpgradeServices;
 
 /// The part of the facade through which a data source describes the printer: its features, capabilities and defaults.
@@ -35,6 +39,9 @@ public:
     virtual ListOfFeaturesRef GetDefaultSettingsFeatures() = 0;
 
     virtual UpgradeServices& GetUpgradeServices() = 0;
+    /// New special-pages services over the instance, for the caller to own; null when the host has none for it.
+    [[nodiscard]] virtual std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(
+        const SettingsInstanceId& instance) = 0;
     virtual IExportSettingsServices& GetExportSettingsServices() = 0;
 
     virtual void Dump() const {}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+
+#include "orvane/Platform/CXString.h"
+#include "orvane/Platform/Export.h"
+#include "orvane/SpecialPages/InsertPageMappingItem.h"
+
+namespace orvane {
+
+/// For every page, the page entries of all inserts of one insert list that go after it, front first.
+///
+/// Whenever the mapper changes an entry's order it has the entry's insert item store it
+/// (`InsertItem::UpdatePageIndex`). Moves find an entry by its place in its page's list, so orders that differ from
+/// places (gaps or ties left by an add with a given order) are renumbered before an entry is moved; a move past either
+/// end of the list does nothing. A page whose list became empty stays in the map. A copy shares the entries.
+class ORVANE_API InsertPageMapper {
+public:
+    using Entries = std::list<SharedPageEntry>;
+
+    std::uint32_t GetTotalInsertsAfterPage(std::uint32_t page) const;
+    /// True when any page entry goes after page 0.
+    bool HasInsertsAfterPage(std::uint32_t page) const { return GetTotalInsertsAfterPage(page) != 0; }
+
+    /// Order -1 goes last; a given order goes in front of the first entry whose order is not less, and the orders stay
+    /// as they are until the next renumbering. Returns the entry's order.
+    std::int32_t AddInsert(const SharedPageEntry& entry);
+    /// Removes the first entry equal to this one; unless `keepOrders`, the later entries of the page move up.
+    void DeleteInsert(const SharedPageEntry& entry, bool keepOrders);
+    void DeleteAllInserts() noexcept { m_pages.clear(); }
+
+    /// `steps` places towards the back, or towards the front when negative.
+    void MoveInsert(const SharedPageEntry& entry, std::int32_t steps);
+    void PromoteInsert(const SharedPageEntry& entry);
+    void DemoteInsert(const SharedPageEntry& entry);
+    /// Makes the orders of each page run 0 .. n-1, equal orders numbered in list order. True when any changed.
+    bool RationalizeOrderPositionsForAllEntries();
+
+    /// The entry's place in its page's list, or -1.
+    std::int64_t GetPosition(const SharedPageEntry& entry) const;
+
+    CXString GetDumpDisplayString(bool verbose) const;
+    void Dump(bool /*verbose*/) const {}
+
+private:
+    /// Renumbers one page; true when any order changed.
+    static bool RationalizePage(Entries& entries);
+    /// Swaps the entry with its neighbour `step` (+1 or -1) places away; false when there is none.
+    bool SwapWithNeighbour(const SharedPageEntry& entry, std::int32_t step);
+
+    std::map<std::uint32_t, Entries> m_pages;
+};
+
+}  // namespace orvane

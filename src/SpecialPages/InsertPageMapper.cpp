@@ -1,0 +1,193 @@
+#include "orvane/SpecialPages/InsertPageMapper.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "orvane/SpecialPages/InsertItem.h"
+#include "orvane/Support/Formatter.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::int32_t kTowardsTheBack = 1;
+constexpr std::int32_t kTowardsTheFront = -1;
+
+void StoreOrder(const SharedPageEntry& entry, std::int32_t order) {
+    entry->SetOrder(order);
+    entry->GetInsertItem().UpdatePageIndex(entry);
+}
+
+/// The entry itself, or else the first one equal to it.
+InsertPageMapper::Entries::iterator Find(InsertPageMapper::Entries& entries, const SharedPageEntry& entry) {
+    const auto same = std::ranges::find(entries, entry);
+    return same != entries.end()
+               ? same
+               : std::ranges::find_if(entries, [&](const SharedPageEntry& element) { return *element == *entry; });
+}
+
+/// Makes every order of the page its place in the list, so that a move can go by places.
+void MakeOrdersPlaces(InsertPageMapper::Entries& entries) {
+    std::int32_t place = 0;
+    for (const SharedPageEntry& element : entries) {
+        if (element->GetOrder() != place) {
+            StoreOrder(element, place);
+        }
+        ++place;
+    }
+}
+
+}  // namespace
+
+std::uint32_t InsertPageMapper::GetTotalInsertsAfterPage(std::uint32_t page) const {
+    const auto found = m_pages.find(page);
+    return found != m_pages.end() ? static_cast<std::uint32_t>(found->second.size()) : 0;
+}
+
+std::int32_t InsertPageMapper::AddInsert(const SharedPageEntry& entry) {
+    const auto found = m_pages.find(entry->GetAfterPage());
+    if (found == m_pages.end()) {
+        if (entry->GetOrder() == InsertPageMappingItem::kUnassignedOrder) {
+            entry->SetOrder(0);
+        }
+        m_pages[entry->GetAfterPage()].push_back(entry);
+        return entry->GetOrder();
+    }
+    Entries& entries = found->second;
+    if (entry->GetOrder() == InsertPageMappingItem::kUnassignedOrder) {
+        entry->SetOrder(static_cast<std::int32_t>(entries.size()));
+        entries.push_back(entry);
+        return entry->GetOrder();
+    }
+    const auto before = std::ranges::find_if(
+        entries, [&](const SharedPageEntry& element) { return element->GetOrder() >= entry->GetOrder(); });
+    entries.insert(before, entry);
+    return entry->GetOrder();
+}
+
+void InsertPageMapper::DeleteInsert(const SharedPageEntry& entry, bool keepOrders) {
+    const auto found = m_pages.find(entry->GetAfterPage());
+    if (found == m_pages.end() || found->second.empty()) {
+        return;
+    }
+    Entries& entries = found->second;
+    const auto deleted = Find(entries, entry);
+    if (deleted == entries.end()) {
+        return;
+    }
+    if (!keepOrders) {
+        auto later = std::next(deleted);
+        for (auto place = static_cast<std::int32_t>(std::distance(entries.begin(), later)); later != entries.end();
+             ++later, ++place) {
+            StoreOrder(*later, place - 1);
+        }
+    }
+    entries.erase(deleted);
+}
+
+std::int64_t InsertPageMapper::GetPosition(const SharedPageEntry& entry) const {
+    const auto found = m_pages.find(entry->GetAfterPage());
+    if (found == m_pages.end()) {
+        return -1;
+    }
+    const Entries& entries = found->second;
+    const auto same = std::ranges::find(entries, entry);
+    return same != entries.end() ? std::distance(entries.begin(), same) : -1;
+}
+
+bool InsertPageMapper::SwapWithNeighbour(const SharedPageEntry& entry, std::int32_t step) {
+    const auto found = m_pages.find(entry->GetAfterPage());
+    if (found == m_pages.end()) {
+        return false;
+    }
+    Entries& entries = found->second;
+    const std::int64_t place = GetPosition(entry);
+    const std::int64_t target = place + step;
+    if (place < 0 || target < 0 || target >= static_cast<std::int64_t>(entries.size())) {
+        return false;
+    }
+    MakeOrdersPlaces(entries);
+    const auto moved = std::next(entries.begin(), place);
+    const auto other = std::next(entries.begin(), target);
+    const SharedPageEntry neighbour = *other;
+    (*moved)->SetOrder(static_cast<std::int32_t>(target));
+    neighbour->SetOrder(static_cast<std::int32_t>(place));
+    if (step == kTowardsTheFront) {
+        entries.splice(other, entries, moved);
+    } else {
+        entries.splice(moved, entries, other);
+    }
+    entry->GetInsertItem().UpdatePageIndex(entry);
+    neighbour->GetInsertItem().UpdatePageIndex(neighbour);
+    return true;
+}
+
+void InsertPageMapper::PromoteInsert(const SharedPageEntry& entry) {
+    static_cast<void>(SwapWithNeighbour(entry, kTowardsTheFront));
+}
+
+void InsertPageMapper::DemoteInsert(const SharedPageEntry& entry) {
+    static_cast<void>(SwapWithNeighbour(entry, kTowardsTheBack));
+}
+
+void InsertPageMapper::MoveInsert(const SharedPageEntry& entry, std::int32_t steps) {
+    const std::int32_t step = steps > 0 ? kTowardsTheBack : kTowardsTheFront;
+    for (std::int64_t left = steps > 0 ? steps : -std::int64_t{steps}; left > 0; --left) {
+        if (!SwapWithNeighbour(entry, step)) {
+            return;
+        }
+    }
+}
+
+bool InsertPageMapper::RationalizePage(Entries& entries) {
+    std::vector<std::int32_t> orders;
+    orders.reserve(entries.size());
+    for (const SharedPageEntry& element : entries) {
+        orders.push_back(element->GetOrder());
+    }
+    std::ranges::sort(orders);
+    bool needed = false;
+    for (std::size_t rank = 0; rank < orders.size(); ++rank) {
+        needed = needed || orders[rank] != static_cast<std::int32_t>(rank);
+    }
+    if (!needed) {
+        return false;
+    }
+    // The ranks of one order are handed out in list order.
+    std::vector<bool> taken(orders.size(), false);
+    bool changed = false;
+    for (const SharedPageEntry& element : entries) {
+        const auto first = std::ranges::lower_bound(orders, element->GetOrder());
+        auto rank = static_cast<std::size_t>(std::distance(orders.begin(), first));
+        while (taken[rank]) {
+            ++rank;
+        }
+        taken[rank] = true;
+        if (static_cast<std::int32_t>(rank) != element->GetOrder()) {
+            StoreOrder(element, static_cast<std::int32_t>(rank));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool InsertPageMapper::RationalizeOrderPositionsForAllEntries() {
+    bool changed = false;
+    for (auto& [page, entries] : m_pages) {
+        changed = RationalizePage(entries) || changed;
+    }
+    return changed;
+}
+
+CXString InsertPageMapper::GetDumpDisplayString(bool /*verbose*/) const {
+    std::wstring text = L"InsertPageMapper contents:\n";
+    for (const auto& [page, entries] : m_pages) {
+        text += InternalOrvaneCP::formatToCXString("\tAfter Page %ld:\n", page).View();
+        for (const SharedPageEntry& element : entries) {
+            text += InternalOrvaneCP::formatToCXString("\t\t%s\n", element->GetDumpDisplayString(false)).View();
+        }
+    }
+    return CXString(text);
+}
+
+}  // namespace orvane

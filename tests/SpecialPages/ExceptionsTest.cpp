@@ -1,0 +1,200 @@
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SpecialPagesFixture.h"
+#include "orvane/Attributes/RangeOfInteger.h"
+#include "orvane/Platform/CPException.h"
+#include "orvane/SpecialPages/ExceptionItem.h"
+
+namespace orvane {
+namespace {
+
+using Exceptions = SpecialPagesFixture;
+
+TEST_F(Exceptions, ANewRangeTakesItsPagesFromTheOthers) {
+    AddException("1-10", kBlue);
+    AddException("4-5", kYellow);
+    EXPECT_EQ(Summary(), "1-3 blue, 4-5 yellow, 6-10 blue");
+    EXPECT_EQ(StoredPages(0), "1-3,6-10");
+}
+
+TEST_F(Exceptions, PagesWithTheSettingsOfAnExceptionJoinIt) {
+    AddException("1-5", kBlue);
+    AddException("8-9", kYellow);
+    AddException("4-8", kBlue);
+    EXPECT_EQ(Summary(), "1-8 blue, 9 yellow");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 2U);  // The host collection is gone, and nothing was made.
+}
+
+TEST_F(Exceptions, AnExceptionLeftWithoutPagesIsDeleted) {
+    AddException("1-5", kBlue);
+    AddException("8-9", kYellow);
+    AddException("1-9", kWhite);
+    EXPECT_EQ(Summary(), "1-9 white");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+}
+
+TEST_F(Exceptions, TheHostCollectionIsLeftOutUntilTheEditEnds) {
+    AddException("1-2", kBlue);
+    AddException("5", kYellow);
+    const SettingIdentifier host = PrepareException(kWhite);
+    EXPECT_EQ(host, SettingIdentifier(FEAT_PAGE_EXCEPTION, 2));
+    EXPECT_EQ(Services().GetExceptions().GetSize(), 2U);
+    EXPECT_EQ(Summary(), "1-2 blue, 5 yellow");
+
+    Services().RemoveExceptionCollectionforAddOrEditDueToCancelOrError(host);
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 2U);
+    EXPECT_FALSE(Services().GetExceptions().IsHostDesignated());
+}
+
+TEST_F(Exceptions, AnAddWithoutPagesOnlyEndsTheEdit) {
+    AddException("3", kBlue);
+    Services().AddExceptions({}, PrepareException(kYellow));
+    EXPECT_EQ(Summary(), "3 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+}
+
+TEST_F(Exceptions, StoredRangesMergeWhenReadAndStayAsStoredUntilWritten) {
+    Current().SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE),
+                                   {RangeOfInteger(9, 9), RangeOfInteger(1, 3), RangeOfInteger(4, 6)});
+    SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), kBlue);
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Summary(), "1-6 blue, 9 blue");
+    EXPECT_EQ(StoredPages(0), "9-9,1-3,4-6");
+
+    AddException("12", kBlue);
+    EXPECT_EQ(StoredPages(0), "1-6,9-9,12-12");
+}
+
+TEST_F(Exceptions, PagesBeyondTheLargestStorableNumberKeepTheirOrder) {
+    AddException("1-4294967295", kBlue);
+    EXPECT_EQ(StoredPages(0), "1-2147483647");
+    AddException("5", kYellow);  // Every later rebuild reads the stored pages again.
+    EXPECT_EQ(Summary(), "1-4 blue, 5 yellow, 6-2147483647 blue");
+
+    AddException("3000000000-3000000005", kWhite);
+    EXPECT_EQ(Summary(), "1-4 blue, 5 yellow, 6-2147483647 blue, 3000000000-3000000005 white");
+}
+
+TEST_F(Exceptions, AnExceptionWithoutPagesHasNoRow) {
+    AddException("2", kBlue);
+    SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1), kYellow);
+    Current().SetIsSpecified(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1), true, true);
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Services().GetExceptions().GetSize(), 1U);
+    EXPECT_EQ(Summary(), "2 blue");
+    EXPECT_THROW(ExceptionItem(Current(), 1U), CPExceptionFeatureNotFound);
+    EXPECT_THROW(ExceptionItem(Current(), SettingIdentifier(FEAT_PAGE_INSERT, 0)), CPExceptionInappropriateAttributeId);
+}
+
+TEST_F(Exceptions, EditingOneRowMovesItsPagesAndSettings) {
+    AddException("1-5", kBlue);
+    AddException("8-9", kYellow);
+    SelectedSpecialPageItems row = Select({0});
+    const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(row);
+    EXPECT_EQ(ColorName(host), "blue");  // The host collection starts as a copy of the row's exception.
+    SetColor(host, kYellow);
+    Services().EditAndCreateExceptions(row, Ranges("2-3"), host);
+    EXPECT_EQ(Summary(), "2-3 yellow, 8-9 yellow");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+}
+
+TEST_F(Exceptions, EditingSeveralRowsGivesEachTheHostSettingsAndKeepsTheOtherPages) {
+    AddException("1-5,12", kBlue);
+    AddException("6-7", kWhite);
+    AddException("8-9", kYellow);
+    SelectedSpecialPageItems rows = Select({0, 2});
+    const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(rows);
+    EXPECT_EQ(ColorName(host), "plain");  // What the two rows do not share is left unspecified.
+    SetColor(host, kYellow);
+    Services().EditAndCreateExceptions(rows, Ranges("1-20"), host);
+    EXPECT_EQ(Summary(), "1-5 yellow, 6-7 white, 8-9 yellow, 12 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 3U);
+}
+
+TEST_F(Exceptions, EditingWithoutARowOnlyDeletesTheHostCollection) {
+    AddException("4", kBlue);
+    SelectedSpecialPageItems none;
+    const SettingIdentifier host = PrepareException(kYellow);
+    Services().EditAndCreateExceptions(none, Ranges("1-9"), host);
+    EXPECT_EQ(Summary(), "4 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+}
+
+TEST_F(Exceptions, DeletingRowsDeletesTheirPagesAndAnEmptiedException) {
+    AddException("1-2,5", kBlue);
+    AddException("7", kYellow);
+    SelectedSpecialPageItems rows = Select({0, 2});
+    Services().DeleteItems(rows);
+    EXPECT_EQ(Summary(), "5 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+
+    ExceptionList& exceptions = Services().GetOrCreateExceptions();
+    EXPECT_FALSE(exceptions.DeleteItems({}));
+    Services().DeleteAllItems();
+    EXPECT_EQ(Summary(), "");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 0U);
+}
+
+TEST_F(Exceptions, TheListRebuildsOnAChangeOfTheWholeListOnly) {
+    AddException("1-2", kBlue);
+    const ExceptionItem* item = Services().GetExceptions().GetItems().front().get();
+    SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), kYellow);
+    Host().NotifyObservers();
+    EXPECT_EQ(Services().GetExceptions().GetItems().front().get(), item);  // Rows on the item stay valid.
+
+    Current().DeleteAllValues(FEAT_PAGE_EXCEPTION);
+    Host().NotifyObservers();
+    EXPECT_EQ(Services().GetExceptions().GetSize(), 0U);
+}
+
+TEST_F(Exceptions, AFailedEditLeavesTheListsObserving) {
+    AddException("1-2", kBlue);
+    EXPECT_THROW(
+        Services().RemoveExceptionCollectionforAddOrEditDueToCancelOrError(SettingIdentifier(FEAT_PAGE_EXCEPTION, 7)),
+        CPExceptionIndexOutOfBounds);
+    EXPECT_TRUE(Services().GetExceptions().IsRegistered());
+    Current().DeleteAllValues(FEAT_PAGE_EXCEPTION);
+    Host().NotifyObservers();
+    EXPECT_EQ(Summary(), "");
+}
+
+TEST_F(Exceptions, TheUpgradeMergesDuplicatesIntoTheFirstThatLoads) {
+    const auto write = [&](std::uint32_t index, tagValueEnum color, std::vector<RangeOfInteger> pages) {
+        SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, index), color);
+        if (!pages.empty()) {
+            Current().SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, index, FEAT_EXCEPTION_PAGE_RANGE),
+                                           pages);
+        }
+    };
+    write(0, kYellow, {RangeOfInteger(1, 1)});
+    write(1, kBlue, {});  // First of its group, but without pages: it cannot take the others'.
+    write(2, kBlue, {RangeOfInteger(5, 5)});
+    write(3, kBlue, {RangeOfInteger(7, 7)});
+    Services().UpgradeExceptionsInSettingsAndDoNotNotify();
+    EXPECT_EQ(Summary(), "1 yellow, 5 blue, 7 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 3U);
+    EXPECT_EQ(StoredPages(0), "1-1");
+    EXPECT_EQ(StoredPages(2), "5-5,7-7");
+}
+
+TEST_F(Exceptions, ServicesOverOtherSettingsPrepareTheirHostCollectionThere) {
+    std::unique_ptr<SpecialPagesServices> defaults = Host().CreateSpecialPagesServices(SETTINGS_DEFAULT);
+    ASSERT_NE(defaults, nullptr);
+    AddException("3", kBlue);
+    SelectedSpecialPageItems none;
+    const SettingIdentifier host = defaults->InitializeAnExceptionCollectionForAddOrEdit(none);
+    EXPECT_EQ(host, SettingIdentifier(FEAT_PAGE_EXCEPTION, 0));
+    EXPECT_TRUE(defaults->GetSettings().IsSpecified(host));
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+    EXPECT_EQ(Summary(), "3 blue");
+    EXPECT_EQ(
+        defaults->GetSpecialPageFeatureRef(*Services().GetExceptions().GetItems().front()).GetSettingsInstanceId(),
+        SETTINGS_DEFAULT);
+}
+
+}  // namespace
+}  // namespace orvane
