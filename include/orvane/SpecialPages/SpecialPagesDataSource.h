@@ -4,6 +4,7 @@
 
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
+#include "orvane/Notifications/SettingsInstanceId.h"
 #include "orvane/ObserverManager/IObserver.h"
 #include "orvane/Platform/Export.h"
 
