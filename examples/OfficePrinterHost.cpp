@@ -4,6 +4,7 @@
 
 #include "orvane/Capabilities/FeatureServices.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/Platform/CPString.h"
 #include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Support/Failure.h"
 #include "orvane/Translators/TranslatorExportSettingsServices.h"
