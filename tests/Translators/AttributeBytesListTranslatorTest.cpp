@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,10 +15,15 @@
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Attributes/ScalarValues.h"
+#include "orvane/FeatureRef/IntegerFeatureRef.h"
+#include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Identifiers/CapabilityId.h"
 #include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/AttributeBytes/AttributeBytesIndexedList.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Settings/IExportSettingsHandler.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
+#include "orvane/Translators/TranslatorExportSettingsServices.h"
 
 namespace orvane {
 namespace {
@@ -351,12 +357,51 @@ TEST_F(BinaryLists, OnlyOutsideDataTellsTheUpgradeObserversWhatCameIn) {
 
 // Through the example host.
 
+/// Writes other copies into the binary lists of one operation.
+class CopiesForStocks final : public IExportSettingsHandler {
+public:
+    bool NeedsToProcess(const SettingsInstanceId&, IExportSettingsServices::ExportOperationEnum operation,
+                        DriverVersionAttributes::KindOfDriverDataEnum kind) override {
+        return operation == IExportSettingsServices::E_EXPORT_USER_STOCKS &&
+               kind == DriverVersionAttributes::E_DRIVER_DATA_ATTRIBUTE_BYTES;
+    }
+    void ProcessSettingsForExport(TranslatorExportSettingsServices&, const SettingsInstanceId&,
+                                  IExportSettingsServices::ExportOperationEnum,
+                                  DriverVersionAttributes::KindOfDriverDataEnum, ListOfFeaturesRef& features) override {
+        features.GetIntegerFeature(FEAT_COPIES).SetValue(42);
+    }
+    void ProcessNotification(const INotification&, std::uint32_t) override {}
+};
+
 class BinaryListsOfTheHost : public HostFixture {
 protected:
     std::unique_ptr<AttributeFilter> AllFeatures() {
         return Host().CreateAttributeFilter(FPE_ALL_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE);
     }
+    std::optional<std::int32_t> ExportedCopies(Settings& settings,
+                                               IExportSettingsServices::ExportOperationEnum operation) {
+        const AttributeBytesRawList list =
+            AttributeBytesListTranslator(AllFeatures(), settings).ExportSettings(operation);
+        return AttributeBytesIndexedList(list).GetIntegerValue({FEAT_COPIES});
+    }
 };
+
+TEST_F(BinaryListsOfTheHost, ExportHandlersPrepareWhatTheirOperationWrites) {
+    TranslatorExportSettingsServices& services = Host().GetTranslatorExportSettingsServicesRef();
+    FeatureChangeObserverManager changes{L"Changes of the source"};
+    EventObserverManager events{L"Events of the source"};
+    const std::unique_ptr<Settings> source = Settings::CreateSettingsCopyWithDifferentContext(
+        SettingsContext(SETTINGS_CURRENT, changes, events, Host(), nullptr, &Host(), &Capabilities(), nullptr,
+                        &services, true, IOECONTEXT_INCLUSIVE, true, false, DEFAULT_SETTINGS_ACTIVE),
+        Current(), /*byImport=*/false);
+    CopiesForStocks handler;
+    services.RegisterExportSettingsHandler(handler);
+    source->SetIntegerValue(FEAT_COPIES, 3);
+
+    EXPECT_EQ(ExportedCopies(*source, IExportSettingsServices::E_EXPORT_USER_STOCKS), 42);
+    EXPECT_EQ(ExportedCopies(*source, IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING), 3);
+    EXPECT_EQ(Show(*source, FEAT_COPIES), "3");
+}
 
 TEST_F(BinaryListsOfTheHost, TheCapabilitiesReadBackUnchanged) {
     const std::unique_ptr<AttributeBytesListTranslator> translator =
