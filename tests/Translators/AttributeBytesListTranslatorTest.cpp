@@ -417,6 +417,39 @@ TEST_F(BinaryListsOfTheHost, TheCapabilitiesReadBackUnchanged) {
     EXPECT_EQ(translator->ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING), list);
 }
 
+/// The list without the items, at its top level, that name the feature.
+AttributeBytesRawList WithoutFeatureItems(const AttributeBytesList& list, tagFeatureEnum feature) {
+    const AttributeBytes named = Entry(Item(0), AttributeBytesOptionValue{Feature(feature)});
+    AttributeBytesRawList result;
+    for (AttributeBytes entry : list) {
+        if (auto* items = std::get_if<AttributeBytesListValue>(&entry.value)) {
+            AttributeBytesRawList kept;
+            for (const AttributeBytes& item : items->members) {
+                if (item.value != named.value) {
+                    kept.Append(item);
+                }
+            }
+            items->members = std::move(kept);
+        }
+        result.Append(std::move(entry));
+    }
+    return result;
+}
+
+TEST_F(BinaryListsOfTheHost, ReadCapabilitiesAnswerWhatIsSupportedAfresh) {
+    const std::unique_ptr<AttributeBytesListTranslator> translator =
+        Capabilities().GetAttributeBytesListTranslator(AllFeatures());
+    const AttributeBytesRawList list =
+        translator->ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING);
+    ASSERT_TRUE(Capabilities().IsSupported(SettingIdentifier(FEAT_FINISHINGS)));
+
+    translator->ImportSettings(WithoutFeatureItems(list, FEAT_FINISHINGS),
+                               AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+
+    EXPECT_FALSE(Capabilities().IsSupported(SettingIdentifier(FEAT_FINISHINGS)));
+}
+
 TEST_F(BinaryListsOfTheHost, AListOverridesTheDefaultsOnceAndTheRestComesFromTheStandardOnes) {
     Settings& standard = Defaults().GetSettings(DEFAULT_SETTINGS_STANDARD);
     const std::string standardBefore = Show(standard);
