@@ -211,6 +211,13 @@ private:
                                  const SettingIdentifier& context, OrvaneDomDocument& document, XmlDomElement& parent,
                                  SemtraContextConversionBehaviorEnum conversion,
                                  ExpandInsertsAndExceptionsEnum expansion, bool fTopLevel) const;
+    /// The content of an element that holds no list; false when the element is to be left out.
+    bool WriteContent(OrvaneDomDocument& document, XmlDomElement& element, const AttributeFilter& filter,
+                      const SettingIdentifier& context, const SettingIdentifier& path, const AttributeId& id,
+                      const AttributeValue& value, const SemtraSyntax& syntax) const;
+    bool WriteScalar(OrvaneDomDocument& document, XmlDomElement& element, const AttributeFilter& filter,
+                     const SettingIdentifier& context, const SettingIdentifier& path, const AttributeId& id,
+                     const AttributeValue& value, const SemtraSyntax& syntax) const;
     /// The items of an exception or insert list, one per page range, in page order.
     void ExportExceptionsOrInserts(const Settings& settings, const ListValue& list, const AttributeFilter& filter,
                                    const SettingIdentifier& context, SpecialPageSummaryItem::OrderEnum kind,
