@@ -46,8 +46,10 @@ void OrvaneDomDocument::AppendLineBreakAndIndent(XmlDomElement& parent, const CX
 
 void OrvaneDomDocument::CloseLevel(XmlDomElement& element, bool fFinishDocumentLevel) {
     if (fFinishDocumentLevel) {
-        MarkLevel();
+        // The groups share the level that the first of them opened, so they close before the mark: the first group
+        // in name order ends on a line of its own only when some group received an element.
         CloseGroups();
+        MarkLevel();
     }
     if (m_depth == 0) {
         return;
