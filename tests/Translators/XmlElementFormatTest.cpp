@@ -4,10 +4,12 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
+#include "Testing/SettingsFixture.h"
 #include "Testing/TemporaryFolder.h"
 #include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Attributes/ListOfAttributes.h"
@@ -471,6 +473,35 @@ TEST_F(XmlElementFormat, AFeatureWithAContextTwinIsWrittenAsTheTwin) {
               "<doc semtra-version=\"2.07\"><cover-front-context syntax=\"collection\"></cover-front-context>"
               "<insert-sheet syntax=\"1setOf\"><value syntax=\"collection\"></value><value syntax=\"collection\">"
               "</value></insert-sheet></doc>");
+}
+
+/// An exception collection as written without legibility: its media, then its page ranges.
+std::string ExceptionElement(const char* color, const std::vector<std::pair<int, int>>& ranges) {
+    std::string text = "<value syntax=\"collection\"><media-col syntax=\"collection\"><media-color syntax=\"keyword\">";
+    text += color;
+    text += "</media-color><media-type syntax=\"keyword\">stationery</media-type></media-col><pages syntax=\"1setOf\">";
+    for (const auto& [lower, upper] : ranges) {
+        text += "<value syntax=\"rangeOfInteger\"><lower-bound syntax=\"integer\">" + std::to_string(lower) +
+                "</lower-bound><upper-bound syntax=\"integer\">" + std::to_string(upper) + "</upper-bound></value>";
+    }
+    return text + "</pages></value>";
+}
+
+TEST_F(XmlElementFormat, ExpandedExceptionsComeInPageOrderOneRangeEachAndLeaveTheSettingsAlone) {
+    AddException("1-2,7", kBlue);
+    AddException("4", kYellow);
+    Top().AddAttribute(*Current().GetAttributes().FindAttribute(FEAT_PAGE_EXCEPTION));
+    const std::string before = Show(Current(), FEAT_PAGE_EXCEPTION);
+
+    const std::string expanded =
+        Document({.expansion = Translator::E_EXPORT_EXPAND_INSERTS_AND_EXCEPTIONS})->Export(false);
+    EXPECT_EQ(expanded, "<doc semtra-version=\"2.07\"><page-overrides syntax=\"1setOf\">" +
+                            ExceptionElement("blue", {{1, 2}}) + ExceptionElement("yellow", {{4, 4}}) +
+                            ExceptionElement("blue", {{7, 7}}) + "</page-overrides></doc>");
+    EXPECT_EQ(Document()->Export(false), "<doc semtra-version=\"2.07\"><page-overrides syntax=\"1setOf\">" +
+                                             ExceptionElement("blue", {{1, 2}, {7, 7}}) +
+                                             ExceptionElement("yellow", {{4, 4}}) + "</page-overrides></doc>");
+    EXPECT_EQ(Show(Current(), FEAT_PAGE_EXCEPTION), before);
 }
 
 }  // namespace
