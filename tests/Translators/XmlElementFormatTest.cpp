@@ -18,6 +18,7 @@
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Identifiers/CapabilityId.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
 #include "orvane/Settings/Import/SingleSettingsImportState.h"
 #include "orvane/Settings/Settings.h"
@@ -38,6 +39,7 @@ struct Format {
     bool emptyStrings = true;
     Translator::SemtraContextConversionBehaviorEnum conversion = Translator::E_NO_SPECIAL_XXX_CONTEXT_CONVERSIONS;
     Translator::ExpandInsertsAndExceptionsEnum expansion = Translator::E_EXPORT_NO_INSERT_OR_EXCEPTION_EXPANSION;
+    const char* documentTemplate = "<doc semtra-version=\"2.07\"></doc>";
 };
 
 /// Admits every setting but those below one path, and hides one feature from the lists that name features.
@@ -88,12 +90,13 @@ private:
                              XmlDomElement& root) const override {
         ExportAttributeList(m_settings, m_top, GetAttributeFilter(), SettingIdentifier(), document, root,
                             m_format.conversion, m_format.expansion, true, true);
+        m_context = ExecutionContextStack::GetInnermost()->GetDescription().ToUtf8();
     }
     void GetXmlValidationDetails(bool& validate, CXString& path) const override {
         validate = false;
         path = CXString();
     }
-    CPString GetXmlTemplateAsString() const override { return CPString("<doc semtra-version=\"2.07\"></doc>"); }
+    CPString GetXmlTemplateAsString() const override { return CPString(m_format.documentTemplate); }
     DriverVersionAttributes::KindOfDriverDataEnum GetKindOfDriverData() const override {
         return DriverVersionAttributes::E_DRIVER_DATA_UNKNOWN_SOURCE;
     }
@@ -116,6 +119,10 @@ private:
     Settings& m_settings;
     const ListValue& m_top;
     Format m_format;
+
+public:
+    /// What the innermost execution context said while the settings were written.
+    mutable std::string m_context;
 };
 
 std::unique_ptr<AttributeValue> Integer(std::int32_t number) {
@@ -473,6 +480,22 @@ TEST_F(XmlElementFormat, AFeatureWithAContextTwinIsWrittenAsTheTwin) {
               "<doc semtra-version=\"2.07\"><cover-front-context syntax=\"collection\"></cover-front-context>"
               "<insert-sheet syntax=\"1setOf\"><value syntax=\"collection\"></value><value syntax=\"collection\">"
               "</value></insert-sheet></doc>");
+}
+
+TEST_F(XmlElementFormat, TheExportNamesItselfAndATemplateThatDoesNotParseFailsAsTheParser) {
+    Add(FEAT_COPIES, Integer(2));
+    const auto document = Document();
+    document->Export(true, static_cast<Translator::XmlEncodingEnum>(3));
+    EXPECT_EQ(document->m_context.rfind("ExportSettings(E_EXPORT_QCPT_IN_FILTER, AllFeaturesAttributeFilter): "
+                                        "ExportToString( eXmlEncoding=UNKNOWN!, fEnhanceXmlLegibility=True ) with "
+                                        "filter AllFeaturesAttributeFilter",
+                                        0),
+              0U)
+        << document->m_context;
+
+    const Failure failure = FailureOf(*Document({.documentTemplate = "<doc"}));
+    EXPECT_EQ(failure.code, JotifExceptionCode::kCreateParser);
+    EXPECT_EQ(failure.message.find("<doc"), std::string::npos);
 }
 
 /// An exception collection as written without legibility: its media, then its page ranges.

@@ -86,6 +86,12 @@ int CompareOrdinal(const CXString& a, const CXString& b) noexcept {
     return a.Compare(b);
 }
 
+/// The text under which documents write every list item.
+const CXString& ListItemText() {
+    static const CXString text = ListOfValuesItemId().GetAsSemtraString();
+    return text;
+}
+
 /// Everything that the order asks of one member, read once from the dictionaries.
 class OrderKey {
 public:
@@ -108,9 +114,9 @@ private:
     bool IsSetting() const noexcept { return m_kind == IdKind::kFeature || m_kind == IdKind::kCapability; }
 
     void ReadSetting(const SettingId& setting) {
-        m_text = setting.GetUniqueName();
+        m_text = &setting.GetUniqueName();
         m_feature = setting.GetFeatureEnum();
-        m_featureName = FeatureId(m_feature).GetUniqueName();
+        m_featureName = &FeatureId(m_feature).GetUniqueName();
         if (const CapabilityId* capability = setting.As<CapabilityId>()) {
             m_capabilityType = capability->GetCapabilityTypeEnum();
             m_capabilityRank = RankOfCapability(m_capabilityType);
@@ -118,7 +124,7 @@ private:
     }
 
     void ReadItem(const ListOfValuesItemId& item) {
-        m_text = item.GetAsSemtraString();
+        m_text = &ListItemText();
         m_index = item.GetItemIndex();
         const AttributeValue* value = m_attribute->GetValue();
         m_itemOrder = ItemOrderOf(value);
@@ -142,7 +148,7 @@ private:
                    chosen.GetAttributeIdType() == IdKind::kCapability) {
             m_optionKind = OptionKind::kSetting;
             m_feature = static_cast<const SettingId&>(chosen).GetFeatureEnum();
-            m_featureName = FeatureId(m_feature).GetUniqueName();
+            m_featureName = &FeatureId(m_feature).GetUniqueName();
         } else {
             m_optionKind = OptionKind::kOther;
             m_optionIdKind = chosen.GetAttributeIdType();
@@ -151,7 +157,7 @@ private:
 
     bool Precedes(const OrderKey& other) const {
         if (m_kind != other.m_kind && (!IsSetting() || !other.IsSetting())) {
-            return CompareOrdinal(m_text, other.m_text) < 0;
+            return CompareOrdinal(*m_text, *other.m_text) < 0;
         }
         return IsSetting() ? SettingPrecedes(other) : ItemPrecedes(other);
     }
@@ -161,7 +167,7 @@ private:
             if (m_feature == FEAT_JOB || other.m_feature == FEAT_JOB) {
                 return m_feature == FEAT_JOB;
             }
-            return CompareOrdinal(m_featureName, other.m_featureName) < 0;
+            return CompareOrdinal(*m_featureName, *other.m_featureName) < 0;
         }
         if (m_kind == IdKind::kFeature) {
             return false;
@@ -207,7 +213,7 @@ private:
         switch (m_optionKind) {
             case OptionKind::kValue: return ValuePrecedes(other);
             case OptionKind::kSetting:
-                return m_feature != other.m_feature && CompareOrdinal(m_featureName, other.m_featureName) < 0;
+                return m_feature != other.m_feature && CompareOrdinal(*m_featureName, *other.m_featureName) < 0;
             case OptionKind::kOther: RaiseUnorderedId(m_optionIdKind);
         }
         return false;
@@ -228,11 +234,11 @@ private:
 
     const Attribute* m_attribute;
     IdKind m_kind = IdKind::kFeature;
-    /// The identifier's text, by which members of different kinds compare.
-    CXString m_text;
+    /// The identifier's text, by which members of different kinds compare. Names live as long as the dictionaries.
+    const CXString* m_text = nullptr;
     // A setting, or the setting that an option names.
     tagFeatureEnum m_feature = FEAT_JOB;
-    CXString m_featureName;
+    const CXString* m_featureName = nullptr;
     CapabilityTypeEnum m_capabilityType = CAPTYPE_NO_MORE_ENUMS;
     std::uint32_t m_capabilityRank = 0;
     // A list item.
