@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -142,6 +143,17 @@ std::unique_ptr<ListOfValues> ListOf(Values... values) {
     return list;
 }
 
+/// Whether xmllint reads the text as XML; true where there is no xmllint.
+bool IsWellFormed(const std::string& text) {
+    if (std::system("xmllint --version > /dev/null 2>&1") != 0) {
+        return true;
+    }
+    const TemporaryFolder folder;
+    std::ofstream(folder.NativePath() / "export.xml", std::ios::binary) << text;
+    const std::string command = "xmllint --noout '" + (folder.NativePath() / "export.xml").string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
 /// Builds the members that a document writes; each test adds what it needs.
 class XmlElementFormat : public SpecialPagesFixture {
 protected:
@@ -206,7 +218,9 @@ TEST_F(XmlElementFormat, EveryKindOfValueHasItsElement) {
     cover->AddAttribute(FeatureId(FEAT_MEDIA_COL), std::move(media));
     Add(FEAT_FRONT_COVER, std::move(cover));
 
-    EXPECT_EQ(Export(),
+    const std::string text = Export();
+    EXPECT_TRUE(IsWellFormed(text));
+    EXPECT_EQ(text,
               "<doc semtra-version=\"2.07\">\r\n"
               "\t<booklet-trim-width syntax=\"integer\">21000</booklet-trim-width>\r\n"
               "\t<charge-number syntax=\"octetString\">0AFF</charge-number>\r\n"
