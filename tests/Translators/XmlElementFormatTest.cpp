@@ -541,5 +541,24 @@ TEST_F(XmlElementFormat, ExpandedExceptionsComeInPageOrderOneRangeEachAndLeaveTh
     EXPECT_EQ(Show(Current(), FEAT_PAGE_EXCEPTION), before);
 }
 
+TEST_F(XmlElementFormat, WhatIsWrittenReadsBackWithLineBreaksAndRepeatedSubsets) {
+    Add(FEAT_COPIES, Integer(7));
+    Add(FEAT_JOB_NAME, Text(L"a\r\nb"));
+    Add(FEAT_FINISHINGS, ListOf(Option(VAL_FIN_1_STAPLE_TL), Option(VAL_FIN_NONE)));
+    Add(FEAT_PAGES_PER_SUBSET_SEMTRA, ListOf(Integer(3), Integer(5), Integer(3)));
+    Add(FEAT_PRINTER_RESOLUTION, std::make_unique<ResolutionValue>(600, 1200, ResolutionValue::kDotsPerInch));
+    Add(FEAT_BOOKLET_TRIM_WIDTH, std::make_unique<DimensionValue>(Dimension(210, Dimension::kMillimetres)));
+    const auto document = Document();
+    document->ImportFromString(CPString(document->Export()), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+
+    std::string read;
+    for (const tagFeatureEnum feature : {FEAT_COPIES, FEAT_JOB_NAME, FEAT_FINISHINGS, FEAT_PAGES_PER_SUBSET_SEMTRA,
+                                         FEAT_PRINTER_RESOLUTION, FEAT_BOOKLET_TRIM_WIDTH}) {
+        read += Show(Current(), feature) + " ";
+    }
+    EXPECT_EQ(read, "7 a\r\nb [3, 20] [3, 5, 3] 600x1200x3 21000 ");
+}
+
 }  // namespace
 }  // namespace orvane
