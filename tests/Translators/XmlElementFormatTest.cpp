@@ -358,9 +358,14 @@ TEST_F(XmlElementFormat, OptionListsGoByValueAndSettingsByNameWithCapabilitiesBe
 TEST_F(XmlElementFormat, AValueIdentifierAsAMemberFailsTheExport) {
     Top().AddAttribute(ValueId(VAL_MEDIA_COLOR_BLUE), Integer(1));
     Add(FEAT_COPIES, Integer(2));
-    const Failure failure = FailureOf(*Document());
-    EXPECT_EQ(failure.code, JotifExceptionCode::kExport);
-    EXPECT_NE(failure.message.find("CPExceptionInappropriateAttributeId"), std::string::npos);
+    const Failure beside = FailureOf(*Document());  // ordered by its text, refused as an element
+    EXPECT_EQ(beside.code, JotifExceptionCode::kExport);
+    EXPECT_NE(beside.message.find("CPExceptionInappropriateAttributeId"), std::string::npos);
+
+    Top().AddAttribute(ValueId(VAL_MEDIA_COLOR_YELLOW), Integer(2));
+    const Failure unordered = FailureOf(*Document());  // two of them have no order
+    EXPECT_EQ(unordered.code, JotifExceptionCode::kExport);
+    EXPECT_NE(unordered.message.find("The type of AttributeId"), std::string::npos);
 }
 
 TEST_F(XmlElementFormat, APageSizeFailsTheWholeExportAndTheCallersTextStays) {

@@ -102,7 +102,7 @@ public:
             case IdKind::kFeature:
             case IdKind::kCapability: ReadSetting(static_cast<const SettingId&>(id)); break;
             case IdKind::kListItem: ReadItem(static_cast<const ListOfValuesItemId&>(id)); break;
-            case IdKind::kValue: RaiseUnorderedId(m_kind);
+            case IdKind::kValue: m_valueText = id.GetAsSemtraString(); break;
         }
     }
 
@@ -112,6 +112,9 @@ public:
 
 private:
     bool IsSetting() const noexcept { return m_kind == IdKind::kFeature || m_kind == IdKind::kCapability; }
+
+    /// The identifier's text, by which members of different kinds compare.
+    const CXString& GetText() const noexcept { return m_kind == IdKind::kValue ? m_valueText : *m_text; }
 
     void ReadSetting(const SettingId& setting) {
         m_text = &setting.GetUniqueName();
@@ -157,9 +160,15 @@ private:
 
     bool Precedes(const OrderKey& other) const {
         if (m_kind != other.m_kind && (!IsSetting() || !other.IsSetting())) {
-            return CompareOrdinal(*m_text, *other.m_text) < 0;
+            return CompareOrdinal(GetText(), other.GetText()) < 0;
         }
-        return IsSetting() ? SettingPrecedes(other) : ItemPrecedes(other);
+        switch (m_kind) {
+            case IdKind::kFeature:
+            case IdKind::kCapability: return SettingPrecedes(other);
+            case IdKind::kListItem: return ItemPrecedes(other);
+            case IdKind::kValue: RaiseUnorderedId(m_kind);
+        }
+        return false;
     }
 
     bool SettingPrecedes(const OrderKey& other) const {
@@ -234,7 +243,7 @@ private:
 
     const Attribute* m_attribute;
     IdKind m_kind = IdKind::kFeature;
-    /// The identifier's text, by which members of different kinds compare. Names live as long as the dictionaries.
+    /// The name of a setting or of a list item; it lives as long as the dictionaries.
     const CXString* m_text = nullptr;
     // A setting, or the setting that an option names.
     tagFeatureEnum m_feature = FEAT_JOB;
@@ -244,6 +253,7 @@ private:
     // A list item.
     std::uint32_t m_index = 0;
     ItemOrder m_itemOrder = ItemOrder::kText;
+    /// The text of an item's value, or of a value identifier.
     CXString m_valueText;
     // An option.
     OptionKind m_optionKind = OptionKind::kOther;
