@@ -86,6 +86,12 @@ int CompareOrdinal(const CXString& a, const CXString& b) noexcept {
     return a.Compare(b);
 }
 
+/// The text under which documents write every list item.
+const CXString& ListItemText() {
+    static const CXString text = ListOfValuesItemId().GetAsSemtraString();
+    return text;
+}
+
 /// Everything that the order asks of one member, read once from the dictionaries.
 class OrderKey {
 public:
@@ -96,7 +102,7 @@ public:
             case IdKind::kFeature:
             case IdKind::kCapability: ReadSetting(static_cast<const SettingId&>(id)); break;
             case IdKind::kListItem: ReadItem(static_cast<const ListOfValuesItemId&>(id)); break;
-            case IdKind::kValue: RaiseUnorderedId(m_kind);
+            case IdKind::kValue: m_valueText = id.GetAsSemtraString(); break;
         }
     }
 
@@ -107,10 +113,13 @@ public:
 private:
     bool IsSetting() const noexcept { return m_kind == IdKind::kFeature || m_kind == IdKind::kCapability; }
 
+    /// The identifier's text, by which members of different kinds compare.
+    const CXString& GetText() const noexcept { return m_kind == IdKind::kValue ? m_valueText : *m_text; }
+
     void ReadSetting(const SettingId& setting) {
-        m_text = setting.GetUniqueName();
+        m_text = &setting.GetUniqueName();
         m_feature = setting.GetFeatureEnum();
-        m_featureName = FeatureId(m_feature).GetUniqueName();
+        m_featureName = &FeatureId(m_feature).GetUniqueName();
         if (const CapabilityId* capability = setting.As<CapabilityId>()) {
             m_capabilityType = capability->GetCapabilityTypeEnum();
             m_capabilityRank = RankOfCapability(m_capabilityType);
@@ -118,7 +127,7 @@ private:
     }
 
     void ReadItem(const ListOfValuesItemId& item) {
-        m_text = item.GetAsSemtraString();
+        m_text = &ListItemText();
         m_index = item.GetItemIndex();
         const AttributeValue* value = m_attribute->GetValue();
         m_itemOrder = ItemOrderOf(value);
@@ -142,7 +151,7 @@ private:
                    chosen.GetAttributeIdType() == IdKind::kCapability) {
             m_optionKind = OptionKind::kSetting;
             m_feature = static_cast<const SettingId&>(chosen).GetFeatureEnum();
-            m_featureName = FeatureId(m_feature).GetUniqueName();
+            m_featureName = &FeatureId(m_feature).GetUniqueName();
         } else {
             m_optionKind = OptionKind::kOther;
             m_optionIdKind = chosen.GetAttributeIdType();
@@ -151,9 +160,15 @@ private:
 
     bool Precedes(const OrderKey& other) const {
         if (m_kind != other.m_kind && (!IsSetting() || !other.IsSetting())) {
-            return CompareOrdinal(m_text, other.m_text) < 0;
+            return CompareOrdinal(GetText(), other.GetText()) < 0;
         }
-        return IsSetting() ? SettingPrecedes(other) : ItemPrecedes(other);
+        switch (m_kind) {
+            case IdKind::kFeature:
+            case IdKind::kCapability: return SettingPrecedes(other);
+            case IdKind::kListItem: return ItemPrecedes(other);
+            case IdKind::kValue: RaiseUnorderedId(m_kind);
+        }
+        return false;
     }
 
     bool SettingPrecedes(const OrderKey& other) const {
@@ -161,7 +176,7 @@ private:
             if (m_feature == FEAT_JOB || other.m_feature == FEAT_JOB) {
                 return m_feature == FEAT_JOB;
             }
-            return CompareOrdinal(m_featureName, other.m_featureName) < 0;
+            return CompareOrdinal(*m_featureName, *other.m_featureName) < 0;
         }
         if (m_kind == IdKind::kFeature) {
             return false;
@@ -207,7 +222,7 @@ private:
         switch (m_optionKind) {
             case OptionKind::kValue: return ValuePrecedes(other);
             case OptionKind::kSetting:
-                return m_feature != other.m_feature && CompareOrdinal(m_featureName, other.m_featureName) < 0;
+                return m_feature != other.m_feature && CompareOrdinal(*m_featureName, *other.m_featureName) < 0;
             case OptionKind::kOther: RaiseUnorderedId(m_optionIdKind);
         }
         return false;
@@ -228,16 +243,17 @@ private:
 
     const Attribute* m_attribute;
     IdKind m_kind = IdKind::kFeature;
-    /// The identifier's text, by which members of different kinds compare.
-    CXString m_text;
+    /// The name of a setting or of a list item; it lives as long as the dictionaries.
+    const CXString* m_text = nullptr;
     // A setting, or the setting that an option names.
     tagFeatureEnum m_feature = FEAT_JOB;
-    CXString m_featureName;
+    const CXString* m_featureName = nullptr;
     CapabilityTypeEnum m_capabilityType = CAPTYPE_NO_MORE_ENUMS;
     std::uint32_t m_capabilityRank = 0;
     // A list item.
     std::uint32_t m_index = 0;
     ItemOrder m_itemOrder = ItemOrder::kText;
+    /// The text of an item's value, or of a value identifier.
     CXString m_valueText;
     // An option.
     OptionKind m_optionKind = OptionKind::kOther;
