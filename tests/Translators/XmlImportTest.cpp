@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -315,6 +316,27 @@ TEST_F(XmlImport, TheSpecifiedMarkCountsOnlyWhereThePolicyWritesIt) {
     EXPECT_EQ(Show(Current(), kCopies), "3");
     EXPECT_EQ(Show(Current(), SettingIdentifier(FEAT_PAGE_RANGE)), "[1x2]");
     EXPECT_EQ(Show(Current(), SettingIdentifier(FEAT_PRINTER_RESOLUTION)), "600x600x3");
+}
+
+TEST_F(XmlImport, ACollectionThatBecomesSpecifiedIsReportedAsAParentAndOneThatBecomesUnspecifiedIsNot) {
+    const SettingIdentifier booklet(FEAT_BOOKLET_MAKING);
+    const auto parentChanges = [](const std::vector<std::string>& heard) {
+        return std::count(heard.begin(), heard.end(), "FEAT_BOOKLET_MAKING PARENT_SPECIFIED_OR_CREATED");
+    };
+    const auto text = [](const wchar_t* mark) {
+        return std::wstring(L"<doc><booklet-making syntax=\"collection\"") + mark +
+               L"><booklet-fold-type syntax=\"keyword\">short-edge-n-sheet-convex</booklet-fold-type>"
+               L"</booklet-making></doc>";
+    };
+    XmlTestDocument document = Document();
+    document.Import(text(L""));
+    Delivered();
+    document.Import(text(L" specified=\"false\""));
+    EXPECT_EQ(Show(Current(), booklet), "~{booklet-fold-type=short-edge-n-sheet-convex}");
+    EXPECT_EQ(parentChanges(Delivered()), 0);
+    document.Import(text(L""));
+    EXPECT_EQ(Show(Current(), booklet), "{booklet-fold-type=short-edge-n-sheet-convex}");
+    EXPECT_EQ(parentChanges(Delivered()), 1);
 }
 
 TEST_F(XmlImport, TextIsTrimmedUnlessItsSpaceIsPreserved) {
