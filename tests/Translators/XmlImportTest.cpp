@@ -296,6 +296,26 @@ TEST_F(XmlImport, AStockEntryHoldsItsMembersInItsMediaAndTrayNamesAreReadInsideT
     EXPECT_EQ(Show(Current(), kStockLibrary),
               "[{media-col={media-color=blue}}, {media-col={media-color=red, media-type=stationery}}]");
     EXPECT_EQ(Show(Current(), kTrays), "[{tray-feed-allowable=[auto]}]");
+
+    // Sent as one collection, the library is one entry, which holds its members in its media as well.
+    document.Import(
+        L"<doc><media-col-database syntax=\"collection\"><media-color syntax=\"keyword\">white</media-color>"
+        L"</media-col-database></doc>");
+    EXPECT_EQ(Show(Current(), kStockLibrary), "[{media-col={media-color=white}}]");
+}
+
+TEST_F(XmlImport, AListTakesNoItemBeyondTheLastPositionThatAPathCanName) {
+    std::wstring text = L"<doc><job-offset syntax=\"1setOf\">";
+    for (std::uint32_t item = 0; item < SettingPathElement::kLargestItemIndex + 3; ++item) {
+        text += L"<value syntax=\"keyword\">offset-job</value>";
+    }
+    text += L"</job-offset><copies syntax=\"integer\">2</copies></doc>";
+    Document().Import(text);
+    Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+    const AttributeValue* offsets = Current().GetActualValue(kOffsets, state);
+    ASSERT_NE(offsets, nullptr);
+    EXPECT_EQ(offsets->GetListValue().GetSize(), SettingPathElement::kLargestItemIndex + 1);
+    EXPECT_EQ(Show(Current(), kCopies), "2");
 }
 
 TEST_F(XmlImport, TheSpecifiedMarkCountsOnlyWhereThePolicyWritesIt) {
