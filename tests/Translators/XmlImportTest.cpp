@@ -15,6 +15,7 @@
 #include "Translators/XmlTestDocument.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
+#include "orvane/Settings/TranslatorUpgradeServices.h"
 #include "orvane/Support/Failure.h"
 
 namespace orvane {
@@ -403,6 +404,40 @@ TEST_F(XmlImport, TheHooksReceiveTheProvenanceOfTheTranslatorsKind) {
     EXPECT_EQ(document.GetProvenance()->GetKindOfDriverData(), DriverVersionAttributes::E_DRIVER_DATA_JOTIF);
     EXPECT_EQ(document.GetProvenance()->GetCreatorVersionAttributes(), CXString(L"7.1 build 20"));
     EXPECT_EQ(document.GetProvenance()->GetReleaseDescriptor(), CXString());
+}
+
+TEST_F(XmlImport, UpgradeObserversHearEveryAdmittedElementOfOutsideDataWithTheDocumentsRecord) {
+    TranslatorUpgradeServices& upgrades = Host().GetTranslatorUpgradeServicesRef();
+    RecordingObserver upgrader;
+    std::vector<std::string> records;
+    upgrader.SetReaction([&] {
+        const OrvSharedPtr<DriverVersionAttributes> record = upgrades.GetImportedDriverVersionAttributes();
+        records.push_back(record ? record->GetCreatorVersionAttributes().ToUtf8() + " " +
+                                       SettingsInstanceId::GetDebugDisplayString(
+                                           upgrades.GetImportedSettingsInstanceId().GetSettingsEnum())
+                                           .ToUtf8()
+                                 : "none");
+    });
+    upgrades.RegisterUpgradeObserver(upgrader, SETTINGS_CURRENT, FEAT_ANY, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    const std::wstring text =
+        L"<doc><creator-version-attributes syntax=\"text\">4.2</creator-version-attributes>"
+        L"<copies syntax=\"integer\">2</copies><no-such-setting syntax=\"integer\">1</no-such-setting>"
+        L"<media-col syntax=\"collection\"><media-color syntax=\"keyword\">blue</media-color></media-col></doc>";
+
+    XmlTestDocument document = Document();
+    document.ImportFromString(CXString(text), AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
+                              AttributeTranslator::E_ACTION_REPLACE);
+    EXPECT_THAT(upgrader.TakeHeard(), IsEmpty());
+
+    document.ImportFromString(CXString(text), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                              AttributeTranslator::E_ACTION_REPLACE);
+    const std::vector<std::string> heard = upgrader.TakeHeard();
+    for (const char* line : {"FEAT_COPIES FEATURE_IMPORTED", "FEAT_MEDIA_COL FEATURE_IMPORTED",
+                             "FEAT_MEDIA_COL/FEAT_MEDIA_COLOR FEATURE_IMPORTED"}) {
+        EXPECT_THAT(heard, testing::Contains(line));
+    }
+    ASSERT_THAT(records, Not(IsEmpty()));
+    EXPECT_EQ(records.front(), "4.2 SETTINGS_CURRENT");
 }
 
 TEST_F(XmlImport, RequestedAttributesThatTheDeviceRefusedBecomeASettingOfTheirOwn) {
