@@ -78,6 +78,10 @@ TEST_F(XmlValueConversion, ASyntaxTextThatFitsTheSettingGivesAValueOfTheSettings
          L"<page-ranges syntax=\"1setOf\"><value syntax=\"rangeOfInteger\"><lower-bound>4</lower-bound>"
          L"<upper-bound>9</upper-bound><lower-bound> -3.9 pages</lower-bound></value></page-ranges>",
          kPageRanges, "[-3x9]"},
+        {"a comment is no part of a bound",
+         L"<page-ranges syntax=\"1setOf\"><value syntax=\"rangeOfInteger\"><lower-bound><!-- 1 -->5</lower-bound>"
+         L"<upper-bound>6<!-- 9 --></upper-bound></value></page-ranges>",
+         kPageRanges, "[5x6]"},
         {"units other than per centimetre are per inch",
          L"<printer-resolution syntax=\"resolution\"><cross-feed>300</cross-feed><feed-direction>600"
          L"</feed-direction><units>5</units></printer-resolution>",

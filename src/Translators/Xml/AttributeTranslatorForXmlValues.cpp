@@ -266,7 +266,8 @@ void AttributeTranslatorForXml::GetIntegerNameValuePairs(const XmlDomNode& eleme
             continue;
         }
         CXString name(child.GetName());
-        CXString text((*child.GetChildren().begin()).GetValue());
+        // The texts, joined: a comment inside the child is no part of its value.
+        CXString text = child.GetTextValue();
         name.TrimLeft();
         name.TrimRight();
         text.TrimLeft();
