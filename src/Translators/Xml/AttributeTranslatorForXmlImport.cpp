@@ -1,6 +1,7 @@
 /// Reading a document: parsing, the provenance, the hooks in their order, and the walk over a list's elements.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -114,20 +115,26 @@ void AttributeTranslatorForXml::ImportWorker(const Parse& parse, SourceOfTransla
     }
     XmlDomElement& root = GetRootForImport(document);
 
-    std::unique_ptr<ImportState> state;
+    std::optional<DriverVersionAttributes> provenance;
     try {
         AppendUnsupportedRequestedAttributes(*document, root);
-        const DriverVersionAttributes provenance = CollectVersionInformationFromDomTree(source, root);
-        state = CreateImportState(GetAttributeFilter().Clone());
+        provenance = CollectVersionInformationFromDomTree(source, root);
+    } catch (...) {
+        RethrowAsJotifFailure(JotifExceptionCode::kImport);
+    }
+    // A failure to make the state reaches the caller as it was raised.
+    const std::unique_ptr<ImportState> state = CreateImportState(GetAttributeFilter().Clone());
+    try {
         ImportAndReport(*state, GetKindOfDriverData(), [&] {
-            const BasicExecutionContext reading(
-                kProvenanceContextId, "AttributeTranslatorForXml::ImportFromBuffer", [&] {
-                    return provenance.GetMultiLineDisplayString(DriverVersionAttributes::DisplayStringOutputEnum::kFull,
-                                                                DriverVersionAttributes::E_DRIVER_DATA_UNKNOWN_SOURCE);
-                });
-            PrescanDomTreeToTailorImport(root, provenance, *state);
+            const BasicExecutionContext reading(kProvenanceContextId, "AttributeTranslatorForXml::ImportFromBuffer",
+                                                [&] {
+                                                    return provenance->GetMultiLineDisplayString(
+                                                        DriverVersionAttributes::DisplayStringOutputEnum::kFull,
+                                                        DriverVersionAttributes::E_DRIVER_DATA_UNKNOWN_SOURCE);
+                                                });
+            PrescanDomTreeToTailorImport(root, *provenance, *state);
             PrepareDestinationForImport(source, action, *state);
-            ImportDomTreeIntoDestinations(root, provenance, source, action, *state);
+            ImportDomTreeIntoDestinations(root, *provenance, source, action, *state);
         });
     } catch (...) {
         RethrowAsJotifFailure(JotifExceptionCode::kImport);
