@@ -124,14 +124,14 @@ void AttributeTranslatorForXml::ImportWorker(const Parse& parse, SourceOfTransla
     }
     // A failure to make the state reaches the caller as it was raised.
     const std::unique_ptr<ImportState> state = CreateImportState(GetAttributeFilter().Clone());
+    const auto describeProvenance = [&] {
+        return provenance->GetMultiLineDisplayString(DriverVersionAttributes::DisplayStringOutputEnum::kFull,
+                                                     DriverVersionAttributes::E_DRIVER_DATA_UNKNOWN_SOURCE);
+    };
     try {
         ImportAndReport(*state, GetKindOfDriverData(), [&] {
             const BasicExecutionContext reading(kProvenanceContextId, "AttributeTranslatorForXml::ImportFromBuffer",
-                                                [&] {
-                                                    return provenance->GetMultiLineDisplayString(
-                                                        DriverVersionAttributes::DisplayStringOutputEnum::kFull,
-                                                        DriverVersionAttributes::E_DRIVER_DATA_UNKNOWN_SOURCE);
-                                                });
+                                                describeProvenance);
             PrescanDomTreeToTailorImport(root, *provenance, *state);
             PrepareDestinationForImport(source, action, *state);
             ImportDomTreeIntoDestinations(root, *provenance, source, action, *state);
