@@ -230,7 +230,7 @@ private:
     /// Parses the text, reads the provenance and runs the hooks. `parse` raises for a document that it refuses.
     template <typename Parse>
     void ImportWorker(const Parse& parse, SourceOfTranslatorDataEnum source, ImportListOfValuesActionEnum action);
-    /// Raises code 2 for a document that the parser refuses, and code 25 when it has no root.
+    /// Raises code 25 when the parsed document has no root.
     static XmlDomElement& GetRootForImport(const std::unique_ptr<XmlDomDocument>& document);
     /// Adds, as a setting of its own below the root, the requested attributes that the device reported as
     /// unsupported. The document is changed once, before anything reads it.
@@ -269,7 +269,8 @@ private:
     static CXString DeriveSemtraSyntaxString(const SettingIdentifier& path, bool& derived);
     /// `AVTE_UNSPECIFIED` when the text does not fit the setting.
     static AttributeValueEnum ConvertToAttributeValueSyntax(const SettingId& setting, const CXString& syntaxText);
-    /// Null when the text gives no value of the syntax, which may change on the way (an option sent as a range).
+    /// Null when the text gives no value of the syntax. An integer that names a value of its feature is that option,
+    /// and `valueSyntax` says so.
     std::unique_ptr<AttributeValue> ConvertToAttributeValue(const ListValue& list, const SettingIdentifier& path,
                                                             const SemtraSyntax& syntax, AttributeValueEnum& valueSyntax,
                                                             const CXString& text, bool specified) const;
