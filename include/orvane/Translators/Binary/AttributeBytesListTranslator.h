@@ -96,7 +96,7 @@ private:
     static bool FitsDestination(const ListValue& parent, const AttributeId& id, const SettingIdentifier& path,
                                 const AttributeBytesValue& value);
     /// The feature under which an entry is read: the renumbering of the old boolean entry, else its own.
-    static AttributeBytesId GetImportedId(const AttributeBytes& entry, const AttributeFilter& filter);
+    static const AttributeBytesId& GetImportedId(const AttributeBytes& entry, const AttributeFilter& filter);
 
     Settings& m_settings;
 };
