@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -448,6 +449,84 @@ TEST_F(BinaryListsOfTheHost, ReadCapabilitiesAnswerWhatIsSupportedAfresh) {
                                AttributeTranslator::E_ACTION_REPLACE);
 
     EXPECT_FALSE(Capabilities().IsSupported(SettingIdentifier(FEAT_FINISHINGS)));
+}
+
+/// Lists of entries of every shape, most of them not fitting where they stand.
+class RandomLists {
+public:
+    explicit RandomLists(unsigned seed) : m_random(seed) {}
+
+    AttributeBytesRawList Next(int depth = 0) {
+        AttributeBytesRawList list;
+        for (int count = Pick(4); count >= 0; --count) {
+            list.Append({NextId(), NextValue(depth), Pick(3) != 0});
+        }
+        return list;
+    }
+
+private:
+    int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+    template <typename Choice>
+    const Choice& Among(std::initializer_list<Choice> choices) {
+        return choices.begin()[Pick(static_cast<int>(choices.size()))];
+    }
+
+    AttributeBytesId NextId() {
+        switch (Pick(6)) {
+            case 0: return AttributeBytesNewFeatureId{Among<const wchar_t*>({L"copies", L"media-col", L"no-such"})};
+            case 1:
+                return AttributeBytesCapabilityId{
+                    Among({FEAT_COPIES, FEAT_MEDIA_COL, FEAT_SIDES_IMAGED}),
+                    static_cast<std::uint16_t>(
+                        Among({CAPTYPE_INT_RANGE, CAPTYPE_SUPPORTED_FEATURES, CAPTYPE_SUPPORTED_VALUES}))};
+            case 2: return Item(Among<std::uint32_t>({0, 1, 2, 40000}));
+            case 3: return AttributeBytesValueId{VAL_SIDES_ONE_SIDED};
+            default:
+                return Feature(Among({FEAT_COPIES, FEAT_JOB_NAME, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR, FEAT_PAGE_EXCEPTION,
+                                      FEAT_PAGES_PER_SUBSET_SEMTRA, FEAT_FINISHINGS, FEAT_PROOF_PRINT, FEAT_BACK_COVER,
+                                      FEAT_SIDES_IMAGED, FEAT_JOB_PASSWORD, FEAT_ALERT_TIME_STAMP,
+                                      static_cast<tagFeatureEnum>(261), static_cast<tagFeatureEnum>(99999)}));
+        }
+    }
+
+    AttributeBytesValue NextValue(int depth) {
+        switch (Pick(depth < kDeepest ? 9 : 7)) {
+            case 0: return Integer(Among({0, 3, -1}));
+            case 1: return AttributeBytesStringValue{L"text"};
+            case 2: return AttributeBytesBooleanValue{Pick(2) == 0};
+            case 3: return AttributeBytesRangeValue{1, 9};
+            case 4: return AttributeBytesResolutionValue{600, 600, 3};
+            case 5: return AttributeBytesDataBlobValue{ByteBuffer("ab")};
+            case 6:
+                return AttributeBytesOptionValue{
+                    Among<AttributeBytesId>({AttributeBytesValueId{VAL_SIDES_ONE_SIDED}, AttributeBytesValueId{-5},
+                                             AttributeBytesNewValueId{L"kw"}, Feature(FEAT_COPIES)})};
+            default:
+                return AttributeBytesListValue{Pick(2) == 0 ? AttributeBytesListValue::Kind::kCollection
+                                                            : AttributeBytesListValue::Kind::kListOfValues,
+                                               Next(depth + 1)};
+        }
+    }
+
+    static constexpr int kDeepest = 4;
+    std::mt19937 m_random;
+};
+
+TEST_F(BinaryListsOfTheHost, ListsOfAnyShapeAreReadWithoutFailureAndLeaveATreeThatExports) {
+    constexpr unsigned kSeed = 9;
+    constexpr int kLists = 300;
+    RandomLists lists(kSeed);
+    AttributeBytesListTranslator translator(AllFeatures(), Current());
+    for (int run = 0; run < kLists; ++run) {
+        const AttributeBytesRawList list = lists.Next();
+        const auto action = static_cast<AttributeTranslator::ImportListOfValuesActionEnum>(
+            AttributeTranslator::E_ACTION_REPLACE + run % 3);
+        ASSERT_NO_THROW(
+            translator.ImportSettings(list, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, action);
+            Host().NotifyObservers();
+            translator.ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING))
+            << Describe(list) << " in run " << run << " with seed " << kSeed;
+    }
 }
 
 TEST_F(BinaryListsOfTheHost, AListOverridesTheDefaultsOnceAndTheRestComesFromTheStandardOnes) {
