@@ -137,6 +137,26 @@ AttributeBytesIntegerValue Integer(std::int32_t value) {
     return {value};
 }
 
+/// Admits every setting, but fails with something that is no standard exception when it is asked about one.
+class FailingFilter final : public AttributeFilter {
+public:
+    FailingFilter(const FeaturePolicies& policies, tagFeatureEnum failing)
+        : AttributeFilter("FailingFilter", policies, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE, E_ALLOW_ANY_UNSPECIFIED),
+          m_failing(failing) {}
+
+    std::unique_ptr<AttributeFilter> Clone() const override { return std::make_unique<FailingFilter>(*this); }
+    bool IsIncludedForExport(const SettingIdentifier&) const override { return true; }
+    bool IsIncludedForImport(const SettingIdentifier& setting) const override {
+        if (setting.GetLeafFeatureEnum() == m_failing) {
+            throw m_failing;
+        }
+        return true;
+    }
+
+private:
+    tagFeatureEnum m_failing;
+};
+
 class BinaryLists : public SettingsFixture {
 protected:
     using Policy = AttributeFilter::UnspecifiedAttributesPolicyEnum;
@@ -286,6 +306,24 @@ TEST_F(BinaryLists, EntriesThatDoNotFitTheirSettingArePassedOverAndTheRestIsRead
     Import(m_settings, list);
 
     EXPECT_EQ(Show(m_settings), "{~cover-back={}, pages-per-subset=[5, 7], page-overrides=[{copies=4}], copies=3}");
+}
+
+TEST_F(BinaryLists, AFailureReachesTheCallerUnreportedAndWhatWasReadStays) {
+    m_settings.SetIntegerValue(FEAT_COPIES, 1);
+    RecordingObserver observer;
+    ObserveAll(observer, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    const AttributeBytesRawList list = List({Entry(Feature(FEAT_COPIES), Integer(3)),
+                                             Entry(Feature(FEAT_JOB_NAME), AttributeBytesStringValue{L"memo"}),
+                                             Entry(Feature(FEAT_MEDIA_WEIGHT), Integer(90))});
+
+    AttributeBytesListTranslator translator(std::make_unique<FailingFilter>(m_policies, FEAT_JOB_NAME), m_settings);
+    EXPECT_THROW(translator.ImportSettings(list, AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
+                                           AttributeTranslator::E_ACTION_REPLACE),
+                 tagFeatureEnum);
+    Flush();
+
+    EXPECT_EQ(Show(m_settings), "{copies=3}");
+    EXPECT_THAT(observer.Heard(), IsEmpty());
 }
 
 TEST_F(BinaryLists, TheDeepestListThatCanBeBuiltIsReadWithoutHarm) {
