@@ -211,6 +211,13 @@ private:
                                  const SettingIdentifier& context, OrvaneDomDocument& document, XmlDomElement& parent,
                                  SemtraContextConversionBehaviorEnum conversion,
                                  ExpandInsertsAndExceptionsEnum expansion, bool fTopLevel) const;
+    /// The content of an element that holds no list; false when the element is to be left out.
+    bool WriteContent(OrvaneDomDocument& document, XmlDomElement& element, const AttributeFilter& filter,
+                      const SettingIdentifier& context, const SettingIdentifier& path, const AttributeId& id,
+                      const AttributeValue& value, const SemtraSyntax& syntax) const;
+    bool WriteScalar(OrvaneDomDocument& document, XmlDomElement& element, const AttributeFilter& filter,
+                     const SettingIdentifier& context, const SettingIdentifier& path, const AttributeId& id,
+                     const AttributeValue& value, const SemtraSyntax& syntax) const;
     /// The items of an exception or insert list, one per page range, in page order.
     void ExportExceptionsOrInserts(const Settings& settings, const ListValue& list, const AttributeFilter& filter,
                                    const SettingIdentifier& context, SpecialPageSummaryItem::OrderEnum kind,
@@ -220,19 +227,36 @@ private:
 
     // Import: the frame.
 
-    /// Raises code 2 for a document that the parser refuses, and code 25 when it has no root.
-    std::unique_ptr<XmlDomDocument> ParseForImport(const std::uint8_t* bytes, std::size_t length) const;
+    /// Parses the text, reads the provenance and runs the hooks. `parse` raises for a document that it refuses.
+    template <typename Parse>
+    void ImportWorker(const Parse& parse, SourceOfTranslatorDataEnum source, ImportListOfValuesActionEnum action);
+    /// Raises code 25 when the parsed document has no root.
+    static XmlDomElement& GetRootForImport(const std::unique_ptr<XmlDomDocument>& document);
+    /// Adds, as a setting of its own below the root, the requested attributes that the device reported as
+    /// unsupported. The document is changed once, before anything reads it.
+    void AppendUnsupportedRequestedAttributes(XmlDomDocument& document, XmlDomElement& root) const;
     /// The driver-version elements of the document, read into a temporary instance.
     DriverVersionAttributes CollectVersionInformationFromDomTree(SourceOfTranslatorDataEnum source,
                                                                  const XmlDomNode& root);
 
     // Import: one element.
 
-    /// Reads one element into `parent`. Repairs (a scalar sent for a list, a collection's misplaced values) are
-    /// applied to what is read, never to the tree.
+    /// An element as it is read: one of the document or one that stands in for a repaired one.
+    struct ElementView;
+
+    /// Reads one element into `parent`; a failure below becomes code 5. Repairs (a scalar sent for a list, the
+    /// members of a stock-library entry) are applied to what is read, never to the tree.
     void ImportDomNodeInstance(const XmlOperation& operation, const EnteredTarget& parent, const XmlDomNode& element,
-                               const CXString& syntaxText, std::uint32_t sourceChildCount);
-    /// Null when the name names nothing that may stand in `list`.
+                               const CXString& syntaxText);
+    void ReadElement(const XmlOperation& operation, const EnteredTarget& parent, const ElementView& view);
+    /// Reads a list or collection at `path`; `content` stands for its element's children when it is not null.
+    void ReadList(const XmlOperation& operation, const EnteredTarget& parent, const ElementView& view,
+                  const SettingIdentifier& path, const AttributeId& id, AttributeValueEnum syntax, bool specified,
+                  const ElementView* content);
+    /// Reads the one element that stands for the children of the target's element.
+    void ReadStandIn(const XmlOperation& operation, const Target& target, const ElementView& standIn);
+    /// Null when the name names nothing that may stand in `list`: in a list of values only "value" does, and only
+    /// while the list's positions can be told apart.
     std::unique_ptr<AttributeId> ConvertToAttributeId(const ListValue& list, const CXString& name,
                                                       SemtraContextConversionBehaviorEnum conversion) const;
 
@@ -241,9 +265,12 @@ private:
     /// The syntax text to assume for an element without one; `derived` tells whether it was derived.
     CXString DeriveSemtraSyntaxStringFromAttributeName(const ListValue& list, const SettingIdentifier& listPath,
                                                        const CXString& name, bool& derived) const;
+    /// The same for the element whose path is known already.
+    static CXString DeriveSemtraSyntaxString(const SettingIdentifier& path, bool& derived);
     /// `AVTE_UNSPECIFIED` when the text does not fit the setting.
     static AttributeValueEnum ConvertToAttributeValueSyntax(const SettingId& setting, const CXString& syntaxText);
-    /// Null when the text gives no value of the syntax, which may change on the way (an option sent as a range).
+    /// Null when the text gives no value of the syntax. An integer that names a value of its feature is that option,
+    /// and `valueSyntax` says so.
     std::unique_ptr<AttributeValue> ConvertToAttributeValue(const ListValue& list, const SettingIdentifier& path,
                                                             const SemtraSyntax& syntax, AttributeValueEnum& valueSyntax,
                                                             const CXString& text, bool specified) const;

@@ -73,6 +73,8 @@ private:
     /// One per open level, innermost last.
     enum class LevelFlag : std::uint8_t { kEmpty, kHasChildren };
 
+    void CloseGroups();
+
     std::unique_ptr<XmlDomDocument> m_document;
     CXString m_indentUnit;
     bool m_enhanceLegibility;

@@ -28,6 +28,9 @@ public:
 
     /// The members of the list at `listPath` in writing order, without those equal to an earlier one. The
     /// pointers refer into `list`.
+    ///
+    /// The media of a stock-library entry stand in the entry's place, as its own members. The sizes of a job's
+    /// subsets ("pages-per-subset") are a sequence and keep their positions, repeats included.
     static std::vector<const Attribute*> SortForOutput(const ListValue& list, const SettingIdentifier& listPath);
 };
 
