@@ -567,20 +567,26 @@ TEST_F(BinaryListsOfTheHost, ListsOfAnyShapeAreReadWithoutFailureAndLeaveATreeTh
     }
 }
 
-TEST_F(BinaryListsOfTheHost, AListOverridesTheDefaultsOnceAndTheRestComesFromTheStandardOnes) {
+TEST_F(BinaryListsOfTheHost, AListOverridesTheDefaultsOnceAndLeavesTheStandardOnesAlone) {
     Settings& standard = Defaults().GetSettings(DEFAULT_SETTINGS_STANDARD);
+    Settings& overridden = Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN);
     const std::string standardBefore = Show(standard);
     Defaults().ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(
         FPE_ALL_FEATURES, List({Entry(Feature(FEAT_COPIES), Integer(5))}));
 
     EXPECT_EQ(Defaults().GetActiveDefaults(), DEFAULT_SETTINGS_OVERRIDDEN);
-    EXPECT_EQ(Show(Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN), FEAT_COPIES), "5");
+    EXPECT_EQ(Show(overridden, FEAT_COPIES), "5");
     EXPECT_EQ(Show(standard), standardBefore);
 
     // Once they are active, a list changes nothing.
     Defaults().ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(
         FPE_ALL_FEATURES, List({Entry(Feature(FEAT_COPIES), Integer(7))}));
-    EXPECT_EQ(Show(Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN), FEAT_COPIES), "5");
+    EXPECT_EQ(Show(overridden, FEAT_COPIES), "5");
+
+    // A list of all features completes the overridden defaults, so coming back to them copies nothing over them.
+    Defaults().MakeTheseDefaultsActive(DEFAULT_SETTINGS_STANDARD);
+    Defaults().ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive([] { return true; });
+    EXPECT_EQ(Show(overridden, FEAT_COPIES), "5");
 }
 
 }  // namespace
