@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/CalculatedCondition.h"
 
+#include "ConstraintEngine/Conditions/ConditionText.h"
 #include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 
 namespace orvane {
@@ -219,16 +220,10 @@ void CalculatedCondition::ClearCachedFeatureAndValueStates(const ConstraintMkII*
 }
 
 CXString CalculatedCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text += m_expression.GetDebugDisplayString();
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

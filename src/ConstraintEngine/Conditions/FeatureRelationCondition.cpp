@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
 
+#include "ConstraintEngine/Conditions/ConditionText.h"
 #include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
@@ -245,17 +246,11 @@ void FeatureRelationCondition::ClearCachedFeatureAndValueStates(const Constraint
 }
 
 CXString FeatureRelationCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text +=
         m_rightState ? m_rightState->GetSettingIdentifier().GetDumpDisplayString() : m_right->GetDebugDisplayString();
-    const CXString options = GetConditionOptions().GetDumpDisplayString(true);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), true);
     return text;
 }
 
