@@ -46,12 +46,7 @@ bool CalculatedCondition::IsConditionInvalidDueToUnsupportedFeatures() {
     if (m_expression.AreFeaturesSupported()) {
         return SimpleCondition::IsConditionInvalidDueToUnsupportedFeatures();
     }
-    const auto override = two_sided::OverrideForUnsupportedSide(GetConditionOptions());
-    if (!override) {
-        return true;
-    }
-    SetConditionEvaluationOverrideEnum(*override);
-    return false;
+    return !two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions());
 }
 
 bool CalculatedCondition::DoesConditionReferenceUnsupportedFeatures() const {
@@ -62,12 +57,9 @@ bool CalculatedCondition::DoesConditionReferenceUnsupportedFeatures() const {
 IConditionMkII::ConditionExecutableStateEnum CalculatedCondition::GetConditionExecutableState() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
     if (!m_expression.AreFeaturesSupported()) {
-        const auto override = two_sided::OverrideForUnsupportedSide(GetConditionOptions());
-        if (!override) {
-            return CES_INVALID_FEATURE_UNSUPPORTED;
-        }
-        SetConditionEvaluationOverrideEnum(*override);
-        return CES_EXECUTABLE_FEATURE_UNSUPPORTED;
+        return two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions())
+                   ? CES_EXECUTABLE_FEATURE_UNSUPPORTED
+                   : CES_INVALID_FEATURE_UNSUPPORTED;
     }
     const ConditionExecutableStateEnum own = SimpleCondition::GetConditionExecutableState();
     if (own != CES_EXECUTABLE) {

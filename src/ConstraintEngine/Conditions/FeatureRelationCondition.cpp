@@ -63,12 +63,7 @@ bool FeatureRelationCondition::IsConditionInvalidDueToUnsupportedFeatures() {
     if (m_rightState->IsSupported()) {
         return SimpleCondition::IsConditionInvalidDueToUnsupportedFeatures();
     }
-    const auto override = two_sided::OverrideForUnsupportedSide(GetConditionOptions());
-    if (!override) {
-        return true;
-    }
-    SetConditionEvaluationOverrideEnum(*override);
-    return false;
+    return !two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions());
 }
 
 bool FeatureRelationCondition::DoesConditionReferenceUnsupportedFeatures() const {
@@ -78,12 +73,9 @@ bool FeatureRelationCondition::DoesConditionReferenceUnsupportedFeatures() const
 IConditionMkII::ConditionExecutableStateEnum FeatureRelationCondition::GetConditionExecutableState() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
     if (!m_rightState->IsSupported()) {
-        const auto override = two_sided::OverrideForUnsupportedSide(GetConditionOptions());
-        if (!override) {
-            return CES_INVALID_FEATURE_UNSUPPORTED;
-        }
-        SetConditionEvaluationOverrideEnum(*override);
-        return CES_EXECUTABLE_FEATURE_UNSUPPORTED;
+        return two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions())
+                   ? CES_EXECUTABLE_FEATURE_UNSUPPORTED
+                   : CES_INVALID_FEATURE_UNSUPPORTED;
     }
     const ConditionExecutableStateEnum left = SimpleCondition::GetConditionExecutableState();
     if (left != CES_EXECUTABLE) {

@@ -27,13 +27,17 @@ constexpr tagComparisonEnum MirroredComparison(tagComparisonEnum comparison) noe
     }
 }
 
-/// The override an unsupported other side sets under the options; none where the condition is then invalid.
-inline std::optional<IConditionMkII::ConditionEvaluationOverrideEnum> OverrideForUnsupportedSide(
-    const ConditionOptions& options) {
+/// Where the other side is unsupported: sets the override the options ask for, and says whether they asked for one;
+/// without one the condition is invalid.
+inline bool SetOverrideForUnsupportedSide(IConditionMkII& condition, const ConditionOptions& options) {
     switch (options.GetInterpretedTreatmentOfUnsupportedFeature()) {
-        case ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED: return IConditionMkII::CEO_FORCE_TRUE;
-        case ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED: return IConditionMkII::CEO_FORCE_FALSE;
-        default: return std::nullopt;
+        case ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED:
+            condition.SetConditionEvaluationOverrideEnum(IConditionMkII::CEO_FORCE_TRUE);
+            return true;
+        case ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED:
+            condition.SetConditionEvaluationOverrideEnum(IConditionMkII::CEO_FORCE_FALSE);
+            return true;
+        default: return false;
     }
 }
 
