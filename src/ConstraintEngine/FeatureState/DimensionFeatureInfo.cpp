@@ -82,6 +82,12 @@ struct Window {
 };
 using Exclusions = std::vector<Window>;
 
+/// The lengths a choice may still take: the window, less what the exclusions hold.
+struct Domain {
+    Window window;
+    Exclusions excluded;
+};
+
 Window WindowOf(const RangeOfDimension& range) {
     return {range.GetLowerBound(), range.GetUpperBound()};
 }
@@ -414,33 +420,21 @@ CandidateTestEnum DimensionFeatureInfo::TryEveryValue(const Value& operand, tagC
     const Operand read = ReadOperand(operand.get());
     const bool hasLength = read.kind == Operand::Kind::kNumber || read.kind == Operand::Kind::kRange;
     const Units stepUnits = hasLength ? read.lower.GetUnits() : GetSupportedRange().GetLowerBound().GetUnits();
-    const auto choose = [&](const Window& window, const Exclusions& excluded) {
-        const std::optional<Dimension> length = ChooseDimension(window, excluded, stepUnits);
-        if (length) {
-            chosen = MakeShared<DimensionValue>(*length);
-        }
-        return length.has_value();
-    };
-
-    Window window = WindowOf(GetSupportedRange());
-    Exclusions excluded;
-    const auto narrowAll = [&](const ValueRecords& records) {
-        return std::ranges::all_of(records, [&](const auto& entry) {
-            return NarrowRange(window, excluded, entry.second.comparison, entry.second.operand.get());
+    return feature_state::ChooseWithinRecords(
+        *this, comparison, operand.get(), includeDefaultRestrictions,
+        [this] {
+            return Domain{WindowOf(GetSupportedRange()), {}};
+        },
+        [](Domain& domain, tagComparisonEnum narrowing, const AttributeValue* value) {
+            return NarrowRange(domain.window, domain.excluded, narrowing, value);
+        },
+        [&](const Domain& domain) {
+            const std::optional<Dimension> length = ChooseDimension(domain.window, domain.excluded, stepUnits);
+            if (length) {
+                chosen = MakeShared<DimensionValue>(*length);
+            }
+            return length.has_value();
         });
-    };
-    const bool recordsLeaveSome = narrowAll(GetRestrictionRecords()) &&
-                                  (!includeDefaultRestrictions || narrowAll(GetDefaultRestrictionRecords()));
-    if (recordsLeaveSome && NarrowRange(window, excluded, comparison, operand.get()) && choose(window, excluded)) {
-        return CANDIDATE_ACCEPTED;
-    }
-    // What the comparison alone allows.
-    window = WindowOf(GetSupportedRange());
-    excluded.clear();
-    if (NarrowRange(window, excluded, comparison, operand.get()) && choose(window, excluded)) {
-        return CANDIDATE_BLOCKED_BY_RESTRICTION;
-    }
-    return CANDIDATE_FAILS_COMPARISON;
 }
 
 void DimensionFeatureInfo::KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand,

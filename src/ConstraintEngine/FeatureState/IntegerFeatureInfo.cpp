@@ -463,28 +463,16 @@ CandidateTestEnum IntegerFeatureInfo::TestCandidateValue(const Value& candidate,
 CandidateTestEnum IntegerFeatureInfo::TryEveryValue(const Value& operand, tagComparisonEnum comparison,
                                                     const ConditionOptions& /*options*/, Value& chosen,
                                                     bool includeDefaultRestrictions) {
-    SpanList spans = ToSpans(GetSupportedRanges());
-    for (const auto& entry : GetRestrictionRecords()) {
-        NarrowRanges(spans, entry.second.comparison, entry.second.operand.get());
-    }
-    if (includeDefaultRestrictions) {
-        for (const auto& entry : GetDefaultRestrictionRecords()) {
-            NarrowRanges(spans, entry.second.comparison, entry.second.operand.get());
-        }
-    }
-    NarrowRanges(spans, comparison, operand.get());
-    if (!spans.empty()) {
-        chosen = ChooseFrom(spans);
-        return CANDIDATE_ACCEPTED;
-    }
-    // What the comparison alone allows.
-    spans = ToSpans(GetSupportedRanges());
-    NarrowRanges(spans, comparison, operand.get());
-    if (spans.empty()) {
-        return CANDIDATE_FAILS_COMPARISON;
-    }
-    chosen = ChooseFrom(spans);
-    return CANDIDATE_BLOCKED_BY_RESTRICTION;
+    return feature_state::ChooseWithinRecords(
+        *this, comparison, operand.get(), includeDefaultRestrictions, [this] { return ToSpans(GetSupportedRanges()); },
+        [](SpanList& spans, tagComparisonEnum narrowing, const AttributeValue* value) {
+            NarrowRanges(spans, narrowing, value);
+            return !spans.empty();
+        },
+        [&chosen](const SpanList& spans) {
+            chosen = ChooseFrom(spans);
+            return true;
+        });
 }
 
 void IntegerFeatureInfo::KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand,

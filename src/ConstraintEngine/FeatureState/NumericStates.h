@@ -3,6 +3,7 @@
 /// candidates, and when a restriction narrows their range capability.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -173,6 +174,34 @@ std::uint32_t RemoveValueConstraint(FeatureInfo& state, const ConstraintMkII* co
     }
     eraseRecords();
     return state.FeatureInfo::RemoveConstraint(constraint, false);
+}
+
+/// Chooses a value from a domain of candidates: one that the restriction records, the default restriction records
+/// where they count, and the comparison leave is accepted; else one that the comparison alone leaves is blocked by a
+/// restriction; else none meets the comparison. `supported` makes the domain the capability allows, `narrow` cuts it
+/// by a comparison with an operand (false where nothing can remain) and `choose` picks from it (false where it
+/// cannot).
+template <typename Supported, typename Narrow, typename Choose>
+CandidateTestEnum ChooseWithinRecords(const ValueBaseFeatureInfo& state, tagComparisonEnum comparison,
+                                      const AttributeValue* operand, bool includeDefaultRestrictions,
+                                      Supported supported, Narrow narrow, Choose choose) {
+    auto domain = supported();
+    const auto narrowAll = [&](const ValueRecords& records) {
+        return std::ranges::all_of(records, [&](const auto& entry) {
+            return narrow(domain, entry.second.comparison, entry.second.operand.get());
+        });
+    };
+    const bool recordsLeaveSome = narrowAll(state.GetRestrictionRecords()) &&
+                                  (!includeDefaultRestrictions || narrowAll(state.GetDefaultRestrictionRecords()));
+    if (recordsLeaveSome && narrow(domain, comparison, operand) && choose(domain)) {
+        return CANDIDATE_ACCEPTED;
+    }
+    // What the comparison alone allows.
+    domain = supported();
+    if (narrow(domain, comparison, operand) && choose(domain)) {
+        return CANDIDATE_BLOCKED_BY_RESTRICTION;
+    }
+    return CANDIDATE_FAILS_COMPARISON;
 }
 
 /// Where the full choice failed (code 2), the choice without the default restrictions: a value that only default
