@@ -1,45 +1,13 @@
 #include "orvane/ConstraintEngine/Conditions/CalculatedCondition.h"
 
-#include "orvane/Attributes/OptionValue.h"
-#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "ConstraintEngine/Conditions/ConditionText.h"
+#include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 
 namespace orvane {
 
 namespace {
 
-using Value = FeatureInfo::Value;
-
-ConditionStateEnum StateOfComparison(ComparisonResultEnum result) {
-    switch (result) {
-        case COMPARISON_HOLDS:
-        case COMPARISON_HOLDS_ON_FIXED_FEATURE: return CONDITION_STATE_TRUE;
-        case COMPARISON_HOLDS_BY_JOB_LEVEL_VALUE: return CONDITION_STATE_TRUE_BY_JOB_LEVEL_VALUE;
-        default: return CONDITION_STATE_FALSE;
-    }
-}
-
-ConditionStateEnum PlainRequest(ConditionStateEnum requested) {
-    switch (requested) {
-        case CONDITION_STATE_FORCED_TRUE: return CONDITION_STATE_TRUE;
-        case CONDITION_STATE_FORCED_FALSE: return CONDITION_STATE_FALSE;
-        default: return requested;
-    }
-}
-
-/// The condition reads "own comparison expression"; the expression sees the comparison the other way round.
-tagComparisonEnum AsSeenByExpression(tagComparisonEnum comparison) {
-    switch (comparison) {
-        case LESS_THAN: return GREATER_THAN;
-        case GREATER_THAN: return LESS_THAN;
-        case LESS_THAN_OR_EQUAL_TO: return GREATER_THAN_OR_EQUAL_TO;
-        case GREATER_THAN_OR_EQUAL_TO: return LESS_THAN_OR_EQUAL_TO;
-        default: return comparison;
-    }
-}
-
-Value OrUnspecified(const Value& value) {
-    return value ? value : Value(MakeShared<OptionValue>(ValueId(VAL_UNSPECIFIED)));
-}
+using two_sided::Value;
 
 }  // namespace
 
@@ -78,15 +46,7 @@ bool CalculatedCondition::IsConditionInvalidDueToUnsupportedFeatures() {
     if (m_expression.AreFeaturesSupported()) {
         return SimpleCondition::IsConditionInvalidDueToUnsupportedFeatures();
     }
-    switch (GetConditionOptions().GetInterpretedTreatmentOfUnsupportedFeature()) {
-        case ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED:
-            SetConditionEvaluationOverrideEnum(CEO_FORCE_TRUE);
-            return false;
-        case ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED:
-            SetConditionEvaluationOverrideEnum(CEO_FORCE_FALSE);
-            return false;
-        default: return true;
-    }
+    return !two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions());
 }
 
 bool CalculatedCondition::DoesConditionReferenceUnsupportedFeatures() const {
@@ -97,15 +57,9 @@ bool CalculatedCondition::DoesConditionReferenceUnsupportedFeatures() const {
 IConditionMkII::ConditionExecutableStateEnum CalculatedCondition::GetConditionExecutableState() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
     if (!m_expression.AreFeaturesSupported()) {
-        switch (GetConditionOptions().GetInterpretedTreatmentOfUnsupportedFeature()) {
-            case ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED:
-                SetConditionEvaluationOverrideEnum(CEO_FORCE_TRUE);
-                return CES_EXECUTABLE_FEATURE_UNSUPPORTED;
-            case ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED:
-                SetConditionEvaluationOverrideEnum(CEO_FORCE_FALSE);
-                return CES_EXECUTABLE_FEATURE_UNSUPPORTED;
-            default: return CES_INVALID_FEATURE_UNSUPPORTED;
-        }
+        return two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions())
+                   ? CES_EXECUTABLE_FEATURE_UNSUPPORTED
+                   : CES_INVALID_FEATURE_UNSUPPORTED;
     }
     const ConditionExecutableStateEnum own = SimpleCondition::GetConditionExecutableState();
     if (own != CES_EXECUTABLE) {
@@ -125,11 +79,7 @@ bool CalculatedCondition::AreFeaturesApplicable() const {
 
 IConditionMkII::ValueChangeEnum CalculatedCondition::IsValueChanged() const {
     const bool own = GetBoundState().IsRefreshed();
-    const bool operands = m_expression.IsValueChanged();
-    if (own && operands) {
-        return VC_CHANGED;
-    }
-    return own || operands ? VC_PARTLY_CHANGED : VC_UNCHANGED;
+    return two_sided::CombinedChange(own, m_expression.IsValueChanged());
 }
 
 void CalculatedCondition::GetParticipatingFeatureIds(std::vector<FeatureId>& features) const {
@@ -143,13 +93,12 @@ void CalculatedCondition::Initialize(ConstraintEngineMkII* engine, ObserverPrior
 }
 
 ConditionStateEnum CalculatedCondition::EvaluateCondition() {
-    switch (GetConditionEvaluationOverrideEnum()) {
-        case CEO_FORCE_TRUE: return CONDITION_STATE_FORCED_TRUE;
-        case CEO_FORCE_FALSE: return CONDITION_STATE_FORCED_FALSE;
-        default: break;
+    if (const auto forced = two_sided::ForcedState(GetConditionEvaluationOverrideEnum())) {
+        return *forced;
     }
-    const Value result = OrUnspecified(m_expression.EvaluateExpression());
-    return StateOfComparison(GetBoundState().EvaluateComparison(GetComparisonEnum(), result, GetConditionOptions()));
+    const Value result = two_sided::OrUnspecified(m_expression.EvaluateExpression());
+    return two_sided::StateOfComparison(
+        GetBoundState().EvaluateComparison(GetComparisonEnum(), result, GetConditionOptions()));
 }
 
 IConditionMkII::RectifyConditionResultEnum CalculatedCondition::AttemptToRectifyCondition(
@@ -159,9 +108,10 @@ IConditionMkII::RectifyConditionResultEnum CalculatedCondition::AttemptToRectify
     ConstraintEngineMkII* engine = GetConstraintEngineMkII();
     const ConditionOptions& options = GetConditionOptions();
     const tagComparisonEnum comparison = GetComparisonEnum();
-    const tagComparisonEnum forExpression = AsSeenByExpression(comparison);
+    // The condition reads "own comparison expression"; the expression sees it from the other side.
+    const tagComparisonEnum forExpression = two_sided::MirroredComparison(comparison);
     const bool forced = mode == RECTIFY_FORCE;
-    const ConditionStateEnum state = PlainRequest(requested);
+    const ConditionStateEnum state = two_sided::PlainRequest(requested);
 
     if (state == CONDITION_STATE_NOT_APPLICABLE) {
         const Value ownValue = own.GetCurrentValue();
@@ -175,7 +125,7 @@ IConditionMkII::RectifyConditionResultEnum CalculatedCondition::AttemptToRectify
     }
 
     if (ChangesExpressionSide()) {
-        const Value target = OrUnspecified(own.GetCurrentValue());
+        const Value target = two_sided::OrUnspecified(own.GetCurrentValue());
         if (!m_expression.AttemptToSatisfyExpression(engine, state, forExpression, target, options, constraint,
                                                      recordOnly, forced, priority)) {
             return RCR_NOT_RECTIFIED;
@@ -216,28 +166,15 @@ bool CalculatedCondition::ChangesExpressionSide() const {
 }
 
 FeaturePriority CalculatedCondition::GetLowestNaturalPriority() const {
-    const FeaturePriority own = GetBoundState().GetNaturalPriority();
-    if (GetConditionOptions().GetInterpretedFeatureRelationBehavior() ==
-        ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE) {
-        return own;
-    }
-    const FeaturePriority expression = m_expression.GetLowestNaturalPriority();
-    return expression.IsHigherThan(own) ? own : expression;
+    return two_sided::LowestNaturalPriority(GetBoundState(), GetConditionOptions(),
+                                            [this] { return m_expression.GetLowestNaturalPriority(); });
 }
 
 FeaturePriority CalculatedCondition::GetLowestPriority() const {
-    FeatureInfo& ownState = GetBoundState();
-    const FeaturePriority own = ownState.GetPriority();
-    const auto behavior = GetConditionOptions().GetInterpretedFeatureRelationBehavior();
-    if (behavior == ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE) {
-        return own;
-    }
-    if (behavior == ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE &&
-        ownState.IsRefreshed() == m_expression.IsValueChanged()) {
-        return own;
-    }
-    const FeaturePriority expression = m_expression.GetLowestPriority();
-    return expression.IsHigherThan(own) ? own : expression;
+    FeatureInfo& own = GetBoundState();
+    return two_sided::LowestPriority(
+        own, GetConditionOptions(), [&] { return own.IsRefreshed() == m_expression.IsValueChanged(); },
+        [this] { return m_expression.GetLowestPriority(); });
 }
 
 void CalculatedCondition::GetRepresentedFeatures(RepresentedFeatures& features) const {
@@ -275,16 +212,10 @@ void CalculatedCondition::ClearCachedFeatureAndValueStates(const ConstraintMkII*
 }
 
 CXString CalculatedCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text += m_expression.GetDebugDisplayString();
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

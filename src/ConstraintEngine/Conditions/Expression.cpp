@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
@@ -92,20 +93,10 @@ bool FallsAsOperandRises(Expression::OperatorEnum op, bool isLeft, std::int32_t 
     }
 }
 
-tagComparisonEnum Mirrored(tagComparisonEnum comparison) {
-    switch (comparison) {
-        case LESS_THAN: return GREATER_THAN;
-        case GREATER_THAN: return LESS_THAN;
-        case LESS_THAN_OR_EQUAL_TO: return GREATER_THAN_OR_EQUAL_TO;
-        case GREATER_THAN_OR_EQUAL_TO: return LESS_THAN_OR_EQUAL_TO;
-        default: return comparison;
-    }
-}
-
 /// The comparison an operand must meet for the result to meet `comparison`.
 tagComparisonEnum ForOperand(tagComparisonEnum comparison, Expression::OperatorEnum op, bool isLeft,
                              std::int32_t other) {
-    return FallsAsOperandRises(op, isLeft, other) ? Mirrored(comparison) : comparison;
+    return FallsAsOperandRises(op, isLeft, other) ? two_sided::MirroredComparison(comparison) : comparison;
 }
 
 CXString SideText(const OrvSharedPtr<FeatureInfo>& state, const ConstrainableFeature& feature) {

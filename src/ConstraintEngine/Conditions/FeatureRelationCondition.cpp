@@ -1,7 +1,7 @@
 #include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
 
-#include "orvane/Attributes/OptionValue.h"
-#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "ConstraintEngine/Conditions/ConditionText.h"
+#include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
@@ -11,21 +11,11 @@ namespace orvane {
 
 namespace {
 
-using Value = FeatureInfo::Value;
-
-ConditionStateEnum StateOfComparison(ComparisonResultEnum result) {
-    switch (result) {
-        case COMPARISON_HOLDS:
-        case COMPARISON_HOLDS_ON_FIXED_FEATURE: return CONDITION_STATE_TRUE;
-        case COMPARISON_HOLDS_BY_JOB_LEVEL_VALUE: return CONDITION_STATE_TRUE_BY_JOB_LEVEL_VALUE;
-        default: return CONDITION_STATE_FALSE;
-    }
-}
+using two_sided::Value;
 
 /// The value one side is compared with: the other side's, or the unspecified option while it has none.
 Value OperandFrom(FeatureInfo& state) {
-    const Value& value = state.GetCurrentValue();
-    return value ? value : Value(MakeShared<OptionValue>(ValueId(VAL_UNSPECIFIED)));
+    return two_sided::OrUnspecified(state.GetCurrentValue());
 }
 
 /// Whether the state can be compared with what the other side holds: a document or a host may relate any two
@@ -34,26 +24,12 @@ bool Accepts(const FeatureInfo& state, const Value& operand) {
     return !operand || state.AcceptsOperand(*operand);
 }
 
-/// The state a rectification aims at: the forced states ask for the plain ones.
-ConditionStateEnum PlainRequest(ConditionStateEnum requested) {
-    switch (requested) {
-        case CONDITION_STATE_FORCED_TRUE: return CONDITION_STATE_TRUE;
-        case CONDITION_STATE_FORCED_FALSE: return CONDITION_STATE_FALSE;
-        default: return requested;
-    }
-}
-
 bool IsPreference(const ConstraintMkII* constraint) {
     if (constraint == nullptr) {
         return false;
     }
     const auto& type = constraint->GetConstraintOptions().GetConstraintTypeIfPresent();
     return type && *type == ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE;
-}
-
-/// The lower-ranking of two priorities; the second on a tie or when either is unknown.
-const FeaturePriority& Lower(const FeaturePriority& left, const FeaturePriority& right) {
-    return right.IsHigherThan(left) ? left : right;
 }
 
 }  // namespace
@@ -68,13 +44,7 @@ FeatureRelationCondition::FeatureRelationCondition(const FeatureRelationConditio
 FeatureRelationCondition::~FeatureRelationCondition() = default;
 
 tagComparisonEnum FeatureRelationCondition::GetMirroredComparisonEnum(tagComparisonEnum comparison) noexcept {
-    switch (comparison) {
-        case LESS_THAN: return GREATER_THAN;
-        case GREATER_THAN: return LESS_THAN;
-        case LESS_THAN_OR_EQUAL_TO: return GREATER_THAN_OR_EQUAL_TO;
-        case GREATER_THAN_OR_EQUAL_TO: return LESS_THAN_OR_EQUAL_TO;
-        default: return comparison;
-    }
+    return two_sided::MirroredComparison(comparison);
 }
 
 bool FeatureRelationCondition::DoesFeatureParticipate(const SettingIdentifier& setting) const {
@@ -93,15 +63,7 @@ bool FeatureRelationCondition::IsConditionInvalidDueToUnsupportedFeatures() {
     if (m_rightState->IsSupported()) {
         return SimpleCondition::IsConditionInvalidDueToUnsupportedFeatures();
     }
-    switch (GetConditionOptions().GetInterpretedTreatmentOfUnsupportedFeature()) {
-        case ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED:
-            SetConditionEvaluationOverrideEnum(CEO_FORCE_TRUE);
-            return false;
-        case ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED:
-            SetConditionEvaluationOverrideEnum(CEO_FORCE_FALSE);
-            return false;
-        default: return true;
-    }
+    return !two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions());
 }
 
 bool FeatureRelationCondition::DoesConditionReferenceUnsupportedFeatures() const {
@@ -111,15 +73,9 @@ bool FeatureRelationCondition::DoesConditionReferenceUnsupportedFeatures() const
 IConditionMkII::ConditionExecutableStateEnum FeatureRelationCondition::GetConditionExecutableState() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
     if (!m_rightState->IsSupported()) {
-        switch (GetConditionOptions().GetInterpretedTreatmentOfUnsupportedFeature()) {
-            case ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED:
-                SetConditionEvaluationOverrideEnum(CEO_FORCE_TRUE);
-                return CES_EXECUTABLE_FEATURE_UNSUPPORTED;
-            case ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED:
-                SetConditionEvaluationOverrideEnum(CEO_FORCE_FALSE);
-                return CES_EXECUTABLE_FEATURE_UNSUPPORTED;
-            default: return CES_INVALID_FEATURE_UNSUPPORTED;
-        }
+        return two_sided::SetOverrideForUnsupportedSide(*this, GetConditionOptions())
+                   ? CES_EXECUTABLE_FEATURE_UNSUPPORTED
+                   : CES_INVALID_FEATURE_UNSUPPORTED;
     }
     const ConditionExecutableStateEnum left = SimpleCondition::GetConditionExecutableState();
     if (left != CES_EXECUTABLE) {
@@ -147,11 +103,7 @@ bool FeatureRelationCondition::AreFeaturesApplicable() const {
 
 IConditionMkII::ValueChangeEnum FeatureRelationCondition::IsValueChanged() const {
     const bool left = GetBoundState().IsRefreshed();
-    const bool right = m_rightState->IsRefreshed();
-    if (left && right) {
-        return VC_CHANGED;
-    }
-    return left || right ? VC_PARTLY_CHANGED : VC_UNCHANGED;
+    return two_sided::CombinedChange(left, m_rightState->IsRefreshed());
 }
 
 void FeatureRelationCondition::GetParticipatingFeatureIds(std::vector<FeatureId>& features) const {
@@ -165,13 +117,12 @@ void FeatureRelationCondition::Initialize(ConstraintEngineMkII* engine, Observer
 }
 
 ConditionStateEnum FeatureRelationCondition::EvaluateCondition() {
-    switch (GetConditionEvaluationOverrideEnum()) {
-        case CEO_FORCE_TRUE: return CONDITION_STATE_FORCED_TRUE;
-        case CEO_FORCE_FALSE: return CONDITION_STATE_FORCED_FALSE;
-        default: break;
+    if (const auto forced = two_sided::ForcedState(GetConditionEvaluationOverrideEnum())) {
+        return *forced;
     }
     const Value operand = OperandFrom(*m_rightState);
-    return StateOfComparison(GetBoundState().EvaluateComparison(GetComparisonEnum(), operand, GetConditionOptions()));
+    return two_sided::StateOfComparison(
+        GetBoundState().EvaluateComparison(GetComparisonEnum(), operand, GetConditionOptions()));
 }
 
 IConditionMkII::RectifyConditionResultEnum FeatureRelationCondition::AttemptToRectifyCondition(
@@ -193,7 +144,7 @@ IConditionMkII::RectifyConditionResultEnum FeatureRelationCondition::AttemptToRe
                                          priority);
         return RCR_RECTIFIED;
     }
-    const ConditionStateEnum state = PlainRequest(requested);
+    const ConditionStateEnum state = two_sided::PlainRequest(requested);
     const auto behavior = options.GetInterpretedFeatureRelationBehavior();
     const bool leftChanged = left.IsRefreshed();
     const bool rightChanged = right.IsRefreshed();
@@ -232,28 +183,15 @@ IConditionMkII::RectifyConditionResultEnum FeatureRelationCondition::AttemptToRe
 }
 
 FeaturePriority FeatureRelationCondition::GetLowestNaturalPriority() const {
-    const FeaturePriority left = GetBoundState().GetNaturalPriority();
-    if (GetConditionOptions().GetInterpretedFeatureRelationBehavior() ==
-        ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE) {
-        return left;
-    }
-    const FeaturePriority right = m_rightState->GetNaturalPriority();
-    return Lower(left, right);
+    return two_sided::LowestNaturalPriority(GetBoundState(), GetConditionOptions(),
+                                            [this] { return m_rightState->GetNaturalPriority(); });
 }
 
 FeaturePriority FeatureRelationCondition::GetLowestPriority() const {
-    FeatureInfo& leftState = GetBoundState();
-    const FeaturePriority left = leftState.GetPriority();
-    const auto behavior = GetConditionOptions().GetInterpretedFeatureRelationBehavior();
-    if (behavior == ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE) {
-        return left;
-    }
-    if (behavior == ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE &&
-        !(leftState.IsRefreshed() && !m_rightState->IsRefreshed())) {
-        return left;
-    }
-    const FeaturePriority right = m_rightState->GetPriority();
-    return Lower(left, right);
+    FeatureInfo& left = GetBoundState();
+    return two_sided::LowestPriority(
+        left, GetConditionOptions(), [&] { return !(left.IsRefreshed() && !m_rightState->IsRefreshed()); },
+        [this] { return m_rightState->GetPriority(); });
 }
 
 void FeatureRelationCondition::GetRepresentedFeatures(RepresentedFeatures& features) const {
@@ -300,17 +238,11 @@ void FeatureRelationCondition::ClearCachedFeatureAndValueStates(const Constraint
 }
 
 CXString FeatureRelationCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text +=
         m_rightState ? m_rightState->GetSettingIdentifier().GetDumpDisplayString() : m_right->GetDebugDisplayString();
-    const CXString options = GetConditionOptions().GetDumpDisplayString(true);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), true);
     return text;
 }
 

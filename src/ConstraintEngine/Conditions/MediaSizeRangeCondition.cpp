@@ -1,7 +1,8 @@
 #include "orvane/ConstraintEngine/Conditions/MediaSizeRangeCondition.h"
 
+#include "ConstraintEngine/Conditions/ConditionKeys.h"
+#include "ConstraintEngine/Conditions/ConditionText.h"
 #include "orvane/ConstraintEngine/Conditions/MediaSizeConditionHandler.h"
-#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 
 namespace orvane {
 
@@ -10,10 +11,6 @@ namespace {
 /// Bounds closer than half a hundredth of a millimetre count as one bound when registrations are ordered.
 bool AreEquivalentBounds(const Dimension& a, const Dimension& b) {
     return Dimension::IsEquivalent(a, b, Dimension::kHundredthsOfAMillimetre, 0, kRoundingTerm);
-}
-
-ConditionOptions::TreatmentOfUnspecifiedEnum TreatmentOf(const SimpleCondition& condition) {
-    return condition.GetConditionOptions().GetInterpretedTreatmentOfUnspecified();
 }
 
 }  // namespace
@@ -33,9 +30,7 @@ MediaSizeRangeCondition::MediaSizeRangeCondition(const ConstrainableFeature& fea
 MediaSizeRangeCondition::MediaSizeRangeCondition(const MediaSizeRangeCondition& other) = default;
 
 OrvSharedPtr<SettingIdentifier> MediaSizeRangeCondition::GetMediaSizeOptionFeature() const {
-    const OrvSharedPtr<FeatureInfo>& state = GetFeatureInfo();
-    return state ? MakeShared<SettingIdentifier>(state->GetSettingIdentifier())
-                 : MakeShared<SettingIdentifier>(FEAT_MEDIA_COL, FEAT_MEDIA_SIZE_OPTION);
+    return condition_keys::BoundSettingOr(*this, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE_OPTION);
 }
 
 void MediaSizeRangeCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,
@@ -70,26 +65,18 @@ bool MediaSizeRangeCondition::operator==(const MediaSizeRangeCondition& other) c
     if (this == &other) {
         return true;
     }
-    return *GetMediaSizeOptionFeature() == *other.GetMediaSizeOptionFeature() &&
-           TreatmentOf(*this) == TreatmentOf(other) && m_minProcess == other.m_minProcess &&
+    return condition_keys::HaveSameSettingAndTreatment(*this, other) && m_minProcess == other.m_minProcess &&
            m_maxProcess == other.m_maxProcess && m_minCrossProcess == other.m_minCrossProcess &&
            m_maxCrossProcess == other.m_maxCrossProcess;
 }
 
 bool MediaSizeRangeCondition::operator<(const MediaSizeRangeCondition& other) const {
-    const OrvSharedPtr<SettingIdentifier> mine = GetMediaSizeOptionFeature();
-    const OrvSharedPtr<SettingIdentifier> theirs = other.GetMediaSizeOptionFeature();
-    if (!(*mine == *theirs)) {
-        return *mine < *theirs;
-    }
-    return IsLessExceptSetting(other);
+    return condition_keys::IsLessBySettingFirst(*this, other);
 }
 
 bool MediaSizeRangeCondition::IsLessExceptSetting(const MediaSizeRangeCondition& other) const {
-    const auto mine = static_cast<std::int32_t>(TreatmentOf(*this));
-    const auto theirs = static_cast<std::int32_t>(TreatmentOf(other));
-    if (mine != theirs) {
-        return mine < theirs;
+    if (const auto order = condition_keys::CompareTreatments(*this, other); order != 0) {
+        return order < 0;
     }
     const std::pair<const Dimension*, const Dimension*> bounds[] = {
         {&m_minProcess, &other.m_minProcess},
@@ -108,9 +95,7 @@ bool MediaSizeRangeCondition::IsLessExceptSetting(const MediaSizeRangeCondition&
 }
 
 CXString MediaSizeRangeCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" MinProcess: ";
     text += m_minProcess.GetDumpDisplayString(false);
     text += L" MaxProcess: ";
@@ -121,11 +106,7 @@ CXString MediaSizeRangeCondition::GetDebugDisplayString() const {
     text += m_maxCrossProcess.GetDumpDisplayString(false);
     text += L" Sizes in range: ";
     text += GetValueToCompareDumpDisplayString(true);
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ConstraintEngine/Conditions/ConditionKeys.h"
+#include "ConstraintEngine/Conditions/ConditionText.h"
 #include "orvane/ConstraintEngine/Conditions/MediaSizeConditionHandler.h"
-#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 
 namespace orvane {
 
 namespace {
-
-ConditionOptions::TreatmentOfUnspecifiedEnum TreatmentOf(const SimpleCondition& condition) {
-    return condition.GetConditionOptions().GetInterpretedTreatmentOfUnspecified();
-}
 
 MediaSizeTypeCondition::PageSizeTypes TypesOf(PageSizeTypeEnum type) {
     if (type == PAGE_SIZE_TYPE_ANY_CUSTOM) {
@@ -47,9 +44,7 @@ MediaSizeTypeCondition::PageSizeTypes MediaSizeTypeCondition::ExpandPageSizeType
 }
 
 OrvSharedPtr<SettingIdentifier> MediaSizeTypeCondition::GetMediaSizeOptionFeature() const {
-    const OrvSharedPtr<FeatureInfo>& state = GetFeatureInfo();
-    return state ? MakeShared<SettingIdentifier>(state->GetSettingIdentifier())
-                 : MakeShared<SettingIdentifier>(FEAT_MEDIA_COL, FEAT_MEDIA_SIZE_OPTION);
+    return condition_keys::BoundSettingOr(*this, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE_OPTION);
 }
 
 void MediaSizeTypeCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,
@@ -78,24 +73,16 @@ bool MediaSizeTypeCondition::operator==(const MediaSizeTypeCondition& other) con
     if (this == &other) {
         return true;
     }
-    return *GetMediaSizeOptionFeature() == *other.GetMediaSizeOptionFeature() &&
-           TreatmentOf(*this) == TreatmentOf(other) && m_types == other.m_types;
+    return condition_keys::HaveSameSettingAndTreatment(*this, other) && m_types == other.m_types;
 }
 
 bool MediaSizeTypeCondition::operator<(const MediaSizeTypeCondition& other) const {
-    const OrvSharedPtr<SettingIdentifier> mine = GetMediaSizeOptionFeature();
-    const OrvSharedPtr<SettingIdentifier> theirs = other.GetMediaSizeOptionFeature();
-    if (!(*mine == *theirs)) {
-        return *mine < *theirs;
-    }
-    return IsLessExceptSetting(other);
+    return condition_keys::IsLessBySettingFirst(*this, other);
 }
 
 bool MediaSizeTypeCondition::IsLessExceptSetting(const MediaSizeTypeCondition& other) const {
-    const auto mine = static_cast<std::int32_t>(TreatmentOf(*this));
-    const auto theirs = static_cast<std::int32_t>(TreatmentOf(other));
-    if (mine != theirs) {
-        return mine < theirs;
+    if (const auto order = condition_keys::CompareTreatments(*this, other); order != 0) {
+        return order < 0;
     }
     return std::ranges::lexicographical_compare(m_types, other.m_types);
 }
@@ -116,9 +103,7 @@ CXString MediaSizeTypeCondition::GetPageSizeTypeDebugDisplayString(PageSizeTypeE
 }
 
 CXString MediaSizeTypeCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" Page Size Types: {";
     for (std::size_t k = 0; k < m_types.size(); ++k) {
         if (k != 0) {
@@ -128,11 +113,7 @@ CXString MediaSizeTypeCondition::GetDebugDisplayString() const {
     }
     text += L"} Sizes of these types: ";
     text += GetValueToCompareDumpDisplayString(true);
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

@@ -1,16 +1,11 @@
 #include "orvane/ConstraintEngine/Conditions/TrayTypeCondition.h"
 
-#include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
+#include "ConstraintEngine/Conditions/ConditionKeys.h"
+#include "ConstraintEngine/Conditions/ConditionText.h"
 
 namespace orvane {
 
-namespace {
-
-std::int32_t TreatmentOf(const SimpleCondition& condition) {
-    return condition.GetConditionOptions().GetInterpretedTreatmentOfUnspecified();
-}
-
-}  // namespace
+using condition_keys::TreatmentOf;
 
 TrayTypeCondition::TrayTypeCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                      TrayTypeEnum trayType, TrayMediaTypeHandler& handler,
@@ -22,9 +17,7 @@ TrayTypeCondition::TrayTypeCondition(const ConstrainableFeature& feature, tagCom
 TrayTypeCondition::TrayTypeCondition(const TrayTypeCondition& other) = default;
 
 OrvSharedPtr<SettingIdentifier> TrayTypeCondition::GeInputTrayOptionFeature() const {
-    const OrvSharedPtr<FeatureInfo>& state = GetFeatureInfo();
-    return state ? MakeShared<SettingIdentifier>(state->GetSettingIdentifier())
-                 : MakeShared<SettingIdentifier>(FEAT_MEDIA_COL, FEAT_INPUT_TRAY);
+    return condition_keys::BoundSettingOr(*this, FEAT_MEDIA_COL, FEAT_INPUT_TRAY);
 }
 
 OrvSharedPtr<IConditionMkII> TrayTypeCondition::Clone() const {
@@ -51,27 +44,21 @@ bool TrayTypeCondition::operator<(const TrayTypeCondition& other) const {
     if (this == &other) {
         return false;
     }
-    if (TreatmentOf(*this) != TreatmentOf(other)) {
-        return TreatmentOf(*this) < TreatmentOf(other);
+    if (const auto order = condition_keys::CompareTreatments(*this, other); order != 0) {
+        return order < 0;
     }
     return static_cast<std::int32_t>(m_trayType) < static_cast<std::int32_t>(other.m_trayType);
 }
 
 CXString TrayTypeCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     switch (m_trayType) {
         case TRAY_TYPE_MEDIA_TYPE: text += L"TRAY_TYPE_MEDIA_TYPE: " + GetValueToCompareDumpDisplayString(true); break;
         case TRAY_TYPE_TRAY: text += L"TRAY_TYPE_TRAY: " + GetValueToCompareDumpDisplayString(true); break;
         default: text += L"UNKNOWN"; break;
     }
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

@@ -34,40 +34,19 @@ Dimension WholeUnitsFrom(const Dimension& length, Units units, std::int32_t offs
 }
 
 /// An operand as this state reads it; `lower` is the length a comparison of one length uses.
-struct Operand {
-    enum class Kind { kUnspecified, kDimension, kRange, kOther };
-    Kind kind = Kind::kOther;
-    Dimension lower = kNoLength;
-    Dimension upper = kNoLength;
-
-    /// Within the range, a micrometre's tolerance at either end.
-    bool Holds(const Dimension& value) const { return RangeOfDimension(lower, upper).IsInRange(value); }
-};
+using Operand = feature_state::NumericOperand<Dimension>;
 
 Operand ReadOperand(const AttributeValue* value) {
-    if (IsUnspecifiedNumericOperand(value)) {
-        return {Operand::Kind::kUnspecified};
-    }
-    if (const auto* length = value->As<DimensionValue>()) {
-        return {Operand::Kind::kDimension, length->GetValue(), length->GetValue()};
-    }
-    if (const auto* range = value->As<RangeOfDimensionValue>()) {
-        return {Operand::Kind::kRange, range->GetLowerBound(), range->GetUpperBound()};
-    }
-    return {};
+    return feature_state::ReadNumericOperand<DimensionValue, RangeOfDimensionValue>(value, kNoLength);
+}
+
+/// Within the range, a micrometre's tolerance at either end.
+bool Holds(const Operand& range, const Dimension& value) {
+    return RangeOfDimension(range.lower, range.upper).IsInRange(value);
 }
 
 std::optional<Dimension> ReadDimension(const AttributeValue* value) {
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* length = value->As<DimensionValue>()) {
-        return length->GetValue();
-    }
-    if (const auto* range = value->As<RangeOfDimensionValue>()) {
-        return range->GetLowerBound();
-    }
-    return std::nullopt;
+    return feature_state::ReadNumber<DimensionValue, RangeOfDimensionValue>(value);
 }
 
 /// The current length of another state, read with checked access whatever its kind.
@@ -89,7 +68,7 @@ bool IsComparedByLength(tagComparisonEnum comparison) noexcept {
 /// A range operand is an interval for equality and inequality, and its lower bound for the orderings.
 bool MeetsOperand(const Dimension& value, tagComparisonEnum comparison, const Operand& operand) {
     if (operand.kind == Operand::Kind::kRange && IsEquality(comparison)) {
-        return operand.Holds(value) == (comparison == EQUAL_TO);
+        return Holds(operand, value) == (comparison == EQUAL_TO);
     }
     return DimensionFeatureInfo::CompareDimensions(value, comparison, operand.lower, operand.lower.GetUnits());
 }
@@ -102,6 +81,12 @@ struct Window {
     Dimension upper;
 };
 using Exclusions = std::vector<Window>;
+
+/// The lengths a choice may still take: the window, less what the exclusions hold.
+struct Domain {
+    Window window;
+    Exclusions excluded;
+};
 
 Window WindowOf(const RangeOfDimension& range) {
     return {range.GetLowerBound(), range.GetUpperBound()};
@@ -187,7 +172,7 @@ bool NarrowRange(Window& window, Exclusions& excluded, tagComparisonEnum compari
     const Operand operand = ReadOperand(value);
     switch (operand.kind) {
         case Operand::Kind::kUnspecified: return comparison == NOT_EQUAL_TO;
-        case Operand::Kind::kDimension: return NarrowByLength(window, excluded, comparison, operand.lower);
+        case Operand::Kind::kNumber: return NarrowByLength(window, excluded, comparison, operand.lower);
         case Operand::Kind::kRange: return NarrowByRange(window, excluded, comparison, operand);
         default: return false;
     }
@@ -299,11 +284,8 @@ ComparisonResultEnum DimensionFeatureInfo::EvaluateComparison(tagComparisonEnum 
         base != COMPARISON_UNDECIDED) {
         return base;
     }
-    const auto& inSpecialPages = options.GetTreatmentOfUnspecifiedInSpecialPages();
-    FeatureInfo* jobLevel = GetJobLevelFeatureInfo().get();
-    const bool byJobLevel = !HasCurrentValue() &&
-                            (!inSpecialPages || *inSpecialPages == ConditionOptions::USE_JOB_LEVEL_VALUE) &&
-                            !IsRequired() && jobLevel != nullptr;
+    FeatureInfo* jobLevel = feature_state::JobLevelStateToCompare(*this, options);
+    const bool byJobLevel = jobLevel != nullptr;
     const Dimension value = byJobLevel ? CurrentDimensionOf(*jobLevel) : GetCachedDimensionValue();
     if (!IsComparedByLength(comparison)) {
         return COMPARISON_HOLDS;
@@ -318,20 +300,15 @@ ComparisonResultEnum DimensionFeatureInfo::EvaluateComparison(tagComparisonEnum 
 }
 
 bool DimensionFeatureInfo::IsValueAllowed(const Value& value) {
-    if (!value || feature_state::IsUnspecifiedOption(*value)) {
-        return !IsRequired();
-    }
-    const RangeOfDimension& supported = GetSupportedRange();
-    if (const auto* length = value->As<DimensionValue>()) {
-        return length->IsSpecified() ? supported.IsInRange(length->GetValue()) : !IsRequired();
-    }
-    if (const auto* range = value->As<RangeOfDimensionValue>()) {
-        if (!range->IsSpecified()) {
-            return !IsRequired();
-        }
-        return supported.IsInRange(range->GetLowerBound()) && supported.IsInRange(range->GetUpperBound());
-    }
-    return false;
+    // A range is allowed where the supported range holds both its bounds.
+    return feature_state::IsNumericValueAllowed<DimensionValue, RangeOfDimensionValue>(
+        *this, value, [this]() -> const RangeOfDimension& { return GetSupportedRange(); },
+        [](const RangeOfDimension& supported, const DimensionValue& length) {
+            return supported.IsInRange(length.GetValue());
+        },
+        [](const RangeOfDimension& supported, const RangeOfDimensionValue& range) {
+            return supported.IsInRange(range.GetLowerBound()) && supported.IsInRange(range.GetUpperBound());
+        });
 }
 
 bool DimensionFeatureInfo::DoesValueSatisfyComparison(tagComparisonEnum comparison, const Value& operand,
@@ -361,7 +338,7 @@ bool DimensionFeatureInfo::IsBlockedByRecords(const Dimension& value, const Valu
                 const bool inside = operand.lower <= value && operand.upper >= value;
                 return record.comparison == EQUAL_TO ? !inside : record.comparison != NOT_EQUAL_TO || inside;
             }
-            case Operand::Kind::kDimension:
+            case Operand::Kind::kNumber:
                 return !CompareDimensions(value, record.comparison, operand.lower, operand.lower.GetUnits());
             default: return false;
         }
@@ -375,8 +352,8 @@ FeaturePriority DimensionFeatureInfo::GetBlockingPriority(const Value& value, co
         switch (operand.kind) {
             case Operand::Kind::kUnspecified: return record.comparison == EQUAL_TO;
             case Operand::Kind::kRange:
-                return IsEquality(record.comparison) && operand.Holds(length) != (record.comparison == EQUAL_TO);
-            case Operand::Kind::kDimension:
+                return IsEquality(record.comparison) && Holds(operand, length) != (record.comparison == EQUAL_TO);
+            case Operand::Kind::kNumber:
                 return !CompareDimensions(length, record.comparison, operand.lower, operand.lower.GetUnits());
             default: return false;
         }
@@ -384,24 +361,19 @@ FeaturePriority DimensionFeatureInfo::GetBlockingPriority(const Value& value, co
 }
 
 bool DimensionFeatureInfo::IsPreferredByOtherRecord(const Dimension& value, const ConstraintMkII* constraint) const {
-    for (const auto& [other, record] : GetPreferenceRecords()) {
-        if (other == constraint) {
-            continue;
-        }
-        const Operand operand = ReadOperand(record.operand.get());
-        bool meets = false;
-        if (operand.kind == Operand::Kind::kDimension) {
-            meets = CompareDimensions(value, record.comparison, operand.lower, kDefaultUnits);
-        } else if (operand.kind == Operand::Kind::kRange && IsEquality(record.comparison)) {
-            const bool within = (value < operand.upper || Near(value, operand.upper, kDefaultUnits)) &&
-                                (value > operand.lower || Near(value, operand.lower, kDefaultUnits));
-            meets = within == (record.comparison == EQUAL_TO);
-        }
-        if (meets) {
-            return true;
-        }
-    }
-    return false;
+    return feature_state::IsPreferredByAnotherRecord(
+        GetPreferenceRecords(), constraint, [&value](const ValueRecord& record) {
+            const Operand operand = ReadOperand(record.operand.get());
+            if (operand.kind == Operand::Kind::kNumber) {
+                return CompareDimensions(value, record.comparison, operand.lower, kDefaultUnits);
+            }
+            if (operand.kind == Operand::Kind::kRange && IsEquality(record.comparison)) {
+                const bool within = (value < operand.upper || Near(value, operand.upper, kDefaultUnits)) &&
+                                    (value > operand.lower || Near(value, operand.lower, kDefaultUnits));
+                return within == (record.comparison == EQUAL_TO);
+            }
+            return false;
+        });
 }
 
 bool DimensionFeatureInfo::IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) {
@@ -410,8 +382,8 @@ bool DimensionFeatureInfo::IsCurrentValuePreferredByOtherConstraint(const Constr
 
 bool DimensionFeatureInfo::IsBlockedOnlyByDefaultRestriction(const Value& value) {
     const Dimension length = ReadDimension(value.get()).value_or(kNoLength);
-    return !IsBlockedByRecords(length, GetRestrictionRecords()) &&
-           IsBlockedByRecords(length, GetDefaultRestrictionRecords());
+    return feature_state::IsBlockedOnlyByDefaultRestrictionRecords(
+        *this, [&length](const ValueRecords& records) { return IsBlockedByRecords(length, records); });
 }
 
 std::uint32_t DimensionFeatureInfo::RemoveConstraint(const ConstraintMkII* constraint, bool evaluateFirst) {
@@ -446,35 +418,23 @@ CandidateTestEnum DimensionFeatureInfo::TryEveryValue(const Value& operand, tagC
                                                       const ConditionOptions& /*options*/, Value& chosen,
                                                       bool includeDefaultRestrictions) {
     const Operand read = ReadOperand(operand.get());
-    const bool hasLength = read.kind == Operand::Kind::kDimension || read.kind == Operand::Kind::kRange;
+    const bool hasLength = read.kind == Operand::Kind::kNumber || read.kind == Operand::Kind::kRange;
     const Units stepUnits = hasLength ? read.lower.GetUnits() : GetSupportedRange().GetLowerBound().GetUnits();
-    const auto choose = [&](const Window& window, const Exclusions& excluded) {
-        const std::optional<Dimension> length = ChooseDimension(window, excluded, stepUnits);
-        if (length) {
-            chosen = MakeShared<DimensionValue>(*length);
-        }
-        return length.has_value();
-    };
-
-    Window window = WindowOf(GetSupportedRange());
-    Exclusions excluded;
-    const auto narrowAll = [&](const ValueRecords& records) {
-        return std::ranges::all_of(records, [&](const auto& entry) {
-            return NarrowRange(window, excluded, entry.second.comparison, entry.second.operand.get());
+    return feature_state::ChooseWithinRecords(
+        *this, comparison, operand.get(), includeDefaultRestrictions,
+        [this] {
+            return Domain{WindowOf(GetSupportedRange()), {}};
+        },
+        [](Domain& domain, tagComparisonEnum narrowing, const AttributeValue* value) {
+            return NarrowRange(domain.window, domain.excluded, narrowing, value);
+        },
+        [&](const Domain& domain) {
+            const std::optional<Dimension> length = ChooseDimension(domain.window, domain.excluded, stepUnits);
+            if (length) {
+                chosen = MakeShared<DimensionValue>(*length);
+            }
+            return length.has_value();
         });
-    };
-    const bool recordsLeaveSome = narrowAll(GetRestrictionRecords()) &&
-                                  (!includeDefaultRestrictions || narrowAll(GetDefaultRestrictionRecords()));
-    if (recordsLeaveSome && NarrowRange(window, excluded, comparison, operand.get()) && choose(window, excluded)) {
-        return CANDIDATE_ACCEPTED;
-    }
-    // What the comparison alone allows.
-    window = WindowOf(GetSupportedRange());
-    excluded.clear();
-    if (NarrowRange(window, excluded, comparison, operand.get()) && choose(window, excluded)) {
-        return CANDIDATE_BLOCKED_BY_RESTRICTION;
-    }
-    return CANDIDATE_FAILS_COMPARISON;
 }
 
 void DimensionFeatureInfo::KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand,
@@ -484,9 +444,7 @@ void DimensionFeatureInfo::KeepLeastBlockedCandidate(CandidateTestEnum code, con
 }
 
 void DimensionFeatureInfo::NormalizeValue(MutableValue& value) {
-    if (const auto* range = value ? value->As<RangeOfDimensionValue>() : nullptr) {
-        value = MakeShared<DimensionValue>(range->GetLowerBound());
-    }
+    feature_state::CollapseRangeToLowerBound<DimensionValue, RangeOfDimensionValue>(value);
 }
 
 void DimensionFeatureInfo::RecordUnspecifiedPreviousValue() {
@@ -498,23 +456,14 @@ void DimensionFeatureInfo::RecordUnspecifiedPreviousValue() {
 std::uint32_t DimensionFeatureInfo::RecordConstraint(tagComparisonEnum comparison, const Value& operand,
                                                      const ConditionOptions& /*options*/,
                                                      const ConstraintMkII* constraint) {
-    if (operand && constraint->GetConstraintOptions().GetAllowOrPreventCapabilityRemovalEnum() ==
-                       ConstraintMkIIOptions::CRE_ALLOW_CAPABILITY_REMOVAL) {
+    if (feature_state::NarrowsCapability(operand, constraint)) {
         RestrictCapabilityRange(comparison, *operand);
     }
     return 0;
 }
 
 void DimensionFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, const AttributeValue& operand) {
-    IConstraintEngineMkIIHost& host = GetHost();
-    const SettingIdentifier& setting = GetSettingIdentifier();
-    if (feature_state::IsUnspecifiedOption(operand)) {
-        if (comparison == EQUAL_TO && IsSupported()) {
-            host.RemoveFeatureCapability(setting);
-            ClearCachedStates();
-        } else if (comparison == NOT_EQUAL_TO && !IsRequired()) {
-            host.MakeFeatureRequiredCapability(setting);
-        }
+    if (feature_state::RestrictCapabilityByUnspecified(*this, comparison, operand)) {
         return;
     }
     const auto [low, high] = WindowOf(GetSupportedRange());
@@ -525,7 +474,7 @@ void DimensionFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison,
     const Operand read = ReadOperand(&operand);
     const auto [a, b] = std::pair(read.lower, read.upper);
     std::optional<Window> narrowed;
-    if (read.kind == Operand::Kind::kDimension) {
+    if (read.kind == Operand::Kind::kNumber) {
         const bool within = (near(a, low) || a > low) && (near(a, high) || a < high);
         if (within && comparison == EQUAL_TO) {
             narrowed = Window{a, a};
@@ -550,7 +499,7 @@ void DimensionFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison,
     }
     // A restriction that would reverse the bounds, or leave nothing, leaves the capability as it is.
     if (narrowed && !(narrowed->upper < narrowed->lower)) {
-        host.AddDimensionRangeCapability(setting, narrowed->lower, narrowed->upper);
+        GetHost().AddDimensionRangeCapability(GetSettingIdentifier(), narrowed->lower, narrowed->upper);
     }
 }
 

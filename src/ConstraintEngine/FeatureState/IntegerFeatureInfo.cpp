@@ -28,28 +28,15 @@ struct Span {
 };
 using SpanList = std::vector<Span>;
 
-/// An operand as this state reads it.
-struct Operand {
-    enum class Kind { kUnspecified, kInteger, kRange, kOther };
-    Kind kind = Kind::kOther;
-    /// The integer, or the range's bounds.
-    Wide lower = 0;
-    Wide upper = 0;
-
-    bool Holds(Wide value) const noexcept { return lower <= value && value <= upper; }
-};
+/// An operand as this state reads it: the integer, or the range's bounds.
+using Operand = feature_state::NumericOperand<Wide>;
 
 Operand ReadOperand(const AttributeValue* value) {
-    if (IsUnspecifiedNumericOperand(value)) {
-        return {Operand::Kind::kUnspecified};
-    }
-    if (const auto* integer = value->As<IntegerValue>()) {
-        return {Operand::Kind::kInteger, integer->GetValue(), integer->GetValue()};
-    }
-    if (const auto* range = value->As<RangeOfIntegerValue>()) {
-        return {Operand::Kind::kRange, range->GetLowerBound(), range->GetUpperBound()};
-    }
-    return {};
+    return feature_state::ReadNumericOperand<IntegerValue, RangeOfIntegerValue>(value, Wide{0});
+}
+
+bool Holds(const Operand& range, Wide value) noexcept {
+    return range.lower <= value && value <= range.upper;
 }
 
 /// A comparison with the "inverse of" forms turned into equality and inequality with the negated operand.
@@ -61,7 +48,7 @@ struct Requirement {
 Requirement ReadRequirement(tagComparisonEnum comparison, const AttributeValue* value) {
     Operand operand = ReadOperand(value);
     const bool negates = comparison == EQUAL_TO_INVERSE_OF || comparison == NOT_EQUAL_TO_INVERSE_OF;
-    if (!negates || (operand.kind != Operand::Kind::kInteger && operand.kind != Operand::Kind::kRange)) {
+    if (!negates || (operand.kind != Operand::Kind::kNumber && operand.kind != Operand::Kind::kRange)) {
         return {comparison, operand};
     }
     operand = {operand.kind, -operand.upper, -operand.lower};
@@ -91,7 +78,7 @@ bool Meets(Wide value, tagComparisonEnum comparison, Wide operand) noexcept {
 
 /// Inside the range for EQUAL_TO, outside for NOT_EQUAL_TO.
 bool MeetsRange(Wide value, tagComparisonEnum comparison, const Operand& range) noexcept {
-    return range.Holds(value) == (comparison == EQUAL_TO);
+    return Holds(range, value) == (comparison == EQUAL_TO);
 }
 
 /// Whether the value violates a record. A range operand is violated by the orderings too when `rangeOrderings` is set.
@@ -101,23 +88,14 @@ bool Violates(Wide value, const ValueRecord& record, bool rangeOrderings) {
         case Operand::Kind::kUnspecified: return comparison == EQUAL_TO;
         case Operand::Kind::kRange:
             return IsEquality(comparison) ? !MeetsRange(value, comparison, operand) : rangeOrderings;
-        case Operand::Kind::kInteger:
+        case Operand::Kind::kNumber:
             return (IsEquality(comparison) || IsOrdering(comparison)) && !Meets(value, comparison, operand.lower);
         default: return false;
     }
 }
 
 std::optional<std::int32_t> ReadInteger(const AttributeValue* value) {
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (const auto* integer = value->As<IntegerValue>()) {
-        return integer->GetValue();
-    }
-    if (const auto* range = value->As<RangeOfIntegerValue>()) {
-        return range->GetLowerBound();
-    }
-    return std::nullopt;
+    return feature_state::ReadNumber<IntegerValue, RangeOfIntegerValue>(value);
 }
 
 /// The current integer of another state, read with checked access whatever its kind.
@@ -233,7 +211,7 @@ void NarrowRanges(SpanList& spans, tagComparisonEnum comparison, const Attribute
             }
             break;
         case Operand::Kind::kRange: NarrowByRange(spans, narrowing, operand.lower, operand.upper); break;
-        case Operand::Kind::kInteger: NarrowByInteger(spans, narrowing, operand.lower); break;
+        case Operand::Kind::kNumber: NarrowByInteger(spans, narrowing, operand.lower); break;
         default: break;
     }
 }
@@ -302,7 +280,7 @@ bool IntegerFeatureInfo::CompareIntegers(std::int32_t value, tagComparisonEnum c
                                          const AttributeValue& operand) {
     const auto [compared, read] = ReadRequirement(comparison, &operand);
     switch (read.kind) {
-        case Operand::Kind::kInteger: return Meets(value, compared, read.lower);
+        case Operand::Kind::kNumber: return Meets(value, compared, read.lower);
         case Operand::Kind::kRange: return !IsEquality(compared) || MeetsRange(value, compared, read);
         default: return true;
     }
@@ -319,11 +297,8 @@ ComparisonResultEnum IntegerFeatureInfo::EvaluateComparison(tagComparisonEnum co
         base != COMPARISON_UNDECIDED) {
         return base;
     }
-    const auto& inSpecialPages = options.GetTreatmentOfUnspecifiedInSpecialPages();
-    FeatureInfo* jobLevel = GetJobLevelFeatureInfo().get();
-    const bool byJobLevel = !HasCurrentValue() &&
-                            (!inSpecialPages || *inSpecialPages == ConditionOptions::USE_JOB_LEVEL_VALUE) &&
-                            !IsRequired() && jobLevel != nullptr;
+    FeatureInfo* jobLevel = feature_state::JobLevelStateToCompare(*this, options);
+    const bool byJobLevel = jobLevel != nullptr;
     const std::int32_t value = byJobLevel ? CurrentIntegerOf(*jobLevel) : GetCachedIntegerValue();
     const bool isInverse = comparison == EQUAL_TO_INVERSE_OF || comparison == NOT_EQUAL_TO_INVERSE_OF;
     const auto [compared, read] = ReadRequirement(comparison, operand.get());
@@ -336,7 +311,7 @@ ComparisonResultEnum IntegerFeatureInfo::EvaluateComparison(tagComparisonEnum co
             }
             holds = MeetsRange(value, compared, read);
             break;
-        case Operand::Kind::kInteger:
+        case Operand::Kind::kNumber:
             if (!IsEquality(compared) && !IsOrdering(compared)) {
                 return COMPARISON_HOLDS;
             }
@@ -357,25 +332,18 @@ ComparisonResultEnum IntegerFeatureInfo::EvaluateComparison(tagComparisonEnum co
 }
 
 bool IntegerFeatureInfo::IsValueAllowed(const Value& value) {
-    if (!value || feature_state::IsUnspecifiedOption(*value)) {
-        return !IsRequired();
-    }
-    const Ranges& ranges = GetSupportedRanges();
-    if (const auto* integer = value->As<IntegerValue>()) {
-        if (!integer->IsSpecified()) {
-            return !IsRequired();
-        }
-        return std::ranges::any_of(ranges, [&](const RangeOfInteger& r) { return r.IsInRange(integer->GetValue()); });
-    }
-    if (const auto* range = value->As<RangeOfIntegerValue>()) {
-        if (!range->IsSpecified()) {
-            return !IsRequired();
-        }
-        return std::ranges::any_of(ranges, [&](const RangeOfInteger& r) {
-            return r.GetLowerBound() <= range->GetUpperBound() && range->GetLowerBound() <= r.GetUpperBound();
+    // A range is allowed where it overlaps a supported range.
+    return feature_state::IsNumericValueAllowed<IntegerValue, RangeOfIntegerValue>(
+        *this, value, [this]() -> const Ranges& { return GetSupportedRanges(); },
+        [](const Ranges& ranges, const IntegerValue& integer) {
+            return std::ranges::any_of(ranges,
+                                       [&](const RangeOfInteger& r) { return r.IsInRange(integer.GetValue()); });
+        },
+        [](const Ranges& ranges, const RangeOfIntegerValue& range) {
+            return std::ranges::any_of(ranges, [&](const RangeOfInteger& r) {
+                return r.GetLowerBound() <= range.GetUpperBound() && range.GetLowerBound() <= r.GetUpperBound();
+            });
         });
-    }
-    return false;
 }
 
 bool IntegerFeatureInfo::DoesValueSatisfyComparison(tagComparisonEnum comparison, const Value& operand,
@@ -397,7 +365,7 @@ bool IntegerFeatureInfo::DoesValueSatisfyComparison(tagComparisonEnum comparison
                    return r.GetLowerBound() < read.lower || r.GetUpperBound() > read.upper;
                });
     }
-    if (read.kind != Operand::Kind::kInteger) {
+    if (read.kind != Operand::Kind::kNumber) {
         return false;
     }
     const Wide v = read.lower;
@@ -439,20 +407,14 @@ FeaturePriority IntegerFeatureInfo::GetBlockingPriority(const Value& value, cons
 }
 
 bool IntegerFeatureInfo::IsPreferredByOtherRecord(std::int32_t value, const ConstraintMkII* constraint) const {
-    for (const auto& [other, record] : GetPreferenceRecords()) {
-        if (other == constraint) {
-            continue;
-        }
-        const auto [comparison, operand] = ReadRequirement(record.comparison, record.operand.get());
-        const bool meets =
-            (operand.kind == Operand::Kind::kInteger && (IsEquality(comparison) || IsOrdering(comparison)) &&
-             Meets(value, comparison, operand.lower)) ||
-            (operand.kind == Operand::Kind::kRange && IsEquality(comparison) && MeetsRange(value, comparison, operand));
-        if (meets) {
-            return true;
-        }
-    }
-    return false;
+    return feature_state::IsPreferredByAnotherRecord(
+        GetPreferenceRecords(), constraint, [value](const ValueRecord& record) {
+            const auto [comparison, operand] = ReadRequirement(record.comparison, record.operand.get());
+            return (operand.kind == Operand::Kind::kNumber && (IsEquality(comparison) || IsOrdering(comparison)) &&
+                    Meets(value, comparison, operand.lower)) ||
+                   (operand.kind == Operand::Kind::kRange && IsEquality(comparison) &&
+                    MeetsRange(value, comparison, operand));
+        });
 }
 
 bool IntegerFeatureInfo::IsCurrentValuePreferredByOtherConstraint(const ConstraintMkII* constraint) {
@@ -461,7 +423,8 @@ bool IntegerFeatureInfo::IsCurrentValuePreferredByOtherConstraint(const Constrai
 
 bool IntegerFeatureInfo::IsBlockedOnlyByDefaultRestriction(const Value& value) {
     const std::int32_t v = ReadInteger(value.get()).value_or(0);
-    return !IsBlockedByRecords(v, GetRestrictionRecords()) && IsBlockedByRecords(v, GetDefaultRestrictionRecords());
+    return feature_state::IsBlockedOnlyByDefaultRestrictionRecords(
+        *this, [v](const ValueRecords& records) { return IsBlockedByRecords(v, records); });
 }
 
 std::uint32_t IntegerFeatureInfo::RemoveConstraint(const ConstraintMkII* constraint, bool evaluateFirst) {
@@ -484,7 +447,7 @@ CandidateTestEnum IntegerFeatureInfo::TestCandidateValue(const Value& candidate,
     switch (read.kind) {
         case Operand::Kind::kUnspecified: meets = compared != EQUAL_TO; break;
         case Operand::Kind::kRange: meets = IsEquality(compared) && MeetsRange(v, compared, read); break;
-        case Operand::Kind::kInteger: meets = Meets(v, compared, read.lower); break;
+        case Operand::Kind::kNumber: meets = Meets(v, compared, read.lower); break;
         default: break;
     }
     if (!meets || !IsInSupportedRanges(v)) {
@@ -500,28 +463,16 @@ CandidateTestEnum IntegerFeatureInfo::TestCandidateValue(const Value& candidate,
 CandidateTestEnum IntegerFeatureInfo::TryEveryValue(const Value& operand, tagComparisonEnum comparison,
                                                     const ConditionOptions& /*options*/, Value& chosen,
                                                     bool includeDefaultRestrictions) {
-    SpanList spans = ToSpans(GetSupportedRanges());
-    for (const auto& entry : GetRestrictionRecords()) {
-        NarrowRanges(spans, entry.second.comparison, entry.second.operand.get());
-    }
-    if (includeDefaultRestrictions) {
-        for (const auto& entry : GetDefaultRestrictionRecords()) {
-            NarrowRanges(spans, entry.second.comparison, entry.second.operand.get());
-        }
-    }
-    NarrowRanges(spans, comparison, operand.get());
-    if (!spans.empty()) {
-        chosen = ChooseFrom(spans);
-        return CANDIDATE_ACCEPTED;
-    }
-    // What the comparison alone allows.
-    spans = ToSpans(GetSupportedRanges());
-    NarrowRanges(spans, comparison, operand.get());
-    if (spans.empty()) {
-        return CANDIDATE_FAILS_COMPARISON;
-    }
-    chosen = ChooseFrom(spans);
-    return CANDIDATE_BLOCKED_BY_RESTRICTION;
+    return feature_state::ChooseWithinRecords(
+        *this, comparison, operand.get(), includeDefaultRestrictions, [this] { return ToSpans(GetSupportedRanges()); },
+        [](SpanList& spans, tagComparisonEnum narrowing, const AttributeValue* value) {
+            NarrowRanges(spans, narrowing, value);
+            return !spans.empty();
+        },
+        [&chosen](const SpanList& spans) {
+            chosen = ChooseFrom(spans);
+            return true;
+        });
 }
 
 void IntegerFeatureInfo::KeepLeastBlockedCandidate(CandidateTestEnum code, const Value& operand,
@@ -531,9 +482,7 @@ void IntegerFeatureInfo::KeepLeastBlockedCandidate(CandidateTestEnum code, const
 }
 
 void IntegerFeatureInfo::NormalizeValue(MutableValue& value) {
-    if (const auto* range = value ? value->As<RangeOfIntegerValue>() : nullptr) {
-        value = MakeShared<IntegerValue>(range->GetLowerBound());
-    }
+    feature_state::CollapseRangeToLowerBound<IntegerValue, RangeOfIntegerValue>(value);
 }
 
 void IntegerFeatureInfo::RecordUnspecifiedPreviousValue() {
@@ -545,23 +494,14 @@ void IntegerFeatureInfo::RecordUnspecifiedPreviousValue() {
 std::uint32_t IntegerFeatureInfo::RecordConstraint(tagComparisonEnum comparison, const Value& operand,
                                                    const ConditionOptions& /*options*/,
                                                    const ConstraintMkII* constraint) {
-    if (operand && constraint->GetConstraintOptions().GetAllowOrPreventCapabilityRemovalEnum() ==
-                       ConstraintMkIIOptions::CRE_ALLOW_CAPABILITY_REMOVAL) {
+    if (feature_state::NarrowsCapability(operand, constraint)) {
         RestrictCapabilityRange(comparison, *operand);
     }
     return 0;
 }
 
 void IntegerFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, const AttributeValue& operand) {
-    IConstraintEngineMkIIHost& host = GetHost();
-    const SettingIdentifier& setting = GetSettingIdentifier();
-    if (feature_state::IsUnspecifiedOption(operand)) {
-        if (comparison == EQUAL_TO && IsSupported()) {
-            host.RemoveFeatureCapability(setting);
-            ClearCachedStates();
-        } else if (comparison == NOT_EQUAL_TO && !IsRequired()) {
-            host.MakeFeatureRequiredCapability(setting);
-        }
+    if (feature_state::RestrictCapabilityByUnspecified(*this, comparison, operand)) {
         return;
     }
     // Several ranges have no single pair of bounds to move.
@@ -575,7 +515,7 @@ void IntegerFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, c
     const tagComparisonEnum compared = comparison;
     const Operand read = ReadOperand(&operand);
     std::optional<Span> narrowed;
-    if (read.kind == Operand::Kind::kInteger) {
+    if (read.kind == Operand::Kind::kNumber) {
         const Wide v = read.lower;
         if (compared == EQUAL_TO && lo <= v && v <= hi) {
             narrowed = Span{v, v};
@@ -596,8 +536,8 @@ void IntegerFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, c
     }
     // A restriction that would reverse the bounds, or leave nothing, leaves the capability as it is.
     if (narrowed && narrowed->lower <= narrowed->upper) {
-        host.AddIntegerRangeCapability(setting, static_cast<std::int32_t>(narrowed->lower),
-                                       static_cast<std::int32_t>(narrowed->upper));
+        GetHost().AddIntegerRangeCapability(GetSettingIdentifier(), static_cast<std::int32_t>(narrowed->lower),
+                                            static_cast<std::int32_t>(narrowed->upper));
     }
 }
 

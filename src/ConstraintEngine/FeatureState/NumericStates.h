@@ -1,8 +1,12 @@
-/// What the integer and dimension states share: how they read an unspecified operand, how they weigh the records a
-/// value violates, and how they fold a blocked choice into the best blocked candidates.
+/// What the integer and dimension states share: how they read an operand and a value, which value a comparison
+/// reads, how they weigh the records a value violates, how they fold a blocked choice into the best blocked
+/// candidates, and when a restriction narrows their range capability.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
@@ -13,6 +17,8 @@
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
 #include "orvane/ConstraintEngine/FeatureState/ValueBaseFeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
 
 namespace orvane::feature_state {
 
@@ -20,6 +26,93 @@ namespace orvane::feature_state {
 /// whose specified flag is clear: a number or a length without a value compares as no value at all.
 inline bool IsUnspecifiedNumericOperand(const AttributeValue* operand) noexcept {
     return IsUnspecifiedCandidate(operand);
+}
+
+/// An operand read as one number or as a range of them: `lower` alone serves a comparison with one number.
+template <typename Number>
+struct NumericOperand {
+    enum class Kind { kUnspecified, kNumber, kRange, kOther };
+    Kind kind = Kind::kOther;
+    Number lower{};
+    Number upper{};
+};
+
+/// Reads an operand that holds one `SingleValue` or a `RangeValue`; `none` stands for the bounds it lacks.
+template <typename SingleValue, typename RangeValue, typename Number>
+NumericOperand<Number> ReadNumericOperand(const AttributeValue* value, const Number& none) {
+    using Kind = typename NumericOperand<Number>::Kind;
+    if (IsUnspecifiedNumericOperand(value)) {
+        return {Kind::kUnspecified, none, none};
+    }
+    if (const auto* single = value->As<SingleValue>()) {
+        return {Kind::kNumber, single->GetValue(), single->GetValue()};
+    }
+    if (const auto* range = value->As<RangeValue>()) {
+        return {Kind::kRange, range->GetLowerBound(), range->GetUpperBound()};
+    }
+    return {Kind::kOther, none, none};
+}
+
+/// The number a value holds: a single value's own, or a range's lower bound; empty for no value or another kind.
+template <typename SingleValue, typename RangeValue>
+auto ReadNumber(const AttributeValue* value)
+    -> std::optional<std::remove_cvref_t<decltype(std::declval<const SingleValue&>().GetValue())>> {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto* single = value->As<SingleValue>()) {
+        return single->GetValue();
+    }
+    if (const auto* range = value->As<RangeValue>()) {
+        return range->GetLowerBound();
+    }
+    return std::nullopt;
+}
+
+/// The job-level state whose value a comparison reads in place of this state's: where this state has no value, the
+/// options let special pages fall back on the job level, and the feature is not required; else null.
+inline FeatureInfo* JobLevelStateToCompare(FeatureInfo& state, const ConditionOptions& options) {
+    const auto& inSpecialPages = options.GetTreatmentOfUnspecifiedInSpecialPages();
+    FeatureInfo* jobLevel = state.GetJobLevelFeatureInfo().get();
+    const bool byJobLevel = !state.HasCurrentValue() &&
+                            (!inSpecialPages || *inSpecialPages == ConditionOptions::USE_JOB_LEVEL_VALUE) &&
+                            !state.IsRequired() && jobLevel != nullptr;
+    return byJobLevel ? jobLevel : nullptr;
+}
+
+/// Whether a value may be set: no value, the unspecified option, or a value without its specified flag, where the
+/// feature is not required; else a single value or a range that the capability, read after the first test, holds.
+template <typename SingleValue, typename RangeValue, typename Capability, typename HoldsSingle, typename HoldsRange>
+bool IsNumericValueAllowed(FeatureInfo& state, const FeatureInfo::Value& value, Capability capability,
+                           HoldsSingle holdsSingle, HoldsRange holdsRange) {
+    if (!value || IsUnspecifiedOption(*value)) {
+        return !state.IsRequired();
+    }
+    const auto& supported = capability();
+    if (const auto* single = value->As<SingleValue>()) {
+        return single->IsSpecified() ? holdsSingle(supported, *single) : !state.IsRequired();
+    }
+    if (const auto* range = value->As<RangeValue>()) {
+        return range->IsSpecified() ? holdsRange(supported, *range) : !state.IsRequired();
+    }
+    return false;
+}
+
+/// Whether a preference other than `constraint`'s asks for a value that `meets` its record.
+template <typename Meets>
+bool IsPreferredByAnotherRecord(const ValueRecords& preferences, const ConstraintMkII* constraint, Meets meets) {
+    for (const auto& [other, record] : preferences) {
+        if (other != constraint && meets(record)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A value that no restriction but some default restriction blocks, by `isBlocked` over a set of records.
+template <typename IsBlocked>
+bool IsBlockedOnlyByDefaultRestrictionRecords(const ValueBaseFeatureInfo& state, IsBlocked isBlocked) {
+    return !isBlocked(state.GetRestrictionRecords()) && isBlocked(state.GetDefaultRestrictionRecords());
 }
 
 /// The strongest trigger among the records that `violates` picks: the first one's priority, replaced only by a
@@ -83,6 +176,34 @@ std::uint32_t RemoveValueConstraint(FeatureInfo& state, const ConstraintMkII* co
     return state.FeatureInfo::RemoveConstraint(constraint, false);
 }
 
+/// Chooses a value from a domain of candidates: one that the restriction records, the default restriction records
+/// where they count, and the comparison leave is accepted; else one that the comparison alone leaves is blocked by a
+/// restriction; else none meets the comparison. `supported` makes the domain the capability allows, `narrow` cuts it
+/// by a comparison with an operand (false where nothing can remain) and `choose` picks from it (false where it
+/// cannot).
+template <typename Supported, typename Narrow, typename Choose>
+CandidateTestEnum ChooseWithinRecords(const ValueBaseFeatureInfo& state, tagComparisonEnum comparison,
+                                      const AttributeValue* operand, bool includeDefaultRestrictions,
+                                      Supported supported, Narrow narrow, Choose choose) {
+    auto domain = supported();
+    const auto narrowAll = [&](const ValueRecords& records) {
+        return std::ranges::all_of(records, [&](const auto& entry) {
+            return narrow(domain, entry.second.comparison, entry.second.operand.get());
+        });
+    };
+    const bool recordsLeaveSome = narrowAll(state.GetRestrictionRecords()) &&
+                                  (!includeDefaultRestrictions || narrowAll(state.GetDefaultRestrictionRecords()));
+    if (recordsLeaveSome && narrow(domain, comparison, operand) && choose(domain)) {
+        return CANDIDATE_ACCEPTED;
+    }
+    // What the comparison alone allows.
+    domain = supported();
+    if (narrow(domain, comparison, operand) && choose(domain)) {
+        return CANDIDATE_BLOCKED_BY_RESTRICTION;
+    }
+    return CANDIDATE_FAILS_COMPARISON;
+}
+
 /// Where the full choice failed (code 2), the choice without the default restrictions: a value that only default
 /// restrictions forbid becomes the best default-restricted candidate, unless one is kept; a value that meets the
 /// comparison alone competes for the best restricted one by the priority that blocks it.
@@ -112,6 +233,37 @@ inline void KeepLeastBlockedChoice(ValueBaseFeatureInfo& state, CandidateTestEnu
             break;
         }
         default: break;
+    }
+}
+
+/// A restriction narrows the capability only where it names a value and its constraint allows capability removal.
+inline bool NarrowsCapability(const FeatureInfo::Value& operand, const ConstraintMkII* constraint) {
+    return operand && constraint->GetConstraintOptions().GetAllowOrPreventCapabilityRemovalEnum() ==
+                          ConstraintMkIIOptions::CRE_ALLOW_CAPABILITY_REMOVAL;
+}
+
+/// The capability change an unspecified operand asks for: equal to it removes a supported feature, not equal to it
+/// makes an optional feature required. False where the operand is a value, which narrows the range instead.
+inline bool RestrictCapabilityByUnspecified(FeatureInfo& state, tagComparisonEnum comparison,
+                                            const AttributeValue& operand) {
+    if (!IsUnspecifiedOption(operand)) {
+        return false;
+    }
+    IConstraintEngineMkIIHost& host = state.GetHost();
+    if (comparison == EQUAL_TO && state.IsSupported()) {
+        host.RemoveFeatureCapability(state.GetSettingIdentifier());
+        state.ClearCachedStates();
+    } else if (comparison == NOT_EQUAL_TO && !state.IsRequired()) {
+        host.MakeFeatureRequiredCapability(state.GetSettingIdentifier());
+    }
+    return true;
+}
+
+/// A range value stands for its lower bound.
+template <typename SingleValue, typename RangeValue>
+void CollapseRangeToLowerBound(FeatureInfo::MutableValue& value) {
+    if (const auto* range = value ? value->As<RangeValue>() : nullptr) {
+        value = MakeShared<SingleValue>(range->GetLowerBound());
     }
 }
 
