@@ -1,7 +1,5 @@
 #include "orvane/Translators/Xml/JotifTranslator.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
-#include "Testing/TemporaryFolder.h"
+#include "Translators/WellFormed.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Platform/ExecutionContext.h"
@@ -31,17 +29,6 @@ std::string Export(const JotifTranslator& ticket, bool legible = true) {
     ticket.ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false, Xml::E_RAW_XML_OUTPUT,
                           legible);
     return std::string(text.View());
-}
-
-/// Whether xmllint reads the text as XML, the type definition unread; true where there is no xmllint.
-bool IsWellFormed(const std::string& text) {
-    if (std::system("xmllint --version > /dev/null 2>&1") != 0) {
-        return true;
-    }
-    const TemporaryFolder folder;
-    std::ofstream(folder.NativePath() / "ticket.xml", std::ios::binary) << text;
-    const std::string command = "xmllint --noout --nonet '" + (folder.NativePath() / "ticket.xml").string() + "'";
-    return std::system(command.c_str()) == 0;
 }
 
 /// Admits everything and keeps what the innermost execution context said while the settings were written.
