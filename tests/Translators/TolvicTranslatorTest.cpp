@@ -275,6 +275,28 @@ TEST_F(TolvicDocument, AnAnswerToGetPrinterAttributesReadsOnlyTheRequestedCapabi
     EXPECT_EQ(Show(instances.current, kCopies), "5");
 }
 
+TEST_F(TolvicDocument, AnAnswerToGetJobsReadsOnlyTheRequestedMembersOfTheJobsIntoTheCurrentSettings) {
+    const std::string document =
+        "<tolvic><capabilities-attributes><copies-supported syntax=\"rangeOfInteger\">"
+        "<lower-bound syntax=\"integer\">1</lower-bound><upper-bound syntax=\"integer\">9</upper-bound>"
+        "</copies-supported></capabilities-attributes>"
+        "<current-settings><printer-uri syntax=\"uri\">ipp://printer/</printer-uri>"
+        "<copies syntax=\"integer\">9</copies>"
+        "<job-object-attributes syntax=\"1setOf\"><value syntax=\"collection\">"
+        "<job-name syntax=\"name\">Report</job-name><copies syntax=\"integer\">3</copies>"
+        "</value></job-object-attributes></current-settings></tolvic>";
+    Instances instances(*this);
+    Fill(instances);
+    Import(instances, TolvicTranslator::ETOLVIC_PRINTER, document, ValueId(VAL_OPERATION_GET_JOBS),
+           {CXString(L"job-name"), CXString(L"printer-description")});
+
+    EXPECT_EQ(Show(instances.current, SettingIdentifier(FEAT_PRINTER_URI)), "ipp://printer/");
+    EXPECT_EQ(Show(instances.current, SettingIdentifier(FEAT_JOB_OBJECT_ATTRIBUTES)), "[{job-name=Report}]");
+    EXPECT_EQ(Show(instances.current, kCopies), "5");
+    EXPECT_EQ(Show(instances.capabilities, kCopiesRange), "1x99");
+    EXPECT_EQ(Show(instances.printer, kCopies), "4");
+}
+
 TEST_F(TolvicDocument, WhatIsWrittenReadsBackIntoOtherInstancesAndWritesTheSame) {
     Instances instances(*this);
     Fill(instances);
