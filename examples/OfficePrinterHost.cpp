@@ -64,6 +64,14 @@ Settings OfficePrinterHost::MakeCurrentSettings() {
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
 }
 
+Settings OfficePrinterHost::MakeTemporaryPresetSettings() {
+    return Settings(SettingsContext(SETTINGS_PRESETS, GetFeatureChangeObserverManagerRef(),
+                                    GetEventObserverManagerRef(), *this, /*listOfFeaturesNotifier=*/nullptr, this,
+                                    &m_capabilities, &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
+                                    /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
+                                    /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
+}
+
 /// The library's sources and the media-size handlers learn of capabilities only from notifications, so they listen
 /// before the printer's source writes the first one.
 void OfficePrinterHost::IntegrateSources(const std::vector<DataSource*>& furtherSources) {

@@ -51,6 +51,8 @@ public:
     DataModelModeEnum GetDataModelMode() override { return kMode; }
     /// Everything is validated.
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
+    Settings& GetTemporaryPresetSettings() override { return m_temporaryPresets; }
+    CXString GetDataFilesPath() override { return CXString(kDataFilesPath); }
 
     void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
                                  EnforceRequiredFeaturesEnum enforce) override;
@@ -69,8 +71,11 @@ public:
 
 private:
     static constexpr DataModelModeEnum kMode = DM_MODE_DOC_AND_DEVICE;
+    /// Where an installed driver keeps its data files; nothing below it is ever opened.
+    static constexpr wchar_t kDataFilesPath[] = L"OfficePrinter";
 
     Settings MakeCurrentSettings();
+    Settings MakeTemporaryPresetSettings();
     void IntegrateSources(const std::vector<DataSource*>& furtherSources);
     void ConnectSourcesToCurrentSettings();
 
@@ -89,6 +94,7 @@ private:
     /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
     std::unique_ptr<SpecialPagesServices> m_specialPages;
+    Settings m_temporaryPresets{MakeTemporaryPresetSettings()};
 };
 
 }  // namespace orvane::example

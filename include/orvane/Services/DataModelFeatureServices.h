@@ -53,6 +53,10 @@ public:
     virtual ICapabilitiesIntegrator& GetCapabilitiesIntegrator() = 0;
     /// True when validation must leave the instance alone.
     virtual bool IsCapabilitiesValidationSkipped(Settings& settings) = 0;
+    /// The instance that holds the settings of a preset while it is being made or applied.
+    virtual Settings& GetTemporaryPresetSettings() = 0;
+    /// The folder of the driver's data files; the job ticket's type definition lies below it.
+    virtual CXString GetDataFilesPath() = 0;
 
     // Observers and events.
 
@@ -276,6 +280,12 @@ private:
     Handle GetTypedFeature(const SettingIdentifier& setting, AttributeValueEnum syntax, const char* handle,
                            SourceLocation here = SourceLocation::Current());
     FeatureRefComponents MakeComponents(Settings& settings);
+    /// A document with a named root on the current settings, its filter made for the group with contexts excluded.
+    std::unique_ptr<GenericXmlTranslator> MakeNamedRootTranslator(
+        FeaturesParticipatingInFormatEnum group, const wchar_t* rootElementName,
+        DriverVersionAttributes::KindOfDriverDataEnum kind,
+        AttributeTranslatorForXml::SpecifiedStateEncodingPolicyEnum specifiedPolicy,
+        AttributeTranslatorForXml::SyntaxEncodingPolicyEnum syntaxPolicy);
     /// The engine's manager of interpreted states, made on the first request; the engine must exist.
     IStateInfoManager& GetOrCreateStateInfoManager();
 

@@ -33,15 +33,17 @@ class Settings;
 /// The export writes a list only when something inside it was written, so empty lists do not travel. It fails on
 /// a page-size value (`CPExceptionUnhandledSyntax`), and then returns nothing.
 ///
-/// The import trusts nothing in the list. An entry whose identifier the calling thread's dictionaries do not know,
-/// whose value has no counterpart, or whose shape does not fit the destination (a scalar where a list or collection
-/// stands, a list where a scalar stands, an item identifier among members or a member identifier among items) is
-/// passed over without report; the rest is imported. The container never nests deeper than
-/// `AttributeBytesList::kMaxDepth`, so the walk needs no bound of its own. An unknown option keyword defines a value
-/// at run time for the setting's feature. A boolean entry of `FEAT_ALERT_TIME_STAMP` is read as
-/// `FEAT_DEV_EXCEL_FORMID_FALLBACK` when the filter admits that feature.
+/// The import trusts nothing in the list. An entry whose identifier the calling thread's dictionaries do not know
+/// (a capability by name included), whose value has no counterpart, or whose shape does not fit the destination (a
+/// scalar where a list or collection stands, a list where a scalar stands or of the other kind, an item identifier
+/// among members or a member identifier among items, an item position that a path cannot hold, an item of another
+/// class than those of its list) is passed over without report; the rest is imported. A scalar of another class than
+/// its feature's is read as it comes. The container never nests deeper than `AttributeBytesList::kMaxDepth`, so the
+/// walk needs no bound of its own. An unknown option keyword defines a value at run time for the setting's feature. A
+/// boolean entry of `FEAT_ALERT_TIME_STAMP` is read as `FEAT_DEV_EXCEL_FORMID_FALLBACK` when the filter admits that
+/// feature.
 ///
-/// A `CPException` raised during the walk goes on to the caller after the state is released, with nothing reported;
+/// An exception raised during the import goes on to the caller after the state is released, with nothing reported;
 /// the settings keep what was imported until then. The settings instance must outlive the translator.
 class ORVANE_API AttributeBytesListTranslator final : public AttributeTranslator {
 public:
