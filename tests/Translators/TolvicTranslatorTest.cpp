@@ -307,5 +307,33 @@ TEST_F(TolvicDocument, WhatIsWrittenReadsBackIntoOtherInstancesAndWritesTheSame)
     EXPECT_EQ(Export(copies, TolvicTranslator::ETOLVIC_DRIVER), text);
 }
 
+TEST_F(TolvicDocument, TheHostsWholeCapabilitiesAreWellFormedAndReadBackToTheSameText) {
+    const auto exportThrough = [&](Settings& capabilities, Settings& factory, Settings& supplemental, Settings& printer,
+                                   Settings& current) {
+        CPString text;
+        TolvicTranslator(TolvicTranslator::ETOLVIC_DRIVER, {}, ValueId(VAL_UNSPECIFIED),
+                         TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT,
+                         Host().GetTranslatorUpgradeServicesRef(), Host().GetSpecialPagesServices(), Host(),
+                         Host().GetFeaturePolicies(), capabilities, factory, supplemental, printer, current,
+                         FPE_ALL_FEATURES, FPE_ALL_FEATURES)
+            .ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                            AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+        return std::string(text.utf8RawBytes());
+    };
+    const std::string first =
+        exportThrough(Capabilities().GetCapabilitiesSettingsRef(), Defaults().GetSettings(DEFAULT_SETTINGS_STANDARD),
+                      Defaults().GetSettings(DEFAULT_SETTINGS_SUPPLEMENTAL),
+                      Defaults().GetSettings(DEFAULT_SETTINGS_PRINTER), Current());
+    EXPECT_TRUE(IsWellFormed(first));
+    EXPECT_NE(first.find("<capabilities-attributes>"), std::string::npos);
+
+    Instances once(*this);
+    Import(once, TolvicTranslator::ETOLVIC_DRIVER, first);
+    const std::string second = Export(once, TolvicTranslator::ETOLVIC_DRIVER);
+    Instances twice(*this);
+    Import(twice, TolvicTranslator::ETOLVIC_DRIVER, second);
+    EXPECT_EQ(Export(twice, TolvicTranslator::ETOLVIC_DRIVER), second);
+}
+
 }  // namespace
 }  // namespace orvane
