@@ -173,6 +173,8 @@ TEST_F(TolvicDocument, TheContentsChooseTheGroupsWritten) {
          {"capabilities-attributes", "default-settings-attributes", "supplemental-defaults"}},
         {TolvicTranslator::ETOLVIC_PRINTER, {"capabilities-attributes", "printer-defaults"}},
         {TolvicTranslator::ETOLVIC_QSDF, {"capabilities-attributes", "current-settings"}},
+        // The user's stock list takes no copies, and the capabilities are not written.
+        {TolvicTranslator::ETOLVIC_USER_STOCKS, {}},
     };
     Instances instances(*this);
     Fill(instances);
