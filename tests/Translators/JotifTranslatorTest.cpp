@@ -234,17 +234,20 @@ TEST_F(JotifTicket, AnElementWithoutItsSyntaxIsPassedOverWithItsChildren) {
     EXPECT_TRUE(Scratch().IsSpecified(FEAT_JOB_NAME));
 }
 
-/// The whole road of a job: special pages made through the services, the ticket written from the current settings
-/// and read into a second data model, which writes the same ticket.
-TEST_F(JotifTicket, ExceptionsAndInsertsTravelToASecondHost) {
+/// The whole road of a job: a cover and special pages made through the services, the ticket written from the current
+/// settings and read into a second data model, which writes the same ticket.
+TEST_F(JotifTicket, CoversExceptionsAndInsertsTravelToASecondHost) {
     AddException("5-6,2", VAL_MEDIA_COLOR_BLUE);
     AddInsert({3}, VAL_MEDIA_COLOR_YELLOW);
+    SetColor(SettingIdentifier(FEAT_FRONT_COVER), VAL_MEDIA_COLOR_BLUE);
+    Current().SetIsSpecified(FEAT_FRONT_COVER, true, true);
     Host().NotifyObservers();
 
     const std::string text = Export(*Host().GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES));
     EXPECT_TRUE(IsWellFormed(text));
     EXPECT_NE(text.find("<page-overrides syntax=\"1setOf\">"), std::string::npos) << text;
     EXPECT_NE(text.find("<insert-sheet syntax=\"1setOf\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<cover-front syntax=\"collection\">"), std::string::npos) << text;
     // One item per page range, in page order: 2, then 5-6.
     const std::size_t two = text.find("<lower-bound syntax=\"integer\">2</lower-bound>");
     const std::size_t five = text.find("<lower-bound syntax=\"integer\">5</lower-bound>");
