@@ -31,7 +31,7 @@ TEST_F(FacadeEngine, TheEngineIsMadeOnceAndItsStateInfoManagerOnTheFirstRequest)
     EXPECT_EQ(&Host().GetConstraintsIntegrator(), &integrator);
     EXPECT_FALSE(Engine().GetStateInfoManager());
 
-    IStateInfoManager* manager = Host().GetStateInfoManagerPtr();
+    const IStateInfoManager* manager = Host().GetStateInfoManagerPtr();
     ASSERT_THAT(manager, NotNull());
     EXPECT_EQ(Engine().GetStateInfoManager().get(), manager);
     EXPECT_EQ(Host().GetStateInfoManagerPtr(), manager);
@@ -68,7 +68,7 @@ TEST_F(FacadeEngine, AnOptionAliasMakesTheEngineAndTheManagerAndTheFirstPairStay
     Host().AddOptionConstrAlias(sides, ValueId(VAL_SIDES_ONE_SIDED), bin, ValueId(VAL_OUTPUT_BIN_TOP));
     Host().AddOptionConstrAlias(sides, ValueId(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE), bin, ValueId(VAL_OUTPUT_BIN_TOP));
 
-    auto* manager = static_cast<StateInfoManagerMkII*>(Host().GetStateInfoManagerPtr());
+    const auto* manager = static_cast<const StateInfoManagerMkII*>(Host().GetStateInfoManagerPtr());
     ASSERT_THAT(manager, NotNull());
     EXPECT_THAT(manager->FindOptionConstraintAlias(bin, ValueId(VAL_OUTPUT_BIN_TOP)),
                 Pointee(Pair(sides, ValueId(VAL_SIDES_ONE_SIDED))));
