@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OfficePrinterHost.h"
+#include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
 #include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
@@ -94,8 +95,9 @@ std::string Sides(FeatureServices& services) {
     return Text(services.GetOptionFeature(FEAT_SIDES_IMAGED));
 }
 
-/// The options as a dialog lists them, a greyed one in brackets, and what the information buttons explain.
-void PrintOptions(const OptionFeatureRef& option) {
+/// The options as a dialog lists them, a greyed one in brackets, and what the information buttons explain; returns the
+/// first explanation, if any.
+std::string PrintOptions(const OptionFeatureRef& option) {
     const std::unique_ptr<const OptionCapability> options = option.GetOptionCapabilities();
     std::string shown;
     std::string explained;
@@ -112,6 +114,7 @@ void PrintOptions(const OptionFeatureRef& option) {
     if (!explained.empty()) {
         std::printf("    why: %s\n", explained.c_str());
     }
+    return explained;
 }
 
 /// Gives a special page, or the host collection of one, a colour of paper.
@@ -225,8 +228,9 @@ int main() {
     host.NotifyObservers();
     listener.Report();
     std::printf("    sides %s\n", Sides(host).c_str());
-    PrintOptions(host.GetOptionFeature(FEAT_SIDES_IMAGED));
+    const std::string why = PrintOptions(host.GetOptionFeature(FEAT_SIDES_IMAGED));
     Expect(Sides(host) == "one-sided", "labels make the job one-sided");
+    Expect(why == CXString(example::kOneSidedOnlyMessage).ToUtf8(), "the greyed options say why");
 
     Step("Envelopes go to the top bin.");
     mediaType.SetValue(VAL_MEDIA_TYPE_ENVELOPE);

@@ -58,7 +58,7 @@ const SettingsInstanceId& FeatureRef::GetSettingsInstanceId() const noexcept {
     return GetCurrentSettingsRef().GetSettingsContext().GetSettingsInstanceId();
 }
 
-IStateInfoManager* FeatureRef::GetStateInfoManagerPtr() const {
+const IStateInfoManager* FeatureRef::GetStateInfoManagerPtr() const {
     return GetDataModelFeatureServicesRef().GetStateInfoManagerPtr();
 }
 

@@ -48,14 +48,14 @@ void DataModelFeatureServices::InitializeConstraintEngine() {
     m_engine->Initialize();
 }
 
-IStateInfoManager& DataModelFeatureServices::GetOrCreateStateInfoManager() {
+IStateInfoManager& DataModelFeatureServices::GetOrCreateStateInfoManager() const {
     if (!m_engine->GetStateInfoManager()) {
         m_engine->SetStateInfoManager(MakeShared<StateInfoManagerMkII>(m_engine->GetHost()));
     }
     return *m_engine->GetStateInfoManager();
 }
 
-IStateInfoManager* DataModelFeatureServices::GetStateInfoManagerPtr() {
+const IStateInfoManager* DataModelFeatureServices::GetStateInfoManagerPtr() const {
     return m_engine != nullptr ? &GetOrCreateStateInfoManager() : nullptr;
 }
 

@@ -73,6 +73,9 @@ TEST_F(StateInfoManager, ItemZeroIsAnsweredByTheListsOwnStateAndTheOtherItemsByT
     EXPECT_EQ(FeatureState(FEAT_PAGE_EXCEPTION), "disabled cleared hidden priority 0");
     EXPECT_EQ(FeatureState(Item(FEAT_PAGE_EXCEPTION, 0)), "disabled cleared hidden priority 0");
     EXPECT_EQ(FeatureState(Item(FEAT_PAGE_EXCEPTION, 1)), "plain");
+    // The unspecified value is answered by the same state: one that exists is constrained at priority 0.
+    EXPECT_EQ(UnspecifiedState(Item(FEAT_PAGE_EXCEPTION, 0)), "priority 0");
+    EXPECT_EQ(UnspecifiedState(Item(FEAT_PAGE_EXCEPTION, 1)), "plain");
 }
 
 TEST_F(StateInfoManager, OnlyAnOptionStateAnswersForItsOptions) {

@@ -1,9 +1,10 @@
 // Random rule sets on the example printer, checked against a plain model of what restrictions mean.
 //
-// The seed comes from ORVANE_RULES_SEED when it is set; every failure names it.
+// The seed comes from ORVANE_RULES_SEED when it is set; each test prints it, and every failure names it.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -35,6 +36,8 @@ constexpr int kChangesPerRuleSet = 30;
 constexpr int kMostRules = 8;
 constexpr int kArbitraryRuleSets = 8;
 constexpr int kChangesPerArbitrarySet = 20;
+/// How often, at the least, a run sets a rule off and lets it go again: several hundred times for any seed tried.
+constexpr int kFewestRulesLetGo = 100;
 
 /// A job-level option feature of the model; its first option is the default.
 struct ModelFeature {
@@ -144,7 +147,11 @@ private:
 
 std::uint32_t Seed() {
     const char* given = std::getenv("ORVANE_RULES_SEED");
-    return given != nullptr ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : kDefaultSeed;
+    const std::uint32_t seed =
+        given != nullptr ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : kDefaultSeed;
+    std::printf("random rules from seed %u (ORVANE_RULES_SEED repeats a run)\n", seed);
+    testing::Test::RecordProperty("seed", std::to_string(seed));
+    return seed;
 }
 
 /// Rules from a stronger feature to a weaker one that no default triggers or violates. A feature is ruled out of one
@@ -221,6 +228,31 @@ protected:
         return true;
     }
 
+    /// A rule that nothing sets off while its target holds the option that it rules out. Setting its trigger moves the
+    /// target off that option, and taking the trigger back must give the option back. A state keeps one earlier value
+    /// for all its rules, so a rule is taken only when its trigger's two values set off no rule on another feature:
+    /// letting such a rule go could bring back an older value there.
+    static const Restriction* FindIdleRule(const std::vector<Restriction>& rules, const PlainModel& model,
+                                           const std::vector<tagValueEnum>& values, std::mt19937& random) {
+        std::vector<const Restriction*> idle;
+        for (const Restriction& rule : rules) {
+            bool alone = values[rule.target] == rule.excluded && values[rule.trigger] != rule.when &&
+                         !model.IsExcluded(rule.trigger, rule.when, values);
+            for (const Restriction& other : rules) {
+                const bool setOff =
+                    other.trigger == rule.trigger && (other.when == values[rule.trigger] || other.when == rule.when);
+                alone = alone && !(setOff && other.target != rule.target);
+            }
+            if (alone) {
+                idle.push_back(&rule);
+            }
+        }
+        if (idle.empty()) {
+            return nullptr;
+        }
+        return idle[std::uniform_int_distribution<std::size_t>(0, idle.size() - 1)(random)];
+    }
+
     /// Each option that the dialog shows greyed, against what the model rules out.
     static void ExpectGreyedAsTheModelSays(FeatureServices& dialog, const PlainModel& model,
                                            const std::vector<tagValueEnum>& values) {
@@ -237,9 +269,10 @@ protected:
     }
 };
 
-TEST_F(RandomRules, RestrictionsHoldTheLatestChangeWinsAndTheDialogGreysWhatTheyRuleOut) {
+TEST_F(RandomRules, RestrictionsHoldTheLatestChangeWinsALiftedRuleGivesBackAndTheDialogGreysWhatTheyRuleOut) {
     const std::uint32_t seed = Seed();
     std::mt19937 random(seed);
+    int letGo = 0;
     for (int set = 0; set < kRuleSets && !HasFailure(); ++set) {
         const std::vector<Restriction> rules = RandomRestrictions(random);
         std::string described;
@@ -271,8 +304,21 @@ TEST_F(RandomRules, RestrictionsHoldTheLatestChangeWinsAndTheDialogGreysWhatThey
             EXPECT_EQ(Name(values[feature]), Name(value)) << "the user's value is kept";
             EXPECT_TRUE(QueuesAreEmpty(host));
             ExpectGreyedAsTheModelSays(host, model, values);
+
+            if (const Restriction* idle = FindIdleRule(rules, model, values, random)) {
+                ++letGo;
+                SCOPED_TRACE("then " + Describe(*idle) + " set off and let go");
+                const tagValueEnum before = values[idle->trigger];
+                Choose(host, idle->trigger, idle->when);
+                EXPECT_NE(Name(Values(host)[idle->target]), Name(idle->excluded));
+                Choose(host, idle->trigger, before);
+                const std::vector<tagValueEnum> after = Values(host);
+                EXPECT_EQ(Name(after[idle->target]), Name(idle->excluded)) << "the rule gives back what it took";
+                EXPECT_THAT(model.Violations(after), testing::IsEmpty());
+            }
         }
     }
+    EXPECT_GE(letGo, kFewestRulesLetGo) << "seed " << seed;
 }
 
 // Such rules may contradict each other; all that can be asked is that every cycle ends in the same offered values.

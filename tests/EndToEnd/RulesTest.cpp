@@ -6,6 +6,14 @@
 
 #include "OfficePrinterRules.h"
 #include "Testing/HostFixture.h"
+#include "orvane/Capabilities/DataSource.h"
+#include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgGenerator.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgRequest.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 
@@ -124,6 +132,99 @@ TEST_F(Rules, AResetToTheDefaultsIsNotTakenBackByTheRuleItLifts) {
     EXPECT_EQ(Value(kMediaType), "stationery");
     EXPECT_EQ(Value(kSides), "one-sided");
     EXPECT_EQ(Shown(kSides), "one-sided two-sided-long-edge two-sided-short-edge");
+}
+
+TEST_F(Rules, OnceThePreviousValuesAreClearedALiftedRestrictionLeavesWhatItChanged) {
+    Choose(kSides, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    Choose(kMediaType, VAL_MEDIA_TYPE_LABELS);
+    ASSERT_EQ(Value(kSides), "one-sided");
+
+    Host().ClearPrevious();
+    Choose(kMediaType, VAL_MEDIA_TYPE_STATIONERY);
+    EXPECT_EQ(Value(kSides), "one-sided");
+    EXPECT_EQ(Shown(kSides), "one-sided two-sided-long-edge two-sided-short-edge");
+}
+
+constexpr const wchar_t* kFeedMessage = L"Envelopes are fed short edge first.";
+
+/// Asks the button of the context-based restrictions for the feed text; its generator writes it once for any number
+/// of requests.
+class FeedRequest final : public IConstraintMsgRequest {
+public:
+    FeedRequest() noexcept : IConstraintMsgRequest(CONSTRAINT_MSG_TYPE_CBR) {}
+    bool IsEqual(const IConstraintMsgRequest& /*other*/) const override { return true; }
+    bool IsLessThan(const IConstraintMsgRequest& /*other*/) const override { return false; }
+};
+
+class FeedMessages final : public IConstraintMsgGenerator {
+public:
+    FeedMessages() noexcept : IConstraintMsgGenerator(CONSTRAINT_MSG_TYPE_CBR) {}
+    void GenerateMsg(CXString& text, const Requests& /*requests*/) const override { text += kFeedMessage; }
+    bool IsEqual(const IConstraintMsgGenerator& /*other*/) const override { return true; }
+    bool IsLessThan(const IConstraintMsgGenerator& /*other*/) const override { return false; }
+};
+
+/// On envelopes the sides control is hidden, and the short-edge option is ruled out with a restriction text.
+class EnvelopeFeedSource final : public DataSource {
+public:
+    EnvelopeFeedSource() : DataSource(kPriority) {}
+    CXString GetDataSourceDebugDisplay() const override { return L"EnvelopeFeedSource"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        IConstraintsIntegratorMkII& rules = integrator.GetConstraintsIntegrator();
+        rules.RegisterConstraintMsgGenerator(MakeShared<FeedMessages>());
+        ConstraintMkIIOptions options(ConstraintMkIIOptions::DBE_DISABLE_CONTROLS_AND_HIDE);
+        options.SetConstraintMsgRequest(MakeShared<FeedRequest>());
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(ConstrainableFeature(kMediaType), EQUAL_TO, VAL_MEDIA_TYPE_ENVELOPE),
+            Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_SHORT_EDGE), options));
+    }
+
+private:
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+/// The flags that are set, a priority other than the unconstrained one, and the texts that are not empty.
+std::string Describe(const InterpretedState& state) {
+    std::string text;
+    text += state.IsDisabled() ? " disabled" : "";
+    text += state.IsCleared() ? " cleared" : "";
+    text += state.IsHidden() ? " hidden" : "";
+    if (state.GetMaxConstrainingFeatPriority() != kUnconstrainedPriority) {
+        text += " priority " + std::to_string(state.GetMaxConstrainingFeatPriority());
+    }
+    text += state.GetInfoBtnMsg().IsEmpty() ? "" : " info: " + state.GetInfoBtnMsg().ToUtf8();
+    text += state.GetCbrBtnMsg().IsEmpty() ? "" : " restriction: " + state.GetCbrBtnMsg().ToUtf8();
+    return text.empty() ? "plain" : text.substr(1);
+}
+
+TEST(RulesExplained, AHidingRuleHidesTheControlAndEachButtonExplainsTheRulesOfItsKind) {
+    EnvelopeFeedSource source;
+    example::OfficePrinterHost host({&source});
+    const auto states = [&] {
+        const std::unique_ptr<const OptionCapability> sides = host.GetOptionFeature(kSides).GetOptionCapabilities();
+        std::vector<std::string> described{Describe(sides->GetInterpretedState())};
+        for (std::int32_t i = 0; i < sides->GetNumberOfValues(); ++i) {
+            described.push_back(
+                Describe(sides->GetOptionWithState(static_cast<std::uint32_t>(i)).GetInterpretedState()));
+        }
+        EXPECT_TRUE(sides->GetCombinedOptionInfoButtonMsg().IsEmpty());
+        EXPECT_TRUE(sides->GetCombinedOptionCbrButtonMsg().IsEmpty());
+        return described;
+    };
+    const std::string oneSidedOnly = CXString(example::kOneSidedOnlyMessage).ToUtf8();
+    const std::string feed = CXString(kFeedMessage).ToUtf8();
+
+    host.GetOptionFeature(kMediaType).SetValue(ValueId(VAL_MEDIA_TYPE_ENVELOPE));
+    host.NotifyObservers();
+    // The printer's own rule greys options only, so only the hiding rule speaks for the whole control.
+    EXPECT_THAT(states(), testing::ElementsAre("disabled hidden priority 0 restriction: " + feed, "plain",
+                                               "disabled info: " + oneSidedOnly,
+                                               "disabled info: " + oneSidedOnly + " restriction: " + feed));
+
+    host.GetOptionFeature(kMediaType).SetValue(ValueId(VAL_MEDIA_TYPE_STATIONERY));
+    host.NotifyObservers();
+    EXPECT_THAT(states(), testing::ElementsAre("priority 0", "plain", "plain", "plain"));
 }
 
 }  // namespace

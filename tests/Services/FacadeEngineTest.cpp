@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Capabilities/BareHostFixture.h"
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 #include "orvane/ConstraintEngine/Runtime/StateInfoManagerMkII.h"
 
 namespace orvane {
@@ -28,10 +31,28 @@ TEST_F(FacadeEngine, TheEngineIsMadeOnceAndItsStateInfoManagerOnTheFirstRequest)
     EXPECT_EQ(&Host().GetConstraintsIntegrator(), &integrator);
     EXPECT_FALSE(Engine().GetStateInfoManager());
 
-    IStateInfoManager* manager = Host().GetStateInfoManagerPtr();
+    const IStateInfoManager* manager = Host().GetStateInfoManagerPtr();
     ASSERT_THAT(manager, NotNull());
     EXPECT_EQ(Engine().GetStateInfoManager().get(), manager);
     EXPECT_EQ(Host().GetStateInfoManagerPtr(), manager);
+}
+
+TEST_F(FacadeEngine, TheStartNumbersTheTrackedPathsAndExpandsTheDefinitionsOnce) {
+    Host().GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+        Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED),
+        Condition(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP), ConstraintMkIIOptions()));
+    const SettingIdentifier sides(FEAT_SIDES_IMAGED);
+    ASSERT_EQ(Engine().GetSettingIdentifierIndex(sides), 0U);
+
+    Host().InitializeConstraintEngine();
+    ASSERT_TRUE(Engine().IsInitialized());
+    const std::uint32_t number = Engine().GetSettingIdentifierIndex(sides);
+    EXPECT_NE(number, 0U);
+    EXPECT_EQ(Engine().GetConstraints().size(), 1U);
+
+    Host().InitializeConstraintEngine();
+    EXPECT_EQ(Engine().GetSettingIdentifierIndex(sides), number);
+    EXPECT_EQ(Engine().GetConstraints().size(), 1U);
 }
 
 TEST_F(FacadeEngine, AnEmptyConstraintDocumentMakesTheEngineAndAddsNothing) {
@@ -47,7 +68,7 @@ TEST_F(FacadeEngine, AnOptionAliasMakesTheEngineAndTheManagerAndTheFirstPairStay
     Host().AddOptionConstrAlias(sides, ValueId(VAL_SIDES_ONE_SIDED), bin, ValueId(VAL_OUTPUT_BIN_TOP));
     Host().AddOptionConstrAlias(sides, ValueId(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE), bin, ValueId(VAL_OUTPUT_BIN_TOP));
 
-    auto* manager = static_cast<StateInfoManagerMkII*>(Host().GetStateInfoManagerPtr());
+    const auto* manager = static_cast<const StateInfoManagerMkII*>(Host().GetStateInfoManagerPtr());
     ASSERT_THAT(manager, NotNull());
     EXPECT_THAT(manager->FindOptionConstraintAlias(bin, ValueId(VAL_OUTPUT_BIN_TOP)),
                 Pointee(Pair(sides, ValueId(VAL_SIDES_ONE_SIDED))));

@@ -69,7 +69,7 @@ public:
                                                    std::vector<SettingIdentifier>& contexts) = 0;
     virtual bool IsFeatureStateOnly(const SettingIdentifier& setting) const = 0;
     /// What the rules say about each setting; null in a data model without rules.
-    virtual IStateInfoManager* GetStateInfoManagerPtr() = 0;
+    virtual const IStateInfoManager* GetStateInfoManagerPtr() const = 0;
 
     /// Replaces the target's settings of the group by the current ones, specified or not.
     virtual void AssignCurrentSettingsToThisSettings(Settings& target, FeaturesParticipatingInFormatEnum group,

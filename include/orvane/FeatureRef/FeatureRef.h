@@ -129,7 +129,7 @@ protected:
     CapabilitiesManager& GetCapabilitiesRef() const noexcept { return m_components.GetCapabilitiesManager(); }
     DefaultSettings& GetDefaultSettingsRef() const noexcept { return m_components.GetDefaultSettings(); }
     /// Null while there is no rule engine.
-    IStateInfoManager* GetStateInfoManagerPtr() const;
+    const IStateInfoManager* GetStateInfoManagerPtr() const;
 
     /// The default of the setting from the active defaults, or null.
     std::unique_ptr<AttributeValue> FindDefaultAttributeValue() const;

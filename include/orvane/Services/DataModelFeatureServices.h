@@ -140,7 +140,7 @@ public:
     /// Creates the engine; what the document gets wrong is reported and passed over.
     void ImportXmlConstraints(const CPString& text) override;
     /// Null while there is no engine; afterwards always the same manager, created on the first request.
-    IStateInfoManager* GetStateInfoManagerPtr() override;
+    const IStateInfoManager* GetStateInfoManagerPtr() const override;
     void AddOptionConstrAlias(const SettingIdentifier& setting, const ValueId& option,
                               const SettingIdentifier& aliasSetting, const ValueId& aliasOption) override;
     /// False only for a document-only feature while the data model runs in device mode.
@@ -288,7 +288,7 @@ private:
         AttributeTranslatorForXml::SpecifiedStateEncodingPolicyEnum specifiedPolicy,
         AttributeTranslatorForXml::SyntaxEncodingPolicyEnum syntaxPolicy);
     /// The engine's manager of interpreted states, made on the first request; the engine must exist.
-    IStateInfoManager& GetOrCreateStateInfoManager();
+    IStateInfoManager& GetOrCreateStateInfoManager() const;
 
     FeatureChangeObserverManager m_featureChanges{L"DataModelFeatureChangeObserverManager"};
     EventObserverManager m_events{L"DataModelEventObserverManager"};
