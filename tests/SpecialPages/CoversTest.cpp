@@ -9,6 +9,7 @@
 
 #include "SpecialPagesFixture.h"
 #include "orvane/Capabilities/DefaultSettings.h"
+#include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Platform/Dimension.h"
 
 namespace orvane {
@@ -252,6 +253,24 @@ TEST_F(CoversFixture, APaperSizeGoesOnlyToPresentCoversAndWhenAskedOnlyToBlankOn
     covers.Obsolete_EnsurePaperSizeIsSpecified(width, height, /*onlyBlankCovers=*/false);
     EXPECT_EQ(widthOf(FEAT_FRONT_COVER), 21000.0);
     EXPECT_EQ(widthOf(FEAT_BACK_COVER), 0.0) << "The job has no back cover.";
+}
+
+TEST_F(CoversFixture, CoversOfSettingsPreparedForExportDoNotFollowTheirOptions) {
+    EventObserverManager events{L"Events of the copies"};
+    for (const auto& [instance, follows] : {std::pair{SETTINGS_FOR_EXPORT, false}, std::pair{SETTINGS_TEMP, true}}) {
+        const std::unique_ptr<Settings> copy = Settings::CreateSettingsCopyWithDifferentContext(
+            SettingsContext(instance, Host().GetFeatureChangeObserverManagerRef(), events, Host(),
+                            /*listOfFeaturesNotifier=*/nullptr, &Host(), &Capabilities(), /*upgradeServices=*/nullptr,
+                            /*exportServices=*/nullptr, /*allowParentsToBeUnspecifiedOnImport=*/true,
+                            IOECONTEXT_EXCLUSIVE, /*allowNewAttributes=*/true, /*isReadOnly=*/false,
+                            DEFAULT_SETTINGS_ACTIVE),
+            Current(), /*byImport=*/false);
+        ::orvane::Covers covers(Capabilities(), Host(), *copy);
+        copy->SetOptionValue(FEAT_COVER_OPTIONS, VAL_COVER_FRONT_ONLY);
+        Host().NotifyObservers();
+        EXPECT_EQ(copy->IsSpecified(FEAT_FRONT_COVER), follows) << instance;
+        covers.UnregisterForChangeNotifications();
+    }
 }
 
 }  // namespace
