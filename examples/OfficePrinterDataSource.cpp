@@ -49,11 +49,23 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
         FEAT_JOB,
         {FEAT_COPIES, FEAT_SIDES_IMAGED, FEAT_COLLATION, FEAT_OUTPUT_DESTINATION, FEAT_PRINTER_RESOLUTION,
          FEAT_PAGE_RANGE, FEAT_FINISHINGS, FEAT_JOB_NAME, FEAT_USE_DOC_NAME_AS_JOB, FEAT_MEDIA_COL, FEAT_PAGE_EXCEPTION,
-         FEAT_PAGE_EXCEPTION_CONTEXT, FEAT_JOB_HOLD_UNTIL_TIME, FEAT_ACCT_USER_ID_PASSCODE},
+         FEAT_PAGE_EXCEPTION_CONTEXT, FEAT_PAGE_INSERT, FEAT_PAGE_INSERT_CONTEXT, FEAT_FRONT_COVER, FEAT_BACK_COVER,
+         FEAT_COVER_OPTIONS, FEAT_JOB_HOLD_UNTIL_TIME, FEAT_ACCT_USER_ID_PASSCODE},
         /*merge=*/false);
     // A page of the job may be printed on another medium; what it may take is what the job may take. The context holds
     // the defaults of every such page.
     capabilities.AddListOfFeaturesSupportedCapability(FEAT_PAGE_EXCEPTION, {FEAT_MEDIA_COL}, /*merge=*/false);
+    // Sheets inserted into the job, and its covers, take any medium of the job. The library has already given an
+    // insert its locations, whose defaults the context of the locations holds; an insert also keeps the number of
+    // sheets that the user asked for.
+    capabilities.AddListOfFeaturesSupportedCapability(
+        FEAT_PAGE_INSERT, {FEAT_MEDIA_COL, FEAT_PAGE_INSERTS_COUNT, FEAT_PAGE_INSERTS_PAGES_CONTEXT}, /*merge=*/true);
+    capabilities.AddListOfFeaturesSupportedCapability(FEAT_FRONT_COVER, {FEAT_MEDIA_COL}, /*merge=*/false);
+    capabilities.AddListOfFeaturesSupportedCapability(FEAT_BACK_COVER, {FEAT_MEDIA_COL}, /*merge=*/false);
+    capabilities.AddOptionsCapability(FEAT_COVER_OPTIONS,
+                                      {VAL_COVER_OPTION_NONE, VAL_COVER_FRONT_ONLY, VAL_COVER_BACK_ONLY,
+                                       VAL_COVER_BOTH_SAME, VAL_COVER_BOTH_DIFFERENT},
+                                      /*merge=*/false);
     capabilities.AddListOfFeaturesRequiredCapability(FEAT_JOB, {FEAT_SIDES_IMAGED}, /*merge=*/false);
     capabilities.AddIntegerRangeCapability(FEAT_COPIES, 1, kMostCopies);
     capabilities.AddOptionsCapability(

@@ -55,11 +55,13 @@ OfficePrinterHost::~OfficePrinterHost() {
     }
 }
 
+/// A context feature holds the defaults of every item of its list, and a job never holds one: a new item of a list
+/// takes its defaults without it.
 Settings OfficePrinterHost::MakeCurrentSettings() {
     return Settings(SettingsContext(SETTINGS_CURRENT, GetFeatureChangeObserverManagerRef(),
                                     GetEventObserverManagerRef(), *this, /*listOfFeaturesNotifier=*/nullptr, this,
                                     &m_capabilities, &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
-                                    /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
+                                    /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_EXCLUSIVE,
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
 }
 

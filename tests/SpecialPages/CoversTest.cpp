@@ -1,10 +1,16 @@
 #include "orvane/SpecialPages/Covers.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
+#include "orvane/Capabilities/DefaultSettings.h"
+#include "orvane/Notifications/EventObserverManager.h"
+#include "orvane/Platform/Dimension.h"
 
 namespace orvane {
 namespace {
@@ -22,6 +28,17 @@ protected:
         ValueId options;
         Current().GetOptionValue(FEAT_COVER_OPTIONS, options);
         return options.GetValueEnumString().ToUtf8();
+    }
+
+    static SettingIdentifier TypeOf(tagFeatureEnum cover) { return SettingIdentifier(cover, FEAT_COVER_TYPE); }
+
+    /// Lets each cover take the given types of cover.
+    void AllowCoverTypes(const std::vector<ValueId>& front, const std::vector<ValueId>& back) {
+        for (const auto& [cover, types] : {std::pair{FEAT_FRONT_COVER, front}, std::pair{FEAT_BACK_COVER, back}}) {
+            Capabilities().AddFeatureSupportedCapability(cover, FEAT_COVER_TYPE, /*merge=*/true);
+            Capabilities().AddOptionsCapability(TypeOf(cover), types, /*merge=*/false);
+        }
+        Host().NotifyObservers();
     }
 
     /// "front blue, back yellow", a cover named only when it is specified.
@@ -137,6 +154,123 @@ TEST_F(CoverOptions, DeletingACoverLeavesTheOther) {
     Services().DeleteCover(Services().GetCovers().GetBackCover());
     EXPECT_EQ(Options(), "VAL_COVER_OPTION_NONE");
     EXPECT_EQ(Summary(), "");
+}
+
+TEST_F(CoverOptions, DeletingACoverOfTheDefaultsLeavesTheJobsCover) {
+    SetColor(FEAT_FRONT_COVER, kYellow);
+    Settings& defaults = Defaults().GetSettings(DEFAULT_SETTINGS_ACTIVE);
+    defaults.SetOptionValue(ColorOf(FEAT_FRONT_COVER), kBlue);
+    defaults.SetOptionValue(FEAT_COVER_OPTIONS, VAL_COVER_FRONT_ONLY);
+    const std::unique_ptr<SpecialPagesServices> services = Host().CreateSpecialPagesServices(SETTINGS_DEFAULT);
+    services->DeleteCover(services->GetCovers().GetFrontCover());
+
+    EXPECT_FALSE(defaults.IsSpecified(FEAT_FRONT_COVER));
+    ValueId color;
+    EXPECT_EQ(defaults.GetOptionValue(ColorOf(FEAT_FRONT_COVER), color), Settings::SSET_UNSPECIFIED);
+    EXPECT_EQ(color, ValueId(kBlue)) << "The defaults' own default is what they hold.";
+    EXPECT_EQ(defaults.GetOptionValueAsSimpleValueEnum(FEAT_COVER_OPTIONS), VAL_COVER_OPTION_NONE);
+    EXPECT_EQ(Covers(), "front yellow");
+}
+
+TEST_F(CoverOptions, CoversWhoseTypesFitOnlyTheirOwnSideAreTheSameOnlyOnAFoldedSheet) {
+    AllowCoverTypes({VAL_COVER_PRINT_FRONT, VAL_COVER_PRINT_BOTH}, {VAL_COVER_PRINT_NONE, VAL_COVER_PRINT_BACK});
+    const SettingIdentifier foldType(FEAT_FINISHINGS_COLLECTION, FEAT_BOOKLET_MAKING, FEAT_BOOKLET_FOLD_TYPE);
+    const struct {
+        SettingIdentifier setting;
+        tagValueEnum value;
+        bool same;
+    } cases[] = {
+        {FEAT_BOOKLET, VAL_BOOKLET_OFF, false},
+        {FEAT_BOOKLET, VAL_BOOKLET_ON, true},
+        {FEAT_FINISHING_FOLD, VAL_FINISHING_BI_FOLD_MULTI_PO, true},
+        {FEAT_FINISHING_BOOKLET, VAL_FINISHING_BOOKLET_FOLD, true},
+        {FEAT_FINISHING_BOOKLET, VAL_FINISHING_BOOKLET_FOLD_STAPLE, true},
+        {foldType, VAL_BOOKLET_FOLD_N_CONVEX, true},
+    };
+    for (const auto& [setting, value, same] : cases) {
+        SetOptions(VAL_COVER_BOTH_DIFFERENT);
+        Current().SetOptionValue(TypeOf(FEAT_FRONT_COVER), VAL_COVER_PRINT_FRONT);
+        Current().SetOptionValue(TypeOf(FEAT_BACK_COVER), VAL_COVER_PRINT_BACK);
+        SetColor(FEAT_FRONT_COVER, kBlue);
+        SetColor(FEAT_BACK_COVER, kBlue);
+        Current().SetOptionValue(setting, value);
+        ASSERT_EQ(Current().GetOptionValueAsSimpleValueEnum(setting), value);
+
+        // Covers that are not the same are made so: the front goes onto the back, which takes a type of its own.
+        SetOptions(VAL_COVER_BOTH_SAME);
+        EXPECT_EQ(Current().GetOptionValueAsSimpleValueEnum(TypeOf(FEAT_BACK_COVER)),
+                  same ? VAL_COVER_PRINT_BACK : VAL_COVER_PRINT_NONE)
+            << setting.GetDumpDisplayString().ToUtf8() << " " << value;
+        Current().SetIsSpecified(setting, false);
+    }
+}
+
+TEST_F(CoverOptions, CoversWhoseTypesFitBothSidesAreNeverTheSameWhenTheTypesDiffer) {
+    AllowCoverTypes({VAL_COVER_PRINT_FRONT, VAL_COVER_PRINT_BACK, VAL_COVER_PRINT_BOTH},
+                    {VAL_COVER_PRINT_FRONT, VAL_COVER_PRINT_BACK});
+    SetOptions(VAL_COVER_BOTH_DIFFERENT);
+    Current().SetOptionValue(TypeOf(FEAT_FRONT_COVER), VAL_COVER_PRINT_FRONT);
+    Current().SetOptionValue(TypeOf(FEAT_BACK_COVER), VAL_COVER_PRINT_BACK);
+    Current().SetOptionValue(FEAT_BOOKLET, VAL_BOOKLET_ON);
+    SetOptions(VAL_COVER_BOTH_SAME);
+    EXPECT_EQ(Current().GetOptionValueAsSimpleValueEnum(TypeOf(FEAT_BACK_COVER)), VAL_COVER_PRINT_FRONT);
+}
+
+TEST_F(CoversFixture, MediaIsCopiedBetweenSpecialPagesOnlyWhileBothCoversWereLastOffered) {
+    SetColor(FEAT_FRONT_COVER, kBlue);
+    const SettingIdentifier exception = PrepareException(kYellow);
+    Services().CopyMediaSettings(FEAT_FRONT_COVER, exception);
+    EXPECT_EQ(ColorName(exception), "blue");
+
+    Capabilities().AddListOfFeaturesSupportedCapability(
+        SettingIdentifier(),
+        {FEAT_COPIES, FEAT_FRONT_COVER, FEAT_COVER_OPTIONS, FEAT_PAGE_EXCEPTION, FEAT_SIDES_IMAGED},
+        /*merge=*/false);
+    Host().NotifyObservers();
+    SetColor(exception, kYellow);
+    Services().CopyMediaSettings(FEAT_FRONT_COVER, exception);
+    EXPECT_EQ(ColorName(exception), "yellow");
+}
+
+TEST_F(CoversFixture, APaperSizeGoesOnlyToPresentCoversAndWhenAskedOnlyToBlankOnes) {
+    SetColor(FEAT_FRONT_COVER, kBlue);
+    Current().SetOptionValue(TypeOf(FEAT_FRONT_COVER), VAL_COVER_PRINT_FRONT);
+    Host().NotifyObservers();
+    ASSERT_EQ(Options(), "VAL_COVER_FRONT_ONLY");
+    const Dimension width(21000, Dimension::kHundredthsOfAMillimetre);
+    const Dimension height(29700, Dimension::kHundredthsOfAMillimetre);
+    const auto widthOf = [&](tagFeatureEnum cover) {
+        Dimension stored;
+        return Current().GetDimensionValue(SettingIdentifier(cover, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_X),
+                                           stored) == Settings::SSET_SPECIFIED
+                   ? stored.GetDoubleValue(Dimension::kHundredthsOfAMillimetre, 0)
+                   : 0.0;
+    };
+
+    ::orvane::Covers covers(Capabilities(), Host(), Current());
+    covers.Obsolete_EnsurePaperSizeIsSpecified(width, height, /*onlyBlankCovers=*/true);
+    EXPECT_EQ(widthOf(FEAT_FRONT_COVER), 0.0) << "The front cover prints.";
+    covers.Obsolete_EnsurePaperSizeIsSpecified(width, height, /*onlyBlankCovers=*/false);
+    EXPECT_EQ(widthOf(FEAT_FRONT_COVER), 21000.0);
+    EXPECT_EQ(widthOf(FEAT_BACK_COVER), 0.0) << "The job has no back cover.";
+}
+
+TEST_F(CoversFixture, CoversOfSettingsPreparedForExportDoNotFollowTheirOptions) {
+    EventObserverManager events{L"Events of the copies"};
+    for (const auto& [instance, follows] : {std::pair{SETTINGS_FOR_EXPORT, false}, std::pair{SETTINGS_TEMP, true}}) {
+        const std::unique_ptr<Settings> copy = Settings::CreateSettingsCopyWithDifferentContext(
+            SettingsContext(instance, Host().GetFeatureChangeObserverManagerRef(), events, Host(),
+                            /*listOfFeaturesNotifier=*/nullptr, &Host(), &Capabilities(), /*upgradeServices=*/nullptr,
+                            /*exportServices=*/nullptr, /*allowParentsToBeUnspecifiedOnImport=*/true,
+                            IOECONTEXT_EXCLUSIVE, /*allowNewAttributes=*/true, /*isReadOnly=*/false,
+                            DEFAULT_SETTINGS_ACTIVE),
+            Current(), /*byImport=*/false);
+        ::orvane::Covers covers(Capabilities(), Host(), *copy);
+        copy->SetOptionValue(FEAT_COVER_OPTIONS, VAL_COVER_FRONT_ONLY);
+        Host().NotifyObservers();
+        EXPECT_EQ(copy->IsSpecified(FEAT_FRONT_COVER), follows) << instance;
+        covers.UnregisterForChangeNotifications();
+    }
 }
 
 }  // namespace

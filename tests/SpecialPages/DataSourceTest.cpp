@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
@@ -30,6 +33,41 @@ TEST_F(PresenceFlags, AChangeInsideAnExceptionLeavesTheFlagAlone) {
     bool present = true;
     Current().GetBooleanValue(FEAT_ONE_OR_MORE_EXCEPTIONS, present);
     EXPECT_FALSE(present);
+}
+
+TEST_F(PresenceFlags, ThePrintersInsertsTakeTheirLocationDefaultsAndRaiseTheInsertFlags) {
+    const SettingIdentifier defaults(FEAT_PAGE_INSERT_CONTEXT, FEAT_PAGE_INSERTS_PAGES_CONTEXT);
+    std::int32_t afterPage = 0;
+    EXPECT_EQ(Defaults()
+                  .GetSettings(DEFAULT_SETTINGS_ACTIVE)
+                  .GetIntegerValue(SettingIdentifier(defaults, FEAT_PAGE_INSERTS_AFTER), afterPage),
+              Settings::SSET_SPECIFIED);
+    EXPECT_EQ(afterPage, 1);
+
+    const SettingIdentifier host = PrepareInsert(kBlue, 2);
+    for (const SettingIdentifier& member : Current().GetSettingIdWithContextChildren(host)) {
+        EXPECT_NE(member.GetLeafFeatureEnum(), FEAT_PAGE_INSERTS_PAGES_CONTEXT) << "A job holds no defaults.";
+    }
+    Services().AddInserts({0, 5}, host);
+    EXPECT_EQ(Summary(), "after 0 blue, after 5 blue");
+    for (const tagFeatureEnum flag : {FEAT_ONE_OR_MORE_INSERTS, FEAT_INSERT_BEFORE_FIRST_PAGE}) {
+        bool present = false;
+        EXPECT_EQ(Current().GetBooleanValue(flag, present), Settings::SSET_SPECIFIED);
+        EXPECT_TRUE(present) << flag;
+    }
+}
+
+TEST_F(PresenceFlags, TheCoversAndInsertsOfAJobPassTheChecksOfThePrinter) {
+    SetColor(FEAT_FRONT_COVER, kBlue);
+    AddInsert({3}, kBlue);
+    const std::string pages = Summary();
+    EXPECT_EQ(pages, "front cover, after 3 blue");
+    EXPECT_TRUE(Host().ExecuteCapabilitiesValidationOnCurrentSettings(
+        FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
+    EXPECT_TRUE(
+        Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Summary(), pages);
 }
 
 }  // namespace

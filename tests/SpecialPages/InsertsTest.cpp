@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 
 #include "SpecialPagesFixture.h"
 #include "Testing/RecordingObserver.h"
+#include "orvane/Attributes/ListOfAttributes.h"
+#include "orvane/Attributes/ListOfValues.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/SpecialPages/InsertItem.h"
@@ -91,8 +94,12 @@ TEST_F(Inserts, AnOlderInsertIsConvertedWhenRead) {
 
 TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
     AddInsert({1}, kBlue);
-    const SettingIdentifier entry(SettingIdentifier(FEAT_PAGE_INSERT, 1), FEAT_PAGE_INSERTS_PAGES_COL, 0);
-    Current().SetIsSpecified(entry, true, true);
+    // An insert whose one location a foreign document left empty; a location made here takes the printer's defaults.
+    auto insert = std::make_unique<ListOfAttributes>();
+    auto& locations = static_cast<ListOfValues&>(
+        insert->AddListAttribute(FeatureId(FEAT_PAGE_INSERTS_PAGES_COL), AttributeValue::AVTE_LISTOFVALUES));
+    locations.AddAttributeValue(std::make_unique<ListOfAttributes>());
+    Current().SetValue(SettingIdentifier(FEAT_PAGE_INSERT, 1), std::move(insert));
     StoreColor(1, kYellow);
     Services().ReinitializeFromSettings();
     EXPECT_EQ(Summary(), "after 1 blue, after 1 yellow");

@@ -213,9 +213,17 @@ protected:
                 EXPECT_EQ(numbers[place], static_cast<std::int32_t>(place)) << "after page " << page;
             }
         }
-        bool present = false;
-        Current().GetBooleanValue(FEAT_ONE_OR_MORE_EXCEPTIONS, present);
-        EXPECT_EQ(present, !m_model.exceptions.empty());
+        const bool anyInsert =
+            std::ranges::any_of(m_model.inserts, [](const auto& after) { return !after.second.empty(); });
+        const auto before = m_model.inserts.find(0);
+        const bool beforePageOne = before != m_model.inserts.end() && !before->second.empty();
+        for (const auto& [flag, expected] : {std::pair{FEAT_ONE_OR_MORE_EXCEPTIONS, !m_model.exceptions.empty()},
+                                             std::pair{FEAT_ONE_OR_MORE_INSERTS, anyInsert},
+                                             std::pair{FEAT_INSERT_BEFORE_FIRST_PAGE, beforePageOne}}) {
+            bool present = !expected;
+            Current().GetBooleanValue(flag, present);
+            EXPECT_EQ(present, expected) << flag;
+        }
     }
 
     std::mt19937 m_random;
