@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct Edit {
     const char* after;
     bool removedAPage;
 };
+
+// Names each row by what it does, so that the test's name is readable and the same on every run.
+void PrintTo(const Edit& edit, std::ostream* stream) {
+    *stream << (*edit.before != '\0' ? edit.before : "nothing") << (edit.add ? " + " : " - ") << edit.range;
+}
 
 class PageRangeEdits : public testing::TestWithParam<Edit> {};
 
