@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
+#include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
@@ -17,11 +18,6 @@ ConditionStateEnum StateOfComparison(ComparisonResultEnum result) {
         case COMPARISON_HOLDS_BY_JOB_LEVEL_VALUE: return CONDITION_STATE_TRUE_BY_JOB_LEVEL_VALUE;
         default: return CONDITION_STATE_FALSE;
     }
-}
-
-bool IsUnspecifiedOption(const AttributeValue& value) {
-    const OptionValue* option = value.As<OptionValue>();
-    return option != nullptr && !option->IsSpecified();
 }
 
 /// The state that a capability restriction asks the feature's value to take once its capabilities are narrowed.
@@ -150,7 +146,7 @@ void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFe
     // Equality with a value is false while the feature is unspecified, inequality true; the other way round for
     // the unspecified value itself.
     const bool equality = GetComparisonEnum() == EQUAL_TO || GetComparisonEnum() == CONTAINS;
-    const bool unspecified = m_value->GetAttributeValueType() == AVTE_OPTION && IsUnspecifiedOption(*m_value);
+    const bool unspecified = feature_state::IsUnspecifiedOption(*m_value);
     SetTreatmentOfUnspecified(equality == unspecified ? ConditionOptions::OR_VALUE_IS_UNSPECIFIED
                                                       : ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED);
 }
