@@ -279,5 +279,43 @@ TEST_F(FeatureStateBase, TheUnspecifiedValueIsDisabledByWhatRulesItOut) {
     EXPECT_EQ(interpreted->GetCbrBtnMsg().ToUtf8(), "needed x1");
 }
 
+TEST_F(FeatureStateBase, ARefreshQueuesTheSpecialPagesWithoutAValueInAnExistingContext) {
+    const SettingIdentifier onBackCover = {FEAT_BACK_COVER, FEAT_SIDES_IMAGED};
+    const auto jobLevel = State(kSides);
+    host->jobLevels[kPrintedSides] = jobLevel;
+    host->jobLevels[onBackCover] = jobLevel;
+    // The front cover exists and has no sides of its own; the back cover does not exist.
+    auto cover = MakeShared<ListOfAttributes>();
+    cover->SetIsSpecified(true);
+    host->values[SettingIdentifier(FEAT_FRONT_COVER)] = cover;
+    Rule rule = MakeRule(FEAT_OUTPUT_DESTINATION, kSides);
+    for (const SettingIdentifier& setting : {kPrintedSides, onBackCover}) {
+        State(setting)->AddConstraintPriority(rule.get());
+    }
+    ASSERT_EQ(jobLevel->GetDependents().size(), 2u);
+
+    jobLevel->Refresh();
+
+    EXPECT_TRUE(jobLevel->IsRefreshed());
+    const FeatureInfoRunQueue& queue = host->GetRunQueues().at(rule->GetPriority());
+    EXPECT_TRUE(queue.Contains(*State(kPrintedSides)));
+    EXPECT_FALSE(queue.Contains(*State(onBackCover)));
+}
+
+TEST_F(FeatureStateBase, ARefreshForgetsThePreviousValueOnlyWhileTheUsersChangesAreTakenIn) {
+    const auto state = State(kSides);
+    host->StopTakingInUserChanges();
+    host->RunQueuedConstraints(OBSERVER_PRIORITY_CONSTRAINTS);
+    state->SetCachedPreviousValue(Option(VAL_SIDES_ONE_SIDED));
+    ASSERT_TRUE(state->GetCachedPreviousValue());
+    state->Refresh();
+    EXPECT_TRUE(state->GetCachedPreviousValue());
+
+    host->EndConstraintCycle();
+    ASSERT_TRUE(host->IsTakingInUserChanges());
+    state->Refresh();
+    EXPECT_FALSE(state->GetCachedPreviousValue());
+}
+
 }  // namespace
 }  // namespace orvane::testing_states

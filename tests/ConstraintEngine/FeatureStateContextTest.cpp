@@ -65,8 +65,11 @@ TEST_F(ContextState, ABlockedDefaultRestrictionRecordsItselfAndKeepsTheCollectio
 
     EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, byDefault));
     EXPECT_THAT(state->GetDefaultRestrictionRecords(), ElementsAre(byDefault.get()));
+    // The way back knows that the collection existed, without a copy of it.
     ASSERT_TRUE(state->GetCachedPreviousValue());
-    EXPECT_NE(state->GetCachedPreviousValue()->As<ListOfAttributes>(), nullptr);
+    const auto* existed = state->GetCachedPreviousValue()->As<BooleanValue>();
+    ASSERT_NE(existed, nullptr);
+    EXPECT_TRUE(existed->GetValue());
     EXPECT_TRUE(host->values.contains(kCover));
 }
 

@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
+#include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
@@ -19,14 +20,21 @@ ConditionStateEnum StateOfComparison(ComparisonResultEnum result) {
     }
 }
 
-bool IsUnspecifiedOption(const AttributeValue& value) {
-    const OptionValue* option = value.As<OptionValue>();
-    return option != nullptr && !option->IsSpecified();
-}
-
 /// The state that a capability restriction asks the feature's value to take once its capabilities are narrowed.
 ConditionStateEnum PlainState(ConditionStateEnum forced) {
     return forced == CONDITION_STATE_FORCED_TRUE ? CONDITION_STATE_TRUE : CONDITION_STATE_FALSE;
+}
+
+/// The option the value names, as a set of one; empty for a value that names no option.
+OrvSharedPtr<const ValSet> AsOptionSet(const AttributeValue& value) {
+    const OptionValue* option = value.As<OptionValue>();
+    const ValueId* id = option != nullptr ? option->GetValue().As<ValueId>() : nullptr;
+    if (id == nullptr) {
+        return nullptr;
+    }
+    auto values = MakeShared<ValSet>();
+    values->Add(*id);
+    return values;
 }
 
 /// Applies the options' treatment if only unsupported values are involved: true when the condition is invalid.
@@ -51,10 +59,12 @@ SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, 
 
 SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                            OrvSharedPtr<const AttributeValue> value, const ConditionOptions& options)
-    : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION), m_value(std::move(value)) {}
+    : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION),
+      m_value(std::move(value)),
+      m_valueAsSet(AsOptionSet(*m_value)) {}
 
 SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
-    : SimpleCondition(other), m_value(other.m_value) {}
+    : SimpleCondition(other), m_value(other.m_value), m_valueAsSet(other.m_valueAsSet) {}
 
 bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
@@ -70,18 +80,14 @@ bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues
             return false;  // The unspecified value is still possible.
         }
     } else {
-        const OptionValue* option = m_value->As<OptionValue>();
-        const ValueId* id = option != nullptr ? option->GetValue().As<ValueId>() : nullptr;
-        if (id == nullptr) {
+        if (!m_valueAsSet) {
             return false;
         }
-        ValSet values;
-        values.Add(*id);
         bool offersNothingElse = false;
         if (state.GetKind() == FEATURE_INFO_OPTION) {
-            offersNothingElse = static_cast<OptionBaseFeatureInfo&>(state).ValSetContainsAllValues(values);
+            offersNothingElse = static_cast<OptionBaseFeatureInfo&>(state).ValSetContainsAllValues(*m_valueAsSet);
         } else if (state.GetKind() == FEATURE_INFO_MULTI_OPTION) {
-            offersNothingElse = static_cast<MultiOptionFeatureInfo&>(state).ValSetContainsAllValues(values);
+            offersNothingElse = static_cast<MultiOptionFeatureInfo&>(state).ValSetContainsAllValues(*m_valueAsSet);
         }
         if (!offersNothingElse) {
             return false;
@@ -140,7 +146,7 @@ void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFe
     // Equality with a value is false while the feature is unspecified, inequality true; the other way round for
     // the unspecified value itself.
     const bool equality = GetComparisonEnum() == EQUAL_TO || GetComparisonEnum() == CONTAINS;
-    const bool unspecified = m_value->GetAttributeValueType() == AVTE_OPTION && IsUnspecifiedOption(*m_value);
+    const bool unspecified = feature_state::IsUnspecifiedOption(*m_value);
     SetTreatmentOfUnspecified(equality == unspecified ? ConditionOptions::OR_VALUE_IS_UNSPECIFIED
                                                       : ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED);
 }

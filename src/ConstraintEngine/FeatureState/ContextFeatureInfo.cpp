@@ -38,7 +38,7 @@ Demand GetDemand(ConditionStateEnum state, tagComparisonEnum comparison) {
     return Demand::kNothing;
 }
 
-/// A previous value that is a boolean tells whether the collection had a value; a copy of the collection means it had.
+/// The previous value is a boolean telling whether the collection had a value; any other value means it had.
 bool HadNoValue(const AttributeValue& previous) {
     const BooleanValue* flag = previous.As<BooleanValue>();
     return flag != nullptr && !flag->GetValue();
@@ -162,7 +162,8 @@ bool ContextFeatureInfo::AttemptToRectifyComparison(ConditionStateEnum requested
                 if (!restrictions.empty()) {
                     if (isDefaultRestriction) {
                         if (!GetCachedPreviousValue()) {
-                            SetCachedPreviousValue(Value(GetCurrentValue()->Clone()));
+                            // The way back only needs to know that the collection existed; it is not copied.
+                            SetCachedPreviousValue(MakeShared<BooleanValue>(true));
                         }
                         RecordUnspecifiedComparison(requested, comparison, constraint);
                         return false;

@@ -125,8 +125,10 @@ void FeatureInfo::Refresh() {
     if (host.IsTakingInUserChanges()) {
         ClearCachedPreviousValue();
     }
-    const std::vector<OrvSharedPtr<SettingIdentifier>> dependents = m_dependents;
-    for (const auto& dependent : dependents) {
+    // Creating a missing dependent may list it here again; only the dependents known now are walked.
+    const std::size_t count = m_dependents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const OrvSharedPtr<SettingIdentifier> dependent = m_dependents[i];
         OrvSharedPtr<FeatureInfo> state = host.GetOrCreateFeatureInfo(*dependent, true);
         if (state && state->IsEnclosingContextSpecified() && !state->HasCurrentValue()) {
             host.QueueFeatureInfo(state);

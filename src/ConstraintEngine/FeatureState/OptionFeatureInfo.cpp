@@ -430,8 +430,12 @@ bool OptionFeatureInfo::AttemptToRectifyForValSet(ConditionStateEnum requested, 
 
 void OptionFeatureInfo::WriteChoice(ValueId choice, const ConstraintMkII* constraint, bool pendingWithdrawal) {
     const Value previousAtStart = GetCachedPreviousValue();
-    const Value& current = GetCurrentValue();
-    const Value before = current ? Value(current->Clone()) : Value(MakeShared<OptionValue>());
+    // The value before the write is kept only when there is no previous value yet.
+    Value before;
+    if (!previousAtStart) {
+        const Value& current = GetCurrentValue();
+        before = current ? Value(current->Clone()) : Value(MakeShared<OptionValue>());
+    }
     WriteOption(choice, constraint, pendingWithdrawal);
     const IConstraintEngineMkIIHost& host = GetHost();
     if (host.IsTakingInUserChanges() || host.IsRunningEarly()) {

@@ -24,7 +24,8 @@ public:
     bool DoesContextParticipate(const SettingIdentifier& context) const override;
     bool IsConditionInvalidDueToUnsupportedFeatures() override;
     bool DoesConditionReferenceUnsupportedFeatures() const override;
-    /// 63 also when the operand does not fit the feature state's kind of value (`FeatureInfo::AcceptsOperand`).
+    /// `CES_INVALID_FEATURE_UNSUPPORTED` also when the operand does not fit the feature state's kind of value
+    /// (`FeatureInfo::AcceptsOperand`).
     ConditionExecutableStateEnum GetConditionExecutableState() override;
     bool CanCapabilityConstraintIncludeThisCondition(const ConstraintEngineMkII& engine) const override;
     bool AreFeaturesApplicable() const override;
@@ -50,8 +51,9 @@ public:
     static CXString GetDebugDisplayStringForComparisonEnum(tagComparisonEnum comparison) {
         return GetComparisonDebugDisplayString(comparison);
     }
-    /// A restriction (no type, or type 10) that may remove capabilities, asked for a forced state (1 or 3): it then
-    /// changes the feature's capabilities instead of its value.
+    /// A restriction (no type, or `CT_INTERATTRIBUTE_RESTRICTION`) that may remove capabilities, asked for a forced
+    /// state (`CONDITION_STATE_FORCED_FALSE` or `CONDITION_STATE_FORCED_TRUE`): it then changes the feature's
+    /// capabilities instead of its value.
     static bool IsCapabilityConstraint(ConditionStateEnum requested, const ConstraintMkII* constraint);
     /// The same without the test of the state.
     static bool IsCapabilityConstraint(const ConstraintMkII* constraint);
@@ -70,7 +72,6 @@ protected:
     virtual const AttributeValue* GetOperandForKindCheck() const { return nullptr; }
 
     FeatureInfo& GetBoundState() const noexcept { return *m_state; }
-    OrvSharedPtr<ConstrainableFeature>& GetConstrainableFeatureRef() noexcept { return m_feature; }
 
 private:
     OrvSharedPtr<ConstrainableFeature> m_feature;

@@ -2,6 +2,7 @@
 
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
+#include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Support/OrvSharedPtr.h"
@@ -45,6 +46,9 @@ private:
     const AttributeValue* GetOperandForKindCheck() const override { return m_value.get(); }
 
     OrvSharedPtr<const AttributeValue> m_value;
+    /// The option the value names, as a set of one, for the questions the option states answer about sets; made
+    /// once, so that the executable state is found without building one. Empty for a value that names no option.
+    OrvSharedPtr<const ValSet> m_valueAsSet;
 };
 
 }  // namespace orvane

@@ -187,7 +187,8 @@ public:
     void AddConstraintPriority(const ConstraintMkII* constraint);
     const std::vector<const ConstraintMkII*>& GetTouchingConstraints() const noexcept { return m_touching; }
     const std::set<ObserverPriorityEnum>& GetConstraintPriorities() const noexcept { return m_priorities; }
-    /// [fixed, 3, 5, path numbers innermost first]; computed once. Registers setting numbers on the way.
+    /// Fixed or changeable, not changed by the user, not queued early, then the path numbers innermost first;
+    /// computed once. Registers setting numbers on the way.
     const FeaturePriority& GetNaturalPriority();
     /// A copy of the natural priority that the host adjusts; filled on first use.
     const FeaturePriority& GetPriority();

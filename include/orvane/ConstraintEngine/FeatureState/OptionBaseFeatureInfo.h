@@ -69,8 +69,6 @@ protected:
     OptionTable& GetAvailableOptionsRef();
     /// Installs a table of its own, as a fixed feature does with the one option it holds.
     void ReplaceAvailableOptions(OptionTable table);
-    OptionRecords& GetDefaultRestrictionRecordsRef() noexcept { return m_defaultRestrictions; }
-    OptionRecords& GetPreferenceRecordsRef() noexcept { return m_preferences; }
 
 private:
     /// Ruled out by a restriction (its table set) or by a default restriction.
