@@ -12,6 +12,7 @@
 #include "Testing/TemporaryFolder.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
 #include "orvane/Settings/Settings.h"
 
@@ -42,6 +43,24 @@ bool IsWellFormed(const std::string& text) {
     const std::string command = "xmllint --noout --nonet '" + (folder.NativePath() / "ticket.xml").string() + "'";
     return std::system(command.c_str()) == 0;
 }
+
+/// Admits everything and keeps what the innermost execution context said while the settings were written.
+class ListeningFilter final : public AttributeFilter {
+public:
+    ListeningFilter(const FeaturePolicies& policies, std::string& context)
+        : AttributeFilter("ListeningFilter", policies, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE, E_ALLOW_ANY_UNSPECIFIED),
+          m_context(context) {}
+
+    std::unique_ptr<AttributeFilter> Clone() const override { return std::make_unique<ListeningFilter>(*this); }
+    bool IsIncludedForExport(const SettingIdentifier& /*setting*/) const override {
+        m_context = ExecutionContextStack::GetInnermost()->GetDescription().ToUtf8();
+        return true;
+    }
+    bool IsIncludedForImport(const SettingIdentifier& /*setting*/) const override { return true; }
+
+private:
+    std::string& m_context;
+};
 
 /// Job tickets of the example host: of an instance that holds only what a test writes into it, or of the current
 /// settings through the facade.
@@ -107,6 +126,26 @@ TEST_F(JotifTicket, EmptyStringsAndEmptyListsAreLeftOut) {
               std::string(kProlog) +
                   "<job-template-attributes></job-template-attributes>"
                   "<jotif-operation-attributes></jotif-operation-attributes></jotif>");
+}
+
+/// The folder is taken as the host gives it, a trailing separator included.
+TEST_F(JotifTicket, TheExportIsDescribedWithTheTypeDefinitionsFolder) {
+    Scratch().SetIntegerValue(FEAT_COPIES, 2);
+    for (const auto& [folder, described] :
+         {std::pair{L"OfficePrinter", "OfficePrinter\\DTDs\\"}, std::pair{L"Data\\", "Data\\\\DTDs\\"}}) {
+        std::string context;
+        const JotifTranslator ticket(Capabilities(), Host(), Capabilities(), Host().GetTranslatorUpgradeServicesRef(),
+                                     Host().GetSpecialPagesServices(), CXString(folder),
+                                     std::make_unique<ListeningFilter>(Host().GetFeaturePolicies(), context),
+                                     Scratch());
+        Export(ticket);
+        EXPECT_TRUE(context.starts_with("ExportSettings(")) << context;
+        EXPECT_TRUE(context.ends_with("): ExportToDomDocument() for " +
+                                      Scratch().GetSettingsContext().GetSettingsInstanceDebugDisplayString().ToUtf8() +
+                                      " (Data files DTD path = " + described + ")"))
+            << context;
+        EXPECT_NE(context.find(", ListeningFilter): "), std::string::npos) << context;
+    }
 }
 
 TEST_F(JotifTicket, TheCategoryTableComparesWholeNames) {
