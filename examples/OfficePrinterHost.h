@@ -51,7 +51,8 @@ public:
     DataModelModeEnum GetDataModelMode() override { return kMode; }
     /// Everything is validated.
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
-    Settings& GetTemporaryPresetSettings() override { return m_temporaryPresets; }
+    /// Made on first use.
+    Settings& GetTemporaryPresetSettings() override;
     CXString GetDataFilesPath() override { return CXString(kDataFilesPath); }
 
     void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
@@ -64,6 +65,9 @@ public:
 
     // For the dialog, the tests and the demo.
 
+    /// The capabilities document of this printer's data model, to write or to read a printer's answer into.
+    using DataModelFeatureServices::CreateTolvicTranslator;
+
     const PageSizeDictionary& GetPageSizes() const { return m_pageSizes; }
     /// Logs from now on the changes of the settings that "Debug/FeatureChangeDebuggerConfiguration.txt" below the
     /// folder names.
@@ -75,7 +79,6 @@ private:
     static constexpr wchar_t kDataFilesPath[] = L"OfficePrinter";
 
     Settings MakeCurrentSettings();
-    Settings MakeTemporaryPresetSettings();
     void IntegrateSources(const std::vector<DataSource*>& furtherSources);
     void ConnectSourcesToCurrentSettings();
 
@@ -84,6 +87,7 @@ private:
     MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
     CapabilitiesManager m_capabilities;
     Settings m_current;
+    std::unique_ptr<Settings> m_temporaryPresets;
     DefaultSettings m_defaults;
     StatusFeatureManager m_statusFeatures;
     SupportedFeatureNotificationManager m_supportedFeatures;
@@ -94,7 +98,6 @@ private:
     /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
     std::unique_ptr<SpecialPagesServices> m_specialPages;
-    Settings m_temporaryPresets{MakeTemporaryPresetSettings()};
 };
 
 }  // namespace orvane::example

@@ -14,6 +14,7 @@
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/GenericXmlTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
+#include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
 namespace {
@@ -73,6 +74,21 @@ TEST_F(TranslatorFactories, TheNamedRootDocumentsHaveTheirRootsAndPolicies) {
             << document;
         EXPECT_TRUE(document.ends_with("</" + std::string(entry.root) + ">")) << document;
     }
+}
+
+TEST_F(TranslatorFactories, TheCapabilitiesDocumentIsWrittenFromTheHostsCapabilities) {
+    const auto capabilities = [&] {
+        return Host().CreateTolvicTranslator(
+            TolvicTranslator::ETOLVIC_DRIVER, {}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
+            TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
+    };
+    const std::unique_ptr<TolvicTranslator> first = capabilities();
+    EXPECT_NE(first, capabilities());
+    CPString text;
+    first->ExportToString(kExport, text, false, Xml::E_RAW_XML_OUTPUT, false);
+    const std::string document(text.View());
+    EXPECT_NE(document.find("<tolvic semtra-version=\"2.07\""), std::string::npos) << document;
+    EXPECT_NE(document.find("<copies"), std::string::npos) << document;
 }
 
 TEST_F(TranslatorFactories, EachCallGivesANewTranslator) {

@@ -1,7 +1,5 @@
 #include "orvane/Translators/Xml/JotifTranslator.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
-#include "Testing/TemporaryFolder.h"
+#include "Translators/WellFormed.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Platform/ExecutionContext.h"
@@ -31,17 +29,6 @@ std::string Export(const JotifTranslator& ticket, bool legible = true) {
     ticket.ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false, Xml::E_RAW_XML_OUTPUT,
                           legible);
     return std::string(text.View());
-}
-
-/// Whether xmllint reads the text as XML, the type definition unread; true where there is no xmllint.
-bool IsWellFormed(const std::string& text) {
-    if (std::system("xmllint --version > /dev/null 2>&1") != 0) {
-        return true;
-    }
-    const TemporaryFolder folder;
-    std::ofstream(folder.NativePath() / "ticket.xml", std::ios::binary) << text;
-    const std::string command = "xmllint --noout --nonet '" + (folder.NativePath() / "ticket.xml").string() + "'";
-    return std::system(command.c_str()) == 0;
 }
 
 /// Admits everything and keeps what the innermost execution context said while the settings were written.
@@ -247,17 +234,20 @@ TEST_F(JotifTicket, AnElementWithoutItsSyntaxIsPassedOverWithItsChildren) {
     EXPECT_TRUE(Scratch().IsSpecified(FEAT_JOB_NAME));
 }
 
-/// The whole road of a job: special pages made through the services, the ticket written from the current settings
-/// and read into a second data model, which writes the same ticket.
-TEST_F(JotifTicket, ExceptionsAndInsertsTravelToASecondHost) {
+/// The whole road of a job: a cover and special pages made through the services, the ticket written from the current
+/// settings and read into a second data model, which writes the same ticket.
+TEST_F(JotifTicket, CoversExceptionsAndInsertsTravelToASecondHost) {
     AddException("5-6,2", VAL_MEDIA_COLOR_BLUE);
     AddInsert({3}, VAL_MEDIA_COLOR_YELLOW);
+    SetColor(SettingIdentifier(FEAT_FRONT_COVER), VAL_MEDIA_COLOR_BLUE);
+    Current().SetIsSpecified(FEAT_FRONT_COVER, true, true);
     Host().NotifyObservers();
 
     const std::string text = Export(*Host().GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES));
     EXPECT_TRUE(IsWellFormed(text));
     EXPECT_NE(text.find("<page-overrides syntax=\"1setOf\">"), std::string::npos) << text;
     EXPECT_NE(text.find("<insert-sheet syntax=\"1setOf\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<cover-front syntax=\"collection\">"), std::string::npos) << text;
     // One item per page range, in page order: 2, then 5-6.
     const std::size_t two = text.find("<lower-bound syntax=\"integer\">2</lower-bound>");
     const std::size_t five = text.find("<lower-bound syntax=\"integer\">5</lower-bound>");
