@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Testing/FreshThread.h"
 #include "Testing/HostFixture.h"
 #include "Testing/RecordingObserver.h"
 #include "Testing/SettingsFixture.h"
@@ -15,6 +16,7 @@
 #include "Translators/XmlTestDocument.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
+#include "orvane/Identifiers/ValueId.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
 #include "orvane/Support/Failure.h"
 
@@ -265,6 +267,25 @@ TEST_F(XmlImport, ElementsThatDoNotFitArePassedOverWithWhatTheyHoldAndTheirSibli
     EXPECT_EQ(Show(Current(), kMediaColor), "green");
     EXPECT_EQ(Show(Current(), kOffsets), "[offset-job, offset-set]");
     EXPECT_EQ(Show(Current(), kJobName), "missing");
+}
+
+TEST_F(XmlImport, AnItemOfAnotherKindThanTheItemsOfItsListIsPassedOver) {
+    std::string subsets;
+    std::string name;
+    // On a thread of its own, since the value it defines stays for the thread's life.
+    OnFreshThread([&] {
+        example::OfficePrinterHost host;
+        ValueId::CreateNewValue(FeatureId(FEAT_PAGES_PER_SUBSET_SEMTRA), CXString(L"5"));
+        XmlTestDocument(host, host.GetCurrentSettings(), {})
+            .Import(
+                L"<doc><pages-per-subset syntax=\"1setOf\"><value syntax=\"integer\">4</value>"
+                L"<value syntax=\"integer\">5</value><value syntax=\"integer\">6</value></pages-per-subset>"
+                L"<job-name syntax=\"name\">after</job-name></doc>");
+        subsets = Show(host.GetCurrentSettings(), SettingIdentifier(FEAT_PAGES_PER_SUBSET_SEMTRA));
+        name = Show(host.GetCurrentSettings(), kJobName);
+    });
+    EXPECT_EQ(subsets, "[4, 6]");
+    EXPECT_EQ(name, "after");
 }
 
 TEST_F(XmlImport, AListSentAsOneScalarOrOneCollectionIsAOneItemList) {
