@@ -17,6 +17,7 @@
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
 #include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/Xml/OrvaneXmlParser.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
 #include "orvane/Support/Failure.h"
 
@@ -472,23 +473,23 @@ TEST_F(XmlImport, RequestedAttributesThatTheDeviceRefusedBecomeASettingOfTheirOw
               "[media-col, sides, copies]");
 }
 
-TEST_F(XmlImport, CollectionsNestedInThemselvesUpToTheParsersLimitNeitherCrashNorHang) {
-    XmlTestDocument document = Document();
+TEST_F(XmlImport, CollectionsNestedInThemselvesUpToTheParsersLimitAreRead) {
+    // The root and the innermost colour take two of the levels that the parser allows.
+    const std::size_t levels = OrvaneXmlParser::kMaxDepth - 2;
     std::wstring text = L"<doc>";
-    for (int level = 0; level < 250; ++level) {
+    for (std::size_t level = 0; level < levels; ++level) {
         text += L"<media-col syntax=\"collection\">";
     }
     text += L"<media-color syntax=\"keyword\">blue</media-color>";
-    for (int level = 0; level < 250; ++level) {
+    for (std::size_t level = 0; level < levels; ++level) {
         text += L"</media-col>";
     }
     text += L"<copies syntax=\"integer\">6</copies></doc>";
-    const std::optional<Code> code = CodeOf([&] { document.Import(text); });
-    if (code.has_value()) {
-        EXPECT_EQ(*code, Code::kReadElement);
-    } else {
-        EXPECT_EQ(Show(Current(), kCopies), "6");
-    }
+    Document().Import(text);
+    EXPECT_EQ(Show(Current(), kCopies), "6");
+    const std::string nested = Show(Current(), kMediaCol);
+    EXPECT_EQ(std::count(nested.begin(), nested.end(), '{'), static_cast<std::ptrdiff_t>(levels));
+    EXPECT_THAT(nested, HasSubstr("{media-color=blue}"));
 }
 
 TEST_F(XmlImport, AnExportReadIntoAnotherHostGivesTheSameDocumentFromTheSecondExportOn) {
