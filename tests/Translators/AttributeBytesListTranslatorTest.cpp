@@ -19,6 +19,7 @@
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Identifiers/CapabilityId.h"
+#include "orvane/Identifiers/SettingPathElement.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/AttributeBytes/AttributeBytesIndexedList.h"
 #include "orvane/Platform/CPException.h"
@@ -308,7 +309,7 @@ TEST_F(BinaryLists, EntriesThatDoNotFitTheirSettingArePassedOverAndTheRestIsRead
     EXPECT_EQ(Show(m_settings), "{~cover-back={}, pages-per-subset=[5, 7], page-overrides=[{copies=4}], copies=3}");
 }
 
-TEST_F(BinaryLists, AFailureReachesTheCallerUnreportedAndWhatWasReadStays) {
+TEST_F(BinaryLists, AFailureReachesTheCallerAfterWhatWasReadUntilThenIsReported) {
     m_settings.SetIntegerValue(FEAT_COPIES, 1);
     RecordingObserver observer;
     ObserveAll(observer, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
@@ -323,7 +324,27 @@ TEST_F(BinaryLists, AFailureReachesTheCallerUnreportedAndWhatWasReadStays) {
     Flush();
 
     EXPECT_EQ(Show(m_settings), "{copies=3}");
-    EXPECT_THAT(observer.Heard(), IsEmpty());
+    EXPECT_THAT(observer.Heard(), ElementsAre("FEAT_COPIES VALUE_CHANGED"));
+}
+
+TEST_F(BinaryLists, AListTakesNoItemBeyondTheLastPositionThatAPathCanName) {
+    // Every entry names position 0: an item's place is the end of its list, whatever the entry says.
+    AttributeBytesRawList items;
+    for (std::uint32_t item = 0; item < SettingPathElement::kLargestItemIndex + 3; ++item) {
+        items.Append(Entry(Item(0), Integer(1)));
+    }
+    const AttributeBytesRawList list =
+        List({Entry(Feature(FEAT_PAGES_PER_SUBSET_SEMTRA),
+                    AttributeBytesListValue{AttributeBytesListValue::Kind::kListOfValues, std::move(items)}),
+              Entry(Feature(FEAT_COPIES), Integer(2))});
+
+    Import(m_settings, list);
+
+    Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+    const AttributeValue* subsets = m_settings.GetActualValue(SettingIdentifier(FEAT_PAGES_PER_SUBSET_SEMTRA), state);
+    ASSERT_NE(subsets, nullptr);
+    EXPECT_EQ(subsets->GetListValue().GetSize(), SettingPathElement::kLargestItemIndex + 1);
+    EXPECT_EQ(Show(m_settings, FEAT_COPIES), "2");
 }
 
 TEST_F(BinaryLists, TheDeepestListThatCanBeBuiltIsReadWithoutHarm) {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Testing/FreshThread.h"
 #include "Testing/HostFixture.h"
 #include "Testing/RecordingObserver.h"
 #include "Testing/SettingsFixture.h"
@@ -15,6 +16,8 @@
 #include "Translators/XmlTestDocument.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
+#include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/Xml/OrvaneXmlParser.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
 #include "orvane/Support/Failure.h"
 
@@ -267,6 +270,25 @@ TEST_F(XmlImport, ElementsThatDoNotFitArePassedOverWithWhatTheyHoldAndTheirSibli
     EXPECT_EQ(Show(Current(), kJobName), "missing");
 }
 
+TEST_F(XmlImport, AnItemOfAnotherKindThanTheItemsOfItsListIsPassedOver) {
+    std::string subsets;
+    std::string name;
+    // On a thread of its own, since the value it defines stays for the thread's life.
+    OnFreshThread([&] {
+        example::OfficePrinterHost host;
+        ValueId::CreateNewValue(FeatureId(FEAT_PAGES_PER_SUBSET_SEMTRA), CXString(L"5"));
+        XmlTestDocument(host, host.GetCurrentSettings(), {})
+            .Import(
+                L"<doc><pages-per-subset syntax=\"1setOf\"><value syntax=\"integer\">4</value>"
+                L"<value syntax=\"integer\">5</value><value syntax=\"integer\">6</value></pages-per-subset>"
+                L"<job-name syntax=\"name\">after</job-name></doc>");
+        subsets = Show(host.GetCurrentSettings(), SettingIdentifier(FEAT_PAGES_PER_SUBSET_SEMTRA));
+        name = Show(host.GetCurrentSettings(), kJobName);
+    });
+    EXPECT_EQ(subsets, "[4, 6]");
+    EXPECT_EQ(name, "after");
+}
+
 TEST_F(XmlImport, AListSentAsOneScalarOrOneCollectionIsAOneItemList) {
     XmlTestDocument document = Document();
     document.Import(
@@ -451,23 +473,23 @@ TEST_F(XmlImport, RequestedAttributesThatTheDeviceRefusedBecomeASettingOfTheirOw
               "[media-col, sides, copies]");
 }
 
-TEST_F(XmlImport, CollectionsNestedInThemselvesUpToTheParsersLimitNeitherCrashNorHang) {
-    XmlTestDocument document = Document();
+TEST_F(XmlImport, CollectionsNestedInThemselvesUpToTheParsersLimitAreRead) {
+    // The root and the innermost colour take two of the levels that the parser allows.
+    const std::size_t levels = OrvaneXmlParser::kMaxDepth - 2;
     std::wstring text = L"<doc>";
-    for (int level = 0; level < 250; ++level) {
+    for (std::size_t level = 0; level < levels; ++level) {
         text += L"<media-col syntax=\"collection\">";
     }
     text += L"<media-color syntax=\"keyword\">blue</media-color>";
-    for (int level = 0; level < 250; ++level) {
+    for (std::size_t level = 0; level < levels; ++level) {
         text += L"</media-col>";
     }
     text += L"<copies syntax=\"integer\">6</copies></doc>";
-    const std::optional<Code> code = CodeOf([&] { document.Import(text); });
-    if (code.has_value()) {
-        EXPECT_EQ(*code, Code::kReadElement);
-    } else {
-        EXPECT_EQ(Show(Current(), kCopies), "6");
-    }
+    Document().Import(text);
+    EXPECT_EQ(Show(Current(), kCopies), "6");
+    const std::string nested = Show(Current(), kMediaCol);
+    EXPECT_EQ(std::count(nested.begin(), nested.end(), '{'), static_cast<std::ptrdiff_t>(levels));
+    EXPECT_THAT(nested, HasSubstr("{media-color=blue}"));
 }
 
 TEST_F(XmlImport, AnExportReadIntoAnotherHostGivesTheSameDocumentFromTheSecondExportOn) {

@@ -136,15 +136,14 @@ void AttributeBytesListTranslator::ImportSettings(const AttributeBytesList& list
     if (single == nullptr) {
         return;
     }
-    // A failure goes on to the caller unreported, and the settings keep what was read until then.
-    PrepareDestinationForImport(source, action, *single);
-    const Operation operation{*single, source, action};
-    ImportAttributeBytesList(operation, GetStartTarget(*single), list, /*sourceSpecified=*/true);
-    UnspecifyTheseParents(operation);
-
-    CollectRemainingChanges(*single);
-    ReportImportChanges(*single);
-    DoneImportingAndReportingChanges(*single, kind);
+    // Nothing is rolled back: after a failure, what was read until then is reported before the failure goes on.
+    ImportAndReport(*single, kind, [&] {
+        PrepareDestinationForImport(source, action, *single);
+        const Operation operation{*single, source, action};
+        ImportAttributeBytesList(operation, GetStartTarget(*single), list, /*sourceSpecified=*/true);
+        UnspecifyTheseParents(operation);
+        CollectRemainingChanges(*single);
+    });
 }
 
 void AttributeBytesListTranslator::ImportAttributeBytesList(const Operation& operation, const Target& target,
@@ -210,6 +209,10 @@ bool AttributeBytesListTranslator::FitsDestination(const ListValue& parent, cons
         return false;
     }
     if (listOfValues != nullptr) {
+        // An item goes to the end of its list, where a path must still be able to name it.
+        if (listOfValues->GetSize() > SettingPathElement::kLargestItemIndex) {
+            return false;
+        }
         const AttributeValueEnum items = listOfValues->GetItemSyntax();
         return items == AVTE_UNSPECIFIED || items == given;
     }

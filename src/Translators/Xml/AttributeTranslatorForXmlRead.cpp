@@ -77,6 +77,12 @@ bool HasTheShapeOf(AttributeValueEnum read, AttributeValueEnum stored) noexcept 
     return IsList(read) ? read == stored : !IsList(stored);
 }
 
+/// Whether a value of `syntax` may join `list`: the items of a list of values are all of one kind.
+bool FitsTheItemsOf(const ListValue& list, AttributeValueEnum syntax) {
+    const ListOfValues* items = list.As<ListOfValues>();
+    return items == nullptr || items->GetItemSyntax() == AVTE_UNSPECIFIED || items->GetItemSyntax() == syntax;
+}
+
 }  // namespace
 
 void AttributeTranslatorForXml::ImportDomNodeInstance(const XmlOperation& operation, const EnteredTarget& parent,
@@ -190,7 +196,9 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
             break;
         }
     }
-    if (value == nullptr) {
+    // An item is of the kind of those already in its list; a number that names a value of its feature, for one, is
+    // that option and cannot join numbers.
+    if (value == nullptr || !FitsTheItemsOf(parent.list, value->GetAttributeValueType())) {
         return;
     }
     if (!specified) {

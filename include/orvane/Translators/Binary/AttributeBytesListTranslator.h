@@ -36,15 +36,15 @@ class Settings;
 /// The import trusts nothing in the list. An entry whose identifier the calling thread's dictionaries do not know
 /// (a capability by name included), whose value has no counterpart, or whose shape does not fit the destination (a
 /// scalar where a list or collection stands, a list where a scalar stands or of the other kind, an item identifier
-/// among members or a member identifier among items, an item position that a path cannot hold, an item of another
-/// class than those of its list) is passed over without report; the rest is imported. A scalar of another class than
-/// its feature's is read as it comes. The container never nests deeper than `AttributeBytesList::kMaxDepth`, so the
-/// walk needs no bound of its own. An unknown option keyword defines a value at run time for the setting's feature. A
-/// boolean entry of `FEAT_ALERT_TIME_STAMP` is read as `FEAT_DEV_EXCEL_FORMID_FALLBACK` when the filter admits that
+/// among members or a member identifier among items, an item beyond the last position that a path can name, an item of
+/// another class than those of its list) is passed over without report; the rest is imported. A scalar of another class
+/// than its feature's is read as it comes. The container never nests deeper than `AttributeBytesList::kMaxDepth`, so
+/// the walk needs no bound of its own. An unknown option keyword defines a value at run time for the setting's feature.
+/// A boolean entry of `FEAT_ALERT_TIME_STAMP` is read as `FEAT_DEV_EXCEL_FORMID_FALLBACK` when the filter admits that
 /// feature.
 ///
-/// An exception raised during the import goes on to the caller after the state is released, with nothing reported;
-/// the settings keep what was imported until then. The settings instance must outlive the translator.
+/// An exception raised during the import goes on to the caller once the changes made until then have been reported;
+/// nothing is rolled back. The settings instance must outlive the translator.
 class ORVANE_API AttributeBytesListTranslator final : public AttributeTranslator {
 public:
     AttributeBytesListTranslator(std::unique_ptr<AttributeFilter> filter, Settings& settings);
