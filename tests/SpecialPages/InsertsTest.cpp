@@ -138,6 +138,25 @@ TEST_F(Inserts, MovesGoByPlaceWhateverTheStoredOrders) {
     EXPECT_EQ(Stored(), "3/1/2; 3/1/1; 3/1/0; 9/1/7");
 }
 
+TEST_F(Inserts, PromotingInsertsOfTiedStoredOrdersMovesEachOnePlace) {
+    // A tied order goes in front of its twin, so the list reads white, yellow, blue, while the rows read by order.
+    for (const auto& [insert, color, order] :
+         {std::tuple{0U, kWhite, 0}, std::tuple{1U, kBlue, 1}, std::tuple{2U, kYellow, 1}}) {
+        StoreLocation(insert, 0, 3, order);
+        StoreColor(insert, color);
+    }
+    Services().ReinitializeFromSettings();
+    SelectedSpecialPageItems tied = Select({1, 2});
+    ASSERT_TRUE(Services().AreSelectedInsertsPromotable(tied));
+    Services().PromoteInserts(tied);
+    EXPECT_EQ(Summary(), "after 3 yellow, after 3 blue, after 3 white");
+    EXPECT_EQ(Stored(), "3/1/2; 3/1/1; 3/1/0");
+
+    SelectedSpecialPageItems first = Select({0, 1});
+    Services().DemoteInserts(first);
+    EXPECT_EQ(Summary(), "after 3 white, after 3 yellow, after 3 blue");
+}
+
 TEST_F(Inserts, EditingBothLocationsOfAnInsertMovesThemTogether) {
     AddInsert({2}, kWhite);
     Services().AddInserts({2, 6}, PrepareInsert(kBlue));
