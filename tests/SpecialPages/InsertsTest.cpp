@@ -108,6 +108,35 @@ TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
     EXPECT_EQ(rows.at(1)->GetPageEntries().front()->GetOrder(), 1);
 }
 
+TEST_F(Inserts, TheMapperItsEntriesAndTheRowsDescribeThemselves) {
+    AddInsert({12}, kBlue);
+    AddInsert({0, 12}, kYellow);
+    const InsertList& inserts = Services().GetInserts();
+    EXPECT_EQ(Text(inserts.GetPageMapper().GetDumpDisplayString(false)),
+              "InsertPageMapper contents:\n"
+              "\tAfter Page 0:\n"
+              "\t\tAfter page 0, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 1\n"
+              "\tAfter Page 12:\n"
+              "\t\tAfter page 12, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 0\n"
+              "\t\tAfter page 12, Order = 1, Settings Index = 1, Quantity = 1, for InsertItem with index 1\n");
+    const std::string item = Text(inserts.GetItems().at(1)->GetDumpDisplayString(false));
+    EXPECT_EQ(item.substr(0, item.find("Settings Index")), "InsertItem page data for ");
+    EXPECT_NE(item.find(":\n\tAfter page 0, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 1\n"
+                        "\tAfter page 12,"),
+              std::string::npos);
+
+    SpecialPagesSummaryItemList list;
+    list.PopulateFromSpecialPages(Services(), false, false, true);
+    std::vector<std::string> texts;
+    for (const auto& row : list.GetItemList()) {
+        texts.push_back(Text(row->GetPagesControlString()));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "12", "12"}));
+    EXPECT_EQ(Text(list.GetItemList().at(1)->GetDumpDisplayString(false)),
+              "InsertItem - After page 12, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 0 "
+              "for ");
+}
+
 TEST_F(Inserts, MovesGoByPlaceWhateverTheStoredOrders) {
     for (const auto& [insert, page, color, order] : {std::tuple{0U, 3, kBlue, 0}, std::tuple{1U, 3, kYellow, 4},
                                                      std::tuple{2U, 3, kWhite, 7}, std::tuple{3U, 9, kBlue, 7}}) {
