@@ -99,6 +99,7 @@ TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
     auto& locations = static_cast<ListOfValues&>(
         insert->AddListAttribute(FeatureId(FEAT_PAGE_INSERTS_PAGES_COL), AttributeValue::AVTE_LISTOFVALUES));
     locations.AddAttributeValue(std::make_unique<ListOfAttributes>());
+    const auto duplicate = std::make_unique<ListOfAttributes>(*insert);
     Current().SetValue(SettingIdentifier(FEAT_PAGE_INSERT, 1), std::move(insert));
     StoreColor(1, kYellow);
     Services().ReinitializeFromSettings();
@@ -106,6 +107,15 @@ TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
     const auto& rows = Services().GetInserts().GetItems();
     EXPECT_EQ(rows.at(1)->GetPageEntries().front()->GetQuantity(), 1U);
     EXPECT_EQ(rows.at(1)->GetPageEntries().front()->GetOrder(), 1);
+
+    // Merged into its twin, such a location goes there as one sheet after page 1, last.
+    Current().SetValue(SettingIdentifier(FEAT_PAGE_INSERT, 2), duplicate->Clone());
+    StoreColor(2, kBlue);
+    Services().UpgradeInsertsInSettingsAndDoNotNotify();
+    EXPECT_EQ(Summary(), "after 1 blue, after 1 yellow, after 1 blue");
+    const std::string stored = Stored();
+    EXPECT_EQ(stored.substr(0, stored.find(';')), "1/1/0 1/1/2");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
 }
 
 TEST_F(Inserts, TheMapperItsEntriesAndTheRowsDescribeThemselves) {
