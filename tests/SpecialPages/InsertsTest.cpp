@@ -177,14 +177,17 @@ TEST_F(Inserts, MovesGoByPlaceWhateverTheStoredOrders) {
     EXPECT_EQ(Stored(), "3/1/2; 3/1/1; 3/1/0; 9/1/7");
 }
 
-TEST_F(Inserts, PromotingInsertsOfTiedStoredOrdersMovesEachOnePlace) {
+TEST_F(Inserts, InsertsOfTiedStoredOrdersMoveOnePlaceEachAndRenumberTheirPage) {
     // A tied order goes in front of its twin, so the list reads white, yellow, blue, while the rows read by order.
-    for (const auto& [insert, color, order] :
-         {std::tuple{0U, kWhite, 0}, std::tuple{1U, kBlue, 1}, std::tuple{2U, kYellow, 1}}) {
-        StoreLocation(insert, 0, 3, order);
-        StoreColor(insert, color);
-    }
-    Services().ReinitializeFromSettings();
+    const auto storeTies = [&] {
+        for (const auto& [insert, color, order] :
+             {std::tuple{0U, kWhite, 0}, std::tuple{1U, kBlue, 1}, std::tuple{2U, kYellow, 1}}) {
+            StoreLocation(insert, 0, 3, order);
+            StoreColor(insert, color);
+        }
+        Services().ReinitializeFromSettings();
+    };
+    storeTies();
     SelectedSpecialPageItems tied = Select({1, 2});
     ASSERT_TRUE(Services().AreSelectedInsertsPromotable(tied));
     Services().PromoteInserts(tied);
@@ -194,6 +197,12 @@ TEST_F(Inserts, PromotingInsertsOfTiedStoredOrdersMovesEachOnePlace) {
     SelectedSpecialPageItems first = Select({0, 1});
     Services().DemoteInserts(first);
     EXPECT_EQ(Summary(), "after 3 white, after 3 yellow, after 3 blue");
+
+    // A move numbers the whole page by place, the inserts it passes by included.
+    storeTies();
+    SelectedSpecialPageItems white = Select({0});
+    Services().MoveInsert(white.GetFirstSelectedItem(), 1);
+    EXPECT_EQ(Stored(), "3/1/1; 3/1/2; 3/1/0");
 }
 
 TEST_F(Inserts, EditingBothLocationsOfAnInsertMovesThemTogether) {
