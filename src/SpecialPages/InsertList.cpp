@@ -186,7 +186,7 @@ void InsertList::EditAndCreateInserts(SelectedSpecialPageItems& selection, const
                 }
             }
             if (!joined) {
-                const SettingIdentifier first(copy, FEAT_PAGE_INSERTS_PAGES_COL);
+                const SettingIdentifier first(copy, FEAT_PAGE_INSERTS_PAGES_COL, 0);
                 settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_AFTER),
                                          static_cast<std::int32_t>(entry->GetAfterPage()));
                 settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_COUNT),
