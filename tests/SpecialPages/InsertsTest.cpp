@@ -73,6 +73,15 @@ TEST_F(Inserts, AnAddWithoutPagesAddsNothing) {
     EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 0U);
     AddInsert({4}, kBlue);
     EXPECT_EQ(Summary(), "after 4 blue");
+
+    // An edit of one row that names no page takes the row away, and no insert is left without a location.
+    AddInsert({6}, kYellow);
+    SelectedSpecialPageItems row = Select({0});
+    const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(row);
+    SetColor(host, kWhite);
+    Services().EditAndCreateInserts(row, {}, host);
+    EXPECT_EQ(Summary(), "after 6 yellow");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 1U);
 }
 
 TEST_F(Inserts, AnOlderInsertIsConvertedWhenRead) {
