@@ -53,8 +53,9 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
          FEAT_COVER_OPTIONS, FEAT_JOB_HOLD_UNTIL_TIME, FEAT_ACCT_USER_ID_PASSCODE},
         /*merge=*/false);
     // A page of the job may be printed on another medium; what it may take is what the job may take. The context holds
-    // the defaults of every such page.
-    capabilities.AddListOfFeaturesSupportedCapability(FEAT_PAGE_EXCEPTION, {FEAT_MEDIA_COL}, /*merge=*/false);
+    // the defaults of every such page. Such pages always name their pages, within the pages that the job can have.
+    capabilities.AddListOfFeaturesSupportedCapability(FEAT_PAGE_EXCEPTION, {FEAT_MEDIA_COL, FEAT_EXCEPTION_PAGE_RANGE},
+                                                      /*merge=*/false);
     // Sheets inserted into the job, and its covers, take any medium of the job. The library has already given an
     // insert its locations, whose defaults the context of the locations holds; an insert also keeps the number of
     // sheets that the user asked for.
@@ -81,6 +82,8 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
                                            Resolution(kFineDots, kFineDots, ResolutionValue::kDotsPerInch)},
                                           /*merge=*/false);
     capabilities.AddIntegerRangeCapability(FEAT_PAGE_RANGE, 1, kLastPage);
+    capabilities.AddIntegerRangeCapability(SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_EXCEPTION_PAGE_RANGE), 1,
+                                           kLastPage);
     capabilities.AddIntegerRangeCapability(FEAT_JOB_NAME, 0, kLongestJobName);
     capabilities.AddIntegerRangeCapability(FEAT_ACCT_USER_ID_PASSCODE, 0, kLongestPasscode);
     capabilities.AddOptionsCapability(FEAT_FINISHINGS, {VAL_FIN_NONE, VAL_FIN_1_STAPLE_TL, VAL_FIN_HOLEPUNCH_2HOLE},

@@ -186,7 +186,7 @@ void InsertList::EditAndCreateInserts(SelectedSpecialPageItems& selection, const
                 }
             }
             if (!joined) {
-                const SettingIdentifier first(copy, FEAT_PAGE_INSERTS_PAGES_COL);
+                const SettingIdentifier first(copy, FEAT_PAGE_INSERTS_PAGES_COL, 0);
                 settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_AFTER),
                                          static_cast<std::int32_t>(entry->GetAfterPage()));
                 settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_COUNT),
@@ -273,6 +273,8 @@ void InsertList::PromoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsPromotable(selection)) {
         return;
     }
+    // Every selected row goes after one page; its orders become places first, so the rows are taken in list order.
+    m_mapper.SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (const SharedPageEntry& entry : entries) {
@@ -285,6 +287,7 @@ void InsertList::DemoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsDemotable(selection)) {
         return;
     }
+    m_mapper.SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {

@@ -26,7 +26,6 @@ InsertPageMapper::Entries::iterator Find(InsertPageMapper::Entries& entries, con
                : std::ranges::find_if(entries, [&](const SharedPageEntry& element) { return *element == *entry; });
 }
 
-/// Makes every order of the page its place in the list, so that a move can go by places.
 void MakeOrdersPlaces(InsertPageMapper::Entries& entries) {
     std::int32_t place = 0;
     for (const SharedPageEntry& element : entries) {
@@ -93,6 +92,13 @@ std::int64_t InsertPageMapper::GetPosition(const SharedPageEntry& entry) const {
     const Entries& entries = found->second;
     const auto same = std::ranges::find(entries, entry);
     return same != entries.end() ? std::distance(entries.begin(), same) : -1;
+}
+
+void InsertPageMapper::SetOrdersToPlaces(std::uint32_t page) {
+    const auto found = m_pages.find(page);
+    if (found != m_pages.end()) {
+        MakeOrdersPlaces(found->second);
+    }
 }
 
 bool InsertPageMapper::SwapWithNeighbour(const SharedPageEntry& entry, std::int32_t step) {

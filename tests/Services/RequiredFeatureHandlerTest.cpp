@@ -125,7 +125,8 @@ TEST_F(RequiredFeatureHandlerTest, OnlyASpecifiedCollectionHeardInABundleIsCompl
     NotificationBundle bundle;
     bundle.AddNotification(created(firstException));
     handler.ProcessNotification(bundle, OBSERVER_PRIORITY_REQUIRED_FEATURE_ENFORCEMENT);
-    EXPECT_EQ(Show(Current(), firstException), "{media-col={media-type=stationery, media-color=blue}, copies=2}");
+    EXPECT_EQ(Show(Current(), firstException),
+              "{media-col={media-type=stationery, media-color=blue}, copies=2, pages=[1x9999]}");
 }
 
 TEST_F(RequiredFeatureHandlerTest, AHandlerHearsOfCreatedCollectionsOnlyWhileItEnforces) {

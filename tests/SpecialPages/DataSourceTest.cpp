@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -57,11 +58,20 @@ TEST_F(PresenceFlags, ThePrintersInsertsTakeTheirLocationDefaultsAndRaiseTheInse
     }
 }
 
-TEST_F(PresenceFlags, TheCoversAndInsertsOfAJobPassTheChecksOfThePrinter) {
+TEST_F(PresenceFlags, TheSpecialPagesOfAJobPassTheChecksOfThePrinter) {
     SetColor(FEAT_FRONT_COVER, kBlue);
     AddInsert({3}, kBlue);
+    AddException("2-4", kYellow);
     const std::string pages = Summary();
-    EXPECT_EQ(pages, "front cover, after 3 blue");
+    EXPECT_EQ(pages, "front cover, 2-4 yellow, after 3 blue");
+
+    // A new exception takes the printer's pages as its default, which any services can read while it is edited.
+    const SettingIdentifier host = PrepareException(kBlue);
+    const std::unique_ptr<SpecialPagesServices> fresh = Host().CreateSpecialPagesServices(SETTINGS_CURRENT);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(Summary(*fresh), "front cover, 1-9999 blue, 2-4 yellow, after 3 blue");
+    Services().RemoveExceptionCollectionforAddOrEditDueToCancelOrError(host);
+
     EXPECT_TRUE(Host().ExecuteCapabilitiesValidationOnCurrentSettings(
         FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
     EXPECT_TRUE(

@@ -12,7 +12,13 @@
 namespace orvane {
 namespace {
 
-using Exceptions = SpecialPagesFixture;
+class Exceptions : public SpecialPagesFixture {
+protected:
+    /// The printer gives every new exception its pages; a foreign document can still leave one without them.
+    void DropPages(std::uint32_t exception) {
+        Current().SetIsSpecified(SettingIdentifier(FEAT_PAGE_EXCEPTION, exception, FEAT_EXCEPTION_PAGE_RANGE), false);
+    }
+};
 
 TEST_F(Exceptions, ANewRangeTakesItsPagesFromTheOthers) {
     AddException("1-10", kBlue);
@@ -83,6 +89,7 @@ TEST_F(Exceptions, AnExceptionWithoutPagesHasNoRow) {
     AddException("2", kBlue);
     SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1), kYellow);
     Current().SetIsSpecified(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1), true, true);
+    DropPages(1);
     Services().ReinitializeFromSettings();
     EXPECT_EQ(Services().GetExceptions().GetSize(), 1U);
     EXPECT_EQ(Summary(), "2 blue");
@@ -165,7 +172,9 @@ TEST_F(Exceptions, AFailedEditLeavesTheListsObserving) {
 TEST_F(Exceptions, TheUpgradeMergesDuplicatesIntoTheFirstThatLoads) {
     const auto write = [&](std::uint32_t index, tagValueEnum color, std::vector<RangeOfInteger> pages) {
         SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, index), color);
-        if (!pages.empty()) {
+        if (pages.empty()) {
+            DropPages(index);
+        } else {
             Current().SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, index, FEAT_EXCEPTION_PAGE_RANGE),
                                            pages);
         }

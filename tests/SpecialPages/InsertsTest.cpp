@@ -73,6 +73,15 @@ TEST_F(Inserts, AnAddWithoutPagesAddsNothing) {
     EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 0U);
     AddInsert({4}, kBlue);
     EXPECT_EQ(Summary(), "after 4 blue");
+
+    // An edit of one row that names no page takes the row away, and no insert is left without a location.
+    AddInsert({6}, kYellow);
+    SelectedSpecialPageItems row = Select({0});
+    const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(row);
+    SetColor(host, kWhite);
+    Services().EditAndCreateInserts(row, {}, host);
+    EXPECT_EQ(Summary(), "after 6 yellow");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 1U);
 }
 
 TEST_F(Inserts, AnOlderInsertIsConvertedWhenRead) {
@@ -99,6 +108,7 @@ TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
     auto& locations = static_cast<ListOfValues&>(
         insert->AddListAttribute(FeatureId(FEAT_PAGE_INSERTS_PAGES_COL), AttributeValue::AVTE_LISTOFVALUES));
     locations.AddAttributeValue(std::make_unique<ListOfAttributes>());
+    const auto duplicate = std::make_unique<ListOfAttributes>(*insert);
     Current().SetValue(SettingIdentifier(FEAT_PAGE_INSERT, 1), std::move(insert));
     StoreColor(1, kYellow);
     Services().ReinitializeFromSettings();
@@ -106,6 +116,44 @@ TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
     const auto& rows = Services().GetInserts().GetItems();
     EXPECT_EQ(rows.at(1)->GetPageEntries().front()->GetQuantity(), 1U);
     EXPECT_EQ(rows.at(1)->GetPageEntries().front()->GetOrder(), 1);
+
+    // Merged into its twin, such a location goes there as one sheet after page 1, last.
+    Current().SetValue(SettingIdentifier(FEAT_PAGE_INSERT, 2), duplicate->Clone());
+    StoreColor(2, kBlue);
+    Services().UpgradeInsertsInSettingsAndDoNotNotify();
+    EXPECT_EQ(Summary(), "after 1 blue, after 1 yellow, after 1 blue");
+    const std::string stored = Stored();
+    EXPECT_EQ(stored.substr(0, stored.find(';')), "1/1/0 1/1/2");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
+}
+
+TEST_F(Inserts, TheMapperItsEntriesAndTheRowsDescribeThemselves) {
+    AddInsert({12}, kBlue);
+    AddInsert({0, 12}, kYellow);
+    const InsertList& inserts = Services().GetInserts();
+    EXPECT_EQ(Text(inserts.GetPageMapper().GetDumpDisplayString(false)),
+              "InsertPageMapper contents:\n"
+              "\tAfter Page 0:\n"
+              "\t\tAfter page 0, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 1\n"
+              "\tAfter Page 12:\n"
+              "\t\tAfter page 12, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 0\n"
+              "\t\tAfter page 12, Order = 1, Settings Index = 1, Quantity = 1, for InsertItem with index 1\n");
+    const std::string item = Text(inserts.GetItems().at(1)->GetDumpDisplayString(false));
+    EXPECT_EQ(item.substr(0, item.find("Settings Index")), "InsertItem page data for ");
+    EXPECT_NE(item.find(":\n\tAfter page 0, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 1\n"
+                        "\tAfter page 12,"),
+              std::string::npos);
+
+    SpecialPagesSummaryItemList list;
+    list.PopulateFromSpecialPages(Services(), false, false, true);
+    std::vector<std::string> texts;
+    for (const auto& row : list.GetItemList()) {
+        texts.push_back(Text(row->GetPagesControlString()));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "12", "12"}));
+    EXPECT_EQ(Text(list.GetItemList().at(1)->GetDumpDisplayString(false)),
+              "InsertItem - After page 12, Order = 0, Settings Index = 0, Quantity = 1, for InsertItem with index 0 "
+              "for ");
 }
 
 TEST_F(Inserts, MovesGoByPlaceWhateverTheStoredOrders) {
@@ -136,6 +184,34 @@ TEST_F(Inserts, MovesGoByPlaceWhateverTheStoredOrders) {
     Services().MoveInsert(first.GetFirstSelectedItem(), 2);
     EXPECT_EQ(Summary(), "after 3 white, after 3 yellow, after 3 blue, after 9 blue");
     EXPECT_EQ(Stored(), "3/1/2; 3/1/1; 3/1/0; 9/1/7");
+}
+
+TEST_F(Inserts, InsertsOfTiedStoredOrdersMoveOnePlaceEachAndRenumberTheirPage) {
+    // A tied order goes in front of its twin, so the list reads white, yellow, blue, while the rows read by order.
+    const auto storeTies = [&] {
+        for (const auto& [insert, color, order] :
+             {std::tuple{0U, kWhite, 0}, std::tuple{1U, kBlue, 1}, std::tuple{2U, kYellow, 1}}) {
+            StoreLocation(insert, 0, 3, order);
+            StoreColor(insert, color);
+        }
+        Services().ReinitializeFromSettings();
+    };
+    storeTies();
+    SelectedSpecialPageItems tied = Select({1, 2});
+    ASSERT_TRUE(Services().AreSelectedInsertsPromotable(tied));
+    Services().PromoteInserts(tied);
+    EXPECT_EQ(Summary(), "after 3 yellow, after 3 blue, after 3 white");
+    EXPECT_EQ(Stored(), "3/1/2; 3/1/1; 3/1/0");
+
+    SelectedSpecialPageItems first = Select({0, 1});
+    Services().DemoteInserts(first);
+    EXPECT_EQ(Summary(), "after 3 white, after 3 yellow, after 3 blue");
+
+    // A move numbers the whole page by place, the inserts it passes by included.
+    storeTies();
+    SelectedSpecialPageItems white = Select({0});
+    Services().MoveInsert(white.GetFirstSelectedItem(), 1);
+    EXPECT_EQ(Stored(), "3/1/1; 3/1/2; 3/1/0");
 }
 
 TEST_F(Inserts, EditingBothLocationsOfAnInsertMovesThemTogether) {

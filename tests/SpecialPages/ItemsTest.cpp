@@ -52,6 +52,10 @@ TEST_F(SpecialPageItems, ItemsAreEqualByPathAndCoversBySideToo) {
     EXPECT_FALSE(back.IsEqual(odd));
     EXPECT_EQ(&odd.GetRootFeatureIdWithContext(), &back.GetRootFeatureIdWithContext());
     EXPECT_EQ(&odd.GetLocationFeatureRelativeIdWithContext(), &front.GetLocationFeatureRelativeIdWithContext());
+    EXPECT_EQ(Text(CoverSummaryItem(odd).GetDumpDisplayString(false)), "CoverItem - 'Back Cover' for ");
+    EXPECT_EQ(CoverSummaryItem(odd).GetStartingPage(), CoverSummaryItem::kBackCoverPage);
+    EXPECT_EQ(Text(front.GetDumpDisplayString(false)).rfind("CoverItem - 'Front Cover' for Settings Index: 0, ", 0),
+              0U);
 }
 
 TEST_F(SpecialPageItems, ACoverIsBlankUnlessItsTypeIsSpecifiedAndPrints) {

@@ -21,7 +21,7 @@ public:
     using Entries = std::list<SharedPageEntry>;
 
     std::uint32_t GetTotalInsertsAfterPage(std::uint32_t page) const;
-    /// True when any page entry goes after page 0.
+    /// True when any page entry goes after the page.
     bool HasInsertsAfterPage(std::uint32_t page) const { return GetTotalInsertsAfterPage(page) != 0; }
 
     /// Order -1 goes last; a given order goes in front of the first entry whose order is not less, and the orders stay
@@ -37,6 +37,8 @@ public:
     void DemoteInsert(const SharedPageEntry& entry);
     /// Makes the orders of each page run 0 .. n-1, equal orders numbered in list order. True when any changed.
     bool RationalizeOrderPositionsForAllEntries();
+    /// Makes every order of the page its place in the page's list, storing each order that changes.
+    void SetOrdersToPlaces(std::uint32_t page);
 
     /// The entry's place in its page's list, or -1.
     std::int64_t GetPosition(const SharedPageEntry& entry) const;
