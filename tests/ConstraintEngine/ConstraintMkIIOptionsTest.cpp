@@ -1,6 +1,10 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
+
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgGenerator.h"
 
 namespace orvane {
 namespace {
@@ -119,6 +123,8 @@ TEST(ConstraintMkIIOptionsTest, EqualOptionsHoldTheSameOptionsAndEqualRequests) 
     }
     // A request made without a type has the type whose texts go to the context-based restrictions.
     EXPECT_EQ(Request(1)->GetConstraintMsgTypeEnum(), CONSTRAINT_MSG_TYPE_CBR);
+    static_assert(std::is_same_v<IConstraintMsgGenerator::ConstraintMsgTypeEnum, ConstraintMsgTypeEnum> &&
+                  std::is_same_v<IConstraintMsgRequest::ConstraintMsgTypeEnum, ConstraintMsgTypeEnum>);
 }
 
 // Not a strict ordering, and nothing orders options by it: each field present on the left must be less on the right,
