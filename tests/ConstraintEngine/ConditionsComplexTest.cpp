@@ -28,6 +28,12 @@ public:
     RectifyConditionResultEnum rectifyAnswer = RCR_RECTIFIED;
     /// Set as the out priority of a failed rectification.
     FeaturePriority blockingPriority;
+    /// Answers given in turn before `rectifyAnswer` and `blockingPriority` take over.
+    struct Answer {
+        RectifyConditionResultEnum result;
+        FeaturePriority blocking;
+    };
+    std::vector<Answer> answers;
     std::vector<ConditionStateEnum> requests;
     std::vector<RectifyConditionEnum> modes;
     bool specializedAsTrigger = false;
@@ -48,6 +54,14 @@ public:
                                                          OrvSharedPtr<IConditionMkII>&) override {
         requests.push_back(requested);
         modes.push_back(mode);
+        if (!answers.empty()) {
+            const Answer answer = answers.front();
+            answers.erase(answers.begin());
+            if (answer.result == RCR_NOT_RECTIFIED) {
+                out = answer.blocking;
+            }
+            return answer.result;
+        }
         if (rectifyAnswer == RCR_NOT_RECTIFIED) {
             out = blockingPriority;
         }
@@ -228,6 +242,44 @@ TEST_F(ComplexConditions, AChildThatKeepsFailingIsRetriedAFixedNumberOfTimes) {
     EXPECT_EQ(lowest->requests.size(), 1u + ComplexCondition::kMaxFruitlessPasses);
     EXPECT_TRUE(other->requests.empty());
     EXPECT_EQ(actedOn, lowest);
+}
+
+// A pass that finds a lower blocking priority is useful and does not count against the retries.
+TEST_F(ComplexConditions, RetriesGoOnWhileTheBlockingPriorityKeepsFalling) {
+    auto lowest = Leaf(CONDITION_STATE_FALSE, Priority(FeaturePriority::kChangeable, 50));
+    auto other = Leaf(CONDITION_STATE_FALSE, Priority(FeaturePriority::kChangeable, 10));
+    ComplexCondition condition = Combine({lowest, other});
+    constexpr std::uint32_t kUsefulPasses = ComplexCondition::kMaxFruitlessPasses + 1;
+    for (std::uint32_t pass = 0; pass <= kUsefulPasses; ++pass) {
+        lowest->answers.push_back(
+            {IConditionMkII::RCR_NOT_RECTIFIED, Priority(FeaturePriority::kChangeable, 40 + pass)});
+    }
+    lowest->answers.push_back({IConditionMkII::RCR_RECTIFIED, {}});
+
+    EXPECT_EQ(Rectify(condition, CONDITION_STATE_TRUE), IConditionMkII::RCR_RECTIFIED);
+    EXPECT_EQ(lowest->requests.size(), kUsefulPasses + 2);
+    EXPECT_TRUE(priority.IsEmpty());
+    EXPECT_TRUE(other->requests.empty());
+}
+
+TEST_F(ComplexConditions, AFailedRectificationReportsTheLowestPriorityThatBlockedIt) {
+    auto lowest = Leaf(CONDITION_STATE_FALSE, Priority(FeaturePriority::kChangeable, 50));
+    ComplexCondition condition =
+        Combine({lowest, Leaf(CONDITION_STATE_FALSE, Priority(FeaturePriority::kChangeable, 10))});
+    lowest->rectifyAnswer = IConditionMkII::RCR_NOT_RECTIFIED;
+    lowest->answers = {{IConditionMkII::RCR_NOT_RECTIFIED, Priority(FeaturePriority::kChangeable, 40)},
+                       {IConditionMkII::RCR_NOT_RECTIFIED, Priority(FeaturePriority::kChangeable, 41)}};
+    lowest->blockingPriority = Priority(FeaturePriority::kChangeable, 41);
+
+    EXPECT_EQ(Rectify(condition, CONDITION_STATE_TRUE), IConditionMkII::RCR_NOT_RECTIFIED);
+    EXPECT_EQ(priority, Priority(FeaturePriority::kChangeable, 41));
+    EXPECT_EQ(lowest->requests.size(), 2u + ComplexCondition::kMaxFruitlessPasses);
+}
+
+TEST_F(ComplexConditions, TheDebugTextListsTheChildrenThenTheOptions) {
+    EXPECT_EQ(
+        std::wstring(Combine({Leaf(), Leaf()}, ComplexConditionOptions::CHANGE_ALL).GetDebugDisplayString().c_str()),
+        L"Complex condition (2): leaf leaf  Complex Opts: CHANGE_ALL");
 }
 
 TEST_F(ComplexConditions, ChangeAllAndAComplexTargetNeverRectify) {

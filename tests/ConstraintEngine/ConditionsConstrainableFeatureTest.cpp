@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ConstraintEngine/HostBaseFakes.h"
+#include "Testing/Printers.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
 #include "orvane/ConstraintEngine/Conditions/ContextSet.h"
 
 namespace orvane {
 namespace {
+
+using testing::ElementsAre;
 
 const SettingIdentifier kJob;
 const SettingIdentifier kFrontCoverMedia(FEAT_FRONT_COVER, FEAT_MEDIA_COL);
@@ -98,6 +102,62 @@ TEST(ConstrainableFeatures, TheDebugTextListsEveryContext) {
                                   L" [Contexts: - " + kFrontCoverMedia.GetDumpDisplayString().c_str() + L"- " +
                                   kBackCoverMedia.GetDumpDisplayString().c_str() + L"]";
     EXPECT_EQ(std::wstring(feature.GetDebugDisplayString().c_str()), expected);
+}
+
+SettingIdentifier ExceptionMediaCol(std::int32_t item) {
+    return SettingIdentifier(FEAT_PAGE_EXCEPTION, PathItemIndex(item), FEAT_MEDIA_COL);
+}
+
+SettingIdentifier ExceptionMediaType(std::int32_t item) {
+    return SettingIdentifier(FEAT_PAGE_EXCEPTION, PathItemIndex(item), FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
+}
+
+/// The media type of the exception pages, bound to an engine whose host's settings are tables.
+class ConstrainableFeaturesInAList : public testing_host::HostFixture {
+protected:
+    ConstrainableFeaturesInAList() { media.Initialize(&engine); }
+
+    std::vector<SettingIdentifier> Represented(ConditionOptions::TreatmentOfUnsupportedFeatureEnum treatment) const {
+        VecShpFeatInfoType states;
+        media.GetAllRepresentedFeatures(states, treatment);
+        std::vector<SettingIdentifier> settings;
+        for (const OrvSharedPtr<FeatureInfo>& state : states) {
+            settings.push_back(state->GetSettingIdentifier());
+        }
+        return settings;
+    }
+
+    ConstrainableFeature media{FeatureId(FEAT_MEDIA_TYPE), SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL)};
+};
+
+TEST_F(ConstrainableFeaturesInAList, UnlessUnsupportedMeansInvalidEveryItemTheListHasIsMeant) {
+    host->children[SettingIdentifier(FEAT_PAGE_EXCEPTION)] = 3;
+    host->featureContexts = {ExceptionMediaCol(7)};  // Not asked under these treatments.
+    EXPECT_THAT(Represented(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED),
+                ElementsAre(ExceptionMediaType(0), ExceptionMediaType(1), ExceptionMediaType(2)));
+    EXPECT_THAT(Represented(ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED),
+                ElementsAre(ExceptionMediaType(0), ExceptionMediaType(1), ExceptionMediaType(2)));
+}
+
+TEST_F(ConstrainableFeaturesInAList, AnEmptyListStillStandsForItsFirstItem) {
+    EXPECT_THAT(Represented(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED),
+                ElementsAre(ExceptionMediaType(0)));
+}
+
+// Under "invalid if unsupported" only the items in which the feature exists are meant: the contexts the host reports
+// for it that lie in further items of the same list. The items of one list are reported one after the other.
+TEST_F(ConstrainableFeaturesInAList, WhenUnsupportedMeansInvalidTheItemsTheHostReportsAreMeant) {
+    host->children[SettingIdentifier(FEAT_PAGE_EXCEPTION)] = 9;  // Not counted under this treatment.
+    host->featureContexts = {
+        SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL),
+        ExceptionMediaCol(0),
+        ExceptionMediaCol(2),
+        ExceptionMediaCol(1),
+        SettingIdentifier(FEAT_PAGE_EXCEPTION, PathItemIndex(3), FEAT_HIGHLIGHT_MAP_CUSTOM_COL),
+        ExceptionMediaCol(3),
+    };
+    EXPECT_THAT(Represented(ConditionOptions::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED),
+                ElementsAre(ExceptionMediaType(0), ExceptionMediaType(2), ExceptionMediaType(1)));
 }
 
 }  // namespace

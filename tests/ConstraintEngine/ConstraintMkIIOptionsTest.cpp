@@ -1,6 +1,10 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
+
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgGenerator.h"
 
 namespace orvane {
 namespace {
@@ -119,21 +123,40 @@ TEST(ConstraintMkIIOptionsTest, EqualOptionsHoldTheSameOptionsAndEqualRequests) 
     }
     // A request made without a type has the type whose texts go to the context-based restrictions.
     EXPECT_EQ(Request(1)->GetConstraintMsgTypeEnum(), CONSTRAINT_MSG_TYPE_CBR);
+    static_assert(std::is_same_v<IConstraintMsgGenerator::ConstraintMsgTypeEnum, ConstraintMsgTypeEnum> &&
+                  std::is_same_v<IConstraintMsgRequest::ConstraintMsgTypeEnum, ConstraintMsgTypeEnum>);
 }
 
 // Not a strict ordering, and nothing orders options by it: each field present on the left must be less on the right,
-// and a left side without a priority is less.
+// the left request must be less than the right one, and then a left side without a priority is less.
 TEST(ConstraintMkIIOptionsTest, AnAbsentOptionOrRequestSortsBeforeAPresentOne) {
     const struct {
         Options left;
         Options right;
         bool less;
-    } cases[] = {
-        {Options(), Options(), true},
+    } requests[] = {
         {Options(), Options(Request(1)), true},
         {Options(Request(1)), Options(), false},
         {Options(Request(1)), Options(Request(2)), true},
         {Options(Request(2)), Options(Request(1)), false},
+        {Options(Request(1)), Options(Request(1)), false},
+        // Two absent requests tie, so neither side is less, whatever the other options say.
+        {Options(), Options(), false},
+        {Options(OBSERVER_PRIORITY_CONSTRAINTS), Options(OBSERVER_PRIORITY_CONSTRAINTS_LOW), false},
+        {Options(), Options::CT_INTERATTRIBUTE_RESTRICTION, false},
+    };
+    for (const auto& c : requests) {
+        SCOPED_TRACE(c.left.GetDumpDisplayString(false) + L" < " + c.right.GetDumpDisplayString(false));
+        EXPECT_EQ(c.left < c.right, c.less);
+    }
+
+    // With a lesser request on the left, the fields and the priority decide.
+    const struct {
+        Options left;
+        Options right;
+        bool less;
+    } fields[] = {
+        {Options(), Options(), true},
         {Options::CT_INTERATTRIBUTE_RESTRICTION, Options(), false},
         {Options(), Options::CT_INTERATTRIBUTE_RESTRICTION, true},
         {Options::CT_INTERATTRIBUTE_RESTRICTION, Options::CT_INTERATTRIBUTE_PREFERENCE, true},
@@ -143,7 +166,9 @@ TEST(ConstraintMkIIOptionsTest, AnAbsentOptionOrRequestSortsBeforeAPresentOne) {
         {Options(OBSERVER_PRIORITY_CONSTRAINTS), Options(OBSERVER_PRIORITY_CONSTRAINTS_LOW), true},
         {Options(OBSERVER_PRIORITY_CONSTRAINTS_LOW), Options(OBSERVER_PRIORITY_CONSTRAINTS), false},
     };
-    for (const auto& c : cases) {
+    for (auto c : fields) {
+        c.left.SetConstraintMsgRequest(Request(1));
+        c.right.SetConstraintMsgRequest(Request(2));
         SCOPED_TRACE(c.left.GetDumpDisplayString(false) + L" < " + c.right.GetDumpDisplayString(false));
         EXPECT_EQ(c.left < c.right, c.less);
     }

@@ -58,7 +58,9 @@ public:
     }
     OrvSharedPtr<AttributeValue> GetDefaultValue(const SettingIdentifier&) override { return nullptr; }
     OrvSharedPtr<AttributeValue> GetEffectiveDefaultValue(const SettingIdentifier&) override { return nullptr; }
-    void GetAllContextsForFeature(const FeatureId&, std::vector<SettingIdentifier>&) override {}
+    void GetAllContextsForFeature(const FeatureId&, std::vector<SettingIdentifier>& contexts) override {
+        contexts.insert(contexts.end(), featureContexts.begin(), featureContexts.end());
+    }
     ListOfValuesSettingsReference GetOptions(const SettingIdentifier&) override { return {}; }
     void GetIntegerRanges(const SettingIdentifier&, std::vector<RangeOfInteger>&) override {}
     void GetDimensionRange(const SettingIdentifier&, Dimension&, Dimension&) override {}
@@ -101,6 +103,8 @@ public:
 
     std::set<SettingIdentifier> present;
     std::map<SettingIdentifier, std::uint32_t> children;
+    /// What `GetAllContextsForFeature` reports, whatever the feature.
+    std::vector<SettingIdentifier> featureContexts;
     std::map<SettingIdentifier, OrvSharedPtr<FeatureInfo>> jobLevels;
     Log observed;
     Log log;

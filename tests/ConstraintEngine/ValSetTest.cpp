@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 
+#include <type_traits>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -42,6 +43,9 @@ TEST(ValSetTest, MembersAreUniqueAndOrderedByNumberWhateverTheOrderOfAdding) {
 TEST(ValSetTest, AListOfNumbersEndsAtTheFirstEndMark) {
     EXPECT_THAT(Members(ValSet{kPortrait, ValSet::kEndOfList, kLandscape}), ElementsAre(kPortrait));
     EXPECT_THAT(Members(ValSet{ValSet::kEndOfList, kLandscape}), IsEmpty());
+    EXPECT_THAT(Members(ValSet(kRotated, kPortrait, ValSet::kEndOfList, kLandscape)), ElementsAre(kPortrait, kRotated));
+    EXPECT_THAT(Members(ValSet(kLandscape)), ElementsAre(kLandscape));
+    static_assert(!std::is_convertible_v<tagValueEnum, ValSet>);
 }
 
 TEST(ValSetTest, AListOfMoreNumbersThanItTakesIsRefused) {

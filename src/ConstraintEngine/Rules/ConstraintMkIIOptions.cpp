@@ -19,9 +19,9 @@ bool AllowsLess(const std::optional<Value>& mine, const std::optional<Value>& th
     return !mine || (theirs && *mine < *theirs);
 }
 
-/// The same for the message requests, which the host orders.
-bool AllowsLess(const OrvSharedPtr<IConstraintMsgRequest>& mine, const OrvSharedPtr<IConstraintMsgRequest>& theirs) {
-    return !mine || (theirs && mine->IsLessThan(*theirs));
+/// The message requests, which the host orders. An absent request sorts before a present one; two absent ones tie.
+bool RequestLess(const OrvSharedPtr<IConstraintMsgRequest>& mine, const OrvSharedPtr<IConstraintMsgRequest>& theirs) {
+    return theirs && (!mine || mine->IsLessThan(*theirs));
 }
 
 template <typename Value>
@@ -192,7 +192,7 @@ bool ConstraintMkIIOptions::operator<(const ConstraintMkIIOptions& other) const 
         AllowsLess(m_disableByPriority, other.m_disableByPriority) && AllowsLess(m_rollback, other.m_rollback) &&
         AllowsLess(m_cbr, other.m_cbr) && AllowsLess(m_debug, other.m_debug) &&
         AllowsLess(m_infoButtonMessageId, other.m_infoButtonMessageId);
-    if (!fieldsAllowLess || !AllowsLess(m_messageRequest, other.m_messageRequest)) {
+    if (!fieldsAllowLess || !RequestLess(m_messageRequest, other.m_messageRequest)) {
         return false;
     }
     if (!m_priority) {

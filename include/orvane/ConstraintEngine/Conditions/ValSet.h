@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -33,6 +34,12 @@ public:
     ValSet() = default;
     /// Adds the values in turn and stops at the first `kEndOfList`; more than `kMaxListedValues` are refused.
     ValSet(std::initializer_list<std::int32_t> values);
+    /// The same written with parentheses, `ValSet(VAL_A, VAL_B)`; a single value must be asked for explicitly.
+    template <typename... Values>
+    requires(sizeof...(Values) >= 1 && sizeof...(Values) <= kMaxListedValues &&
+             ((std::same_as<Values, tagValueEnum> ||
+               std::same_as<Values, std::int32_t>)&&...)) explicit(sizeof...(Values) == 1) ValSet(Values... values)
+        : ValSet(std::initializer_list<std::int32_t>{static_cast<std::int32_t>(values)...}) {}
     explicit ValSet(const std::vector<ValueId>& values);
     /// An unspecified list gives the set of `VAL_UNSPECIFIED` alone; every element is read as an option.
     explicit ValSet(const ListOfValues& list);

@@ -139,7 +139,8 @@ public:
     ConstraintMkIIOptions operator|(const ConstraintMkIIOptions& other) const;
     /// Every option absent on both sides or equal on both; requests by their own `IsEqual`.
     bool operator==(const ConstraintMkIIOptions& other) const;
-    /// Field by field; an absent option sorts before a present one, an absent request before a present one.
+    /// Each field present here must be less on the other side, then this request must be less than the other's (an
+    /// absent request sorts before a present one, and two absent ones tie), then an absent priority is less.
     bool operator<(const ConstraintMkIIOptions& other) const;
 
     // Debug texts: the present value's name; when absent, empty, or with verbose the default's name after a star.

@@ -14,6 +14,7 @@ namespace orvane {
 /// The host registers one generator per type with the engine; the first registration of a type stays.
 class ORVANE_API IConstraintMsgGenerator {
 public:
+    using ConstraintMsgTypeEnum = orvane::ConstraintMsgTypeEnum;
     using Requests = std::vector<OrvSharedPtr<IConstraintMsgRequest>>;
 
     virtual ~IConstraintMsgGenerator() = default;

@@ -16,6 +16,8 @@ enum ConstraintMsgTypeEnum : std::uint32_t {
 /// engine never looks inside a request, it only orders and compares requests through the host's operations.
 class ORVANE_API IConstraintMsgRequest {
 public:
+    using ConstraintMsgTypeEnum = orvane::ConstraintMsgTypeEnum;
+
     virtual ~IConstraintMsgRequest() = default;
 
     ConstraintMsgTypeEnum GetConstraintMsgTypeEnum() const noexcept { return m_type; }
