@@ -211,11 +211,15 @@ TEST_F(TolvicDocument, TheContentsChooseTheGroupsWritten) {
     }
 }
 
+/// Legibly, the finished document level still puts the root's end tag on a line of its own, after the template's
+/// blank.
 TEST_F(TolvicDocument, ADocumentWithNothingToWriteIsTheTemplate) {
     Instances instances(*this);
-    EXPECT_EQ(Export(instances, TolvicTranslator::ETOLVIC_DRIVER, false),
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-              "<tolvic semtra-version=\"2.07\" version=\"3.0\" xml:lang=\"en-US\"> </tolvic>");
+    const std::string root =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+        "<tolvic semtra-version=\"2.07\" version=\"3.0\" xml:lang=\"en-US\"> ";
+    EXPECT_EQ(Export(instances, TolvicTranslator::ETOLVIC_DRIVER, false), root + "</tolvic>");
+    EXPECT_EQ(Export(instances, TolvicTranslator::ETOLVIC_DRIVER), root + "\r\n</tolvic>");
 }
 
 TEST_F(TolvicDocument, EachDestinationReadsItsOwnGroupAndOneWhoseGroupIsMissingStaysAsItWas) {
