@@ -105,7 +105,8 @@ TEST_F(JotifTicket, NothingToWriteGivesTheTemplate) {
     EXPECT_EQ(Export(*Ticket(Scratch())), std::string(kProlog) + "\r\n</jotif>");
 }
 
-/// The groups are asked for before the writer knows that nothing will be written, so they stay, empty.
+/// The groups are asked for before the writer knows that nothing will be written, so they stay, empty, each
+/// ending on a line of its own.
 TEST_F(JotifTicket, EmptyStringsAndEmptyListsAreLeftOut) {
     Scratch().SetStringValue(FEAT_JOB_NAME, CXString());
     Scratch().SetValue(FEAT_FINISHINGS, std::make_unique<ListOfValues>());
@@ -113,6 +114,13 @@ TEST_F(JotifTicket, EmptyStringsAndEmptyListsAreLeftOut) {
               std::string(kProlog) +
                   "<job-template-attributes></job-template-attributes>"
                   "<jotif-operation-attributes></jotif-operation-attributes></jotif>");
+    EXPECT_EQ(Export(*Ticket(Scratch())), std::string(kProlog) +
+                                              "\r\n"
+                                              "\t<job-template-attributes>\r\n"
+                                              "\t</job-template-attributes>\r\n"
+                                              "\t<jotif-operation-attributes>\r\n"
+                                              "\t</jotif-operation-attributes>\r\n"
+                                              "</jotif>");
 }
 
 /// The folder is taken as the host gives it, a trailing separator included.

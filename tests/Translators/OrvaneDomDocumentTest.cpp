@@ -86,12 +86,15 @@ TEST_F(IllegibleDomDocument, HasTheSameGroupsInTheSameOrderWithoutAnyWhiteSpace)
     EXPECT_EQ(m_document.GetDepth(), 0);
 }
 
-TEST_F(DomDocument, OnlyTheFirstGroupByNameStaysOnOneLineWhenNoGroupReceivedAnything) {
+/// Finishing the document level marks the level that the groups share, so the first group by name ends on its own
+/// line as every other one does.
+TEST_F(DomDocument, EveryGroupEndsOnItsOwnLineWhenNoGroupReceivedAnything) {
     m_document.OpenLevel();
     Group(Root(), L"b", 1);
     Group(Root(), L"a", 1);
     m_document.CloseLevel(Root(), true);
-    EXPECT_EQ(Text(), "<ticket>\r\n\t<b>\r\n\t</b>\r\n\t<a></a>\r\n</ticket>");
+    EXPECT_EQ(Text(), "<ticket>\r\n\t<b>\r\n\t</b>\r\n\t<a>\r\n\t</a>\r\n</ticket>");
+    EXPECT_EQ(m_document.GetDepth(), 0);
 }
 
 TEST_F(DomDocument, AGroupIsMadeOnceAndAPreparedElementIsUsedForIt) {
@@ -105,9 +108,10 @@ TEST_F(DomDocument, AGroupIsMadeOnceAndAPreparedElementIsUsedForIt) {
     EXPECT_EQ(&first, &prepared);
     EXPECT_EQ(&again, &first);
     m_document.CloseLevel(Root(), true);
-    EXPECT_EQ(Text(),
-              "<ticket>\r\n\t<client-default-attributes-col syntax=\"collection\"></client-default-attributes-col>\r\n"
-              "</ticket>");
+    EXPECT_EQ(
+        Text(),
+        "<ticket>\r\n\t<client-default-attributes-col syntax=\"collection\">\r\n\t</client-default-attributes-col>"
+        "\r\n</ticket>");
 
     XmlDomElement& bare = m_document.TakePreparedElementOrCreate(CXString(L"client-default-attributes-col"));
     EXPECT_NE(&bare, &prepared);

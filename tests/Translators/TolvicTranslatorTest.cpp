@@ -164,6 +164,32 @@ TEST_F(TolvicDocument, TheDriversDocumentHoldsTheCapabilitiesAndBothDefaultsUnde
     EXPECT_TRUE(IsWellFormed(text));
 }
 
+/// The last destination closes the document level. When it writes nothing, the capabilities group still ends on a
+/// line of its own, and only the root's indented line from the level before stays behind.
+TEST_F(TolvicDocument, EveryGroupEndsOnItsOwnLineWhenTheLastDestinationWritesNothing) {
+    Instances instances(*this);
+    instances.capabilities.SetRangeValues(kCopiesRange, 1, 99);
+    instances.factory.SetIntegerValue(kCopies, 2);
+    const std::string text = Export(instances, TolvicTranslator::ETOLVIC_DRIVER);
+
+    EXPECT_EQ(text,
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+              "<tolvic semtra-version=\"2.07\" version=\"3.0\" xml:lang=\"en-US\"> \r\n"
+              "  <capabilities-attributes>\r\n"
+              "    <copies-supported syntax=\"rangeOfInteger\">\r\n"
+              "      <lower-bound syntax=\"integer\">1</lower-bound>\r\n"
+              "      <upper-bound syntax=\"integer\">99</upper-bound>\r\n"
+              "    </copies-supported>\r\n"
+              "  </capabilities-attributes>\r\n"
+              "  \r\n"
+              "  <default-settings-attributes>\r\n"
+              "    <copies syntax=\"integer\">2</copies>\r\n"
+              "  </default-settings-attributes>\r\n"
+              "  \r\n"
+              "</tolvic>");
+    EXPECT_TRUE(IsWellFormed(text));
+}
+
 TEST_F(TolvicDocument, TheContentsChooseTheGroupsWritten) {
     const struct {
         Contents contents;
@@ -185,11 +211,15 @@ TEST_F(TolvicDocument, TheContentsChooseTheGroupsWritten) {
     }
 }
 
+/// Legibly, the finished document level still puts the root's end tag on a line of its own, after the template's
+/// blank.
 TEST_F(TolvicDocument, ADocumentWithNothingToWriteIsTheTemplate) {
     Instances instances(*this);
-    EXPECT_EQ(Export(instances, TolvicTranslator::ETOLVIC_DRIVER, false),
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-              "<tolvic semtra-version=\"2.07\" version=\"3.0\" xml:lang=\"en-US\"> </tolvic>");
+    const std::string root =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+        "<tolvic semtra-version=\"2.07\" version=\"3.0\" xml:lang=\"en-US\"> ";
+    EXPECT_EQ(Export(instances, TolvicTranslator::ETOLVIC_DRIVER, false), root + "</tolvic>");
+    EXPECT_EQ(Export(instances, TolvicTranslator::ETOLVIC_DRIVER), root + "\r\n</tolvic>");
 }
 
 TEST_F(TolvicDocument, EachDestinationReadsItsOwnGroupAndOneWhoseGroupIsMissingStaysAsItWas) {

@@ -501,7 +501,7 @@ TEST_F(XmlElementFormat, AFeatureWithAContextTwinIsWrittenAsTheTwin) {
               "</value></insert-sheet></doc>");
 }
 
-TEST_F(XmlElementFormat, TheExportNamesItselfAndATemplateThatDoesNotParseFailsAsTheParser) {
+TEST_F(XmlElementFormat, TheExportNamesItselfAndATemplateThatDoesNotParseFailsTheExport) {
     Add(FEAT_COPIES, Integer(2));
     const auto document = Document();
     document->Export(true, static_cast<Translator::XmlEncodingEnum>(3));
@@ -513,7 +513,9 @@ TEST_F(XmlElementFormat, TheExportNamesItselfAndATemplateThatDoesNotParseFailsAs
         << document->m_context;
 
     const Failure failure = FailureOf(*Document({.documentTemplate = "<doc"}));
-    EXPECT_EQ(failure.code, JotifExceptionCode::kCreateParser);
+    EXPECT_EQ(failure.code, JotifExceptionCode::kExport);
+    EXPECT_EQ(failure.message.rfind("CPException caught. Derived type: 'CPExceptionInvalidArgument' Details:", 0), 0U)
+        << failure.message;
     EXPECT_EQ(failure.message.find("<doc"), std::string::npos);
 }
 

@@ -114,14 +114,9 @@ void AttributeTranslatorForXml::ExportWorker(IExportSettingsServices::ExportOper
 }
 
 std::unique_ptr<XmlDomDocument> AttributeTranslatorForXml::CreateInitialDomDocument() const {
-    std::unique_ptr<XmlDomDocument> document;
-    try {
-        document = OrvaneXmlParser::parse(GetXmlTemplateAsString());
-    } catch (...) {
-        RethrowAsJotifFailure(JotifExceptionCode::kCreateParser);
-    }
+    std::unique_ptr<XmlDomDocument> document = OrvaneXmlParser::parse(GetXmlTemplateAsString());
     if (document->GetRootElement() == nullptr) {
-        Raise<CPJotifParseException>(JotifExceptionCode::kCreateParser, "The document's template has no root element.");
+        Raise<CPJotifParseException>(JotifExceptionCode::kExport, "The document's template has no root element.");
     }
     return document;
 }

@@ -46,10 +46,10 @@ void OrvaneDomDocument::AppendLineBreakAndIndent(XmlDomElement& parent, const CX
 
 void OrvaneDomDocument::CloseLevel(XmlDomElement& element, bool fFinishDocumentLevel) {
     if (fFinishDocumentLevel) {
-        // The groups share the level that the first of them opened, so they close before the mark: the first group
-        // in name order ends on a line of its own only when some group received an element.
-        CloseGroups();
+        // Marked before the groups close: the innermost level is the one that the first group in name order ends, so
+        // that group too stands on lines of its own when nothing more was written into the groups.
         MarkLevel();
+        CloseGroups();
     }
     if (m_depth == 0) {
         return;

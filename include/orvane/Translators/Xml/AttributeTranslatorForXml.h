@@ -176,7 +176,7 @@ protected:
 
     // Export: the walk and the elements.
 
-    /// The parsed template. Raises code 22 when it cannot be read.
+    /// The parsed template. A template that cannot be read fails the export as any other step does.
     std::unique_ptr<XmlDomDocument> CreateInitialDomDocument() const;
     /// Writes the admitted members of `list`, at `context`, into `parent`, one level deeper. `fFinishDocumentLevel`
     /// closes the document level afterwards, groups included.

@@ -47,8 +47,8 @@ public:
     /// A line break and the indentation, as a layout node at the end of `parent`; nothing without legibility.
     void AppendLineBreakAndIndent(XmlDomElement& parent, const CXString& indentation);
     void AppendLineBreakAndIndent(XmlDomElement& parent) { AppendLineBreakAndIndent(parent, m_indentation); }
-    /// Ends the innermost level of `element`. With `fFinishDocumentLevel` the level counts as having children, and
-    /// every group element is closed first.
+    /// Ends the innermost level of `element`. With `fFinishDocumentLevel` the level counts as having children and
+    /// every group element is closed first, each ending on a line of its own.
     void CloseLevel(XmlDomElement& element, bool fFinishDocumentLevel);
 
     // Groups.
