@@ -64,6 +64,9 @@ public:
 
     // For the dialog, the tests and the demo.
 
+    /// The capabilities document of this printer's data model, to write or to read a printer's answer into.
+    using DataModelFeatureServices::CreateTolvicTranslator;
+
     const PageSizeDictionary& GetPageSizes() const { return m_pageSizes; }
     /// Logs from now on the changes of the settings that "Debug/FeatureChangeDebuggerConfiguration.txt" below the
     /// folder names.

@@ -1,7 +1,5 @@
 #include "orvane/Translators/Xml/JotifTranslator.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,9 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
-#include "Testing/TemporaryFolder.h"
+#include "Translators/WellFormed.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
 #include "orvane/Settings/Settings.h"
 
@@ -32,16 +31,23 @@ std::string Export(const JotifTranslator& ticket, bool legible = true) {
     return std::string(text.View());
 }
 
-/// Whether xmllint reads the text as XML, the type definition unread; true where there is no xmllint.
-bool IsWellFormed(const std::string& text) {
-    if (std::system("xmllint --version > /dev/null 2>&1") != 0) {
+/// Admits everything and keeps what the innermost execution context said while the settings were written.
+class ListeningFilter final : public AttributeFilter {
+public:
+    ListeningFilter(const FeaturePolicies& policies, std::string& context)
+        : AttributeFilter("ListeningFilter", policies, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE, E_ALLOW_ANY_UNSPECIFIED),
+          m_context(context) {}
+
+    std::unique_ptr<AttributeFilter> Clone() const override { return std::make_unique<ListeningFilter>(*this); }
+    bool IsIncludedForExport(const SettingIdentifier& /*setting*/) const override {
+        m_context = ExecutionContextStack::GetInnermost()->GetDescription().ToUtf8();
         return true;
     }
-    const TemporaryFolder folder;
-    std::ofstream(folder.NativePath() / "ticket.xml", std::ios::binary) << text;
-    const std::string command = "xmllint --noout --nonet '" + (folder.NativePath() / "ticket.xml").string() + "'";
-    return std::system(command.c_str()) == 0;
-}
+    bool IsIncludedForImport(const SettingIdentifier& /*setting*/) const override { return true; }
+
+private:
+    std::string& m_context;
+};
 
 /// Job tickets of the example host: of an instance that holds only what a test writes into it, or of the current
 /// settings through the facade.
@@ -107,6 +113,26 @@ TEST_F(JotifTicket, EmptyStringsAndEmptyListsAreLeftOut) {
               std::string(kProlog) +
                   "<job-template-attributes></job-template-attributes>"
                   "<jotif-operation-attributes></jotif-operation-attributes></jotif>");
+}
+
+/// The folder is taken as the host gives it, a trailing separator included.
+TEST_F(JotifTicket, TheExportIsDescribedWithTheTypeDefinitionsFolder) {
+    Scratch().SetIntegerValue(FEAT_COPIES, 2);
+    for (const auto& [folder, described] :
+         {std::pair{L"OfficePrinter", "OfficePrinter\\DTDs\\"}, std::pair{L"Data\\", "Data\\\\DTDs\\"}}) {
+        std::string context;
+        const JotifTranslator ticket(Capabilities(), Host(), Capabilities(), Host().GetTranslatorUpgradeServicesRef(),
+                                     Host().GetSpecialPagesServices(), CXString(folder),
+                                     std::make_unique<ListeningFilter>(Host().GetFeaturePolicies(), context),
+                                     Scratch());
+        Export(ticket);
+        EXPECT_TRUE(context.starts_with("ExportSettings(")) << context;
+        EXPECT_TRUE(context.ends_with("): ExportToDomDocument() for " +
+                                      Scratch().GetSettingsContext().GetSettingsInstanceDebugDisplayString().ToUtf8() +
+                                      " (Data files DTD path = " + described + ")"))
+            << context;
+        EXPECT_NE(context.find(", ListeningFilter): "), std::string::npos) << context;
+    }
 }
 
 TEST_F(JotifTicket, TheCategoryTableComparesWholeNames) {
@@ -208,17 +234,20 @@ TEST_F(JotifTicket, AnElementWithoutItsSyntaxIsPassedOverWithItsChildren) {
     EXPECT_TRUE(Scratch().IsSpecified(FEAT_JOB_NAME));
 }
 
-/// The whole road of a job: special pages made through the services, the ticket written from the current settings
-/// and read into a second data model, which writes the same ticket.
-TEST_F(JotifTicket, ExceptionsAndInsertsTravelToASecondHost) {
+/// The whole road of a job: a cover and special pages made through the services, the ticket written from the current
+/// settings and read into a second data model, which writes the same ticket.
+TEST_F(JotifTicket, CoversExceptionsAndInsertsTravelToASecondHost) {
     AddException("5-6,2", VAL_MEDIA_COLOR_BLUE);
     AddInsert({3}, VAL_MEDIA_COLOR_YELLOW);
+    SetColor(SettingIdentifier(FEAT_FRONT_COVER), VAL_MEDIA_COLOR_BLUE);
+    Current().SetIsSpecified(FEAT_FRONT_COVER, true, true);
     Host().NotifyObservers();
 
     const std::string text = Export(*Host().GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES));
     EXPECT_TRUE(IsWellFormed(text));
     EXPECT_NE(text.find("<page-overrides syntax=\"1setOf\">"), std::string::npos) << text;
     EXPECT_NE(text.find("<insert-sheet syntax=\"1setOf\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<cover-front syntax=\"collection\">"), std::string::npos) << text;
     // One item per page range, in page order: 2, then 5-6.
     const std::size_t two = text.find("<lower-bound syntax=\"integer\">2</lower-bound>");
     const std::size_t five = text.find("<lower-bound syntax=\"integer\">5</lower-bound>");

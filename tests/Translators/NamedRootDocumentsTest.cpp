@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
+#include "Translators/WellFormed.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
 #include "orvane/Settings/Settings.h"
@@ -59,10 +60,12 @@ TEST_F(NamedRootDocuments, RestrictionsStandBelowTheRootWithTheirSyntaxAndEmptyL
     Scratch().SetIntegerValue(FEAT_COPIES, 2);
     Scratch().SetStringValue(FEAT_JOB_NAME, CXString());
     Scratch().SetValue(FEAT_FINISHINGS, std::make_unique<ListOfValues>());
-    EXPECT_EQ(Export(*Restrictions(Scratch())), Document("GetPrintContextBasedRestrictionsResponse",
-                                                         " \r\n"
-                                                         "\t<copies syntax=\"integer\">2</copies>\r\n"
-                                                         "\t<finishings syntax=\"1setOf\"></finishings>\r\n"));
+    const std::string text = Export(*Restrictions(Scratch()));
+    EXPECT_TRUE(IsWellFormed(text));
+    EXPECT_EQ(text, Document("GetPrintContextBasedRestrictionsResponse",
+                             " \r\n"
+                             "\t<copies syntax=\"integer\">2</copies>\r\n"
+                             "\t<finishings syntax=\"1setOf\"></finishings>\r\n"));
 }
 
 TEST_F(NamedRootDocuments, NothingToWriteGivesTheTemplate) {
@@ -83,6 +86,7 @@ TEST_F(NamedRootDocuments, TwoRootNamesGiveDocumentsThatDifferOnlyInThatName) {
         " \r\n"
         "\t<copies syntax=\"integer\">2</copies>\r\n"
         "\t<sides syntax=\"keyword\" specified=\"false\">one-sided</sides>\r\n";
+    EXPECT_TRUE(IsWellFormed(policies(L"DefaultSavedSettingsStore")));
     EXPECT_EQ(policies(L"DefaultSavedSettingsStore"), Document("DefaultSavedSettingsStore", content));
     EXPECT_EQ(policies(L"OrvaneDeviceSettings"), Document("OrvaneDeviceSettings", content));
 }

@@ -332,6 +332,20 @@ const CategoryTable& GetCategoryTable() {
     return table;
 }
 
+/// The group names as the document asks for them, made once rather than for every setting.
+const CXString& OperationGroup() {
+    static const CXString name(JotifTranslator::kOperationGroupName);
+    return name;
+}
+const CXString& JobTemplateGroup() {
+    static const CXString name(JotifTranslator::kJobTemplateGroupName);
+    return name;
+}
+const CXString& ClientDefaultGroup() {
+    static const CXString name(JotifTranslator::kClientDefaultGroupName);
+    return name;
+}
+
 }  // namespace
 
 JotifTranslator::JotifTranslator(const ICapabilitiesIntegrator& capabilities, IAttributeFilterCreator& filterCreator,
@@ -410,7 +424,7 @@ std::unique_ptr<OrvaneDomDocument> JotifTranslator::CreateOrvaneDomDocument(std:
     XmlDomElement& group = CreateElementNodeForAttribute(*document, FeatureId(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL),
                                                          clientDefaults.GetSetting(), empty, syntax);
     auto jotif = std::make_unique<JotifDomDocument>(std::move(document), enhanceLegibility);
-    jotif->PrepareGroupElement(CXString(kClientDefaultGroupName), group);
+    jotif->PrepareGroupElement(ClientDefaultGroup(), group);
     return jotif;
 }
 
@@ -422,14 +436,12 @@ XmlDomElement& JotifTranslator::GetParentNode(OrvaneDomDocument& document, XmlDo
     }
     const CXString& name = feature->GetUniqueName();
     if (m_clientDefaultsSupported && m_clientDefaultMembers.IsFeatureIdInAnySet(*feature)) {
-        XmlDomElement& jobTemplate =
-            document.GetOrCreateGroupElement(parent, CXString(kJobTemplateGroupName), kGroupLevel);
-        return document.GetOrCreateGroupElement(jobTemplate, CXString(kClientDefaultGroupName), kNestedGroupLevel);
+        XmlDomElement& jobTemplate = document.GetOrCreateGroupElement(parent, JobTemplateGroup(), kGroupLevel);
+        return document.GetOrCreateGroupElement(jobTemplate, ClientDefaultGroup(), kNestedGroupLevel);
     }
     switch (GetJOTIFCategory(name)) {
-        case kJobTemplate:
-            return document.GetOrCreateGroupElement(parent, CXString(kJobTemplateGroupName), kGroupLevel);
-        case kOperation: return document.GetOrCreateGroupElement(parent, CXString(kOperationGroupName), kGroupLevel);
+        case kJobTemplate: return document.GetOrCreateGroupElement(parent, JobTemplateGroup(), kGroupLevel);
+        case kOperation: return document.GetOrCreateGroupElement(parent, OperationGroup(), kGroupLevel);
         case kNoGroup: break;
     }
     Raise<CPJotifParseException>(JotifExceptionCode::kAttributeWithoutGroup, kNoCategoryMessage, name, name);
