@@ -173,11 +173,14 @@ bool CapabilitiesTransformer::CopyCapabilityFromEnclosingContext(Walk& walk, con
         SingleSettingsImportState& state = walk.state;
         const SettingIdentifier capabilityPath =
             m_capabilities.GetUpdatedContextForAttribute(listPath, capability, false);
-        const bool listOfFeatures = m_capabilities.GetSettingsContext().HasListOfFeaturesNotifier() &&
-                                    Settings::IsSettingAListOfFeatures(capabilityPath);
+        const bool isListOfFeatures = Settings::IsSettingAListOfFeatures(capabilityPath);
+        const bool listOfFeatures = isListOfFeatures && m_capabilities.GetSettingsContext().HasListOfFeaturesNotifier();
         if (listOfFeatures) {
             // The list held no such capability before.
             state.listsOfFeatures[capabilityPath].original = SharedFeatureIdSet();
+        } else if (isListOfFeatures) {
+            // Nobody keeps the cached set in step with the list, which is new here.
+            m_capabilities.GetFeatureListCache().Invalidate(capabilityPath);
         }
         const Attribute& copy = list.AddAttribute(*found);
         if (listOfFeatures && copy.GetValue() != nullptr && copy.GetValue()->As<ListOfValues>() != nullptr) {
