@@ -64,12 +64,15 @@ Settings OfficePrinterHost::MakeCurrentSettings() {
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
 }
 
-Settings OfficePrinterHost::MakeTemporaryPresetSettings() {
-    return Settings(SettingsContext(SETTINGS_PRESETS, GetFeatureChangeObserverManagerRef(),
-                                    GetEventObserverManagerRef(), *this, /*listOfFeaturesNotifier=*/nullptr, this,
-                                    &m_capabilities, &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
-                                    /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
-                                    /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
+Settings& OfficePrinterHost::GetTemporaryPresetSettings() {
+    if (m_temporaryPresets == nullptr) {
+        m_temporaryPresets = std::make_unique<Settings>(SettingsContext(
+            SETTINGS_PRESETS, GetFeatureChangeObserverManagerRef(), GetEventObserverManagerRef(), *this,
+            /*listOfFeaturesNotifier=*/nullptr, this, &m_capabilities, &GetTranslatorUpgradeServicesRef(),
+            /*exportServices=*/nullptr, /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
+            /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
+    }
+    return *m_temporaryPresets;
 }
 
 /// The library's sources and the media-size handlers learn of capabilities only from notifications, so they listen

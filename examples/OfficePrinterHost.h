@@ -51,7 +51,8 @@ public:
     DataModelModeEnum GetDataModelMode() override { return kMode; }
     /// Everything is validated.
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
-    Settings& GetTemporaryPresetSettings() override { return m_temporaryPresets; }
+    /// Made on first use.
+    Settings& GetTemporaryPresetSettings() override;
     CXString GetDataFilesPath() override { return CXString(kDataFilesPath); }
 
     void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
@@ -78,7 +79,6 @@ private:
     static constexpr wchar_t kDataFilesPath[] = L"OfficePrinter";
 
     Settings MakeCurrentSettings();
-    Settings MakeTemporaryPresetSettings();
     void IntegrateSources(const std::vector<DataSource*>& furtherSources);
     void ConnectSourcesToCurrentSettings();
 
@@ -87,6 +87,7 @@ private:
     MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
     CapabilitiesManager m_capabilities;
     Settings m_current;
+    std::unique_ptr<Settings> m_temporaryPresets;
     DefaultSettings m_defaults;
     StatusFeatureManager m_statusFeatures;
     SupportedFeatureNotificationManager m_supportedFeatures;
@@ -97,7 +98,6 @@ private:
     /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
     std::unique_ptr<SpecialPagesServices> m_specialPages;
-    Settings m_temporaryPresets{MakeTemporaryPresetSettings()};
 };
 
 }  // namespace orvane::example
