@@ -250,6 +250,8 @@ bool CapabilitiesTransformer::RestrictFeatureListToSupportedFeatures(Walk& walk,
         if (auto* collection = contextList.As<ListOfAttributes>()) {
             collection->AddAttribute(capability, std::move(kept));
         }
+        // The cached set only ever gains features, so it is built again from what the list keeps.
+        m_capabilities.GetFeatureListCache().Invalidate(capabilityPath);
     }
     if (listOfFeatures) {
         DoPostProcessingForImportOfListOfFeatures(state, capabilityPath);

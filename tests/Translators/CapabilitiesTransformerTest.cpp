@@ -13,11 +13,14 @@
 #include "Testing/SettingsFixture.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
+#include "orvane/Settings/SettingsFeatureListCache.h"
 
 namespace orvane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -162,6 +165,30 @@ TEST_F(CapabilitiesTransformerTest, ACopiedListOfFeaturesReachesTheNotifierAsGai
     EXPECT_THAT(
         m_log.lines,
         ElementsAre("Feat=FEAT_FRONT_COVER -> Cap=media-col-supported & CAPTYPE_SUPPORTED_FEATURES: +{copies} -{}"));
+}
+
+TEST_F(CapabilitiesTransformerTest, ATrimmedOrCopiedListOfFeaturesLeavesACachedSetOfWhatItHolds) {
+    const SettingIdentifier frontMediaSupports = SupportedIn(m_front, FEAT_MEDIA_COL);
+    for (const bool withNotifier : {true, false}) {
+        m_log.lines.clear();
+        m_capabilities = std::make_unique<Settings>(MakeContext(
+            {.instance = SETTINGS_CAPABILITIES, .listOfFeaturesNotifier = withNotifier ? &m_log : nullptr}));
+        DescribeAPrinter();
+        Support(RequiredIn(m_front), {FeatureId(FEAT_COPIES), FeatureId(FEAT_JOB_NAME)});
+        // Both lists were looked at before: the required one in full, the media context's as missing.
+        SettingsFeatureListCache& cache = m_capabilities->GetFeatureListCache();
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, RequiredIn(m_front))), "{copies job-name}");
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, frontMediaSupports)), "{}");
+        Populate();
+
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, RequiredIn(m_front))), "{copies}")
+            << withNotifier;
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, frontMediaSupports)), "{copies}") << withNotifier;
+        if (withNotifier) {
+            // The required list lost the job name.
+            EXPECT_THAT(m_log.lines, Contains(EndsWith("REQUIRED_FEATURES: +{copies} -{job-name}")));
+        }
+    }
 }
 
 TEST_F(CapabilitiesTransformerTest, WithoutTheJobsSupportedFeaturesNothingIsPopulated) {
