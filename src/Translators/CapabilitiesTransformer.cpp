@@ -128,7 +128,13 @@ void CapabilitiesTransformer::PopulateSupportedFeatures(Walk& walk, ParentLists 
                                                         const FeatureList& supported) {
     FeatureList plain;
     FeatureList contexts;
+    // A printer may name a feature more than once; one visit fills all that it needs.
+    SharedFeatureIdSet seen;
     for (const OrvSharedPtr<FeatureId>& feature : supported) {
+        if (seen.IsFeatureIdInSet(*feature)) {
+            continue;
+        }
+        seen.InsertFeatureId(*feature);
         switch (feature->GetParentTypeEnum()) {
             case E_NOT_A_PARENT: plain.push_back(feature); break;
             case E_UNMANAGED_CONTEXT_PARENT:

@@ -14,7 +14,10 @@
 #include "Testing/RecordingObserver.h"
 #include "Testing/SettingsFixture.h"
 #include "Testing/TemporaryFolder.h"
+#include "orvane/Identifiers/CapabilityId.h"
+#include "orvane/Platform/CPException.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
+#include "orvane/Translators/CapabilitiesTransformer.h"
 
 namespace orvane {
 namespace {
@@ -255,6 +258,75 @@ TEST_F(TolvicDocument, TheNotifiersAnswersAreDroppedOnEveryImportAndThePolicyPop
            TolvicTranslator::ETOLVIC_FULLY_POPULATE_ON_IMPORT);
     EXPECT_EQ(m_notifier.prepared, 2);
     EXPECT_EQ(Show(populated.capabilities, frontCopies), "1x9");
+}
+
+TEST_F(TolvicDocument, APrintersContextsThatListThemselvesArePopulatedOnceAndEndlessNestingFails) {
+    const auto name = [](tagFeatureEnum feature) { return FeatureId(feature).GetUniqueName().ToUtf8(); };
+    const auto supports = [&](tagFeatureEnum context, const std::vector<std::string>& features) {
+        const std::string list = CapabilityId(context, CAPTYPE_SUPPORTED_FEATURES).GetUniqueName().ToUtf8();
+        std::string element = "<" + list + " syntax=\"1setOf\">";
+        for (const std::string& feature : features) {
+            element += "<value syntax=\"keyword\">" + feature + "</value>";
+        }
+        return element + "</" + list + ">";
+    };
+    const auto document = [](const std::string& lists) {
+        return "<tolvic><capabilities-attributes>" + lists +
+               "<copies-supported syntax=\"rangeOfInteger\"><lower-bound syntax=\"integer\">1</lower-bound>"
+               "<upper-bound syntax=\"integer\">9</upper-bound></copies-supported>"
+               "</capabilities-attributes></tolvic>";
+    };
+    const auto importPopulating = [&](Instances& instances, const std::string& text) {
+        Import(instances, TolvicTranslator::ETOLVIC_PRINTER, text, ValueId(VAL_UNSPECIFIED), {},
+               TolvicTranslator::ETOLVIC_FULLY_POPULATE_ON_IMPORT);
+    };
+    const SettingIdentifier front(FEAT_FRONT_COVER);
+    const SettingIdentifier frontMedia(FEAT_FRONT_COVER, FEAT_MEDIA_COL);
+
+    // The job lists itself and a name of no feature, the front cover lists itself, and the media collection inside
+    // it lists the front cover again.
+    Instances cycle(*this);
+    importPopulating(
+        cycle,
+        document(supports(FEAT_JOB, {name(FEAT_JOB), "no-such-feature", name(FEAT_COPIES), name(FEAT_FRONT_COVER)}) +
+                 supports(FEAT_FRONT_COVER, {name(FEAT_FRONT_COVER), name(FEAT_MEDIA_COL), name(FEAT_COPIES)}) +
+                 supports(FEAT_MEDIA_COL, {name(FEAT_FRONT_COVER), name(FEAT_COPIES)})));
+    EXPECT_EQ(Show(cycle.capabilities, SettingIdentifier(frontMedia, FEAT_COPIES, CAPTYPE_INT_RANGE)), "1x9");
+    EXPECT_EQ(Show(cycle.capabilities, SettingIdentifier(front, FEAT_FRONT_COVER)), "missing");
+    EXPECT_EQ(Show(cycle.capabilities, SettingIdentifier(frontMedia, FEAT_FRONT_COVER)), "missing");
+
+    // A front cover named once more than there may be contexts is still one context.
+    Instances repeated(*this);
+    importPopulating(repeated,
+                     document(supports(FEAT_JOB, std::vector<std::string>(CapabilitiesTransformer::kMaxContexts + 1,
+                                                                          name(FEAT_FRONT_COVER))) +
+                              supports(FEAT_FRONT_COVER, {name(FEAT_COPIES)})));
+    EXPECT_EQ(Show(repeated.capabilities, SettingIdentifier(front, FEAT_COPIES, CAPTYPE_INT_RANGE)), "1x9");
+
+    // Eight contexts that each list all eight nest in every order, far past any printer's.
+    const std::vector<tagFeatureEnum> contexts{FEAT_FRONT_COVER,
+                                               FEAT_BACK_COVER,
+                                               FEAT_MEDIA_COL,
+                                               FEAT_BOOKLET_MAKING,
+                                               FEAT_DOCUMENT_ENCRYPTION_COL,
+                                               FEAT_EDGE_ENHANCEMENT_COL,
+                                               FEAT_BLACK_ENHANCEMENT_COL,
+                                               FEAT_FORM_SAVE};
+    std::vector<std::string> names;
+    for (const tagFeatureEnum context : contexts) {
+        names.push_back(name(context));
+    }
+    std::string lists = supports(FEAT_JOB, names);
+    for (const tagFeatureEnum context : contexts) {
+        lists += supports(context, names);
+    }
+    Instances endless(*this);
+    try {
+        importPopulating(endless, document(lists));
+        ADD_FAILURE() << "no failure";
+    } catch (const CPJotifParseException& failure) {
+        EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
+    }
 }
 
 TEST_F(TolvicDocument, AnAnswerToGetPrinterAttributesReadsOnlyTheRequestedCapabilities) {
