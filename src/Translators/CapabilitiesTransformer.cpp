@@ -7,6 +7,7 @@
 #include "orvane/Attributes/ListOfAttributes.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Attributes/OptionValue.h"
+#include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Identifiers/CapabilityId.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Platform/ExecutionContext.h"
@@ -34,6 +35,25 @@ const ListOfValues* FindListOfValues(const ListValue& list, const CapabilityId& 
 
 bool IsCollection(const ListValue& list) noexcept {
     return list.GetAttributeValueType() == AVTE_LISTOFATTRIBUTES;
+}
+
+/// The attribute, the attributes inside it, and the characters and bytes of their texts.
+std::uint64_t GetCopySize(const Attribute& attribute) {
+    std::uint64_t size = 1;
+    const AttributeValue* value = attribute.GetValue();
+    if (value == nullptr) {
+        return size;
+    }
+    if (const auto* text = value->As<StringValue>()) {
+        size += text->GetValue().GetLength();
+    } else if (const auto* bytes = value->As<BytesValue>()) {
+        size += bytes->GetValue().size();
+    } else if (value->IsList()) {
+        for (const Attribute& member : value->GetListValue()) {
+            size += GetCopySize(member);
+        }
+    }
+    return size;
 }
 
 void NoteChangedAndSpecified(SingleSettingsImportState& state, const SettingIdentifier& path) {
@@ -175,6 +195,12 @@ bool CapabilitiesTransformer::CopyCapabilityFromEnclosingContext(Walk& walk, con
         const Attribute* found = levelList->FindAttribute(capability);
         if (found == nullptr) {
             continue;
+        }
+        walk.sizeCopied += GetCopySize(*found);
+        if (walk.sizeCopied > kMaxCopiedSize) {
+            Raise<CPJotifParseException>(JotifExceptionCode::kCapabilitiesDocument,
+                                         "The capabilities would copy more than %u into their contexts.",
+                                         static_cast<unsigned>(kMaxCopiedSize));
         }
         SingleSettingsImportState& state = walk.state;
         const SettingIdentifier capabilityPath =

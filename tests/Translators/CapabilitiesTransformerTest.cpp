@@ -254,5 +254,33 @@ TEST_F(CapabilitiesTransformerTest, ContextsThatNestInEveryOrderFailPastTheLimit
     EXPECT_THAT(m_observer.Heard(), IsEmpty());
 }
 
+TEST_F(CapabilitiesTransformerTest, ALargeCapabilityThatManyContextsWouldCopyFailsPastTheLimitHavingReportedNothing) {
+    // Six contexts that each support the other five and the job name: fewer paths than contexts allowed, but each of
+    // them would take its own copy of the job name's long text.
+    const std::vector<FeatureId> contexts{FeatureId(FEAT_FRONT_COVER),
+                                          FeatureId(FEAT_BACK_COVER),
+                                          FeatureId(FEAT_MEDIA_COL),
+                                          FeatureId(FEAT_BOOKLET_MAKING),
+                                          FeatureId(FEAT_DOCUMENT_ENCRYPTION_COL),
+                                          FeatureId(FEAT_FORM_SAVE)};
+    std::vector<FeatureId> supported = contexts;
+    supported.emplace_back(FEAT_JOB_NAME);
+    Support(SupportedIn({}, FEAT_JOB), supported);
+    for (const FeatureId& context : contexts) {
+        Support(SupportedIn({}, context.GetFeatureEnum()), supported);
+    }
+    const SettingIdentifier characters(FEAT_JOB_NAME, CAPTYPE_SUPPORTED_CHARS);
+    m_capabilities->SetStringValue(characters, CXString(std::wstring(4096, L'x').c_str()));
+    ASSERT_EQ(ShowAt(characters).size(), 4096U);
+    Listen();
+    try {
+        Populate();
+        ADD_FAILURE() << "no failure";
+    } catch (const CPJotifParseException& failure) {
+        EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
+    }
+    EXPECT_THAT(m_observer.Heard(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace orvane
