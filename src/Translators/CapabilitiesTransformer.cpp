@@ -175,7 +175,7 @@ void CapabilitiesTransformer::PopulateSupportedFeatures(Walk& walk, ParentLists 
     enclosing.Append(contextList, contextPath);
     for (const OrvSharedPtr<FeatureId>& feature : contexts) {
         // A context that lists itself, or one that encloses it, would be walked without end.
-        if (!IsOnTheChain(enclosing, contextPath, *feature)) {
+        if (!IsOnTheChain(contextPath, *feature)) {
             FullyPopulateContext(walk, enclosing, contextPath, contextList, *feature);
         }
     }
@@ -293,8 +293,7 @@ bool CapabilitiesTransformer::RestrictFeatureListToSupportedFeatures(Walk& walk,
     return changed;
 }
 
-bool CapabilitiesTransformer::IsOnTheChain(const ParentLists& /*enclosing*/, const SettingIdentifier& contextPath,
-                                           const FeatureId& contextFeature) {
+bool CapabilitiesTransformer::IsOnTheChain(const SettingIdentifier& contextPath, const FeatureId& contextFeature) {
     const tagFeatureEnum feature = contextFeature.GetFeatureEnum();
     if (feature == FEAT_JOB) {
         return true;

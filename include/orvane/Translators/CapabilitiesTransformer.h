@@ -73,8 +73,7 @@ private:
                                                 const FeatureList& supported, const FeatureList& listed,
                                                 const CapabilityId& capability, ListValue& contextList);
     /// Whether the context feature encloses the context at `contextPath` already.
-    static bool IsOnTheChain(const ParentLists& enclosing, const SettingIdentifier& contextPath,
-                             const FeatureId& contextFeature);
+    static bool IsOnTheChain(const SettingIdentifier& contextPath, const FeatureId& contextFeature);
 
     const FeaturePolicies& m_policies;
     Settings& m_capabilities;
