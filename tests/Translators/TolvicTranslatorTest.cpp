@@ -47,9 +47,19 @@ struct CountingNotifier : IListOfFeaturesNotifier {
     void PrepareForListOfFeaturesChanges() override { ++prepared; }
     void NotifyListOfFeaturesChanges(const SettingIdentifier&, const SharedFeatureIdSet&, const SharedFeatureIdSet&,
                                      bool) override {}
-    void NotifyListOfFeaturesChanges(const SettingIdentifier&, const SharedFeatureIdSet&, const SharedFeatureIdSet&,
-                                     Changes&, bool) override {}
+    void NotifyListOfFeaturesChanges(const SettingIdentifier& path, const SharedFeatureIdSet& added,
+                                     const SharedFeatureIdSet& removed, Changes&, bool) override {
+        const auto show = [](const SharedFeatureIdSet& features) {
+            std::string text;
+            for (const auto& feature : features) {
+                text += (text.empty() ? "" : " ") + feature->GetUniqueName().ToUtf8();
+            }
+            return "{" + text + "}";
+        };
+        lines.push_back(path.GetDumpDisplayString().ToUtf8() + ": +" + show(added) + " -" + show(removed));
+    }
     int prepared = 0;
+    std::vector<std::string> lines;
 };
 
 /// Five settings instances of their own beside the example host, which lends its filters and services.
@@ -327,6 +337,33 @@ TEST_F(TolvicDocument, APrintersContextsThatListThemselvesArePopulatedOnceAndEnd
     } catch (const CPJotifParseException& failure) {
         EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
     }
+}
+
+TEST_F(TolvicDocument, AfterThePopulationTheImportReportsTheListsOfFeaturesAsTheyWereLeft) {
+    // The front cover requires the job name, which it does not support.
+    const std::string document =
+        "<tolvic><capabilities-attributes>"
+        "<job-creation-attributes-supported syntax=\"1setOf\">"
+        "<value syntax=\"keyword\">copies</value><value syntax=\"keyword\">cover-front</value>"
+        "</job-creation-attributes-supported>"
+        "<cover-front-supported syntax=\"1setOf\"><value syntax=\"keyword\">copies</value></cover-front-supported>"
+        "<cover-front-context syntax=\"collection\"><attributes-required syntax=\"1setOf\">"
+        "<value syntax=\"keyword\">copies</value><value syntax=\"keyword\">job-name</value>"
+        "</attributes-required></cover-front-context></capabilities-attributes></tolvic>";
+    Instances instances(*this);
+    Import(instances, TolvicTranslator::ETOLVIC_PRINTER, document, ValueId(VAL_UNSPECIFIED), {},
+           TolvicTranslator::ETOLVIC_FULLY_POPULATE_ON_IMPORT);
+    const SettingIdentifier frontRequires(SettingIdentifier(FEAT_FRONT_COVER), FEAT_JOB, CAPTYPE_REQUIRED_FEATURES);
+    EXPECT_EQ(Show(instances.capabilities, frontRequires), "[copies]");
+    // The population trims the list first; the import's own report then tells what the list holds against what it
+    // held before, not what the document named.
+    EXPECT_THAT(
+        m_notifier.lines,
+        ElementsAre("Feat=FEAT_FRONT_COVER -> Cap=attributes-required & CAPTYPE_REQUIRED_FEATURES: +{copies} "
+                    "-{job-name}",
+                    "Cap=job-creation-attributes-supported & CAPTYPE_SUPPORTED_FEATURES: +{copies cover-front} -{}",
+                    "Cap=cover-front-supported & CAPTYPE_SUPPORTED_FEATURES: +{copies} -{}",
+                    "Feat=FEAT_FRONT_COVER -> Cap=attributes-required & CAPTYPE_REQUIRED_FEATURES: +{copies} -{}"));
 }
 
 TEST_F(TolvicDocument, AnAnswerToGetPrinterAttributesReadsOnlyTheRequestedCapabilities) {
