@@ -313,6 +313,15 @@ TEST_F(TolvicDocument, APrintersContextsThatListThemselvesArePopulatedOnceAndEnd
                               supports(FEAT_FRONT_COVER, {name(FEAT_COPIES)})));
     EXPECT_EQ(Show(repeated.capabilities, SettingIdentifier(front, FEAT_COPIES, CAPTYPE_INT_RANGE)), "1x9");
 
+    // Lists of the wrong syntax, and a context sent as a number, give no context to fill.
+    Instances wrong(*this);
+    importPopulating(wrong, document("<job-creation-attributes-supported syntax=\"1setOf\">"
+                                     "<value syntax=\"integer\">7</value></job-creation-attributes-supported>"
+                                     "<cover-front-supported syntax=\"integer\">3</cover-front-supported>"
+                                     "<cover-front-context syntax=\"integer\">3</cover-front-context>"));
+    EXPECT_EQ(Show(wrong.capabilities, SettingIdentifier(front, FEAT_COPIES, CAPTYPE_INT_RANGE)), "missing");
+    EXPECT_EQ(Show(wrong.capabilities, SettingIdentifier(FEAT_COPIES, CAPTYPE_INT_RANGE)), "1x9");
+
     // Eight contexts that each list all eight nest in every order, far past any printer's.
     const std::vector<tagFeatureEnum> contexts{FEAT_FRONT_COVER,
                                                FEAT_BACK_COVER,
