@@ -395,6 +395,25 @@ TEST_F(TolvicDocument, AnAnswerToGetPrinterAttributesReadsOnlyTheRequestedCapabi
     EXPECT_EQ(Show(instances.current, kCopies), "5");
 }
 
+TEST_F(TolvicDocument, WhenTheTranslatorNamesNoAttributesTheNamesRecordedInTheDocumentAreRead) {
+    const std::string requested = FeatureId(FEAT_REQUESTED_ATTRIBUTES_OPATTR).GetUniqueName().ToUtf8();
+    const std::string document =
+        "<tolvic><" + requested + " syntax=\"1setOf\"><value syntax=\"keyword\">copies-supported</value></" +
+        requested +
+        "><capabilities-attributes><copies-supported syntax=\"rangeOfInteger\">"
+        "<lower-bound syntax=\"integer\">1</lower-bound><upper-bound syntax=\"integer\">9</upper-bound>"
+        "</copies-supported><job-creation-attributes-supported syntax=\"1setOf\">"
+        "<value syntax=\"keyword\">copies</value></job-creation-attributes-supported></capabilities-attributes>"
+        "<current-settings><copies syntax=\"integer\">8</copies></current-settings></tolvic>";
+    Instances instances(*this);
+    Fill(instances);
+    Import(instances, TolvicTranslator::ETOLVIC_QSDF, document, ValueId(VAL_OPERATION_GET_PRINTER_ATTRIBUTES));
+
+    EXPECT_EQ(Show(instances.capabilities, kCopiesRange), "1x9");
+    EXPECT_EQ(Show(instances.capabilities, kJobSupports), "missing");
+    EXPECT_EQ(Show(instances.current, kCopies), "5");
+}
+
 TEST_F(TolvicDocument, AnAnswerToGetJobsReadsOnlyTheRequestedMembersOfTheJobsIntoTheCurrentSettings) {
     const std::string document =
         "<tolvic><capabilities-attributes><copies-supported syntax=\"rangeOfInteger\">"
