@@ -7,6 +7,7 @@
 #include "orvane/Attributes/ListOfAttributes.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Attributes/OptionValue.h"
+#include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Identifiers/CapabilityId.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Platform/ExecutionContext.h"
@@ -34,6 +35,25 @@ const ListOfValues* FindListOfValues(const ListValue& list, const CapabilityId& 
 
 bool IsCollection(const ListValue& list) noexcept {
     return list.GetAttributeValueType() == AVTE_LISTOFATTRIBUTES;
+}
+
+/// The attribute, the attributes inside it, and the characters and bytes of their texts.
+std::uint64_t GetCopySize(const Attribute& attribute) {
+    std::uint64_t size = 1;
+    const AttributeValue* value = attribute.GetValue();
+    if (value == nullptr) {
+        return size;
+    }
+    if (const auto* text = value->As<StringValue>()) {
+        size += text->GetValue().GetLength();
+    } else if (const auto* bytes = value->As<BytesValue>()) {
+        size += bytes->GetValue().size();
+    } else if (value->IsList()) {
+        for (const Attribute& member : value->GetListValue()) {
+            size += GetCopySize(member);
+        }
+    }
+    return size;
 }
 
 void NoteChangedAndSpecified(SingleSettingsImportState& state, const SettingIdentifier& path) {
@@ -128,7 +148,13 @@ void CapabilitiesTransformer::PopulateSupportedFeatures(Walk& walk, ParentLists 
                                                         const FeatureList& supported) {
     FeatureList plain;
     FeatureList contexts;
+    // A printer may name a feature more than once; one visit fills all that it needs.
+    SharedFeatureIdSet seen;
     for (const OrvSharedPtr<FeatureId>& feature : supported) {
+        if (seen.IsFeatureIdInSet(*feature)) {
+            continue;
+        }
+        seen.InsertFeatureId(*feature);
         switch (feature->GetParentTypeEnum()) {
             case E_NOT_A_PARENT: plain.push_back(feature); break;
             case E_UNMANAGED_CONTEXT_PARENT:
@@ -149,7 +175,7 @@ void CapabilitiesTransformer::PopulateSupportedFeatures(Walk& walk, ParentLists 
     enclosing.Append(contextList, contextPath);
     for (const OrvSharedPtr<FeatureId>& feature : contexts) {
         // A context that lists itself, or one that encloses it, would be walked without end.
-        if (!IsOnTheChain(enclosing, contextPath, *feature)) {
+        if (!IsOnTheChain(contextPath, *feature)) {
             FullyPopulateContext(walk, enclosing, contextPath, contextList, *feature);
         }
     }
@@ -169,6 +195,12 @@ bool CapabilitiesTransformer::CopyCapabilityFromEnclosingContext(Walk& walk, con
         const Attribute* found = levelList->FindAttribute(capability);
         if (found == nullptr) {
             continue;
+        }
+        walk.sizeCopied += GetCopySize(*found);
+        if (walk.sizeCopied > kMaxCopiedSize) {
+            Raise<CPJotifParseException>(JotifExceptionCode::kCapabilitiesDocument,
+                                         "The capabilities would copy more than %u into their contexts.",
+                                         static_cast<unsigned>(kMaxCopiedSize));
         }
         SingleSettingsImportState& state = walk.state;
         const SettingIdentifier capabilityPath =
@@ -250,6 +282,8 @@ bool CapabilitiesTransformer::RestrictFeatureListToSupportedFeatures(Walk& walk,
         if (auto* collection = contextList.As<ListOfAttributes>()) {
             collection->AddAttribute(capability, std::move(kept));
         }
+        // The cached set only ever gains features, so it is built again from what the list keeps.
+        m_capabilities.GetFeatureListCache().Invalidate(capabilityPath);
     }
     if (listOfFeatures) {
         DoPostProcessingForImportOfListOfFeatures(state, capabilityPath);
@@ -259,8 +293,7 @@ bool CapabilitiesTransformer::RestrictFeatureListToSupportedFeatures(Walk& walk,
     return changed;
 }
 
-bool CapabilitiesTransformer::IsOnTheChain(const ParentLists& /*enclosing*/, const SettingIdentifier& contextPath,
-                                           const FeatureId& contextFeature) {
+bool CapabilitiesTransformer::IsOnTheChain(const SettingIdentifier& contextPath, const FeatureId& contextFeature) {
     const tagFeatureEnum feature = contextFeature.GetFeatureEnum();
     if (feature == FEAT_JOB) {
         return true;

@@ -13,11 +13,14 @@
 #include "Testing/SettingsFixture.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
+#include "orvane/Settings/SettingsFeatureListCache.h"
 
 namespace orvane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -164,6 +167,30 @@ TEST_F(CapabilitiesTransformerTest, ACopiedListOfFeaturesReachesTheNotifierAsGai
         ElementsAre("Feat=FEAT_FRONT_COVER -> Cap=media-col-supported & CAPTYPE_SUPPORTED_FEATURES: +{copies} -{}"));
 }
 
+TEST_F(CapabilitiesTransformerTest, ATrimmedOrCopiedListOfFeaturesLeavesACachedSetOfWhatItHolds) {
+    const SettingIdentifier frontMediaSupports = SupportedIn(m_front, FEAT_MEDIA_COL);
+    for (const bool withNotifier : {true, false}) {
+        m_log.lines.clear();
+        m_capabilities = std::make_unique<Settings>(MakeContext(
+            {.instance = SETTINGS_CAPABILITIES, .listOfFeaturesNotifier = withNotifier ? &m_log : nullptr}));
+        DescribeAPrinter();
+        Support(RequiredIn(m_front), {FeatureId(FEAT_COPIES), FeatureId(FEAT_JOB_NAME)});
+        // Both lists were looked at before: the required one in full, the media context's as missing.
+        SettingsFeatureListCache& cache = m_capabilities->GetFeatureListCache();
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, RequiredIn(m_front))), "{copies job-name}");
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, frontMediaSupports)), "{}");
+        Populate();
+
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, RequiredIn(m_front))), "{copies}")
+            << withNotifier;
+        EXPECT_EQ(ShowFeatures(cache.GetFeatureIdSet(*m_capabilities, frontMediaSupports)), "{copies}") << withNotifier;
+        if (withNotifier) {
+            // The required list lost the job name.
+            EXPECT_THAT(m_log.lines, Contains(EndsWith("REQUIRED_FEATURES: +{copies} -{job-name}")));
+        }
+    }
+}
+
 TEST_F(CapabilitiesTransformerTest, WithoutTheJobsSupportedFeaturesNothingIsPopulated) {
     Support(SupportedIn({}, FEAT_FRONT_COVER), {FeatureId(FEAT_COPIES)});
     m_capabilities->SetRangeValues(RangeIn({}, FEAT_COPIES), 1, 99);
@@ -217,6 +244,34 @@ TEST_F(CapabilitiesTransformerTest, ContextsThatNestInEveryOrderFailPastTheLimit
     for (const FeatureId& context : contexts) {
         Support(SupportedIn({}, context.GetFeatureEnum()), contexts);
     }
+    Listen();
+    try {
+        Populate();
+        ADD_FAILURE() << "no failure";
+    } catch (const CPJotifParseException& failure) {
+        EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
+    }
+    EXPECT_THAT(m_observer.Heard(), IsEmpty());
+}
+
+TEST_F(CapabilitiesTransformerTest, ALargeCapabilityThatManyContextsWouldCopyFailsPastTheLimitHavingReportedNothing) {
+    // Six contexts that each support the other five and the job name: fewer paths than contexts allowed, but each of
+    // them would take its own copy of the job name's long text.
+    const std::vector<FeatureId> contexts{FeatureId(FEAT_FRONT_COVER),
+                                          FeatureId(FEAT_BACK_COVER),
+                                          FeatureId(FEAT_MEDIA_COL),
+                                          FeatureId(FEAT_BOOKLET_MAKING),
+                                          FeatureId(FEAT_DOCUMENT_ENCRYPTION_COL),
+                                          FeatureId(FEAT_FORM_SAVE)};
+    std::vector<FeatureId> supported = contexts;
+    supported.emplace_back(FEAT_JOB_NAME);
+    Support(SupportedIn({}, FEAT_JOB), supported);
+    for (const FeatureId& context : contexts) {
+        Support(SupportedIn({}, context.GetFeatureEnum()), supported);
+    }
+    const SettingIdentifier characters(FEAT_JOB_NAME, CAPTYPE_SUPPORTED_CHARS);
+    m_capabilities->SetStringValue(characters, CXString(std::wstring(4096, L'x').c_str()));
+    ASSERT_EQ(ShowAt(characters).size(), 4096U);
     Listen();
     try {
         Populate();

@@ -14,7 +14,10 @@
 #include "Testing/RecordingObserver.h"
 #include "Testing/SettingsFixture.h"
 #include "Testing/TemporaryFolder.h"
+#include "orvane/Identifiers/CapabilityId.h"
+#include "orvane/Platform/CPException.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
+#include "orvane/Translators/CapabilitiesTransformer.h"
 
 namespace orvane {
 namespace {
@@ -44,9 +47,19 @@ struct CountingNotifier : IListOfFeaturesNotifier {
     void PrepareForListOfFeaturesChanges() override { ++prepared; }
     void NotifyListOfFeaturesChanges(const SettingIdentifier&, const SharedFeatureIdSet&, const SharedFeatureIdSet&,
                                      bool) override {}
-    void NotifyListOfFeaturesChanges(const SettingIdentifier&, const SharedFeatureIdSet&, const SharedFeatureIdSet&,
-                                     Changes&, bool) override {}
+    void NotifyListOfFeaturesChanges(const SettingIdentifier& path, const SharedFeatureIdSet& added,
+                                     const SharedFeatureIdSet& removed, Changes&, bool) override {
+        const auto show = [](const SharedFeatureIdSet& features) {
+            std::string text;
+            for (const auto& feature : features) {
+                text += (text.empty() ? "" : " ") + feature->GetUniqueName().ToUtf8();
+            }
+            return "{" + text + "}";
+        };
+        lines.push_back(path.GetDumpDisplayString().ToUtf8() + ": +" + show(added) + " -" + show(removed));
+    }
     int prepared = 0;
+    std::vector<std::string> lines;
 };
 
 /// Five settings instances of their own beside the example host, which lends its filters and services.
@@ -287,6 +300,111 @@ TEST_F(TolvicDocument, TheNotifiersAnswersAreDroppedOnEveryImportAndThePolicyPop
     EXPECT_EQ(Show(populated.capabilities, frontCopies), "1x9");
 }
 
+TEST_F(TolvicDocument, APrintersContextsThatListThemselvesArePopulatedOnceAndEndlessNestingFails) {
+    const auto name = [](tagFeatureEnum feature) { return FeatureId(feature).GetUniqueName().ToUtf8(); };
+    const auto supports = [&](tagFeatureEnum context, const std::vector<std::string>& features) {
+        const std::string list = CapabilityId(context, CAPTYPE_SUPPORTED_FEATURES).GetUniqueName().ToUtf8();
+        std::string element = "<" + list + " syntax=\"1setOf\">";
+        for (const std::string& feature : features) {
+            element += "<value syntax=\"keyword\">" + feature + "</value>";
+        }
+        return element + "</" + list + ">";
+    };
+    const auto document = [](const std::string& lists) {
+        return "<tolvic><capabilities-attributes>" + lists +
+               "<copies-supported syntax=\"rangeOfInteger\"><lower-bound syntax=\"integer\">1</lower-bound>"
+               "<upper-bound syntax=\"integer\">9</upper-bound></copies-supported>"
+               "</capabilities-attributes></tolvic>";
+    };
+    const auto importPopulating = [&](Instances& instances, const std::string& text) {
+        Import(instances, TolvicTranslator::ETOLVIC_PRINTER, text, ValueId(VAL_UNSPECIFIED), {},
+               TolvicTranslator::ETOLVIC_FULLY_POPULATE_ON_IMPORT);
+    };
+    const SettingIdentifier front(FEAT_FRONT_COVER);
+    const SettingIdentifier frontMedia(FEAT_FRONT_COVER, FEAT_MEDIA_COL);
+
+    // The job lists itself and a name of no feature, the front cover lists itself, and the media collection inside
+    // it lists the front cover again.
+    Instances cycle(*this);
+    importPopulating(
+        cycle,
+        document(supports(FEAT_JOB, {name(FEAT_JOB), "no-such-feature", name(FEAT_COPIES), name(FEAT_FRONT_COVER)}) +
+                 supports(FEAT_FRONT_COVER, {name(FEAT_FRONT_COVER), name(FEAT_MEDIA_COL), name(FEAT_COPIES)}) +
+                 supports(FEAT_MEDIA_COL, {name(FEAT_FRONT_COVER), name(FEAT_COPIES)})));
+    EXPECT_EQ(Show(cycle.capabilities, SettingIdentifier(frontMedia, FEAT_COPIES, CAPTYPE_INT_RANGE)), "1x9");
+    EXPECT_EQ(Show(cycle.capabilities, SettingIdentifier(front, FEAT_FRONT_COVER)), "missing");
+    EXPECT_EQ(Show(cycle.capabilities, SettingIdentifier(frontMedia, FEAT_FRONT_COVER)), "missing");
+
+    // A front cover named once more than there may be contexts is still one context.
+    Instances repeated(*this);
+    importPopulating(repeated,
+                     document(supports(FEAT_JOB, std::vector<std::string>(CapabilitiesTransformer::kMaxContexts + 1,
+                                                                          name(FEAT_FRONT_COVER))) +
+                              supports(FEAT_FRONT_COVER, {name(FEAT_COPIES)})));
+    EXPECT_EQ(Show(repeated.capabilities, SettingIdentifier(front, FEAT_COPIES, CAPTYPE_INT_RANGE)), "1x9");
+
+    // Lists of the wrong syntax, and a context sent as a number, give no context to fill.
+    Instances wrong(*this);
+    importPopulating(wrong, document("<job-creation-attributes-supported syntax=\"1setOf\">"
+                                     "<value syntax=\"integer\">7</value></job-creation-attributes-supported>"
+                                     "<cover-front-supported syntax=\"integer\">3</cover-front-supported>"
+                                     "<cover-front-context syntax=\"integer\">3</cover-front-context>"));
+    EXPECT_EQ(Show(wrong.capabilities, SettingIdentifier(front, FEAT_COPIES, CAPTYPE_INT_RANGE)), "missing");
+    EXPECT_EQ(Show(wrong.capabilities, SettingIdentifier(FEAT_COPIES, CAPTYPE_INT_RANGE)), "1x9");
+
+    // Eight contexts that each list all eight nest in every order, far past any printer's.
+    const std::vector<tagFeatureEnum> contexts{FEAT_FRONT_COVER,
+                                               FEAT_BACK_COVER,
+                                               FEAT_MEDIA_COL,
+                                               FEAT_BOOKLET_MAKING,
+                                               FEAT_DOCUMENT_ENCRYPTION_COL,
+                                               FEAT_EDGE_ENHANCEMENT_COL,
+                                               FEAT_BLACK_ENHANCEMENT_COL,
+                                               FEAT_FORM_SAVE};
+    std::vector<std::string> names;
+    for (const tagFeatureEnum context : contexts) {
+        names.push_back(name(context));
+    }
+    std::string lists = supports(FEAT_JOB, names);
+    for (const tagFeatureEnum context : contexts) {
+        lists += supports(context, names);
+    }
+    Instances endless(*this);
+    try {
+        importPopulating(endless, document(lists));
+        ADD_FAILURE() << "no failure";
+    } catch (const CPJotifParseException& failure) {
+        EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
+    }
+}
+
+TEST_F(TolvicDocument, AfterThePopulationTheImportReportsTheListsOfFeaturesAsTheyWereLeft) {
+    // The front cover requires the job name, which it does not support.
+    const std::string document =
+        "<tolvic><capabilities-attributes>"
+        "<job-creation-attributes-supported syntax=\"1setOf\">"
+        "<value syntax=\"keyword\">copies</value><value syntax=\"keyword\">cover-front</value>"
+        "</job-creation-attributes-supported>"
+        "<cover-front-supported syntax=\"1setOf\"><value syntax=\"keyword\">copies</value></cover-front-supported>"
+        "<cover-front-context syntax=\"collection\"><attributes-required syntax=\"1setOf\">"
+        "<value syntax=\"keyword\">copies</value><value syntax=\"keyword\">job-name</value>"
+        "</attributes-required></cover-front-context></capabilities-attributes></tolvic>";
+    Instances instances(*this);
+    Import(instances, TolvicTranslator::ETOLVIC_PRINTER, document, ValueId(VAL_UNSPECIFIED), {},
+           TolvicTranslator::ETOLVIC_FULLY_POPULATE_ON_IMPORT);
+    const SettingIdentifier frontRequires(SettingIdentifier(FEAT_FRONT_COVER), FEAT_JOB, CAPTYPE_REQUIRED_FEATURES);
+    EXPECT_EQ(Show(instances.capabilities, frontRequires), "[copies]");
+    // The population trims the list first; the import's own report then tells what the list holds against what it
+    // held before, not what the document named.
+    EXPECT_THAT(
+        m_notifier.lines,
+        ElementsAre("Feat=FEAT_FRONT_COVER -> Cap=attributes-required & CAPTYPE_REQUIRED_FEATURES: +{copies} "
+                    "-{job-name}",
+                    "Cap=job-creation-attributes-supported & CAPTYPE_SUPPORTED_FEATURES: +{copies cover-front} -{}",
+                    "Cap=cover-front-supported & CAPTYPE_SUPPORTED_FEATURES: +{copies} -{}",
+                    "Feat=FEAT_FRONT_COVER -> Cap=attributes-required & CAPTYPE_REQUIRED_FEATURES: +{copies} -{}"));
+}
+
 TEST_F(TolvicDocument, AnAnswerToGetPrinterAttributesReadsOnlyTheRequestedCapabilities) {
     const std::string document =
         "<tolvic><capabilities-attributes>"
@@ -301,6 +419,25 @@ TEST_F(TolvicDocument, AnAnswerToGetPrinterAttributesReadsOnlyTheRequestedCapabi
     Fill(instances);
     Import(instances, TolvicTranslator::ETOLVIC_QSDF, document, ValueId(VAL_OPERATION_GET_PRINTER_ATTRIBUTES),
            {CXString(L"copies-supported")});
+
+    EXPECT_EQ(Show(instances.capabilities, kCopiesRange), "1x9");
+    EXPECT_EQ(Show(instances.capabilities, kJobSupports), "missing");
+    EXPECT_EQ(Show(instances.current, kCopies), "5");
+}
+
+TEST_F(TolvicDocument, WhenTheTranslatorNamesNoAttributesTheNamesRecordedInTheDocumentAreRead) {
+    const std::string requested = FeatureId(FEAT_REQUESTED_ATTRIBUTES_OPATTR).GetUniqueName().ToUtf8();
+    const std::string document =
+        "<tolvic><" + requested + " syntax=\"1setOf\"><value syntax=\"keyword\">copies-supported</value></" +
+        requested +
+        "><capabilities-attributes><copies-supported syntax=\"rangeOfInteger\">"
+        "<lower-bound syntax=\"integer\">1</lower-bound><upper-bound syntax=\"integer\">9</upper-bound>"
+        "</copies-supported><job-creation-attributes-supported syntax=\"1setOf\">"
+        "<value syntax=\"keyword\">copies</value></job-creation-attributes-supported></capabilities-attributes>"
+        "<current-settings><copies syntax=\"integer\">8</copies></current-settings></tolvic>";
+    Instances instances(*this);
+    Fill(instances);
+    Import(instances, TolvicTranslator::ETOLVIC_QSDF, document, ValueId(VAL_OPERATION_GET_PRINTER_ATTRIBUTES));
 
     EXPECT_EQ(Show(instances.capabilities, kCopiesRange), "1x9");
     EXPECT_EQ(Show(instances.capabilities, kJobSupports), "missing");

@@ -28,12 +28,17 @@ class SingleSettingsImportState;
 ///
 /// Capabilities come from printers, so the walk trusts none of their lists: a context feature that is already on
 /// the chain of enclosing contexts (one that lists itself, or a cycle) is passed over, and a walk that would visit
-/// more than `kMaxContexts` contexts raises `CPJotifParseException` with `JotifExceptionCode::kCapabilitiesDocument`,
-/// having reported nothing. Missing data is no error: a context without supported features is left alone.
+/// more than `kMaxContexts` contexts, or copy more than `kMaxCopiedSize` into them, raises `CPJotifParseException`
+/// with `JotifExceptionCode::kCapabilitiesDocument`, having reported nothing. Missing data is no error: a context
+/// without supported features is left alone.
 class ORVANE_API CapabilitiesTransformer final : public AttributeTransformer {
 public:
     /// Far beyond any printer's capabilities, each context counted once per path to it.
     static constexpr std::uint32_t kMaxContexts = 4096;
+    /// Each context copies what it lacks, so a large capability listed in many contexts is copied many times. The
+    /// size of a copy counts its attributes and the characters and bytes of its texts; this total is far beyond
+    /// what any printer's capabilities need.
+    static constexpr std::uint64_t kMaxCopiedSize = std::uint64_t{1} << 22;
 
     CapabilitiesTransformer(const FeaturePolicies& policies, Settings& capabilities) noexcept
         : m_policies(policies), m_capabilities(capabilities) {}
@@ -49,6 +54,7 @@ private:
         /// Whether anybody listens to the capabilities; taken once at the start.
         bool notify;
         std::uint32_t contextsVisited = 0;
+        std::uint64_t sizeCopied = 0;
     };
 
     /// Populates the context of `contextFeature` inside `parentList`, and the contexts below it.
@@ -67,8 +73,7 @@ private:
                                                 const FeatureList& supported, const FeatureList& listed,
                                                 const CapabilityId& capability, ListValue& contextList);
     /// Whether the context feature encloses the context at `contextPath` already.
-    static bool IsOnTheChain(const ParentLists& enclosing, const SettingIdentifier& contextPath,
-                             const FeatureId& contextFeature);
+    static bool IsOnTheChain(const SettingIdentifier& contextPath, const FeatureId& contextFeature);
 
     const FeaturePolicies& m_policies;
     Settings& m_capabilities;

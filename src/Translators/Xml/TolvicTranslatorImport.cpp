@@ -213,6 +213,8 @@ void TolvicTranslator::ImportDomTreeIntoDestinations(const XmlDomNode& root, con
         }
         if (reading.which == TolvicImportState::kCapabilities && m_fullyPopulate == ETOLVIC_FULLY_POPULATE_ON_IMPORT) {
             FullyPopulateCapabilities();
+            // The population may have trimmed lists that were just read, so they are reported as they were left.
+            RereadListsOfFeatures(tolvic->GetDestination(TolvicImportState::kCapabilities));
         }
     }
 }

@@ -36,7 +36,9 @@ class SingleSettingsImportState;
 /// capabilities are made self-contained right after they are read (`CapabilitiesTransformer`). Whenever a
 /// destination has a list-of-features notifier, its cached answers are dropped before the changes are reported.
 ///
-/// Failures of the document raise `CPJotifParseException` with `JotifExceptionCode::kCapabilitiesDocument`.
+/// A top-level setting written outside the five groups, and capabilities whose contexts nest or copy past the
+/// limits of `CapabilitiesTransformer`, raise `CPJotifParseException` with
+/// `JotifExceptionCode::kCapabilitiesDocument`; a document that cannot be read fails as every XML import does.
 class ORVANE_API TolvicTranslator final : public AttributeTranslatorForXml {
 public:
     enum TolvicContentsOfInterestEnum : std::int32_t {
