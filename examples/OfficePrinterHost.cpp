@@ -4,6 +4,7 @@
 
 #include "orvane/Capabilities/FeatureServices.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/Platform/CPString.h"
 #include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Support/Failure.h"
 #include "orvane/Translators/TranslatorExportSettingsServices.h"
@@ -62,6 +63,17 @@ Settings OfficePrinterHost::MakeCurrentSettings() {
                                     &m_capabilities, &GetTranslatorUpgradeServicesRef(), /*exportServices=*/nullptr,
                                     /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_EXCLUSIVE,
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
+}
+
+Settings& OfficePrinterHost::GetTemporaryPresetSettings() {
+    if (m_temporaryPresets == nullptr) {
+        m_temporaryPresets = std::make_unique<Settings>(SettingsContext(
+            SETTINGS_PRESETS, GetFeatureChangeObserverManagerRef(), GetEventObserverManagerRef(), *this,
+            /*listOfFeaturesNotifier=*/nullptr, this, &m_capabilities, &GetTranslatorUpgradeServicesRef(),
+            /*exportServices=*/nullptr, /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
+            /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
+    }
+    return *m_temporaryPresets;
 }
 
 /// The library's sources and the media-size handlers learn of capabilities only from notifications, so they listen

@@ -51,6 +51,9 @@ public:
     DataModelModeEnum GetDataModelMode() override { return kMode; }
     /// Everything is validated.
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
+    /// Made on first use.
+    Settings& GetTemporaryPresetSettings() override;
+    CXString GetDataFilesPath() override { return CXString(kDataFilesPath); }
 
     void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
                                  EnforceRequiredFeaturesEnum enforce) override;
@@ -62,6 +65,9 @@ public:
 
     // For the dialog, the tests and the demo.
 
+    /// The capabilities document of this printer's data model, to write or to read a printer's answer into.
+    using DataModelFeatureServices::CreateTolvicTranslator;
+
     const PageSizeDictionary& GetPageSizes() const { return m_pageSizes; }
     /// Logs from now on the changes of the settings that "Debug/FeatureChangeDebuggerConfiguration.txt" below the
     /// folder names.
@@ -69,6 +75,8 @@ public:
 
 private:
     static constexpr DataModelModeEnum kMode = DM_MODE_DOC_AND_DEVICE;
+    /// Where an installed driver keeps its data files; nothing below it is ever opened.
+    static constexpr wchar_t kDataFilesPath[] = L"OfficePrinter";
 
     Settings MakeCurrentSettings();
     void IntegrateSources(const std::vector<DataSource*>& furtherSources);
@@ -79,6 +87,7 @@ private:
     MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
     CapabilitiesManager m_capabilities;
     Settings m_current;
+    std::unique_ptr<Settings> m_temporaryPresets;
     DefaultSettings m_defaults;
     StatusFeatureManager m_statusFeatures;
     SupportedFeatureNotificationManager m_supportedFeatures;

@@ -28,6 +28,7 @@
 #include "orvane/SpecialPages/SelectedSpecialPageItems.h"
 #include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/SpecialPages/SpecialPagesSummaryItemList.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
 
 namespace {
 
@@ -134,6 +135,28 @@ std::string Describe(const SpecialPageSummaryItem& row) {
     return "?";
 }
 
+/// The job ticket of the host's current settings, laid out for reading.
+std::string Ticket(example::OfficePrinterHost& host) {
+    CPString text;
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+    return text.utf8RawBytes();
+}
+
+void PrintIndented(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::printf("    | %s\n", line.c_str());
+        start = end + 1;
+    }
+}
+
 void Step(const char* title) {
     std::printf("\n%s\n", title);
 }
@@ -235,6 +258,27 @@ int main() {
     listener.Report();
     std::printf("    copies %d; every feature supported: %s\n", Copies(host), allSupported ? "yes" : "no");
     Expect(Copies(host) != kTooManyCopies, "validation corrects the copies");
+
+    Step("Pages 2 and 5-6 are on blue paper. The job ticket goes out, and the printer's data model reads it.");
+    SpecialPagesServices& specialPages = host.GetSpecialPagesServices();
+    SelectedSpecialPageItems noSelection;
+    const SettingIdentifier bluePages = specialPages.InitializeAnExceptionCollectionForAddOrEdit(noSelection);
+    host.GetListOfFeatures(bluePages)
+        .GetListOfFeatures(FEAT_MEDIA_COL)
+        .GetOptionFeature(FEAT_MEDIA_COLOR)
+        .SetValue(VAL_MEDIA_COLOR_BLUE);
+    specialPages.AddExceptions({PageRange(5, 6), PageRange(2, 2)}, bluePages);
+    host.NotifyObservers();
+    listener.Report();
+    const std::string ticket = Ticket(host);
+    PrintIndented(ticket);
+    example::OfficePrinterHost printer;
+    printer.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    printer.NotifyObservers();
+    std::printf("    the printer's data model: copies %d, sides %s\n", Copies(printer), Sides(printer).c_str());
+    Expect(Ticket(printer) == ticket, "the printer's data model writes the same ticket");
 
     Step("Undo takes back the last change, and then all before it.");
     int undone = 0;

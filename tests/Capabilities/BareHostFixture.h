@@ -88,6 +88,8 @@ public:
     MediaSizeTypeConditionHandler& GetMediaSizeTypeConditionHandler() override { return m_mediaSizeTypes; }
     DataModelModeEnum GetDataModelMode() override { return DM_MODE_DOC_AND_DEVICE; }
     bool IsCapabilitiesValidationSkipped(Settings& /*settings*/) override { return false; }
+    Settings& GetTemporaryPresetSettings() override { return m_temporaryPresets; }
+    CXString GetDataFilesPath() override { return CXString(L"BareHost"); }
     void ApplyPrintTicketChanges(IPrintTicketAccess& /*ticket*/, PrintTicketDataSource& /*source*/,
                                  FeatureServices& /*services*/, EnforceRequiredFeaturesEnum /*enforce*/) override {
         Raise<CPExceptionInvalidArgument>("This data model takes no print tickets.");
@@ -126,6 +128,11 @@ private:
     MediaSizeRangeConditionHandler m_mediaSizeRanges{m_pageSizes};
     MediaSizeTypeConditionHandler m_mediaSizeTypes{m_pageSizes};
     std::unique_ptr<SpecialPagesServices> m_specialPages;
+    Settings m_temporaryPresets{
+        SettingsContext(SETTINGS_PRESETS, GetFeatureChangeObserverManagerRef(), GetEventObserverManagerRef(), *this,
+                        /*listOfFeaturesNotifier=*/nullptr, this, &m_capabilities, &GetTranslatorUpgradeServicesRef(),
+                        /*exportServices=*/nullptr, /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
+                        /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE)};
     int m_flushes = 0;
 };
 

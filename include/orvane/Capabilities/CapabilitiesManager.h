@@ -16,6 +16,8 @@
 
 namespace orvane {
 
+class AttributeBytesListTranslator;
+class AttributeFilter;
 class DataModelServicesBase;
 class SupportedFeatureNotificationManager;
 
@@ -38,6 +40,10 @@ public:
     void SetCapabilitiesInitializationComplete() noexcept { m_isInitializationComplete = true; }
     /// The instance `SETTINGS_CAPABILITIES`.
     Settings& GetCapabilitiesSettingsRef() const;
+    /// A new translator of the capabilities to and from binary attribute lists, for saving and loading them. Defined
+    /// with the translator.
+    std::unique_ptr<AttributeBytesListTranslator> GetAttributeBytesListTranslator(
+        std::unique_ptr<AttributeFilter> filter);
 
     /// The supported features as they are stored, which are found in another context only with `fallback`. The two
     /// outputs tell whether they were, and whether they were then copied to the collection, as `copy` demands.

@@ -56,6 +56,9 @@ public:
         const std::function<bool()>& change) override;
     void ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(IPrintTicketAccess& ticket,
                                                                             PrintTicketDataSource& source) override;
+    /// Defined with the binary attribute-list translator, which it imports through.
+    void ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(FeaturesParticipatingInFormatEnum group,
+                                                                            const AttributeBytesList& list) override;
     void MakeCurrentSettingsTheActiveDefaults(FeaturesParticipatingInFormatEnum group) override;
     void CopyAllListOfFeaturesDefaultValues(const SettingIdentifier& from, const SettingIdentifier& to) override;
 

@@ -10,6 +10,7 @@
 
 namespace orvane {
 
+class AttributeBytesList;
 class IPrintTicketAccess;
 class ListOfFeaturesRef;
 class PrintTicketDataSource;
@@ -43,6 +44,10 @@ public:
     /// The change is the host's applying of a print ticket, whose failure is reported and goes no further.
     virtual void ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(IPrintTicketAccess& ticket,
                                                                                     PrintTicketDataSource& source) = 0;
+    /// The change is the import of the list into the overridden defaults through the group's filter, which adds its
+    /// lists of values to theirs; the group is remembered as the one the overridden defaults hold.
+    virtual void ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive(
+        FeaturesParticipatingInFormatEnum group, const AttributeBytesList& list) = 0;
 
     /// Activates the overridden defaults and gives them the group's current settings; the first time, all other
     /// features get their standard defaults. Does nothing while the overridden defaults are active.

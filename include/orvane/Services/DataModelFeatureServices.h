@@ -9,16 +9,21 @@
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Platform/DebugContext.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Settings/DefaultSettingsEnum.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
 #include "orvane/SpecialPages/SpecialPagesDataSource.h"
+#include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
 
+class AttributeBytesListTranslator;
 class ConstraintEngineMkII;
 class DataSource;
 class FeatureContextTracker;
 class PrintJotifDataSource;
 class FeatureRefComponents;
+class GenericXmlTranslator;
+class JotifTranslator;
 class ICapabilitiesIntegrator;
 class TransactionManager;
 class XmlConstraintServices;
@@ -49,6 +54,10 @@ public:
     virtual ICapabilitiesIntegrator& GetCapabilitiesIntegrator() = 0;
     /// True when validation must leave the instance alone.
     virtual bool IsCapabilitiesValidationSkipped(Settings& settings) = 0;
+    /// The instance that holds the settings of a preset while it is being made or applied.
+    virtual Settings& GetTemporaryPresetSettings() = 0;
+    /// The folder of the driver's data files; the job ticket's type definition lies below it.
+    virtual CXString GetDataFilesPath() = 0;
 
     // Observers and events.
 
@@ -148,6 +157,41 @@ public:
                                                            IncludeOrExcludeContextsEnum contexts,
                                                            IncludeOrExcludeFeaturesEnum features) override;
 
+    // Translators. Each is new and the caller's, and must not outlive the facade.
+
+    /// On the current settings.
+    std::unique_ptr<AttributeBytesListTranslator> GetAttributeBytesListTranslator(
+        std::unique_ptr<AttributeFilter> filter);
+    std::unique_ptr<AttributeBytesListTranslator> GetAttributeBytesListTranslator(
+        FeaturesParticipatingInFormatEnum group, IncludeOrExcludeContextsEnum contexts,
+        IncludeOrExcludeFeaturesEnum features);
+    /// On one of the default settings, with contexts included.
+    std::unique_ptr<AttributeBytesListTranslator> GetAttributeBytesListTranslatorForDefaultSettings(
+        FeaturesParticipatingInFormatEnum group, DefaultSettingsEnum which);
+    /// On the active defaults.
+    std::unique_ptr<AttributeBytesListTranslator> GetAttributeBytesListTranslatorForDefaults(
+        FeaturesParticipatingInFormatEnum group);
+    /// The given settings of a preset, on the current settings.
+    std::unique_ptr<AttributeBytesListTranslator> GetPresetsDataTranslator(
+        const std::vector<SettingIdentifier>& settings);
+    std::unique_ptr<AttributeBytesListTranslator> GetPresetsDataTranslatorForTemporaryPresetSettings(
+        const std::vector<SettingIdentifier>& settings);
+    std::unique_ptr<AttributeBytesListTranslator> GetSavedSettingsStoreTranslator();
+
+    /// The job ticket of the current settings.
+    std::unique_ptr<JotifTranslator> GetJotifTranslator(std::unique_ptr<AttributeFilter> filter);
+    /// With contexts excluded.
+    std::unique_ptr<JotifTranslator> GetJotifTranslator(FeaturesParticipatingInFormatEnum group);
+
+    /// Documents with a named root, on the current settings.
+    std::unique_ptr<GenericXmlTranslator> GetOrvaneDeviceSettingsTranslator();
+    std::unique_ptr<GenericXmlTranslator> GetAnnotationDefinitionTranslator();
+    std::unique_ptr<GenericXmlTranslator> GetDefaultSavedSettingsStoreTranslator();
+
+    /// The public document settings: those of the filter, then the annotation features of the fax or the ordinary
+    /// annotation collection, by the user interface's mode.
+    std::vector<SettingIdentifier> GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport();
+
     // Defaults, validation and copies.
 
     void SetToDefaultValues(const SetOfSettingIds& settings, FeaturesParticipatingInFormatEnum group,
@@ -208,6 +252,21 @@ protected:
     /// has been read; it does nothing while there is no engine, and nothing once the engine runs.
     void InitializeConstraintEngine();
 
+    /// Where a host's capabilities processing may be observed; the facade itself ignores it.
+    enum TolvicTestingOrProcessingLocationEnum : std::int32_t {};
+
+    /// The capabilities document over the capabilities, the chosen, supplemental and printer defaults and the
+    /// current settings. A host offers it to its callers.
+    std::unique_ptr<TolvicTranslator> CreateTolvicTranslator(
+        TolvicTranslator::TolvicContentsOfInterestEnum contents, const std::vector<CXString>& requestedAttributes,
+        const ValueId& operation, DefaultSettingsEnum defaults,
+        TolvicTranslator::TolvicFullyPopulateOnImportEnum fullyPopulate,
+        FeaturesParticipatingInFormatEnum capabilitiesFeatures, FeaturesParticipatingInFormatEnum defaultsFeatures);
+    /// Does nothing.
+    void DoTolvicTestingOrProcessing(TolvicTestingOrProcessingLocationEnum /*location*/, bool /*flag*/,
+                                     const CXString& /*first*/, const CXString& /*second*/, const CXString& /*third*/,
+                                     const CXString& /*fourth*/, bool /*other*/) {}
+
     /// True when the instance held no feature that the capabilities do not support, or when it is not validated.
     virtual bool ExecuteCapabilitiesValidationOnSettingsInstance(Settings& settings, SettingsValidatorModeEnum mode,
                                                                  EnforceRequiredFeaturesEnum enforce);
@@ -222,6 +281,12 @@ private:
     Handle GetTypedFeature(const SettingIdentifier& setting, AttributeValueEnum syntax, const char* handle,
                            SourceLocation here = SourceLocation::Current());
     FeatureRefComponents MakeComponents(Settings& settings);
+    /// A document with a named root on the current settings, its filter made for the group with contexts excluded.
+    std::unique_ptr<GenericXmlTranslator> MakeNamedRootTranslator(
+        FeaturesParticipatingInFormatEnum group, const wchar_t* rootElementName,
+        DriverVersionAttributes::KindOfDriverDataEnum kind,
+        AttributeTranslatorForXml::SpecifiedStateEncodingPolicyEnum specifiedPolicy,
+        AttributeTranslatorForXml::SyntaxEncodingPolicyEnum syntaxPolicy);
     /// The engine's manager of interpreted states, made on the first request; the engine must exist.
     IStateInfoManager& GetOrCreateStateInfoManager();
 

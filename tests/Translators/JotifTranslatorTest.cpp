@@ -1,0 +1,266 @@
+#include "orvane/Translators/Xml/JotifTranslator.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "SpecialPages/SpecialPagesFixture.h"
+#include "Translators/WellFormed.h"
+#include "orvane/Attributes/ListOfValues.h"
+#include "orvane/Platform/CPException.h"
+#include "orvane/Platform/ExecutionContext.h"
+#include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
+#include "orvane/Settings/Settings.h"
+
+namespace orvane {
+namespace {
+
+using Xml = AttributeTranslatorForXml;
+
+constexpr char kProlog[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<!DOCTYPE jotif SYSTEM \"jotif-v02081.dtd\">\r\n"
+    "<jotif version=\"1.0\" semtra-version=\"2.07\" xml:lang=\"en-US\">";
+
+std::string Export(const JotifTranslator& ticket, bool legible = true) {
+    CPString text;
+    ticket.ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false, Xml::E_RAW_XML_OUTPUT,
+                          legible);
+    return std::string(text.View());
+}
+
+/// Admits everything and keeps what the innermost execution context said while the settings were written.
+class ListeningFilter final : public AttributeFilter {
+public:
+    ListeningFilter(const FeaturePolicies& policies, std::string& context)
+        : AttributeFilter("ListeningFilter", policies, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE, E_ALLOW_ANY_UNSPECIFIED),
+          m_context(context) {}
+
+    std::unique_ptr<AttributeFilter> Clone() const override { return std::make_unique<ListeningFilter>(*this); }
+    bool IsIncludedForExport(const SettingIdentifier& /*setting*/) const override {
+        m_context = ExecutionContextStack::GetInnermost()->GetDescription().ToUtf8();
+        return true;
+    }
+    bool IsIncludedForImport(const SettingIdentifier& /*setting*/) const override { return true; }
+
+private:
+    std::string& m_context;
+};
+
+/// Job tickets of the example host: of an instance that holds only what a test writes into it, or of the current
+/// settings through the facade.
+class JotifTicket : public SpecialPagesFixture {
+protected:
+    /// Holds nothing until a test writes to it.
+    Settings& Scratch() { return Host().GetTemporaryPresetSettings(); }
+
+    std::unique_ptr<JotifTranslator> Ticket(Settings& settings) {
+        auto filter = std::make_unique<AllFeaturesAttributeFilter>(Host().GetFeaturePolicies(), IOECONTEXT_INCLUSIVE,
+                                                                   IOEFE_INCLUSIVE, false);
+        return std::make_unique<JotifTranslator>(
+            Capabilities(), Host(), Capabilities(), Host().GetTranslatorUpgradeServicesRef(),
+            Host().GetSpecialPagesServices(), Host().GetDataFilesPath(), std::move(filter), settings);
+    }
+
+    /// Lets the capabilities take copies and the media among the client's defaults.
+    void SupportClientDefaults() {
+        Capabilities().AddFeatureSupportedCapability({}, FeatureId(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL), true);
+        for (const tagFeatureEnum member : {FEAT_COPIES, FEAT_MEDIA}) {
+            Capabilities().AddFeatureSupportedCapability(SettingIdentifier(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL),
+                                                         FeatureId(member), true);
+        }
+    }
+};
+
+TEST_F(JotifTicket, EachTopLevelSettingStandsInTheGroupOfItsName) {
+    Scratch().SetStringValue(FEAT_JOB_NAME, CXString(L"Report"));
+    Scratch().SetIntegerValue(FEAT_COPIES, 2);
+    Scratch().SetOptionValue(FEAT_SIDES_IMAGED, ValueId(VAL_SIDES_ONE_SIDED));
+    ASSERT_FALSE(Capabilities().IsSupported(SettingIdentifier(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL)));
+
+    const std::string text = Export(*Ticket(Scratch()));
+    EXPECT_EQ(text, std::string(kProlog) +
+                        "\r\n"
+                        "\t<job-template-attributes>\r\n"
+                        "\t\t<copies syntax=\"integer\">2</copies>\r\n"
+                        "\t\t<sides syntax=\"keyword\">one-sided</sides>\r\n"
+                        "\t</job-template-attributes>\r\n"
+                        "\t<jotif-operation-attributes>\r\n"
+                        "\t\t<job-name syntax=\"name\" xml:space=\"preserve\">Report</job-name>\r\n"
+                        "\t</jotif-operation-attributes>\r\n"
+                        "</jotif>");
+    EXPECT_TRUE(IsWellFormed(text));
+    EXPECT_EQ(Export(*Ticket(Scratch()), false),
+              std::string(kProlog) +
+                  "<job-template-attributes><copies syntax=\"integer\">2</copies><sides "
+                  "syntax=\"keyword\">one-sided</sides></job-template-attributes><jotif-operation-attributes><job-name "
+                  "syntax=\"name\" xml:space=\"preserve\">Report</job-name></jotif-operation-attributes></jotif>");
+}
+
+/// Legibly, the finished document level still puts the root's closing tag on a line of its own.
+TEST_F(JotifTicket, NothingToWriteGivesTheTemplate) {
+    EXPECT_EQ(Export(*Ticket(Scratch()), false), std::string(kProlog) + "</jotif>");
+    EXPECT_EQ(Export(*Ticket(Scratch())), std::string(kProlog) + "\r\n</jotif>");
+}
+
+/// The groups are asked for before the writer knows that nothing will be written, so they stay, empty.
+TEST_F(JotifTicket, EmptyStringsAndEmptyListsAreLeftOut) {
+    Scratch().SetStringValue(FEAT_JOB_NAME, CXString());
+    Scratch().SetValue(FEAT_FINISHINGS, std::make_unique<ListOfValues>());
+    EXPECT_EQ(Export(*Ticket(Scratch()), false),
+              std::string(kProlog) +
+                  "<job-template-attributes></job-template-attributes>"
+                  "<jotif-operation-attributes></jotif-operation-attributes></jotif>");
+}
+
+/// The folder is taken as the host gives it, a trailing separator included.
+TEST_F(JotifTicket, TheExportIsDescribedWithTheTypeDefinitionsFolder) {
+    Scratch().SetIntegerValue(FEAT_COPIES, 2);
+    for (const auto& [folder, described] :
+         {std::pair{L"OfficePrinter", "OfficePrinter\\DTDs\\"}, std::pair{L"Data\\", "Data\\\\DTDs\\"}}) {
+        std::string context;
+        const JotifTranslator ticket(Capabilities(), Host(), Capabilities(), Host().GetTranslatorUpgradeServicesRef(),
+                                     Host().GetSpecialPagesServices(), CXString(folder),
+                                     std::make_unique<ListeningFilter>(Host().GetFeaturePolicies(), context),
+                                     Scratch());
+        Export(ticket);
+        EXPECT_TRUE(context.starts_with("ExportSettings(")) << context;
+        EXPECT_TRUE(context.ends_with("): ExportToDomDocument() for " +
+                                      Scratch().GetSettingsContext().GetSettingsInstanceDebugDisplayString().ToUtf8() +
+                                      " (Data files DTD path = " + described + ")"))
+            << context;
+        EXPECT_NE(context.find(", ListeningFilter): "), std::string::npos) << context;
+    }
+}
+
+TEST_F(JotifTicket, TheCategoryTableComparesWholeNames) {
+    const struct {
+        const wchar_t* name;
+        JotifTranslator::eJotifCategory category;
+    } cases[] = {
+        {L"copies", JotifTranslator::kJobTemplate},
+        {L"colorant-set-col", JotifTranslator::kJobTemplate},
+        {L"ouput-device", JotifTranslator::kJobTemplate},
+        {L"color-depth-yyy", JotifTranslator::kJobTemplate},
+        {L"client-default-attributes-col", JotifTranslator::kJobTemplate},
+        {L"job-name", JotifTranslator::kOperation},
+        {L"job-password", JotifTranslator::kOperation},
+        {L"document-encryption-col", JotifTranslator::kOperation},
+        {L"output-device", JotifTranslator::kNoGroup},
+        {L" copies", JotifTranslator::kNoGroup},
+        {L"copies ", JotifTranslator::kNoGroup},
+        {L"Copies", JotifTranslator::kNoGroup},
+        {L"jotif-operation-attributes", JotifTranslator::kNoGroup},
+        {L"", JotifTranslator::kNoGroup},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(JotifTranslator::GetJOTIFCategory(CXString(entry.name)), entry.category)
+            << CXString(entry.name).ToUtf8();
+    }
+}
+
+TEST_F(JotifTicket, ASettingOfNoGroupFailsTheExportAndLeavesTheText) {
+    Scratch().SetIntegerValue(FEAT_COPIES, 2);
+    Scratch().SetBooleanValue(FEAT_MY_JOBS_OPATTR, true);
+    CPString text("untouched");
+    try {
+        Ticket(Scratch())->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                                          Xml::E_RAW_XML_OUTPUT, true);
+        FAIL() << "the export did not fail";
+    } catch (const CPJotifParseException& failure) {
+        EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kAttributeWithoutGroup);
+        const std::string message = failure.getExceptionDescription();
+        EXPECT_NE(message.find("There's no JOTIF category for the 'my-jobs' attribute! This is a case where"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("The translator doesn't know where to put 'my-jobs'."), std::string::npos);
+    }
+    EXPECT_EQ(text.View(), "untouched");
+}
+
+TEST_F(JotifTicket, SupportedClientDefaultsGoIntoTheirOwnGroupInsideTheJobTemplate) {
+    SupportClientDefaults();
+    Scratch().SetIntegerValue(FEAT_COPIES, 2);
+    Scratch().SetOptionValue(FEAT_SIDES_IMAGED, ValueId(VAL_SIDES_ONE_SIDED));
+    Scratch().SetStringValue(FEAT_JOB_NAME, CXString(L"Report"));
+
+    const std::string text = Export(*Ticket(Scratch()));
+    EXPECT_EQ(text, std::string(kProlog) +
+                        "\r\n"
+                        "\t<job-template-attributes>\r\n"
+                        "\t\t<client-default-attributes-col syntax=\"collection\">\r\n"
+                        "\t\t\t<copies syntax=\"integer\">2</copies>\r\n"
+                        "\t\t</client-default-attributes-col>\r\n"
+                        "\t\t<sides syntax=\"keyword\">one-sided</sides>\r\n"
+                        "\t</job-template-attributes>\r\n"
+                        "\t<jotif-operation-attributes>\r\n"
+                        "\t\t<job-name syntax=\"name\" xml:space=\"preserve\">Report</job-name>\r\n"
+                        "\t</jotif-operation-attributes>\r\n"
+                        "</jotif>");
+    EXPECT_TRUE(IsWellFormed(text));
+
+    // A second export makes its own group element.
+    EXPECT_EQ(Export(*Ticket(Scratch())), text);
+
+    // Read back, the members of every group are top-level settings again.
+    Settings& other = Host().GetDefaultSettings().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN);
+    Ticket(other)->ImportFromString(CPString(text), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                    AttributeTranslator::E_ACTION_REPLACE);
+    std::int32_t copies = 0;
+    CXString name;
+    ValueId sides;
+    EXPECT_EQ(other.GetIntegerValue(FEAT_COPIES, copies), Settings::SSET_SPECIFIED);
+    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(other.GetStringValue(FEAT_JOB_NAME, name), Settings::SSET_SPECIFIED);
+    EXPECT_EQ(name.ToUtf8(), "Report");
+    EXPECT_EQ(other.GetOptionValue(FEAT_SIDES_IMAGED, sides), Settings::SSET_SPECIFIED);
+    EXPECT_FALSE(other.IsSpecified(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL));
+}
+
+TEST_F(JotifTicket, AnElementWithoutItsSyntaxIsPassedOverWithItsChildren) {
+    Ticket(Scratch())->ImportFromString(
+        CPString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<jotif version=\"1.0\">"
+                 "<job-template-attributes><copies>4</copies><sides syntax=\"\">two-sided-long-edge</sides>"
+                 "<media-col><media-color syntax=\"keyword\">blue</media-color></media-col></job-template-attributes>"
+                 "<jotif-operation-attributes><job-name syntax=\"name\">Kept</job-name></jotif-operation-attributes>"
+                 "</jotif>"),
+        AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, AttributeTranslator::E_ACTION_REPLACE);
+    EXPECT_FALSE(Scratch().IsSpecified(FEAT_COPIES));
+    EXPECT_FALSE(Scratch().IsSpecified(FEAT_SIDES_IMAGED));
+    EXPECT_FALSE(Scratch().IsSpecified(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR)));
+    EXPECT_FALSE(Scratch().IsSpecified(FEAT_MEDIA_COLOR));
+    EXPECT_TRUE(Scratch().IsSpecified(FEAT_JOB_NAME));
+}
+
+/// The whole road of a job: a cover and special pages made through the services, the ticket written from the current
+/// settings and read into a second data model, which writes the same ticket.
+TEST_F(JotifTicket, CoversExceptionsAndInsertsTravelToASecondHost) {
+    AddException("5-6,2", VAL_MEDIA_COLOR_BLUE);
+    AddInsert({3}, VAL_MEDIA_COLOR_YELLOW);
+    SetColor(SettingIdentifier(FEAT_FRONT_COVER), VAL_MEDIA_COLOR_BLUE);
+    Current().SetIsSpecified(FEAT_FRONT_COVER, true, true);
+    Host().NotifyObservers();
+
+    const std::string text = Export(*Host().GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES));
+    EXPECT_TRUE(IsWellFormed(text));
+    EXPECT_NE(text.find("<page-overrides syntax=\"1setOf\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<insert-sheet syntax=\"1setOf\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<cover-front syntax=\"collection\">"), std::string::npos) << text;
+    // One item per page range, in page order: 2, then 5-6.
+    const std::size_t two = text.find("<lower-bound syntax=\"integer\">2</lower-bound>");
+    const std::size_t five = text.find("<lower-bound syntax=\"integer\">5</lower-bound>");
+    EXPECT_NE(two, std::string::npos) << text;
+    EXPECT_LT(two, five);
+
+    example::OfficePrinterHost second;
+    second.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString(text), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    second.NotifyObservers();
+    EXPECT_EQ(Export(*second.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)), text);
+}
+
+}  // namespace
+}  // namespace orvane
