@@ -54,6 +54,33 @@ TEST_F(SpecialPageItems, ItemsAreEqualByPathAndCoversBySideToo) {
     EXPECT_EQ(&odd.GetLocationFeatureRelativeIdWithContext(), &front.GetLocationFeatureRelativeIdWithContext());
 }
 
+TEST_F(SpecialPageItems, AnExceptionRewritesItsPagesOnlyWhenAnEditTouchesThem) {
+    const SettingIdentifier pages(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE);
+    Current().SetListOfRangeValues(pages, {RangeOfInteger(9, 9), RangeOfInteger(1, 3), RangeOfInteger(4, 6)});
+    ExceptionItem item(Current(), 0U);
+    EXPECT_EQ(Text(item.GetDumpDisplayString(false))
+                  .rfind("ExceptionItem - Page Range(s) { [1-6], [9],  } for Settings Index: 0, ", 0),
+              0U);
+
+    EXPECT_FALSE(item.RemovePages(Ranges("7-8")));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_UNCHANGED);
+    EXPECT_EQ(StoredPages(0), "9-9,1-3,4-6");  // Nothing removed, nothing written.
+
+    item.AddPageRanges(Ranges("2-3"));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_MODIFIED);
+    EXPECT_EQ(StoredPages(0), "1-6,9-9");  // Already covered, and written all the same.
+
+    item.SetProcessingStatus(SpecialPageItem::PS_UNCHANGED);
+    EXPECT_TRUE(item.RemovePages(Ranges("2")));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_MODIFIED);
+    EXPECT_EQ(StoredPages(0), "1-1,3-6,9-9");
+    EXPECT_TRUE(item.RemovePages(Ranges("1-10")));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_TO_BE_DELETED);
+    EXPECT_EQ(StoredPages(0), "");
+    EXPECT_TRUE(Current().IsSpecified(pages));
+    EXPECT_EQ(Text(item.GetDumpDisplayString(false)).rfind("ExceptionItem - Page Range(s) {  } for ", 0), 0U);
+}
+
 TEST_F(SpecialPageItems, ACoverIsBlankUnlessItsTypeIsSpecifiedAndPrints) {
     const CoverItem back(Current(), FEAT_BACK_COVER, CoverItem::WCE_BACK_COVER);
     const SettingIdentifier type(FEAT_BACK_COVER, FEAT_COVER_TYPE);
