@@ -6,6 +6,7 @@
 
 #include "SpecialPagesFixture.h"
 #include "orvane/Attributes/RangeOfInteger.h"
+#include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/SpecialPages/ExceptionItem.h"
 
@@ -113,6 +114,31 @@ TEST_F(Exceptions, EditingSeveralRowsGivesEachTheHostSettingsAndKeepsTheOtherPag
     Services().EditAndCreateExceptions(rows, Ranges("1-20"), host);
     EXPECT_EQ(Summary(), "1-5 yellow, 6-7 white, 8-9 yellow, 12 blue");
     EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 3U);
+}
+
+TEST_F(Exceptions, EditingSeveralRowsLeavesTheirPaperUnspecifiedWhenTheHostDoes) {
+    AddException("1-2", kBlue);
+    AddException("5", kYellow);
+    Current().SetOptionValue(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA), VAL_MEDIA_ISO_A4_WHITE);
+    Current().SetOptionValue(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1, FEAT_MEDIA), VAL_MEDIA_NA_LETTER_WHITE);
+    SelectedSpecialPageItems rows = Select({0, 1});
+    const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(rows);
+    Current().SetIsSpecified(SettingIdentifier(host, FEAT_MEDIA), false);
+    Services().EditAndCreateExceptions(rows, {}, host);
+    ASSERT_EQ(Summary(), "1-2 blue, 5 yellow");
+
+    const auto paperOf = [&](const ExceptionItem& item) {
+        Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+        const auto paper =
+            Current().GetOptionValueAttributeId(SettingIdentifier(item.GetFeatureIdWithContext(), FEAT_MEDIA), state);
+        EXPECT_EQ(state, Settings::SSET_UNSPECIFIED);  // The value stays, no longer specified.
+        const ValueId* value = paper != nullptr ? paper->As<ValueId>() : nullptr;
+        return value != nullptr ? value->GetValueEnum() : tagValueEnum{};
+    };
+    const auto& items = Services().GetExceptions().GetItems();
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(paperOf(*items[0]), VAL_MEDIA_ISO_A4_WHITE);
+    EXPECT_EQ(paperOf(*items[1]), VAL_MEDIA_NA_LETTER_WHITE);
 }
 
 TEST_F(Exceptions, EditingWithoutARowOnlyDeletesTheHostCollection) {
