@@ -1,7 +1,10 @@
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
@@ -89,6 +92,32 @@ TEST_F(Exceptions, AnExceptionWithoutPagesHasNoRow) {
     EXPECT_EQ(Summary(), "2 blue");
     EXPECT_THROW(ExceptionItem(Current(), 1U), CPExceptionFeatureNotFound);
     EXPECT_THROW(ExceptionItem(Current(), SettingIdentifier(FEAT_PAGE_INSERT, 0)), CPExceptionInappropriateAttributeId);
+}
+
+TEST_F(Exceptions, FailuresNameWhatFailedAndWhere) {
+    AddException("2", kBlue);
+    Current().SetIsSpecified(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE), false);
+    const auto failure = [](const auto& raise) -> std::pair<std::string, std::string> {
+        try {
+            raise();
+        } catch (const CPException& caught) {
+            return {caught.what(), caught.GetDebugContext().GetFunctionName()};
+        }
+        return {};
+    };
+    const auto reversed = failure([] { PageRange(5, 4); });
+    EXPECT_EQ(reversed.first, "PageRange::SetRange(): From (5) > To (4)!");
+    EXPECT_EQ(reversed.second, "PageRange::SetRange");
+
+    const auto wrongPath = failure([&] { ExceptionItem(Current(), SettingIdentifier(FEAT_PAGE_INSERT, 0)); });
+    EXPECT_THAT(wrongPath.first, testing::StartsWith("Expecting a leaf FeatureId of '"));
+    EXPECT_THAT(wrongPath.first, testing::EndsWith("'. Cannot construct the ExceptionItem."));
+    EXPECT_EQ(wrongPath.second, "ExceptionItem::ExceptionItem");
+
+    const auto noPages = failure([&] { ExceptionItem(Current(), 0U); });
+    EXPECT_THAT(noPages.first, testing::StartsWith("The specified page range feature, '"));
+    EXPECT_THAT(noPages.first, testing::EndsWith("', can't be found. Cannot construct the ExceptionItem."));
+    EXPECT_EQ(noPages.second, "ExceptionItem::ReinitializeFromSettings");
 }
 
 TEST_F(Exceptions, EditingOneRowMovesItsPagesAndSettings) {
