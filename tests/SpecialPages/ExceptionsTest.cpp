@@ -10,8 +10,10 @@
 #include "SpecialPagesFixture.h"
 #include "orvane/Attributes/RangeOfInteger.h"
 #include "orvane/Identifiers/ValueId.h"
+#include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/SpecialPages/ExceptionItem.h"
+#include "orvane/SpecialPages/ExceptionList.h"
 
 namespace orvane {
 namespace {
@@ -204,6 +206,30 @@ TEST_F(Exceptions, TheListRebuildsOnAChangeOfTheWholeListOnly) {
     Current().DeleteAllValues(FEAT_PAGE_EXCEPTION);
     Host().NotifyObservers();
     EXPECT_EQ(Services().GetExceptions().GetSize(), 0U);
+}
+
+TEST_F(Exceptions, AListOfSettingsPreparedForExportNeverRegisters) {
+    AddException("1-2", kBlue);
+    EventObserverManager events{L"Events of the copies"};
+    for (const auto& [instance, follows] : {std::pair{SETTINGS_FOR_EXPORT, false}, std::pair{SETTINGS_TEMP, true}}) {
+        const std::unique_ptr<Settings> copy = Settings::CreateSettingsCopyWithDifferentContext(
+            SettingsContext(instance, Host().GetFeatureChangeObserverManagerRef(), events, Host(),
+                            /*listOfFeaturesNotifier=*/nullptr, &Host(), &Capabilities(), /*upgradeServices=*/nullptr,
+                            /*exportServices=*/nullptr, /*allowParentsToBeUnspecifiedOnImport=*/true,
+                            IOECONTEXT_EXCLUSIVE, /*allowNewAttributes=*/true, /*isReadOnly=*/false,
+                            DEFAULT_SETTINGS_ACTIVE),
+            Current(), /*byImport=*/false);
+        ExceptionList list(Host(), *copy);
+        list.ReinitializeFromSettings();
+        ASSERT_EQ(list.GetSize(), 1U) << instance;
+        EXPECT_EQ(list.IsRegistered(), follows) << instance;
+
+        copy->DeleteAllValues(FEAT_PAGE_EXCEPTION);
+        Host().NotifyObservers();
+        EXPECT_EQ(list.GetSize(), follows ? 0U : 1U) << instance;
+        list.UnregisterForChangeNotifications();
+        EXPECT_FALSE(list.IsRegistered()) << instance;
+    }
 }
 
 TEST_F(Exceptions, AFailedEditLeavesTheListsObserving) {
