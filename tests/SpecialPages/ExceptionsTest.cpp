@@ -9,6 +9,7 @@
 
 #include "SpecialPagesFixture.h"
 #include "orvane/Attributes/RangeOfInteger.h"
+#include "orvane/Capabilities/DefaultSettings.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Platform/CPException.h"
@@ -49,6 +50,9 @@ TEST_F(Exceptions, TheHostCollectionIsLeftOutUntilTheEditEnds) {
     const SettingIdentifier host = PrepareException(kWhite);
     EXPECT_EQ(host, SettingIdentifier(FEAT_PAGE_EXCEPTION, 2));
     EXPECT_EQ(Services().GetExceptions().GetSize(), 2U);
+    EXPECT_EQ(Summary(), "1-2 blue, 5 yellow");
+    Current().SetListOfRangeValues(SettingIdentifier(host, FEAT_EXCEPTION_PAGE_RANGE), {RangeOfInteger(7, 7)});
+    Services().ReinitializeFromSettings();  // Even with pages the collection being edited is no special page.
     EXPECT_EQ(Summary(), "1-2 blue, 5 yellow");
 
     Services().RemoveExceptionCollectionforAddOrEditDueToCancelOrError(host);
@@ -202,6 +206,12 @@ TEST_F(Exceptions, TheListRebuildsOnAChangeOfTheWholeListOnly) {
     SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), kYellow);
     Host().NotifyObservers();
     EXPECT_EQ(Services().GetExceptions().GetItems().front().get(), item);  // Rows on the item stay valid.
+    Settings& defaults = Defaults().GetSettings(DEFAULT_SETTINGS_ACTIVE);
+    defaults.SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE),
+                                  {RangeOfInteger(4, 4)});
+    defaults.DeleteAllValues(FEAT_PAGE_EXCEPTION);  // The same list, in other settings.
+    Host().NotifyObservers();
+    EXPECT_EQ(Services().GetExceptions().GetItems().front().get(), item);
 
     Current().DeleteAllValues(FEAT_PAGE_EXCEPTION);
     Host().NotifyObservers();
