@@ -15,6 +15,7 @@
 #include "orvane/Platform/CPException.h"
 #include "orvane/SpecialPages/ExceptionItem.h"
 #include "orvane/SpecialPages/ExceptionList.h"
+#include "orvane/SpecialPages/ExceptionSummaryItem.h"
 
 namespace orvane {
 namespace {
@@ -195,6 +196,11 @@ TEST_F(Exceptions, DeletingRowsDeletesTheirPagesAndAnEmptiedException) {
 
     ExceptionList& exceptions = Services().GetOrCreateExceptions();
     EXPECT_FALSE(exceptions.DeleteItems({}));
+    Current().SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE),
+                                   {RangeOfInteger(5, 5), RangeOfInteger(8, 8)});
+    const ExceptionSummaryItem stale(*exceptions.GetItems().front(), PageRange(1, 2));  // Pages no longer held.
+    EXPECT_FALSE(exceptions.DeleteItems({&stale}));
+    EXPECT_EQ(Summary(), "5 blue, 8 blue");  // Rebuilt from the settings all the same.
     Services().DeleteAllItems();
     EXPECT_EQ(Summary(), "");
     EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 0U);
