@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
@@ -52,6 +56,31 @@ TEST_F(SpecialPageItems, ItemsAreEqualByPathAndCoversBySideToo) {
     EXPECT_FALSE(back.IsEqual(odd));
     EXPECT_EQ(&odd.GetRootFeatureIdWithContext(), &back.GetRootFeatureIdWithContext());
     EXPECT_EQ(&odd.GetLocationFeatureRelativeIdWithContext(), &front.GetLocationFeatureRelativeIdWithContext());
+}
+
+TEST_F(SpecialPageItems, AnItemTakesItsIndexFromItsPathAndPrintsOnlyKnownStatuses) {
+    AddException("1", kBlue);
+    ExceptionItem item(Current(), 0U);
+    item.SetFeatureIdWithContext(SettingIdentifier(FEAT_PAGE_EXCEPTION, 5));
+    EXPECT_EQ(item.GetIndexInSettings(), 5U);
+    item.SetFeatureIdWithContext(item.GetFeatureIdWithContext());
+    EXPECT_EQ(item.GetIndexInSettings(), 5U);
+    item.SetFeatureIdWithContext(SettingIdentifier(FEAT_PAGE_EXCEPTION));
+    EXPECT_EQ(item.GetIndexInSettings(), 0U);
+
+    const std::pair<std::uint32_t, const char*> statuses[] = {
+        {0, ""}, {1, " [UNCHANGED]"}, {2, " [NEW]"}, {3, " [MODIFIED]"}, {4, " [TO BE DELETED]"}, {5, ""}};
+    for (const auto& [status, suffix] : statuses) {
+        item.SetProcessingStatus(static_cast<SpecialPageItem::ProcessingStatus>(status));
+        const std::string text = Text(item.SpecialPageItem::GetDumpDisplayString(false));
+        EXPECT_EQ(text.rfind("Settings Index: 0, ", 0), 0U) << text;
+        const std::string expected = suffix;
+        if (expected.empty()) {
+            EXPECT_EQ(text.find(" ["), std::string::npos) << text;
+        } else {
+            EXPECT_TRUE(text.ends_with(expected)) << text;
+        }
+    }
 }
 
 TEST_F(SpecialPageItems, AnExceptionRewritesItsPagesOnlyWhenAnEditTouchesThem) {
