@@ -177,6 +177,40 @@ TEST_F(Exceptions, EditingSeveralRowsLeavesTheirPaperUnspecifiedWhenTheHostDoes)
     EXPECT_EQ(paperOf(*items[1]), VAL_MEDIA_NA_LETTER_WHITE);
 }
 
+TEST_F(Exceptions, FeaturesExcludedFromTheCopyNeitherSeparateNorTravel) {
+    Settings::ExcludedSettings excluded;
+    excluded.emplace_back(std::make_unique<FeatureId>(FEAT_MEDIA));
+    Services().AddExceptionFeaturesToExcludeFromUICopy(excluded);
+    const auto paper = [&](std::uint32_t index) {
+        return Current().IsSpecified(SettingIdentifier(FEAT_PAGE_EXCEPTION, index, FEAT_MEDIA));
+    };
+    AddException("1-2", kBlue);
+    Current().SetOptionValue(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA), VAL_MEDIA_ISO_A4_WHITE);
+
+    SettingIdentifier host = PrepareException(kBlue);
+    Current().SetOptionValue(SettingIdentifier(host, FEAT_MEDIA), VAL_MEDIA_NA_LETTER_WHITE);
+    Services().AddExceptions(Ranges("5"), host);  // Apart from the paper, the settings of the first.
+    EXPECT_EQ(Summary(), "1-2 blue, 5 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+
+    host = PrepareException(kYellow);
+    Current().SetOptionValue(SettingIdentifier(host, FEAT_MEDIA), VAL_MEDIA_NA_LETTER_WHITE);
+    Services().AddExceptions(Ranges("7"), host);
+    EXPECT_EQ(Summary(), "1-2 blue, 5 blue, 7 yellow");
+    EXPECT_FALSE(paper(1));
+
+    SelectedSpecialPageItems rows = Select({0, 2});
+    host = Services().InitializeAnExceptionCollectionForAddOrEdit(rows);
+    SetColor(host, kWhite);
+    Current().SetOptionValue(SettingIdentifier(host, FEAT_MEDIA), VAL_MEDIA_NA_LETTER_WHITE);
+    Services().EditAndCreateExceptions(rows, {}, host);
+    EXPECT_EQ(Summary(), "1-2 white, 5 blue, 7 white");
+    const auto& items = Services().GetExceptions().GetItems();
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_TRUE(paper(items[1]->GetIndexInSettings()));  // Kept from the blue exception, not the host's letter.
+    EXPECT_FALSE(paper(items[2]->GetIndexInSettings()));
+}
+
 TEST_F(Exceptions, EditingWithoutARowOnlyDeletesTheHostCollection) {
     AddException("4", kBlue);
     SelectedSpecialPageItems none;
