@@ -223,10 +223,12 @@ TEST_F(Exceptions, EditingWithoutARowOnlyDeletesTheHostCollection) {
 TEST_F(Exceptions, DeletingRowsDeletesTheirPagesAndAnEmptiedException) {
     AddException("1-2,5", kBlue);
     AddException("7", kYellow);
+    EXPECT_EQ(Services().GetExceptions().GetTotalPageRanges(), 3U);  // One per row.
     SelectedSpecialPageItems rows = Select({0, 2});
     Services().DeleteItems(rows);
     EXPECT_EQ(Summary(), "5 blue");
     EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 1U);
+    EXPECT_EQ(Services().GetExceptions().GetTotalPageRanges(), 1U);
 
     ExceptionList& exceptions = Services().GetOrCreateExceptions();
     EXPECT_FALSE(exceptions.DeleteItems({}));
