@@ -27,10 +27,13 @@ PageRange FromStoredRange(const RangeOfInteger& range) {
                      static_cast<std::uint32_t>(range.GetUpperBound()));
 }
 
-const SettingIdentifier& CheckedExceptionPath(const SettingIdentifier& path) {
+/// Reports a wrong path at `here`, the constructor that checks it.
+const SettingIdentifier& CheckedExceptionPath(const SettingIdentifier& path,
+                                              SourceLocation here = SourceLocation::Current()) {
     if (path.GetLeafFeatureEnum() != FEAT_PAGE_EXCEPTION) {
         Raise<CPExceptionInappropriateAttributeId>(
-            "Expecting a leaf FeatureId of '%s', but received '%s'. Cannot construct the ExceptionItem.",
+            FailureText("Expecting a leaf FeatureId of '%s', but received '%s'. Cannot construct the ExceptionItem.",
+                        here),
             ExceptionItem::GetRootFeatureIdRef().GetDumpDisplayString(true),
             path.GetDumpDisplayString(true, false, true));
     }

@@ -90,11 +90,13 @@ bool ExceptionItemPageRangeList::RemovePages(const std::vector<PageRange>& range
 }
 
 CXString ExceptionItemPageRangeList::GetDumpDisplayString(bool /*verbose*/) const {
-    std::wstring text;
+    std::wstring text = L"{ ";
     for (const PageRange& range : m_ranges) {
+        text += L"[";
         text += range.GetRange().View();
-        text += L", ";
+        text += L"], ";
     }
+    text += L" }";
     return CXString(text);
 }
 

@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
@@ -56,6 +60,58 @@ TEST_F(SpecialPageItems, ItemsAreEqualByPathAndCoversBySideToo) {
     EXPECT_EQ(CoverSummaryItem(odd).GetStartingPage(), CoverSummaryItem::kBackCoverPage);
     EXPECT_EQ(Text(front.GetDumpDisplayString(false)).rfind("CoverItem - 'Front Cover' for Settings Index: 0, ", 0),
               0U);
+}
+
+TEST_F(SpecialPageItems, AnItemTakesItsIndexFromItsPathAndPrintsOnlyKnownStatuses) {
+    AddException("1", kBlue);
+    ExceptionItem item(Current(), 0U);
+    item.SetFeatureIdWithContext(SettingIdentifier(FEAT_PAGE_EXCEPTION, 5));
+    EXPECT_EQ(item.GetIndexInSettings(), 5U);
+    item.SetFeatureIdWithContext(item.GetFeatureIdWithContext());
+    EXPECT_EQ(item.GetIndexInSettings(), 5U);
+    item.SetFeatureIdWithContext(SettingIdentifier(FEAT_PAGE_EXCEPTION));
+    EXPECT_EQ(item.GetIndexInSettings(), 0U);
+
+    const std::pair<std::uint32_t, const char*> statuses[] = {
+        {0, ""}, {1, " [UNCHANGED]"}, {2, " [NEW]"}, {3, " [MODIFIED]"}, {4, " [TO BE DELETED]"}, {5, ""}};
+    for (const auto& [status, suffix] : statuses) {
+        item.SetProcessingStatus(static_cast<SpecialPageItem::ProcessingStatus>(status));
+        const std::string text = Text(item.SpecialPageItem::GetDumpDisplayString(false));
+        EXPECT_EQ(text.rfind("Settings Index: 0, ", 0), 0U) << text;
+        const std::string expected = suffix;
+        if (expected.empty()) {
+            EXPECT_EQ(text.find(" ["), std::string::npos) << text;
+        } else {
+            EXPECT_TRUE(text.ends_with(expected)) << text;
+        }
+    }
+}
+
+TEST_F(SpecialPageItems, AnExceptionRewritesItsPagesOnlyWhenAnEditTouchesThem) {
+    const SettingIdentifier pages(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE);
+    Current().SetListOfRangeValues(pages, {RangeOfInteger(9, 9), RangeOfInteger(1, 3), RangeOfInteger(4, 6)});
+    ExceptionItem item(Current(), 0U);
+    EXPECT_EQ(Text(item.GetDumpDisplayString(false))
+                  .rfind("ExceptionItem - Page Range(s) { [1-6], [9],  } for Settings Index: 0, ", 0),
+              0U);
+
+    EXPECT_FALSE(item.RemovePages(Ranges("7-8")));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_UNCHANGED);
+    EXPECT_EQ(StoredPages(0), "9-9,1-3,4-6");  // Nothing removed, nothing written.
+
+    item.AddPageRanges(Ranges("2-3"));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_MODIFIED);
+    EXPECT_EQ(StoredPages(0), "1-6,9-9");  // Already covered, and written all the same.
+
+    item.SetProcessingStatus(SpecialPageItem::PS_UNCHANGED);
+    EXPECT_TRUE(item.RemovePages(Ranges("2")));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_MODIFIED);
+    EXPECT_EQ(StoredPages(0), "1-1,3-6,9-9");
+    EXPECT_TRUE(item.RemovePages(Ranges("1-10")));
+    EXPECT_EQ(item.GetProcessingStatus(), SpecialPageItem::PS_TO_BE_DELETED);
+    EXPECT_EQ(StoredPages(0), "");
+    EXPECT_TRUE(Current().IsSpecified(pages));
+    EXPECT_EQ(Text(item.GetDumpDisplayString(false)).rfind("ExceptionItem - Page Range(s) {  } for ", 0), 0U);
 }
 
 TEST_F(SpecialPageItems, ACoverIsBlankUnlessItsTypeIsSpecifiedAndPrints) {

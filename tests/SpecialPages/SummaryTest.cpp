@@ -20,6 +20,8 @@ TEST_F(Summaries, RowsFollowThePageAndOnOnePageTheKind) {
     Host().NotifyObservers();
     EXPECT_EQ(Summary(), "front cover, after 0 white, 1-2 blue, after 2 yellow, after 2 blue, 4 blue, back cover");
     EXPECT_EQ(Summary(), Summary());
+    EXPECT_TRUE(Select({0, 6}).AreItemsOfOneType());  // Front and back are both cover rows.
+    EXPECT_FALSE(Select({0, 1}).AreItemsOfOneType());
 
     SpecialPagesSummaryItemList list;
     list.PopulateFromSpecialPages(Services(), true, true, true);

@@ -41,7 +41,7 @@ public:
     bool HasMorePageRanges() const noexcept { return m_cursor != m_ranges.end(); }
     PageRange GetNextPageRange() const noexcept { return *m_cursor++; }
 
-    /// The ranges' texts, each followed by ", ".
+    /// "{ [1-3], [5],  }": the ranges in brackets, each followed by ", ", within braces.
     CXString GetDumpDisplayString(bool verbose) const;
     void Dump(bool /*verbose*/) const {}
 
