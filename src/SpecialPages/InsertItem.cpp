@@ -21,10 +21,13 @@ constexpr const char* kNoLocation =
     "The specified page feature, '%s', can't be found. Can't find the root level after-page and count features as a "
     "backup, either. Cannot construct the InsertItem.";
 
-const SettingIdentifier& CheckedInsertPath(const SettingIdentifier& path) {
+/// Reports a wrong path at `here`, the constructor that checks it.
+const SettingIdentifier& CheckedInsertPath(const SettingIdentifier& path,
+                                           SourceLocation here = SourceLocation::Current()) {
     if (path.GetLeafFeatureEnum() != FEAT_PAGE_INSERT) {
         Raise<CPExceptionInappropriateAttributeId>(
-            "Expecting a leaf FeatureId of '%s', but received '%s'. Cannot construct the InsertItem.",
+            FailureText("Expecting a leaf FeatureId of '%s', but received '%s'. Cannot construct the InsertItem.",
+                        here),
             InsertItem::GetRootFeatureIdRef().GetDumpDisplayString(true), path.GetDumpDisplayString(true, false, true));
     }
     return path;

@@ -97,8 +97,12 @@ TEST_F(Inserts, AnOlderInsertIsConvertedWhenRead) {
     Current().SetIntegerValue(SettingIdentifier(SettingIdentifier(FEAT_PAGE_INSERT, 1), FEAT_PAGE_INSERTS_AFTER), 5);
     InsertPageMapper mapper;
     EXPECT_THROW(InsertItem(Current(), 1U, mapper), CPExceptionFeatureNotFound);
-    EXPECT_THROW(InsertItem(Current(), SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), mapper),
-                 CPExceptionInappropriateAttributeId);
+    try {
+        InsertItem(Current(), SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), mapper);
+        ADD_FAILURE() << "an insert was made on an exception's path";
+    } catch (const CPExceptionInappropriateAttributeId& wrongPath) {
+        EXPECT_EQ(wrongPath.GetDebugContext().GetFunctionName(), "InsertItem::InsertItem");
+    }
 }
 
 TEST_F(Inserts, AMissingLocationMemberReadsAsOneSheetAfterPageOneLast) {
