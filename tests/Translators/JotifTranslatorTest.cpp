@@ -193,6 +193,16 @@ TEST_F(JotifTicket, ASettingOfNoGroupFailsTheExportAndLeavesTheText) {
         EXPECT_EQ(failure.GetDebugContext().GetFunctionName(), "JotifTranslator::GetParentNode");
     }
     EXPECT_EQ(text.View(), "untouched");
+
+    // Supported among the client's defaults, the same setting has its group.
+    Capabilities().AddFeatureSupportedCapability({}, FeatureId(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL), true);
+    Capabilities().AddFeatureSupportedCapability(SettingIdentifier(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL),
+                                                 FeatureId(FEAT_MY_JOBS_OPATTR), true);
+    EXPECT_EQ(Export(*Ticket(Scratch()), false),
+              std::string(kProlog) +
+                  "<job-template-attributes><copies syntax=\"integer\">2</copies>"
+                  "<client-default-attributes-col syntax=\"collection\"><my-jobs syntax=\"boolean\">true</my-jobs>"
+                  "</client-default-attributes-col></job-template-attributes></jotif>");
 }
 
 TEST_F(JotifTicket, SupportedClientDefaultsGoIntoTheirOwnGroupInsideTheJobTemplate) {
