@@ -11,6 +11,7 @@
 #include "orvane/Settings/Filters/PublicDocSettingsAttributeFilter.h"
 #include "orvane/Settings/Filters/SavedSettingsStoreAttributeFilter.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/Support/Failure.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/GenericXmlTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
@@ -138,12 +139,16 @@ std::unique_ptr<TolvicTranslator> DataModelFeatureServices::CreateTolvicTranslat
     const ValueId& operation, DefaultSettingsEnum defaults,
     TolvicTranslator::TolvicFullyPopulateOnImportEnum fullyPopulate,
     FeaturesParticipatingInFormatEnum capabilitiesFeatures, FeaturesParticipatingInFormatEnum defaultsFeatures) {
-    // The host answers the integrator with its capabilities manager, which holds the policies and the instance.
-    CapabilitiesManager& capabilities = GetCapabilitiesManager();
+    // The document reads the policies and the instance of the manager that the host answers as its integrator.
+    auto* const capabilities = dynamic_cast<CapabilitiesManager*>(&GetCapabilitiesIntegrator());
+    if (capabilities == nullptr) {
+        Raise<CPExceptionInvalidArgument>(
+            "The capabilities document needs a capabilities manager as the host's capabilities integrator.");
+    }
     DefaultSettings& defaultSettings = GetDefaultSettings();
     return std::make_unique<TolvicTranslator>(
         contents, requestedAttributes, operation, fullyPopulate, GetTranslatorUpgradeServicesRef(),
-        GetSpecialPagesServices(), *this, capabilities, capabilities.GetCapabilitiesSettingsRef(),
+        GetSpecialPagesServices(), *this, *capabilities, capabilities->GetCapabilitiesSettingsRef(),
         defaultSettings.GetSettings(defaults), defaultSettings.GetSettings(DEFAULT_SETTINGS_SUPPLEMENTAL),
         defaultSettings.GetSettings(DEFAULT_SETTINGS_PRINTER), GetCurrentSettings(), capabilitiesFeatures,
         defaultsFeatures);

@@ -71,7 +71,9 @@ public:
     }
 
     CapabilitiesManager& GetCapabilitiesManager() override { return m_capabilities; }
-    ICapabilitiesIntegrator& GetCapabilitiesIntegrator() override { return m_capabilities; }
+    ICapabilitiesIntegrator& GetCapabilitiesIntegrator() override {
+        return m_separateIntegrator != nullptr ? *m_separateIntegrator : m_capabilities;
+    }
     ICapabilitiesIntegrator& GetCapabilitiesIntegratorRef() override { return m_capabilities; }
     const FeaturePolicies& GetFeaturePolicies() const override { return m_capabilities; }
     Settings& GetCurrentSettings() override { return m_current; }
@@ -114,6 +116,16 @@ public:
     /// The flushes since the host was built, or since the last call.
     int TakeFlushes() { return std::exchange(m_flushes, 0); }
 
+    /// From now on the integrator is a manager of its own, apart from the one that the settings and the data sources
+    /// use.
+    CapabilitiesManager& SeparateIntegrator() {
+        m_separateIntegrator =
+            std::make_unique<CapabilitiesManager>(*this, DM_MODE_DOC_AND_DEVICE, /*isReadOnly=*/false,
+                                                  GetFeatureChangeObserverManagerRef(), GetEventObserverManagerRef());
+        return *m_separateIntegrator;
+    }
+
+    using DataModelFeatureServices::CreateTolvicTranslator;
     using DataModelFeatureServices::GetFeatureChangeObserverManagerRef;
     using DataModelFeatureServices::InitializeConstraintEngine;
 
@@ -134,6 +146,7 @@ private:
                         /*exportServices=*/nullptr, /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_INCLUSIVE,
                         /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE)};
     int m_flushes = 0;
+    std::unique_ptr<CapabilitiesManager> m_separateIntegrator;
 };
 
 class BareHostFixture : public testing::Test {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Capabilities/BareHostFixture.h"
 #include "Testing/HostFixture.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
@@ -89,6 +90,23 @@ TEST_F(TranslatorFactories, TheCapabilitiesDocumentIsWrittenFromTheHostsCapabili
     const std::string document(text.View());
     EXPECT_NE(document.find("<tolvic semtra-version=\"2.07\""), std::string::npos) << document;
     EXPECT_NE(document.find("<copies"), std::string::npos) << document;
+}
+
+/// The capabilities document takes the policies and the instance of the manager that the host answers as its
+/// integrator, even where the host's other managers are apart from it.
+class CapabilitiesDocumentFactory : public BareHostFixture {};
+
+TEST_F(CapabilitiesDocumentFactory, TheDocumentIsWrittenFromTheHostsIntegrator) {
+    Host().SeparateIntegrator().AddIntegerRangeCapability(FEAT_COPIES, 1, 999);
+    ASSERT_FALSE(Capabilities().IsSupported(SettingIdentifier(FEAT_COPIES)));
+
+    const std::unique_ptr<TolvicTranslator> document = Host().CreateTolvicTranslator(
+        TolvicTranslator::ETOLVIC_PRINTER, {}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
+        TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
+    CPString text;
+    document->ExportToString(kExport, text, false, Xml::E_RAW_XML_OUTPUT, false);
+    const std::string written(text.View());
+    EXPECT_NE(written.find("<copies"), std::string::npos) << written;
 }
 
 TEST_F(TranslatorFactories, EachCallGivesANewTranslator) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -184,8 +185,32 @@ TEST_F(JotifTicket, ASettingOfNoGroupFailsTheExportAndLeavesTheText) {
                   std::string::npos)
             << message;
         EXPECT_NE(message.find("The translator doesn't know where to put 'my-jobs'."), std::string::npos);
+        // Both fixed paragraphs stand first, whole; the steps for a new type definition follow them.
+        constexpr char kFixed[] =
+            "There's no JOTIF category for the 'my-jobs' attribute! This is a case where this job-level attribute is "
+            "participating in the JOTIF format, but has NOT been assigned to a top-level JOTIF attribute group "
+            "(either job-template-attributes or jotif-operation-attributes). The translator doesn't know where to "
+            "put 'my-jobs'. The attribute-to-group mapping is specified in "
+            "AttributeTranslatorForXml::GetJOTIFCategory().\r\n\r\n* * * IMPORTANT * * * The GetJOTIFCategory() "
+            "method is meant to reflect attribute group assignments in the DTD. If the attribute is missing from "
+            "GetJOTIFCategory() then it's likely missing from the DTD, too. The driver cannot produce JOTIF that "
+            "references job-level attributes that are NOT in the DTD. Otherwise, DTD-validating consumers of the "
+            "JOTIF will reject the entire set of print instructions if the new attribute is part of the XML.";
+        EXPECT_TRUE(message.starts_with(kFixed)) << message;
+        EXPECT_GT(message.size(), std::string_view(kFixed).size());
+        EXPECT_EQ(failure.GetDebugContext().GetFunctionName(), "JotifTranslator::GetParentNode");
     }
     EXPECT_EQ(text.View(), "untouched");
+
+    // Supported among the client's defaults, the same setting has its group.
+    Capabilities().AddFeatureSupportedCapability({}, FeatureId(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL), true);
+    Capabilities().AddFeatureSupportedCapability(SettingIdentifier(FEAT_CLIENT_DEFAULT_ATTRIBUTES_COL),
+                                                 FeatureId(FEAT_MY_JOBS_OPATTR), true);
+    EXPECT_EQ(Export(*Ticket(Scratch()), false),
+              std::string(kProlog) +
+                  "<job-template-attributes><copies syntax=\"integer\">2</copies>"
+                  "<client-default-attributes-col syntax=\"collection\"><my-jobs syntax=\"boolean\">true</my-jobs>"
+                  "</client-default-attributes-col></job-template-attributes></jotif>");
 }
 
 TEST_F(JotifTicket, SupportedClientDefaultsGoIntoTheirOwnGroupInsideTheJobTemplate) {

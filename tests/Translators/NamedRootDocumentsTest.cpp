@@ -68,8 +68,10 @@ TEST_F(NamedRootDocuments, RestrictionsStandBelowTheRootWithTheirSyntaxAndEmptyL
                              "\t<finishings syntax=\"1setOf\"></finishings>\r\n"));
 }
 
+/// Legibly, the finished document level puts the root's closing tag on a line of its own, after the root's blank.
 TEST_F(NamedRootDocuments, NothingToWriteGivesTheTemplate) {
     EXPECT_EQ(Export(*Restrictions(Scratch()), false), Document("GetPrintContextBasedRestrictionsResponse", " "));
+    EXPECT_EQ(Export(*Restrictions(Scratch())), Document("GetPrintContextBasedRestrictionsResponse", " \r\n"));
     EXPECT_EQ(Export(*Named(Scratch(), L"AnnotationDefinition", Xml::E_SPECIFIED_STATE_NOT_ENCODED,
                             Xml::E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC),
                      false),

@@ -256,7 +256,8 @@ protected:
     enum TolvicTestingOrProcessingLocationEnum : std::int32_t {};
 
     /// The capabilities document over the capabilities, the chosen, supplemental and printer defaults and the
-    /// current settings. A host offers it to its callers.
+    /// current settings. A host offers it to its callers. The capabilities and their policies are those of the host's
+    /// integrator, which must be a capabilities manager: else `CPExceptionInvalidArgument`.
     std::unique_ptr<TolvicTranslator> CreateTolvicTranslator(
         TolvicTranslator::TolvicContentsOfInterestEnum contents, const std::vector<CXString>& requestedAttributes,
         const ValueId& operation, DefaultSettingsEnum defaults,

@@ -20,7 +20,8 @@ class ICapabilitiesIntegrator;
 /// "client-default-attributes-col" goes into that group, nested in the job-template group. Which group a name
 /// belongs to is a table look-up. A top-level setting that belongs to neither group fails the export with code 7.
 ///
-/// Unspecified values, empty strings and empty lists are not written. Inserts and exceptions are expanded into one
+/// Empty strings and empty lists are not written; an unspecified value is written, without a mark, only where the
+/// filter lets it through. Inserts and exceptions are expanded into one
 /// item per page range. The document names its type definition under the data-files folder, but is never
 /// validated against it and the definition is never opened.
 class ORVANE_API JotifTranslator final : public AttributeTranslatorForXml {
