@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
+#include "orvane/SpecialPages/Covers.h"
 #include "orvane/Transactions/TransactionScope.h"
 
 namespace orvane {
@@ -20,15 +23,71 @@ constexpr std::uint32_t kPages = 24;
 constexpr int kSeeds = 12;
 constexpr int kStepsPerSeed = 40;
 constexpr std::array kColors{kWhite, kYellow, kBlue};
+constexpr std::array kCoverOptions{VAL_COVER_OPTION_NONE, VAL_COVER_FRONT_ONLY, VAL_COVER_BACK_ONLY,
+                                   VAL_COVER_BOTH_SAME, VAL_COVER_BOTH_DIFFERENT};
 
 const char* NameOf(tagValueEnum color) {
     return color == kWhite ? "white" : color == kYellow ? "yellow" : "blue";
 }
 
-/// The special pages as a person reads them: each page's colour, and the inserts after each page in their order.
+/// A cover as a person reads it: whether the job has it, and the paper it keeps while hidden (none: the defaults').
+struct CoverModel {
+    bool present = false;
+    std::optional<tagValueEnum> color;
+};
+
+/// The special pages as a person reads them: the covers and the cover options, each page's colour, and the inserts
+/// after each page in their order.
 struct PageModel {
+    CoverModel front;
+    CoverModel back;
+    tagValueEnum coverOptions = VAL_COVER_OPTION_NONE;
     std::map<std::uint32_t, tagValueEnum> exceptions;
     std::map<std::uint32_t, std::vector<tagValueEnum>> inserts;
+
+    /// The options name the covers present; both present stay the same only while the options said so before.
+    void CoversChanged() {
+        if (!front.present) {
+            coverOptions = back.present ? VAL_COVER_BACK_ONLY : VAL_COVER_OPTION_NONE;
+        } else if (!back.present) {
+            coverOptions = VAL_COVER_FRONT_ONLY;
+        } else if (coverOptions != VAL_COVER_BOTH_SAME) {
+            coverOptions = VAL_COVER_BOTH_DIFFERENT;
+        }
+    }
+
+    void EditCover(bool isFront, tagValueEnum color) {
+        CoverModel& edited = isFront ? front : back;
+        CoverModel& other = isFront ? back : front;
+        edited = {true, color};
+        if (coverOptions == VAL_COVER_BOTH_SAME) {
+            other.color = color;
+        }
+        CoversChanged();
+    }
+
+    void DeleteCover(bool isFront) {
+        (isFront ? front : back) = CoverModel{};
+        CoversChanged();
+    }
+
+    /// Both the same: the front goes onto the back, unless only the back is there.
+    void SetCoverOptions(tagValueEnum options) {
+        const bool hasFront =
+            options == VAL_COVER_FRONT_ONLY || options == VAL_COVER_BOTH_SAME || options == VAL_COVER_BOTH_DIFFERENT;
+        const bool hasBack =
+            options == VAL_COVER_BACK_ONLY || options == VAL_COVER_BOTH_SAME || options == VAL_COVER_BOTH_DIFFERENT;
+        if (options == VAL_COVER_BOTH_SAME && options != coverOptions) {
+            if (front.present || !back.present) {
+                back.color = front.color;
+            } else {
+                front.color = back.color;
+            }
+        }
+        front.present = hasFront;
+        back.present = hasBack;
+        coverOptions = options;
+    }
 
     void Paint(const PageRange& range, tagValueEnum color) {
         for (std::uint32_t page = range.GetFrom(); page <= range.GetTo(); ++page) {
@@ -60,9 +119,12 @@ struct PageModel {
             }
         }
         std::ranges::sort(rows);
-        std::string text;
+        std::string text = front.present ? "front cover" : "";
         for (const auto& row : rows) {
             text += (text.empty() ? "" : ", ") + std::get<3>(row);
+        }
+        if (back.present) {
+            text += (text.empty() ? "" : ", ") + std::string("back cover");
         }
         return text;
     }
@@ -81,31 +143,80 @@ protected:
 
     /// The rows of the dialog, for choosing; the kind, first page and place among the inserts after that page.
     struct Row {
-        bool insert;
+        enum Kind { kException, kInsert, kFrontCover, kBackCover } kind;
         PageRange range;
         std::size_t order;
+        bool insert = kind == kInsert;
+        bool exception = kind == kException;
     };
 
     std::vector<Row> Rows() {
         SpecialPagesSummaryItemList list;
-        list.PopulateFromSpecialPages(Services(), false, true, true);
+        list.PopulateFromSpecialPages(Services(), true, true, true);
         std::vector<Row> rows;
         std::map<std::uint32_t, std::size_t> insertsSeen;
         for (list.ResetIndex(); list.HasMoreItems();) {
             const SpecialPageSummaryItem& row = list.GetNextItem();
-            if (ExceptionSummaryItem::IsAnInstanceOf(row)) {
-                rows.push_back({false, static_cast<const ExceptionSummaryItem&>(row).GetPageRange(), 0});
+            if (CoverSummaryItem::IsAnInstanceOf(row)) {
+                const bool front = row.GetSamePageOrderEnum() == SpecialPageSummaryItem::OE_FRONT_COVER;
+                rows.push_back({front ? Row::kFrontCover : Row::kBackCover, PageRange(1, 1), 0});
+            } else if (ExceptionSummaryItem::IsAnInstanceOf(row)) {
+                rows.push_back({Row::kException, static_cast<const ExceptionSummaryItem&>(row).GetPageRange(), 0});
             } else {
                 const std::uint32_t page = row.GetStartingPage();
-                rows.push_back({true, PageRange(page, page), insertsSeen[page]++});
+                rows.push_back({Row::kInsert, PageRange(page, page), insertsSeen[page]++});
             }
         }
         return rows;
     }
 
+    /// Gives a cover of the job a paper through its handle, as the cover page of a dialog does.
+    void EditCover(bool front, tagValueEnum color) {
+        const CoverItem& cover = front ? Services().GetCovers().GetFrontCover() : Services().GetCovers().GetBackCover();
+        Services()
+            .GetSpecialPageFeatureRef(cover)
+            .GetListOfFeatures(FEAT_MEDIA_COL)
+            .GetOptionFeature(FEAT_MEDIA_COLOR)
+            .SetValue(color);
+        Host().NotifyObservers();
+    }
+
+    void CoverStep() {
+        const bool front = Below(2) == 0;
+        const std::uint32_t action = Below(4);
+        if (action == 0) {
+            const tagValueEnum options = kCoverOptions.at(Below(kCoverOptions.size()));
+            Current().SetOptionValue(FEAT_COVER_OPTIONS, options);
+            Host().NotifyObservers();
+            m_model.SetCoverOptions(options);
+        } else if (action == 1 && (front ? m_model.front : m_model.back).present) {
+            Services().DeleteCover(front ? Services().GetCovers().GetFrontCover()
+                                         : Services().GetCovers().GetBackCover());
+            m_model.DeleteCover(front);
+        } else {
+            // A cover is added by the options, as the dialog adds it, and then given its paper.
+            if (!(front ? m_model.front : m_model.back).present) {
+                const bool other = (front ? m_model.back : m_model.front).present;
+                const tagValueEnum options = other   ? VAL_COVER_BOTH_DIFFERENT
+                                             : front ? VAL_COVER_FRONT_ONLY
+                                                     : VAL_COVER_BACK_ONLY;
+                Current().SetOptionValue(FEAT_COVER_OPTIONS, options);
+                Host().NotifyObservers();
+                m_model.SetCoverOptions(options);
+            }
+            const tagValueEnum color = AnyColor();
+            EditCover(front, color);
+            m_model.EditCover(front, color);
+        }
+    }
+
     void Step() {
         const std::vector<Row> rows = Rows();
-        const std::uint32_t action = Below(8);
+        const std::uint32_t action = Below(10);
+        if (action >= 8) {
+            CoverStep();
+            return;
+        }
         if (action == 0 || rows.empty()) {
             // The dialog makes the whole add one step that can be undone.
             const PageModel before = m_model;
@@ -137,10 +248,12 @@ protected:
             if (row.insert) {
                 auto& after = m_model.inserts[row.range.GetFrom()];
                 after.erase(after.begin() + static_cast<std::ptrdiff_t>(row.order));
+            } else if (!row.exception) {
+                m_model.DeleteCover(row.kind == Row::kFrontCover);
             } else {
                 m_model.Erase(row.range);
             }
-        } else if (action == 3 && !row.insert) {  // Move one exception row to other pages and paper.
+        } else if (action == 3 && row.exception) {  // Move one exception row to other pages and paper.
             const PageRange range = AnyRange();
             const tagValueEnum color = AnyColor();
             const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(selection);
@@ -148,9 +261,9 @@ protected:
             Services().EditAndCreateExceptions(selection, {range}, host);
             m_model.Erase(row.range);
             m_model.Paint(range, color);
-        } else if (action == 4 && !row.insert) {  // Give two exception rows another paper.
+        } else if (action == 4 && row.exception) {  // Give two exception rows another paper.
             const std::size_t other = Below(static_cast<std::uint32_t>(rows.size()));
-            if (rows[other].insert || other == chosen) {
+            if (!rows[other].exception || other == chosen) {
                 return;
             }
             SelectedSpecialPageItems both = Select({chosen, other});
@@ -172,7 +285,7 @@ protected:
                 after.erase(after.begin() + static_cast<std::ptrdiff_t>(row.order));
                 after.insert(after.begin() + target, moved);
             }
-        } else if (action == 6) {  // Begin an edit and cancel it.
+        } else if (action == 6 && (row.exception || row.insert)) {  // Begin an edit and cancel it.
             const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(selection);
             SetColor(host, AnyColor());
             Services().RemoveExceptionCollectionforAddOrEditDueToCancelOrError(host);
@@ -182,8 +295,27 @@ protected:
         }
     }
 
+    void ExpectTheCovers() {
+        ValueId options;
+        Current().GetOptionValue(FEAT_COVER_OPTIONS, options);
+        EXPECT_EQ(options, ValueId(m_model.coverOptions)) << options.GetValueEnumString().ToUtf8();
+        for (const auto& [cover, model] :
+             {std::pair{FEAT_FRONT_COVER, m_model.front}, std::pair{FEAT_BACK_COVER, m_model.back}}) {
+            EXPECT_EQ(Current().IsSpecified(cover), model.present) << cover;
+            if (model.present && model.color) {
+                EXPECT_EQ(ColorName(cover), NameOf(*model.color)) << cover;
+            }
+        }
+        EXPECT_EQ(Services().GetCovers().IsAFrontCover(false), m_model.front.present);
+        EXPECT_EQ(Services().GetCovers().IsABackCover(false), m_model.back.present);
+        if (m_model.coverOptions == VAL_COVER_BOTH_SAME) {
+            EXPECT_EQ(ColorName(FEAT_FRONT_COVER), ColorName(FEAT_BACK_COVER));
+        }
+    }
+
     void ExpectTheModel() {
         EXPECT_EQ(Summary(), m_model.Summary());
+        ExpectTheCovers();
         const auto fresh = Host().CreateSpecialPagesServices(SETTINGS_CURRENT);
         EXPECT_EQ(Summary(*fresh), Summary());
         for (const ExceptionItem::Shared& item : Services().GetExceptions().GetItems()) {
