@@ -456,16 +456,13 @@ void DimensionFeatureInfo::RecordUnspecifiedPreviousValue() {
 std::uint32_t DimensionFeatureInfo::RecordConstraint(tagComparisonEnum comparison, const Value& operand,
                                                      const ConditionOptions& /*options*/,
                                                      const ConstraintMkII* constraint) {
-    if (feature_state::NarrowsCapability(operand, constraint)) {
-        RestrictCapabilityRange(comparison, *operand);
-    }
-    return 0;
+    return feature_state::RecordCapabilityRestriction(*this, comparison, operand, constraint,
+                                                      [this](tagComparisonEnum narrowing, const AttributeValue& value) {
+                                                          RestrictCapabilityRange(narrowing, value);
+                                                      });
 }
 
 void DimensionFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, const AttributeValue& operand) {
-    if (feature_state::RestrictCapabilityByUnspecified(*this, comparison, operand)) {
-        return;
-    }
     const auto [low, high] = WindowOf(GetSupportedRange());
     const auto near = [](const Dimension& a, const Dimension& b) { return Near(a, b, kDefaultUnits); };
     const auto step = [](const Dimension& bound, std::int32_t offset) {

@@ -494,16 +494,13 @@ void IntegerFeatureInfo::RecordUnspecifiedPreviousValue() {
 std::uint32_t IntegerFeatureInfo::RecordConstraint(tagComparisonEnum comparison, const Value& operand,
                                                    const ConditionOptions& /*options*/,
                                                    const ConstraintMkII* constraint) {
-    if (feature_state::NarrowsCapability(operand, constraint)) {
-        RestrictCapabilityRange(comparison, *operand);
-    }
-    return 0;
+    return feature_state::RecordCapabilityRestriction(*this, comparison, operand, constraint,
+                                                      [this](tagComparisonEnum narrowing, const AttributeValue& value) {
+                                                          RestrictCapabilityRange(narrowing, value);
+                                                      });
 }
 
 void IntegerFeatureInfo::RestrictCapabilityRange(tagComparisonEnum comparison, const AttributeValue& operand) {
-    if (feature_state::RestrictCapabilityByUnspecified(*this, comparison, operand)) {
-        return;
-    }
     // Several ranges have no single pair of bounds to move.
     const Ranges& ranges = GetSupportedRanges();
     if (ranges.size() > 1) {

@@ -259,6 +259,18 @@ inline bool RestrictCapabilityByUnspecified(FeatureInfo& state, tagComparisonEnu
     return true;
 }
 
+/// What a restriction asks of a numeric capability, where it narrows the capability at all: an unspecified operand
+/// removes or requires the feature, and a value narrows the range by `narrowRange`.
+template <typename NarrowRange>
+std::uint32_t RecordCapabilityRestriction(FeatureInfo& state, tagComparisonEnum comparison,
+                                          const FeatureInfo::Value& operand, const ConstraintMkII* constraint,
+                                          NarrowRange narrowRange) {
+    if (NarrowsCapability(operand, constraint) && !RestrictCapabilityByUnspecified(state, comparison, *operand)) {
+        narrowRange(comparison, *operand);
+    }
+    return 0;
+}
+
 /// A range value stands for its lower bound.
 template <typename SingleValue, typename RangeValue>
 void CollapseRangeToLowerBound(FeatureInfo::MutableValue& value) {
