@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "ConstraintEngine/FeatureStateFakes.h"
+#include "ConstraintEngine/InertFakes.h"
 #include "orvane/Attributes/ListOfAttributes.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
@@ -32,17 +33,8 @@ using Log = std::vector<std::string>;
 using testing_states::Name;
 
 /// Current settings as a table of present settings; every post and registration goes into the log.
-class DriverHost final : public IConstraintEngineMkIIHost {
+class DriverHost final : public testing_inert::InertHost {
 public:
-    bool IsApplicableInDataModelMode(const SettingIdentifier&) override { return true; }
-    bool IsNotStatusFeature(const FeatureId&) override { return true; }
-    bool IsFeatureApplicable(const SettingIdentifier&) override { return true; }
-    bool IsSupported(const SettingIdentifier&) override { return true; }
-    bool IsRequired(const SettingIdentifier&) override { return false; }
-    bool AreUserDefinedValuesSupported(const SettingIdentifier&) override { return false; }
-    bool IsReadOnly(const SettingIdentifier&) override { return false; }
-    bool IsFeatureStateOnly(const SettingIdentifier&) override { return false; }
-    bool IsImmutable(const SettingIdentifier&) override { return false; }
     bool IsSpecified(const SettingIdentifier& setting) override { return present.contains(setting); }
     std::uint32_t GetNumberOfChildren(const SettingIdentifier& setting) override { return children[setting]; }
     OrvSharedPtr<AttributeValue> GetCurrentValue(const SettingIdentifier& setting) override {
@@ -56,19 +48,9 @@ public:
     CurrentValueStateEnum GetCurrentValueState(const SettingIdentifier& setting) override {
         return setting.IsFeatJob() || present.contains(setting) ? CURRENT_VALUE_SPECIFIED : CURRENT_VALUE_NONEXISTENT;
     }
-    OrvSharedPtr<AttributeValue> GetDefaultValue(const SettingIdentifier&) override { return nullptr; }
-    OrvSharedPtr<AttributeValue> GetEffectiveDefaultValue(const SettingIdentifier&) override { return nullptr; }
     void GetAllContextsForFeature(const FeatureId&, std::vector<SettingIdentifier>& contexts) override {
         contexts.insert(contexts.end(), featureContexts.begin(), featureContexts.end());
     }
-    ListOfValuesSettingsReference GetOptions(const SettingIdentifier&) override { return {}; }
-    void GetIntegerRanges(const SettingIdentifier&, std::vector<RangeOfInteger>&) override {}
-    void GetDimensionRange(const SettingIdentifier&, Dimension&, Dimension&) override {}
-    std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override { return nullptr; }
-    std::unique_ptr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override { return nullptr; }
-    void SetValue(const SettingIdentifier&, const AttributeValue&, std::uint32_t) override {}
-    void SetIsSpecified(const SettingIdentifier&, bool, std::uint32_t, bool) override {}
-    void SetListOfOptionValues(const SettingIdentifier&, const std::vector<ValueId>&, bool) override {}
     OrvSharedPtr<FeatureInfo> GetEquivalentJobLevelFeatureInfo(const SettingIdentifier& setting) override {
         const auto found = jobLevels.find(setting);
         return found != jobLevels.end() ? found->second : nullptr;
@@ -79,27 +61,6 @@ public:
     void PostMkIINotifierEvent(ObserverPriorityEnum priority, bool isFirstUse) override {
         log.push_back("post " + std::to_string(static_cast<std::int32_t>(priority)) + (isFirstUse ? " first" : ""));
     }
-    void NotifyFeatureChange(SettingIdentifier, const FeatureChangeId&) override {}
-    void NotifyFeatureChangeCopy(const SettingIdentifier&, const FeatureChangeId&) override {}
-    void RemoveListOfRangesCapability(const SettingIdentifier&, const std::vector<RangeOfInteger>&) override {}
-    void RemoveOptionsCapability(const SettingIdentifier&, const std::vector<ValueId>&) override {}
-    void RemoveFeatureCapability(const SettingIdentifier&) override {}
-    void MakeFeatureRequiredCapability(const SettingIdentifier&) override {}
-    void AddDimensionRangeCapability(const SettingIdentifier&, const Dimension&, const Dimension&) override {}
-    void AddIntegerRangeCapability(const SettingIdentifier&, std::int32_t, std::int32_t) override {}
-    void AddTrackedFeatures(const CPString&) override {}
-    void InitializeTrackedFeatures(ConstraintEngineMkII&) override {}
-    void FindSupportedContextualSetting(std::unique_ptr<SettingIdentifier>&, const SettingIdentifier&,
-                                        const SettingIdentifier&, bool&, bool) override {}
-    bool IsRequiredDirect(const SettingIdentifier&) override { return false; }
-    bool IsReadOnlyDirect(const SettingIdentifier&) override { return false; }
-    bool IsImmutableDirect(const SettingIdentifier&) override { return false; }
-    tagFeatureEnum GetNormalizedLeafFeature(const SettingIdentifier& setting, bool& isSpecialPage) override {
-        isSpecialPage = false;
-        return setting.GetLeafFeatureEnum();
-    }
-    void MakeContextualSetting(std::unique_ptr<SettingIdentifier>&, const SettingIdentifier&,
-                               const SettingIdentifier&) override {}
 
     std::set<SettingIdentifier> present;
     std::map<SettingIdentifier, std::uint32_t> children;
@@ -112,10 +73,10 @@ public:
 
 /// A state that writes "run <name>" when one of its constraints is about to run, and "withdraw <name>" when a
 /// pending withdrawal is carried out; `beforeRun` lets a test act from inside a run.
-class ProbeFeatureInfo final : public FeatureInfo {
+class ProbeFeatureInfo final : public testing_inert::InertFeatureInfo {
 public:
     ProbeFeatureInfo(std::string name, const SettingIdentifier& setting, ConstraintEngineMkII& engine, Log& log)
-        : FeatureInfo(FEATURE_INFO_OPTION, setting, engine), m_name(std::move(name)), m_log(&log) {}
+        : InertFeatureInfo(setting, engine), m_name(std::move(name)), m_log(&log) {}
 
     std::uint32_t RemoveConstraint(const ConstraintMkII* constraint, bool evaluateFirst) override {
         m_log->push_back((evaluateFirst ? "run " : "withdraw ") + m_name);
@@ -127,21 +88,6 @@ public:
         }
         return FeatureInfo::RemoveConstraint(constraint, evaluateFirst);
     }
-
-    bool IsValueAllowed(const Value&) override { return true; }
-    ComparisonResultEnum EvaluateComparison(tagComparisonEnum, const Value&, const ConditionOptions&) override {
-        return COMPARISON_UNDECIDED;
-    }
-    bool AttemptToRectifyComparison(ConditionStateEnum, tagComparisonEnum, const Value&, const ConditionOptions&,
-                                    const ConstraintMkII*, bool, bool, bool, FeaturePriority&) override {
-        return false;
-    }
-    std::uint32_t RecordConstraint(tagComparisonEnum, const Value&, const ConditionOptions&,
-                                   const ConstraintMkII*) override {
-        return 0;
-    }
-    bool DoesValueSatisfyComparison(tagComparisonEnum, const Value&, const ConditionOptions&) override { return true; }
-    bool AcceptsOperand(const AttributeValue&) const override { return true; }
 
     /// Called once, at the next run.
     std::function<void()> beforeRun;
