@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/MultiValueCondition.h"
 
+#include "ConstraintEngine/Conditions/ConditionText.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/MultiOptionFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/OptionFeatureInfo.h"
@@ -248,16 +249,10 @@ CXString MultiValueCondition::GetValueToCompareDumpDisplayString(bool verbose) c
 }
 
 CXString MultiValueCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text += GetValueToCompareDumpDisplayString(true);
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
+#include "ConstraintEngine/Conditions/ConditionText.h"
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
@@ -176,16 +177,10 @@ CXString SingleValueCondition::GetValueToCompareDumpDisplayString(bool verbose) 
 }
 
 CXString SingleValueCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text += GetValueToCompareDumpDisplayString(true);
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 
