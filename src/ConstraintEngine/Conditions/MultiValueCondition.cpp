@@ -1,6 +1,7 @@
 #include "orvane/ConstraintEngine/Conditions/MultiValueCondition.h"
 
 #include "ConstraintEngine/Conditions/ConditionText.h"
+#include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 #include "ConstraintEngine/Conditions/ValueConditions.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/MultiOptionFeatureInfo.h"
@@ -101,10 +102,8 @@ bool MultiValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues(
 }
 
 ConditionStateEnum MultiValueCondition::EvaluateCondition() {
-    switch (GetConditionEvaluationOverrideEnum()) {
-        case CEO_FORCE_TRUE: return CONDITION_STATE_FORCED_TRUE;
-        case CEO_FORCE_FALSE: return CONDITION_STATE_FORCED_FALSE;
-        default: break;
+    if (const auto forced = two_sided::ForcedState(GetConditionEvaluationOverrideEnum())) {
+        return *forced;
     }
     FeatureInfo& state = GetBoundState();
     const tagComparisonEnum comparison = GetComparisonEnum();

@@ -1,6 +1,7 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
 #include "ConstraintEngine/Conditions/ConditionText.h"
+#include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 #include "ConstraintEngine/Conditions/ValueConditions.h"
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "orvane/Attributes/OptionValue.h"
@@ -88,10 +89,8 @@ bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues
 }
 
 ConditionStateEnum SingleValueCondition::EvaluateCondition() {
-    switch (GetConditionEvaluationOverrideEnum()) {
-        case CEO_FORCE_TRUE: return CONDITION_STATE_FORCED_TRUE;
-        case CEO_FORCE_FALSE: return CONDITION_STATE_FORCED_FALSE;
-        default: break;
+    if (const auto forced = two_sided::ForcedState(GetConditionEvaluationOverrideEnum())) {
+        return *forced;
     }
     return StateOfComparison(GetBoundState().EvaluateComparison(GetComparisonEnum(), m_value, GetConditionOptions()));
 }
