@@ -1,5 +1,8 @@
 #include "orvane/ConstraintEngine/Conditions/MultiValueCondition.h"
 
+#include "ConstraintEngine/Conditions/ConditionText.h"
+#include "ConstraintEngine/Conditions/TwoSidedConditions.h"
+#include "ConstraintEngine/Conditions/ValueConditions.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/MultiOptionFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/OptionFeatureInfo.h"
@@ -12,18 +15,9 @@ namespace orvane {
 
 namespace {
 
-ConditionStateEnum StateOfComparison(ComparisonResultEnum result) {
-    switch (result) {
-        case COMPARISON_HOLDS: return CONDITION_STATE_TRUE;
-        case COMPARISON_HOLDS_ON_FIXED_FEATURE: return CONDITION_STATE_FORCED_TRUE;
-        case COMPARISON_HOLDS_BY_JOB_LEVEL_VALUE: return CONDITION_STATE_TRUE_BY_JOB_LEVEL_VALUE;
-        default: return CONDITION_STATE_FALSE;
-    }
-}
-
-bool IsEqualityOrContains(tagComparisonEnum comparison) {
-    return comparison == EQUAL_TO || comparison == CONTAINS;
-}
+using value_conditions::IsEqualityOrContains;
+using value_conditions::PlainState;
+using value_conditions::StateOfComparison;
 
 /// A capability restriction may remove capabilities unless its options say otherwise.
 bool MayRemoveCapabilities(const ConstraintMkII* constraint) {
@@ -33,10 +27,6 @@ bool MayRemoveCapabilities(const ConstraintMkII* constraint) {
 
 bool IsCapabilityRequest(ConditionStateEnum requested) {
     return requested == CONDITION_STATE_FORCED_TRUE || requested == CONDITION_STATE_FORCED_FALSE;
-}
-
-ConditionStateEnum PlainState(ConditionStateEnum forced) {
-    return forced == CONDITION_STATE_FORCED_TRUE ? CONDITION_STATE_TRUE : CONDITION_STATE_FALSE;
 }
 
 }  // namespace
@@ -112,10 +102,8 @@ bool MultiValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues(
 }
 
 ConditionStateEnum MultiValueCondition::EvaluateCondition() {
-    switch (GetConditionEvaluationOverrideEnum()) {
-        case CEO_FORCE_TRUE: return CONDITION_STATE_FORCED_TRUE;
-        case CEO_FORCE_FALSE: return CONDITION_STATE_FORCED_FALSE;
-        default: break;
+    if (const auto forced = two_sided::ForcedState(GetConditionEvaluationOverrideEnum())) {
+        return *forced;
     }
     FeatureInfo& state = GetBoundState();
     const tagComparisonEnum comparison = GetComparisonEnum();
@@ -218,10 +206,9 @@ void MultiValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFea
     if (GetConditionOptions().GetTreatmentOfUnspecified()) {
         return;
     }
-    const bool equality = IsEqualityOrContains(GetComparisonEnum());
-    const bool unspecified = m_values->Contains(VAL_UNSPECIFIED);
-    SetTreatmentOfUnspecified(equality == unspecified ? ConditionOptions::OR_VALUE_IS_UNSPECIFIED
-                                                      : ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED);
+    const tagComparisonEnum comparison = GetComparisonEnum();
+    SetTreatmentOfUnspecified(
+        value_conditions::DefaultTreatmentOfUnspecified(comparison, m_values->Contains(VAL_UNSPECIFIED)));
 }
 
 OrvSharedPtr<IConditionMkII> MultiValueCondition::Clone() const {
@@ -248,16 +235,10 @@ CXString MultiValueCondition::GetValueToCompareDumpDisplayString(bool verbose) c
 }
 
 CXString MultiValueCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text += GetValueToCompareDumpDisplayString(true);
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

@@ -1,5 +1,8 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
+#include "ConstraintEngine/Conditions/ConditionText.h"
+#include "ConstraintEngine/Conditions/TwoSidedConditions.h"
+#include "ConstraintEngine/Conditions/ValueConditions.h"
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
@@ -11,19 +14,8 @@ namespace orvane {
 
 namespace {
 
-ConditionStateEnum StateOfComparison(ComparisonResultEnum result) {
-    switch (result) {
-        case COMPARISON_HOLDS: return CONDITION_STATE_TRUE;
-        case COMPARISON_HOLDS_ON_FIXED_FEATURE: return CONDITION_STATE_FORCED_TRUE;
-        case COMPARISON_HOLDS_BY_JOB_LEVEL_VALUE: return CONDITION_STATE_TRUE_BY_JOB_LEVEL_VALUE;
-        default: return CONDITION_STATE_FALSE;
-    }
-}
-
-/// The state that a capability restriction asks the feature's value to take once its capabilities are narrowed.
-ConditionStateEnum PlainState(ConditionStateEnum forced) {
-    return forced == CONDITION_STATE_FORCED_TRUE ? CONDITION_STATE_TRUE : CONDITION_STATE_FALSE;
-}
+using value_conditions::PlainState;
+using value_conditions::StateOfComparison;
 
 /// The option the value names, as a set of one; empty for a value that names no option.
 OrvSharedPtr<const ValSet> AsOptionSet(const AttributeValue& value) {
@@ -97,10 +89,8 @@ bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues
 }
 
 ConditionStateEnum SingleValueCondition::EvaluateCondition() {
-    switch (GetConditionEvaluationOverrideEnum()) {
-        case CEO_FORCE_TRUE: return CONDITION_STATE_FORCED_TRUE;
-        case CEO_FORCE_FALSE: return CONDITION_STATE_FORCED_FALSE;
-        default: break;
+    if (const auto forced = two_sided::ForcedState(GetConditionEvaluationOverrideEnum())) {
+        return *forced;
     }
     return StateOfComparison(GetBoundState().EvaluateComparison(GetComparisonEnum(), m_value, GetConditionOptions()));
 }
@@ -143,12 +133,9 @@ void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFe
     if (GetConditionOptions().GetTreatmentOfUnspecified()) {
         return;
     }
-    // Equality with a value is false while the feature is unspecified, inequality true; the other way round for
-    // the unspecified value itself.
-    const bool equality = GetComparisonEnum() == EQUAL_TO || GetComparisonEnum() == CONTAINS;
-    const bool unspecified = feature_state::IsUnspecifiedOption(*m_value);
-    SetTreatmentOfUnspecified(equality == unspecified ? ConditionOptions::OR_VALUE_IS_UNSPECIFIED
-                                                      : ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED);
+    const tagComparisonEnum comparison = GetComparisonEnum();
+    SetTreatmentOfUnspecified(
+        value_conditions::DefaultTreatmentOfUnspecified(comparison, feature_state::IsUnspecifiedOption(*m_value)));
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
@@ -176,16 +163,10 @@ CXString SingleValueCondition::GetValueToCompareDumpDisplayString(bool verbose) 
 }
 
 CXString SingleValueCondition::GetDebugDisplayString() const {
-    CXString text = GetSubjectDebugDisplayString();
-    text += L" ";
-    text += GetDebugDisplayStringForComparisonEnum(GetComparisonEnum());
+    CXString text = condition_text::OpenDescription(GetSubjectDebugDisplayString(), GetComparisonEnum());
     text += L" ";
     text += GetValueToCompareDumpDisplayString(true);
-    const CXString options = GetConditionOptions().GetDumpDisplayString(false);
-    if (!options.IsEmpty()) {
-        text += L" ";
-        text += options;
-    }
+    condition_text::CloseDescription(text, GetConditionOptions(), false);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
+#include "ConstraintEngine/FeatureState/OptionRollback.h"
 #include "ConstraintEngine/FeatureState/Participation.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Attributes/OptionValue.h"
@@ -490,13 +491,11 @@ bool MultiOptionFeatureInfo::AttemptToRectifyComparison(ConditionStateEnum reque
     if (comparison != CONTAINS && comparison != DOES_NOT_CONTAIN) {
         return false;
     }
-    const std::optional<tagValueEnum> number = ReadOptionNumber(operand.get());
-    if (!number) {
+    const std::optional<ValSet> values = feature_state::ReadOptionAsSet(operand.get());
+    if (!values) {
         return true;  // an operand of another kind leaves its condition not executable
     }
-    ValSet values;
-    values.Add(*number);
-    return AttemptToRectifyForValSet(requested, comparison, values, options, constraint, recordOnly, forced,
+    return AttemptToRectifyForValSet(requested, comparison, *values, options, constraint, recordOnly, forced,
                                      pendingWithdrawal, priority);
 }
 
@@ -517,11 +516,7 @@ void MultiOptionFeatureInfo::WithdrawForValSet(tagComparisonEnum comparison, con
                                                const ConditionOptions& options, const ConstraintMkII* constraint,
                                                bool pendingWithdrawal) {
     RemoveConstraint(constraint, false);
-    const OrvSharedPtr<FeatureInfo>& parent = GetListParentFeatureInfo();
-    const bool enclosed = !parent || parent->HasCurrentValue();
-    const bool mayRollBack =
-        constraint->GetConstraintOptions().GetAllowOrPreventRollbackEnum() == ConstraintMkIIOptions::RB_ALLOW_ROLLBACK;
-    if (!enclosed || !mayRollBack || !GetCachedPreviousValue() || IsRefreshed()) {
+    if (!feature_state::MayRollBack(*this, *constraint)) {
         return;
     }
     // Nothing is rolled back while another preference wants the present value.

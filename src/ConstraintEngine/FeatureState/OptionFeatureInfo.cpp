@@ -4,6 +4,7 @@
 #include "orvane/ConstraintEngine/FeatureState/OptionFeatureInfo.h"
 
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
+#include "ConstraintEngine/FeatureState/OptionRollback.h"
 #include "ConstraintEngine/FeatureState/Participation.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
@@ -296,13 +297,11 @@ bool OptionFeatureInfo::AttemptToRectifyComparison(ConditionStateEnum requested,
                                                    const Value& operand, const ConditionOptions& options,
                                                    const ConstraintMkII* constraint, bool recordOnly, bool forced,
                                                    bool pendingWithdrawal, FeaturePriority& priority) {
-    const std::optional<tagValueEnum> value = ReadOptionNumber(operand.get());
-    if (!value) {
+    const std::optional<ValSet> values = feature_state::ReadOptionAsSet(operand.get());
+    if (!values) {
         return true;  // an operand of another kind leaves its condition not executable
     }
-    ValSet values;
-    values.Add(*value);
-    return AttemptToRectifyForValSet(requested, comparison, values, options, constraint, recordOnly, forced,
+    return AttemptToRectifyForValSet(requested, comparison, *values, options, constraint, recordOnly, forced,
                                      pendingWithdrawal, priority);
 }
 
@@ -317,11 +316,7 @@ void OptionFeatureInfo::WriteOption(ValueId option, const ConstraintMkII* constr
 void OptionFeatureInfo::WithdrawForValSet(tagComparisonEnum comparison, const ValSet& values,
                                           const ConditionOptions& options, const ConstraintMkII* constraint,
                                           bool pendingWithdrawal) {
-    const OrvSharedPtr<FeatureInfo>& parent = GetListParentFeatureInfo();
-    const bool enclosed = !parent || parent->HasCurrentValue();
-    const bool mayRollBack =
-        constraint->GetConstraintOptions().GetAllowOrPreventRollbackEnum() == ConstraintMkIIOptions::RB_ALLOW_ROLLBACK;
-    if (!enclosed || !mayRollBack || !GetCachedPreviousValue() || IsRefreshed()) {
+    if (!feature_state::MayRollBack(*this, *constraint)) {
         return;
     }
     const tagValueEnum current = GetCurrentOptionId().GetValueEnum();
