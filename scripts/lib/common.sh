@@ -53,7 +53,8 @@ install_packages() {
 # What a build of the library and its tests for this machine needs.
 require_build_tools() {
     require cmake=cmake ninja=ninja-build "${CXX:-c++}=g++"
-    require expat.h=libexpat1-dev gtest/gtest.h=libgtest-dev gmock/gmock.h=libgmock-dev
+    require expat.h=libexpat1-dev gtest/gtest.h=libgtest-dev gmock/gmock.h=libgmock-dev \
+        benchmark/benchmark.h=libbenchmark-dev
 }
 
 # build PRESET [TARGET...]: builds into build/PRESET.
