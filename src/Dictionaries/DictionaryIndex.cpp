@@ -4,13 +4,13 @@
 
 namespace orvane {
 
-void RaiseUnknownKey(TextKey key) {
-    Raise<CPExceptionUnknownKeyRequest>(
-        {FailureCategory::kDictionary, "Could not find the requested entry with key=%s\r\n"}, CXString(key.View()));
+void RaiseUnknownKey(TextKey key, FailureCategory category, SourceLocation here) {
+    Raise<CPExceptionUnknownKeyRequest>({category, "Could not find the requested entry with key=%s\r\n", here},
+                                        CXString(key.View()));
 }
 
-void RaiseUnknownKey(std::int32_t key) {
-    RaiseUnknownKey(formatToCXString("%ld", key));
+void RaiseUnknownKey(std::int32_t key, FailureCategory category, SourceLocation here) {
+    RaiseUnknownKey(formatToCXString("%ld", key), category, here);
 }
 
 void RaiseDuplicateKey(TextKey key) {

@@ -20,10 +20,11 @@ const ValueDictionaryEntry* ValueNameIndex::Find(tagFeatureEnum feature, TextKey
     return Filed(feature, keyword);
 }
 
-const ValueDictionaryEntry& ValueNameIndex::GetEntryRef(tagFeatureEnum feature, TextKey keyword) const {
+const ValueDictionaryEntry& ValueNameIndex::GetEntryRef(tagFeatureEnum feature, TextKey keyword,
+                                                        FailureCategory category) const {
     const ValueDictionaryEntry* entry = Find(feature, keyword);
     if (entry == nullptr) {
-        RaiseUnknownKey(KeyToString(feature, keyword));
+        RaiseUnknownKey(KeyToString(feature, keyword), category);
     }
     return *entry;
 }

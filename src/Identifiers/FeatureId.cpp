@@ -7,12 +7,16 @@
 #include "Identifiers/JoinTexts.h"
 #include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Support/DataModelPerThreadStorage.h"
+#include "orvane/Support/Failure.h"
 #include "orvane/Support/Formatter.h"
 
 namespace orvane {
 namespace {
 
 constexpr std::wstring_view kContextSuffix = L"-context";
+
+/// An identifier that finds no entry of its own is at fault, not the dictionary.
+constexpr FailureCategory kOwnEntry = FailureCategory::kGeneral;
 
 /// Kept for each thread, because an identifier remembers an entry of one thread's dictionary.
 struct ConstantFeatureIds {
@@ -57,7 +61,7 @@ CXString KeywordForDump(const FeatureId& feature) {
 }  // namespace
 
 FeatureId::FeatureId(const CXString& keyword) : FeatureId() {
-    m_entry = &ByName().GetEntryRef(keyword);
+    m_entry = &ByName().GetEntryRef(keyword, kOwnEntry);
     m_feature = m_entry->GetFeatureEnum();
 }
 
@@ -78,7 +82,7 @@ bool FeatureId::IsDeprecatedFeature(tagFeatureEnum feature) {
 }
 
 const FeatureId& FeatureId::GetFeatureIdRef(tagFeatureEnum feature) {
-    return ByNumber().GetEntryRef(feature).GetFeatureIdRef();
+    return ByNumber().GetEntryRef(feature, kOwnEntry).GetFeatureIdRef();
 }
 
 const FeatureId& FeatureId::GetConstantFeatureId(tagFeatureEnum feature) {
@@ -92,7 +96,7 @@ FeatureDictionary& FeatureId::GetFeatureDictionaryInstance() {
 }
 
 const FeatureDictionaryEntry& FeatureId::FindAndKeepEntry() const {
-    m_entry = &ByNumber().GetEntryRef(m_feature);
+    m_entry = &ByNumber().GetEntryRef(m_feature, kOwnEntry);
     return *m_entry;
 }
 

@@ -3,10 +3,14 @@
 #include "Identifiers/JoinTexts.h"
 #include "orvane/Dictionaries/ValueDictionary.h"
 #include "orvane/Support/DataModelPerThreadStorage.h"
+#include "orvane/Support/Failure.h"
 #include "orvane/Support/Formatter.h"
 
 namespace orvane {
 namespace {
+
+/// A value that finds no entry of its own is at fault, not the dictionary.
+constexpr FailureCategory kOwnEntry = FailureCategory::kGeneral;
 
 const ValueEnumIndex& ByNumber() {
     return ValueId::GetValueDictionaryInstance().GetValueEnumIndex();
@@ -27,7 +31,7 @@ CXString KeywordForDump(const ValueId& value) {
 }  // namespace
 
 ValueId::ValueId(const FeatureId& feature, const CXString& keyword)
-    : ValueId(ByName().GetEntryRef(feature.GetFeatureEnum(), keyword).GetValueEnum()) {}
+    : ValueId(ByName().GetEntryRef(feature.GetFeatureEnum(), keyword, kOwnEntry).GetValueEnum()) {}
 
 std::unique_ptr<AttributeId> ValueId::Clone() const {
     return std::make_unique<ValueId>(*this);
@@ -60,7 +64,7 @@ ValueDictionary& ValueId::GetValueDictionaryInstance() {
 }
 
 const ValueDictionaryEntry& ValueId::GetValueDictionaryEntry() const {
-    return ByNumber().GetEntryRef(m_value);
+    return ByNumber().GetEntryRef(m_value, kOwnEntry);
 }
 
 AttributeValueEnum ValueId::GetSyntax() const {

@@ -1,12 +1,17 @@
 #include "orvane/Identifiers/FeatureId.h"
 
+#include <cstdint>
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Testing/FreshThread.h"
 #include "Testing/Printers.h"
+#include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Identifiers/FeatureIdList.h"
 #include "orvane/Identifiers/ListOfValuesItemId.h"
+#include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/CPException.h"
 
 namespace orvane {
@@ -59,6 +64,35 @@ TEST(FeatureIdTest, ANumberWithoutAnEntryRaisesOnlyWhenTheEntryIsNeeded) {
     EXPECT_THROW(FeatureId::GetFeatureIdRef(kUndefined), CPExceptionUnknownKeyRequest);
     EXPECT_THROW(FeatureId().GetSyntax(), CPExceptionUnknownKeyRequest);
     EXPECT_TRUE(FeatureId::IsDeprecatedFeature(FEAT_ANY));
+}
+
+// The flags of a failure sort it into a logging category: the identifiers' own questions are general failures, while
+// an index that a dictionary asks for a missing key reports a failure of the dictionaries.
+TEST(FeatureIdTest, AMissingEntryIsTheIdentifiersFailureWhenTheIdentifierAsks) {
+    constexpr std::uint64_t kGeneral = 0x100021;
+    constexpr std::uint64_t kDictionary = 0x900021;
+    const struct {
+        const char* lookUp;
+        std::function<void()> attempt;
+        std::uint64_t flags;
+    } cases[] = {
+        {"feature by number", [] { FeatureId(kUndefined).GetSyntax(); }, kGeneral},
+        {"feature by name", [] { FeatureId(L"Copies"); }, kGeneral},
+        {"feature's identifier", [] { FeatureId::GetFeatureIdRef(kUndefined); }, kGeneral},
+        {"value by number", [] { ValueId(static_cast<tagValueEnum>(99999)).GetValueName(); }, kGeneral},
+        {"value by keyword", [] { ValueId(FEAT_COPIES, L"normal"); }, kGeneral},
+        {"feature index",
+         [] { FeatureId::GetFeatureDictionaryInstance().GetFeatureEnumIndex().GetEntryRef(kUndefined); }, kDictionary},
+    };
+    for (const auto& [lookUp, attempt, flags] : cases) {
+        try {
+            attempt();
+            ADD_FAILURE() << lookUp << " found an entry";
+        } catch (const CPExceptionUnknownKeyRequest& failure) {
+            EXPECT_EQ(failure.GetDebugContext().GetFlags(), flags) << lookUp;
+            EXPECT_THAT(failure.GetDebugContext().GetFunctionName(), testing::HasSubstr("Index")) << lookUp;
+        }
+    }
 }
 
 TEST(FeatureIdTest, AListFeatureIsStoredAsAListAndRootedAtItsFirstItem) {

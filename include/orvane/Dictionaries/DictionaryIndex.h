@@ -10,7 +10,8 @@
 ///     using PageSizeTypeIndex = DictionaryIndexWithDuplicate<PageSizeDictionaryEntry, ByType>;
 ///
 /// An entry stays under the keys it had when it was filed. `Find` and `Contains` never raise; the `Get` operations
-/// raise `CPExceptionUnknownKeyRequest` for an absent key.
+/// raise `CPExceptionUnknownKeyRequest` for an absent key, in the dictionaries' category unless the caller names its
+/// own: an identifier's question about its own entry is no failure of the dictionary.
 ///
 /// An index may be given a loader, which it calls for a key that it does not hold before it calls the key absent. The
 /// loader may add entries to the dictionary, and must do nothing when it is called again from within that.
@@ -25,12 +26,15 @@
 
 #include "orvane/Dictionaries/KeyMap.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/Failure.h"
 
 namespace orvane {
 
-/// Raise `CPExceptionUnknownKeyRequest`.
-[[noreturn]] ORVANE_API void RaiseUnknownKey(TextKey key);
-[[noreturn]] ORVANE_API void RaiseUnknownKey(std::int32_t key);
+/// Raise `CPExceptionUnknownKeyRequest`, from the place of the call.
+[[noreturn]] ORVANE_API void RaiseUnknownKey(TextKey key, FailureCategory category = FailureCategory::kDictionary,
+                                             SourceLocation here = SourceLocation::Current());
+[[noreturn]] ORVANE_API void RaiseUnknownKey(std::int32_t key, FailureCategory category = FailureCategory::kDictionary,
+                                             SourceLocation here = SourceLocation::Current());
 
 /// Raise `CPExceptionDuplicateDictionaryIndexEntry`.
 [[noreturn]] ORVANE_API void RaiseDuplicateKey(TextKey key);
@@ -74,8 +78,10 @@ public:
 
     const Entry* Find(Key key) const { return Lookup(key); }
     bool Contains(Key key) const { return Lookup(key) != nullptr; }
-    const Entry& GetEntryRef(Key key) const { return Required(key); }
-    Entry& GetNonConstEntryRef(Key key) { return Required(key); }
+    const Entry& GetEntryRef(Key key, FailureCategory category = FailureCategory::kDictionary) const {
+        return Required(key, category);
+    }
+    Entry& GetNonConstEntryRef(Key key) { return Required(key, FailureCategory::kDictionary); }
 
     /// Files the entry under one key. When the key is taken, the index keeps the entry that it had and raises.
     void AddIndexEntry(Entry& entry, Key key) {
@@ -120,10 +126,10 @@ private:
         return Filed(key);
     }
 
-    Entry& Required(Key key) const {
+    Entry& Required(Key key, FailureCategory category) const {
         Entry* entry = Lookup(key);
         if (entry == nullptr) {
-            RaiseUnknownKey(key);
+            RaiseUnknownKey(key, category);
         }
         return *entry;
     }

@@ -21,8 +21,9 @@ public:
 
     const ValueDictionaryEntry* Find(tagFeatureEnum feature, TextKey keyword) const;
     bool Contains(tagFeatureEnum feature, TextKey keyword) const { return Find(feature, keyword) != nullptr; }
-    /// Raises `CPExceptionUnknownKeyRequest` when the feature has no such value.
-    const ValueDictionaryEntry& GetEntryRef(tagFeatureEnum feature, TextKey keyword) const;
+    /// Raises `CPExceptionUnknownKeyRequest`, in the given category, when the feature has no such value.
+    const ValueDictionaryEntry& GetEntryRef(tagFeatureEnum feature, TextKey keyword,
+                                            FailureCategory category = FailureCategory::kDictionary) const;
 
     /// Raises `CPExceptionDuplicateDictionaryIndexEntry` when the feature has a value with this keyword.
     void CheckKeyIsFree(tagFeatureEnum feature, TextKey keyword) const;
