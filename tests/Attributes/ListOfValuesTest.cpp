@@ -153,6 +153,22 @@ TEST(ListsOfValues, SortingIsStableAndNamesTheItemsThatMoved) {
     EXPECT_THAT(changes, testing::ElementsAre(Move(2U, 0U), Move(0U, 1U), Move(1U, 2U)));
 }
 
+TEST(ListsOfValues, RenumberingARangeNamesTheItemsItChangedAndStopsAtTheEnd) {
+    using Move = ListOfValues::ItemIdChanges::value_type;
+    ListOfValues list = Integers({10, 11, 12, 13});
+    const WatchingOwner owner(list);
+    ListOfValues::ItemIdChanges changes;
+
+    EXPECT_TRUE(list.RenumberItemIds(7, 1, 3, changes));
+    EXPECT_EQ(Show(list), "[0=10 7=11 8=12 3=13]");
+    EXPECT_TRUE(list.RenumberItemIds(1, 1, 99, changes));
+    EXPECT_FALSE(list.RenumberItemIds(0, 0, 99, changes));
+
+    EXPECT_EQ(Show(list), "[0=10 1=11 2=12 3=13]");
+    EXPECT_THAT(changes, testing::ElementsAre(Move(1U, 7U), Move(2U, 8U), Move(7U, 1U), Move(8U, 2U)));
+    EXPECT_EQ(owner.Before(), "[0=10 1=11 2=12 3=13]; [0=10 7=11 8=12 3=13]; [0=10 1=11 2=12 3=13]");
+}
+
 TEST(ListsOfValues, AssignTakesItemsSyntaxAndFlagEvenFromOneOfItsOwnItems) {
     ListOfValues list = List(Unspecified(Integers({1, 2})));
     const WatchingOwner owner(list);

@@ -116,5 +116,65 @@ TEST(AttributeIdTest, DebugNamesEndWhereTheirEnumerationsEnd) {
     EXPECT_EQ(FeatureId::GetDebugDisplayStringForJotifCapable(JotifParticipationEnum{49}), L"UNKNOWN!");
 }
 
+// Each property's names run from its first number; the number after its last has none.
+TEST(AttributeIdTest, EveryFeaturePropertyNamesItsFirstAndLastNumber) {
+    using Name = CXString (*)(int);
+    const struct {
+        Name name;
+        int first;
+        const wchar_t* firstName;
+        int last;
+        const wchar_t* lastName;
+    } properties[] = {
+        {[](int v) { return FeatureId::GetDebugDisplayStringForMode(DataModelModeEnum(v)); }, 1, L"DM_MODE_DOCUMENT", 3,
+         L"DM_MODE_DOC_AND_DEVICE"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForCapabilitySource(CapabilitySourceEnum(v)); }, 110,
+         L"E_CAPSOURCE_DEVICE", 111, L"E_CAPSOURCE_OTHER"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForSemtraDefinedFlag(SemtraDefinedFlagEnum(v)); }, 161,
+         L"E_IS_SEMTRA_DEFINED", 162, L"E_NOT_SEMTRA_DEFINED"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForRequired(RequiredPolicyEnum(v)); }, 21,
+         L"E_REQUIRED_ALWAYS", 23, L"E_REQUIRED_MAYBE"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForMutability(ImmutablePolicyEnum(v)); }, 11,
+         L"E_IMMUTABLE_NEVER", 13, L"E_IMMUTABLE_MAYBE"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForStatus(StatusFlagEnum(v)); }, 31, L"E_IS_STATUS", 32,
+         L"E_NOT_STATUS"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForJotifCapable(JotifParticipationEnum(v)); }, 41,
+         L"E_JOTIF_NO_PARTICIPATION", 48, L"E_JOTIF_PRINT_EXPORT_AND_IMPORT"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForCodeDriven(CodeDrivenFlagEnum(v)); }, 51,
+         L"E_IS_CODE_DRIVEN", 52, L"E_NOT_CODE_DRIVEN"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForDevModeParticipation(DevmodeParticipationEnum(v)); }, 61,
+         L"E_DEVMODE_SAVE_AND_LOAD", 64, L"E_DEVMODE_LOAD_ONLY"},
+        {[](int v) {
+             return FeatureId::GetDebugDisplayStringForSavedSettingsParticipation(SavedSettingsParticipationEnum(v));
+         },
+         81, L"E_SAVED_SETTINGS_SAVE_AND_LOAD", 84, L"E_SAVED_SETTINGS_LOAD_ONLY"},
+        {[](int v) {
+             return FeatureId::GetDebugDisplayStringForDefaultSettingsParticipation(
+                 DefaultSettingsParticipationEnum(v));
+         },
+         91, L"E_DEFAULT_SETTINGS_SAVE_AND_LOAD", 94, L"E_DEFAULT_SETTINGS_LOAD_ONLY"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForDriverDefaults(DriverDefaultsParticipationEnum(v)); },
+         171, L"E_DRIVER_DEFAULTS_FULL_PARTICIPATION", 172, L"E_DRIVER_DEFAULTS_NO_PARTICIPATION"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForStockListParticipate(StockListParticipateEnum(v)); },
+         181, L"E_STOCK_LIST_NO_PARTICIPATION", 186, L"E_STOCK_LIST_ANY_IF_PARENT_OR_PRINTER"},
+        {[](int v) {
+             return FeatureId::GetDebugDisplayStringForValidateCapabilities(CapabilitiesValidationPolicyEnum(v));
+         },
+         191, L"E_CAPABILITIES_NOT_VALIDATED", 194, L"E_CAPABILITIES_ALL_BUT_VALUE_VALIDATED"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForKindOfFeature(StateOnlyFlagEnum(v)); }, 101,
+         L"E_NOT_STATE_ONLY", 102, L"E_IS_STATE_ONLY"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForParentType(ParentTypeEnum(v)); }, 131, L"E_NOT_A_PARENT",
+         134, L"E_SEMTRA_XXX_CONTEXT_PARENT"},
+        {[](int v) { return FeatureId::GetDebugDisplayStringForDefaultName(XxxDefaultFlagEnum(v)); }, 221,
+         L"E_DOES_NOT_HAVE_XXX_DEFAULT", 222, L"E_HAS_XXX_DEFAULT"},
+    };
+    for (const auto& [name, first, firstName, last, lastName] : properties) {
+        EXPECT_EQ(name(first), firstName);
+        EXPECT_EQ(name(last), lastName);
+        EXPECT_EQ(name(first - 1), L"UNKNOWN!") << firstName;
+        EXPECT_EQ(name(last + 1), L"UNKNOWN!") << lastName;
+    }
+}
+
 }  // namespace
 }  // namespace orvane
