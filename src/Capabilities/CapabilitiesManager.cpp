@@ -96,6 +96,9 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
         return self.IsSupported(parent.GetWithoutSemtraContextSettings(), feature, useCache, useCacheForParents);
     }
     SettingIdentifier child(parent, feature);
+    if (child.NamesAContextParentTwice()) {
+        return false;
+    }
     if (useCache) {
         if (const auto cached = m_isSupported.find(child); cached != m_isSupported.end()) {
             return cached->second;

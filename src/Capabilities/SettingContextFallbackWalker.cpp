@@ -160,7 +160,9 @@ void SettingContextFallbackWalker::BuildContextParentChain() {
     while (prefix > 0 && !IsContextParent(elements[prefix - 1].feature)) {
         --prefix;
     }
-    m_isExhausted = prefix == 0;
+    // The forms of a path that nests a context parent in itself grow with a high power of its depth, and none of
+    // them is a real setting either.
+    m_isExhausted = prefix == 0 || m_path.NamesAContextParentTwice();
     if (m_isExhausted) {
         return;
     }

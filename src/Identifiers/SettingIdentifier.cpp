@@ -163,6 +163,18 @@ bool SettingIdentifier::ContainsSemtraContextSettings() const {
                                [](Element element) { return FeatureId(element.feature).IsSemtraContextFeature(); });
 }
 
+bool SettingIdentifier::NamesAContextParentTwice() const {
+    const std::span<const Element> elements = GetElements();
+    for (std::size_t position = 1; position < elements.size(); ++position) {
+        // Numbers are compared first: only a repeated one is looked up in the dictionary.
+        const tagFeatureEnum feature = elements[position].feature;
+        if (HasFeature(elements.first(position), feature) && FeatureId(feature).IsContextParentFeature()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::size_t SettingIdentifier::FindListOfCollections(std::uint32_t ordinal) const {
     for (std::size_t position = 0; position < GetSize(); ++position) {
         if (GetSettingAt(position).IsListOfValuesOfListOfAttributes() && ordinal-- == 0) {

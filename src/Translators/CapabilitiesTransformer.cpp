@@ -71,8 +71,23 @@ void CapabilitiesTransformer::FullyPopulateCapabilities() {
     SingleSettingsImportState state(nullptr, filter.Clone(), m_capabilities, root, root);
 
     Walk walk{state, m_capabilities.AreNotificationsEnabled()};
-    FullyPopulateContext(walk, ParentLists(), SettingIdentifier(), root, FeatureId::GetConstantFeatureId(FEAT_JOB));
+    try {
+        FullyPopulateContext(walk, ParentLists(), SettingIdentifier(), root, FeatureId::GetConstantFeatureId(FEAT_JOB));
+    } catch (...) {
+        // The contexts populated before the failure stay, so their observers hear of them as after a whole walk.
+        ReportAfterFailure(state);
+        throw;
+    }
     ReportImportChanges(state);
+}
+
+/// The caller is to learn why the walk failed, so a second failure is only logged.
+void CapabilitiesTransformer::ReportAfterFailure(SingleSettingsImportState& state) noexcept {
+    try {
+        ReportImportChanges(state);
+    } catch (...) {
+        ReportCaughtFailure("Could not report the changes of a population of the capabilities that failed.");
+    }
 }
 
 void CapabilitiesTransformer::FullyPopulateContext(Walk& walk, ParentLists enclosing,

@@ -68,6 +68,8 @@ protected:
 
 TEST_F(CapabilitiesManagerTest, ASettingIsSupportedWhenEveryCollectionOnItsPathListsTheNextStep) {
     Support({FEAT_PAGE_EXCEPTION, 0}, {FEAT_COPIES});
+    // Media that offer a cover of their own, which offers media in turn.
+    Support(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR, FEAT_MEDIA_WEIGHT, FEAT_FRONT_COVER});
     const struct {
         SettingIdentifier setting;
         bool isSupported;
@@ -85,6 +87,11 @@ TEST_F(CapabilitiesManagerTest, ASettingIsSupportedWhenEveryCollectionOnItsPathL
         // A context feature stands for the feature that it is the context of.
         {{FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL}, true},
         {{FEAT_MEDIA_CONTEXT, FEAT_MEDIA_WEIGHT}, true},
+        // No real setting nests a collection in itself, whatever the lists say.
+        {{FEAT_MEDIA_COL, FEAT_FRONT_COVER}, true},
+        {{FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_FRONT_COVER}, false},
+        {SettingIdentifier(kCoverMedia, FEAT_FRONT_COVER).PushFeature(FEAT_MEDIA_COL).PushFeature(FEAT_MEDIA_COLOR),
+         false},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Capabilities().IsSupported(test.setting), test.isSupported) << testing::PrintToString(test.setting);

@@ -15,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Short names for the features of long chains.
 const std::map<tagFeatureEnum, std::string> kAliases = {
@@ -77,6 +78,15 @@ TEST(SettingContextFallbackWalker, APathWithoutContextParentsHasNoCandidates) {
     EXPECT_THAT(Walk({}), IsEmpty());
     EXPECT_THAT(Walk(FEAT_COPIES), IsEmpty());
     EXPECT_THAT(Walk({FEAT_COPIES, CAPTYPE_INT_RANGE}), IsEmpty());
+}
+
+TEST(SettingContextFallbackWalker, APathThatNestsAContextParentInItselfHasNoCandidates) {
+    // A stock entry whose media hold a library of their own.
+    const SettingIdentifier entryMedia(FEAT_STOCK_LIBRARY, 0, FEAT_MEDIA_COL);
+    const SettingIdentifier nested(SettingIdentifier(entryMedia, FEAT_STOCK_LIBRARY, 0), FEAT_MEDIA_COL);
+    EXPECT_THAT(Walk(SettingIdentifier(nested, FEAT_MEDIA_COLOR)), IsEmpty());
+    EXPECT_THAT(Walk(SettingIdentifier(nested, CAPTYPE_SUPPORTED_FEATURES)), IsEmpty());
+    EXPECT_THAT(Walk(SettingIdentifier(entryMedia, FEAT_MEDIA_COLOR)), Not(IsEmpty()));
 }
 
 TEST(SettingContextFallbackWalker, OneContextParentGivesWayToItsTwinAndThenToTheJob) {

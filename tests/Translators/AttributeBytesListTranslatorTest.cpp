@@ -510,6 +510,37 @@ TEST_F(BinaryListsOfTheHost, ReadCapabilitiesAnswerWhatIsSupportedAfresh) {
     EXPECT_FALSE(Capabilities().IsSupported(SettingIdentifier(FEAT_FINISHINGS)));
 }
 
+TEST_F(BinaryListsOfTheHost, AStockLibraryInsideItsOwnEntryIsPassedOverAtEveryDepthThatCanBeBuilt) {
+    const AttributeBytes colour =
+        Entry(Feature(FEAT_MEDIA_COLOR), AttributeBytesOptionValue{AttributeBytesValueId{VAL_MEDIA_COLOR_BLUE}});
+    const auto collection = [](AttributeBytesId id, AttributeBytesRawList members) {
+        return Entry(std::move(id),
+                     AttributeBytesListValue{AttributeBytesListValue::Kind::kCollection, std::move(members)});
+    };
+    // A level is the library, its entry and the entry's media; the top list is one more.
+    constexpr std::size_t kListsPerLevel = 3;
+    AttributeBytesRawList library;
+    for (std::size_t level = 0; level < (AttributeBytesList::kMaxDepth - 1) / kListsPerLevel; ++level) {
+        AttributeBytesRawList media = List({colour});
+        if (!library.IsEmpty()) {
+            media.Append(
+                Entry(Feature(FEAT_STOCK_LIBRARY),
+                      AttributeBytesListValue{AttributeBytesListValue::Kind::kListOfValues, std::move(library)}));
+        }
+        library = List({collection(Item(0), List({collection(Feature(FEAT_MEDIA_COL), std::move(media))}))});
+    }
+    AttributeBytesRawList list = List({Entry(Feature(FEAT_COPIES), Integer(3))});
+    list.Append(Entry(Feature(FEAT_STOCK_LIBRARY),
+                      AttributeBytesListValue{AttributeBytesListValue::Kind::kListOfValues, std::move(library)}));
+
+    AttributeBytesListTranslator(AllFeatures(), Current())
+        .ImportSettings(list, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                        AttributeTranslator::E_ACTION_REPLACE);
+
+    EXPECT_EQ(Show(Current(), SettingIdentifier(FEAT_STOCK_LIBRARY)), "[{media-col={media-color=blue}}]");
+    EXPECT_EQ(Show(Current(), FEAT_COPIES), "3");
+}
+
 /// Lists of entries of every shape, most of them not fitting where they stand.
 class RandomLists {
 public:

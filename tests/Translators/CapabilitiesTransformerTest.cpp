@@ -22,6 +22,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 std::string ShowFeatures(const SharedFeatureIdSet& features) {
@@ -75,6 +77,34 @@ protected:
         m_capabilities->SetRangeValues(RangeIn(job, FEAT_COPIES), 1, 99);
     }
     std::string ShowAt(const SettingIdentifier& path = {}) const { return Show(*m_capabilities, path); }
+
+    /// Runs a walk that is to fail past a limit.
+    void PopulatePastALimit() {
+        try {
+            Populate();
+            ADD_FAILURE() << "no failure";
+        } catch (const CPJotifParseException& failure) {
+            EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
+        }
+    }
+    /// What an observer hears of every collection below `list` that a walk created: none of them was there before.
+    std::vector<std::string> CreatedCollectionsAsHeard(const ListValue& list,
+                                                       const SettingIdentifier& path = {}) const {
+        std::vector<std::string> heard;
+        for (const Attribute& member : list) {
+            const AttributeValue* value = member.GetValue();
+            if (member.GetAttributeId().As<FeatureId>() == nullptr || value == nullptr ||
+                value->GetAttributeValueType() != AVTE_LISTOFATTRIBUTES) {
+                continue;
+            }
+            const SettingIdentifier memberPath =
+                m_capabilities->GetUpdatedContextForAttribute(path, member.GetAttributeId());
+            heard.push_back(RecordingObserver::Describe(memberPath) + " PARENT_SPECIFIED_OR_CREATED in CAPABILITIES");
+            const std::vector<std::string> inner = CreatedCollectionsAsHeard(value->GetListValue(), memberPath);
+            heard.insert(heard.end(), inner.begin(), inner.end());
+        }
+        return heard;
+    }
 
     const SettingIdentifier m_front{FEAT_FRONT_COVER};
     const SettingIdentifier m_frontMedia{FEAT_FRONT_COVER, FEAT_MEDIA_COL};
@@ -230,7 +260,7 @@ TEST_F(CapabilitiesTransformerTest, AContextAlreadyOnTheChainIsPassedOver) {
     EXPECT_EQ(ShowAt(SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_FRONT_COVER)), "missing");
 }
 
-TEST_F(CapabilitiesTransformerTest, ContextsThatNestInEveryOrderFailPastTheLimitHavingReportedNothing) {
+TEST_F(CapabilitiesTransformerTest, ContextsThatNestInEveryOrderFailPastTheLimitHavingReportedWhatTheyPopulated) {
     // Eight contexts that each support the other seven: every order of them is a path of its own.
     const std::vector<FeatureId> contexts{FeatureId(FEAT_FRONT_COVER),
                                           FeatureId(FEAT_BACK_COVER),
@@ -245,16 +275,16 @@ TEST_F(CapabilitiesTransformerTest, ContextsThatNestInEveryOrderFailPastTheLimit
         Support(SupportedIn({}, context.GetFeatureEnum()), contexts);
     }
     Listen();
-    try {
-        Populate();
-        ADD_FAILURE() << "no failure";
-    } catch (const CPJotifParseException& failure) {
-        EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
-    }
-    EXPECT_THAT(m_observer.Heard(), IsEmpty());
+    PopulatePastALimit();
+
+    // The contexts populated before the limit stay, and their observers hear of each of them.
+    const std::vector<std::string> created = CreatedCollectionsAsHeard(m_capabilities->GetAttributes());
+    ASSERT_THAT(created, Not(IsEmpty()));
+    EXPECT_THAT(m_observer.Heard(), IsSupersetOf(created));
 }
 
-TEST_F(CapabilitiesTransformerTest, ALargeCapabilityThatManyContextsWouldCopyFailsPastTheLimitHavingReportedNothing) {
+TEST_F(CapabilitiesTransformerTest,
+       ALargeCapabilityThatManyContextsWouldCopyFailsPastTheLimitHavingReportedWhatItPopulated) {
     // Six contexts that each support the other five and the job name: fewer paths than contexts allowed, but each of
     // them would take its own copy of the job name's long text.
     const std::vector<FeatureId> contexts{FeatureId(FEAT_FRONT_COVER),
@@ -273,13 +303,12 @@ TEST_F(CapabilitiesTransformerTest, ALargeCapabilityThatManyContextsWouldCopyFai
     m_capabilities->SetStringValue(characters, CXString(std::wstring(4096, L'x').c_str()));
     ASSERT_EQ(ShowAt(characters).size(), 4096U);
     Listen();
-    try {
-        Populate();
-        ADD_FAILURE() << "no failure";
-    } catch (const CPJotifParseException& failure) {
-        EXPECT_EQ(failure.GetExceptionCode(), JotifExceptionCode::kCapabilitiesDocument);
-    }
-    EXPECT_THAT(m_observer.Heard(), IsEmpty());
+    PopulatePastALimit();
+
+    // The contexts populated before the limit stay, and their observers hear of each of them.
+    const std::vector<std::string> created = CreatedCollectionsAsHeard(m_capabilities->GetAttributes());
+    ASSERT_THAT(created, Not(IsEmpty()));
+    EXPECT_THAT(m_observer.Heard(), IsSupersetOf(created));
 }
 
 }  // namespace

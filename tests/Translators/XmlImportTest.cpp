@@ -492,6 +492,25 @@ TEST_F(XmlImport, CollectionsNestedInThemselvesUpToTheParsersLimitAreRead) {
     EXPECT_THAT(nested, HasSubstr("{media-color=blue}"));
 }
 
+TEST_F(XmlImport, AStockLibraryInsideItsOwnEntryIsPassedOverAtEveryDepthUpToTheParsersLimit) {
+    // A level is the library and its entry, which holds a colour; the root and the innermost colour take two more.
+    constexpr std::size_t kElementsPerLevel = 2;
+    const std::size_t levels = (OrvaneXmlParser::kMaxDepth - 2) / kElementsPerLevel;
+    std::wstring text = L"<doc>";
+    for (std::size_t level = 0; level < levels; ++level) {
+        text +=
+            L"<media-col-database syntax=\"1setOf\"><value syntax=\"collection\">"
+            L"<media-color syntax=\"keyword\">blue</media-color>";
+    }
+    for (std::size_t level = 0; level < levels; ++level) {
+        text += L"</value></media-col-database>";
+    }
+    text += L"<copies syntax=\"integer\">6</copies></doc>";
+    Document().Import(text);
+    EXPECT_EQ(Show(Current(), kStockLibrary), "[{media-col={media-color=blue}}]");
+    EXPECT_EQ(Show(Current(), kCopies), "6");
+}
+
 TEST_F(XmlImport, AnExportReadIntoAnotherHostGivesTheSameDocumentFromTheSecondExportOn) {
     XmlTestDocument document = Document();
     document.Import(

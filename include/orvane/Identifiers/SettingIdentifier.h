@@ -215,6 +215,9 @@ public:
     bool ContainsListOfValuesItemId() const noexcept;
     bool ContainsNonZeroListOfValuesItemId() const noexcept;
     bool ContainsSemtraContextSettings() const;
+    /// True when a context parent stands on the path more than once. No real setting nests one in itself, so nothing
+    /// supports such a path and no import takes it.
+    bool NamesAContextParentTwice() const;
     bool ContainsListOfValuesOfListOfAttributes() const;
     /// Counts features: the leaf of a capability path is tested as a feature too.
     std::uint32_t GetNumberOfListOfValuesOfListOfAttributes() const;

@@ -29,8 +29,8 @@ class SingleSettingsImportState;
 /// Capabilities come from printers, so the walk trusts none of their lists: a context feature that is already on
 /// the chain of enclosing contexts (one that lists itself, or a cycle) is passed over, and a walk that would visit
 /// more than `kMaxContexts` contexts, or copy more than `kMaxCopiedSize` into them, raises `CPJotifParseException`
-/// with `JotifExceptionCode::kCapabilitiesDocument`, having reported nothing. Missing data is no error: a context
-/// without supported features is left alone.
+/// with `JotifExceptionCode::kCapabilitiesDocument`. The contexts populated until then stay, and are reported as those
+/// of a whole walk are. Missing data is no error: a context without supported features is left alone.
 class ORVANE_API CapabilitiesTransformer final : public AttributeTransformer {
 public:
     /// Far beyond any printer's capabilities, each context counted once per path to it.
@@ -74,6 +74,7 @@ private:
                                                 const CapabilityId& capability, ListValue& contextList);
     /// Whether the context feature encloses the context at `contextPath` already.
     static bool IsOnTheChain(const SettingIdentifier& contextPath, const FeatureId& contextFeature);
+    void ReportAfterFailure(SingleSettingsImportState& state) noexcept;
 
     const FeaturePolicies& m_policies;
     Settings& m_capabilities;

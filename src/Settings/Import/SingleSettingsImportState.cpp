@@ -46,6 +46,10 @@ void SingleSettingsImportState::ReplaceFilter(std::unique_ptr<AttributeFilter> f
 }
 
 bool SingleSettingsImportState::Admits(const SettingIdentifier& path) const {
+    // A document may nest a context parent in itself without end; what lies below the first repeat is passed over.
+    if (path.NamesAContextParentTwice()) {
+        return false;
+    }
     return m_filter->IsNoFiltering() || m_filter->IsIncludedForImport(path);
 }
 
