@@ -58,7 +58,7 @@ constexpr std::wstring_view kTemplateLines[] = {
     L";   priv-edit-annotation-name SETTINGS_ANY",
     L";   PRIV_UI_NL_MODIFIER",
 };
-/// Between the template's lines, and not after the last.
+/// Ends every line of the template, the last one included.
 constexpr std::wstring_view kTemplateLineEnd = L"\r\n";
 
 // The syntax of a configuration line.
@@ -262,7 +262,7 @@ std::vector<Registration> FeatureChangeDebugger::ReadConfiguration(const CXStrin
 CXString FeatureChangeDebugger::GetConfigurationTemplate() {
     std::wstring text;
     for (const std::wstring_view line : kTemplateLines) {
-        text.append(text.empty() ? L"" : kTemplateLineEnd).append(line);
+        text.append(line).append(kTemplateLineEnd);
     }
     return text;
 }

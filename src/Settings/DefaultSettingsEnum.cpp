@@ -1,16 +1,13 @@
 #include "orvane/Settings/DefaultSettingsEnum.h"
 
+#include "Identifiers/DebugNames.h"
+
 namespace orvane {
 
 CXString GetDefaultSettingsDebugDisplayString(DefaultSettingsEnum kind) {
-    switch (kind) {
-        case DEFAULT_SETTINGS_ACTIVE: return L"DEFAULT_SETTINGS_ACTIVE";
-        case DEFAULT_SETTINGS_STANDARD: return L"DEFAULT_SETTINGS_STANDARD";
-        case DEFAULT_SETTINGS_OVERRIDDEN: return L"DEFAULT_SETTINGS_OVERRIDDEN";
-        case DEFAULT_SETTINGS_SUPPLEMENTAL: return L"DEFAULT_SETTINGS_SUPPLEMENTAL";
-        case DEFAULT_SETTINGS_PRINTER: return L"DEFAULT_SETTINGS_PRINTER";
-    }
-    return L"UNKNOWN!";
+    return DebugName(kind, DEFAULT_SETTINGS_ACTIVE,
+                     {L"DEFAULT_SETTINGS_ACTIVE", L"DEFAULT_SETTINGS_STANDARD", L"DEFAULT_SETTINGS_OVERRIDDEN",
+                      L"DEFAULT_SETTINGS_SUPPLEMENTAL", L"DEFAULT_SETTINGS_PRINTER"});
 }
 
 }  // namespace orvane

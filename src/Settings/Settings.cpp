@@ -2,6 +2,7 @@
 
 #include "orvane/Settings/Settings.h"
 
+#include "Identifiers/DebugNames.h"
 #include "Settings/PathStep.h"
 #include "orvane/Settings/Import/SettingsImporter.h"
 #include "orvane/Settings/ParentLists.h"
@@ -101,12 +102,7 @@ const Attribute& Settings::FindSpecifiedLeafAttribute(const ListValue& start, co
 }
 
 CXString Settings::GetDebugDisplayString(SettingStateEnum state) {
-    switch (state) {
-        case SSET_SPECIFIED: return L"SSET_SPECIFIED";
-        case SSET_UNSPECIFIED: return L"SSET_UNSPECIFIED";
-        case SSET_NONEXISTENT: return L"SSET_NONEXISTENT";
-    }
-    return L"UNKNOWN!";
+    return DebugName(state, SSET_SPECIFIED, {L"SSET_SPECIFIED", L"SSET_UNSPECIFIED", L"SSET_NONEXISTENT"});
 }
 
 }  // namespace orvane

@@ -101,9 +101,8 @@ bool Settings::RemoveFromListOfFeatureValues(const SettingIdentifier& path, cons
     if (!list.RemoveFeatureIdFromList(*lost)) {
         return false;
     }
-    if (m_featureLists.Contains(path)) {
-        m_featureLists.RemoveFeature(path, *lost);
-    }
+    m_featureLists.GetFeatureIdSet(*this, path, &list.GetListOfValuesRef());
+    m_featureLists.RemoveFeature(path, *lost);
 
     SharedFeatureIdSet removed;
     removed.InsertFeatureId(lost);

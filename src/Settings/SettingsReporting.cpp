@@ -32,8 +32,10 @@ public:
     SetOfSettingIds specifiedParents;
 
 private:
+    /// Once the supported features of a list of values have been collected for its items, nothing below them is
+    /// asked again.
     void Collect(const SettingIdentifier& path, const ListValue& list, bool isCovered) {
-        const bool areChildrenCovered = !isCovered && CollectSupportedFeatures(path, list);
+        const bool areChildrenCovered = isCovered || CollectSupportedFeatures(path, list);
         for (const Attribute& child : list) {
             if (!child.HasSpecifiedValue()) {
                 continue;

@@ -41,9 +41,9 @@ Registrations Read(const CXString& configuration) {
 
 TEST(FeatureChangeDebuggerConfiguration, TheTemplateExplainsTheSyntaxAndNamesNothing) {
     const CXString text = FeatureChangeDebugger::GetConfigurationTemplate();
-    EXPECT_EQ(ByteBuffer::createByteBufferWithUtf8EncodedStringData(text).size(), 1301U);
+    EXPECT_EQ(ByteBuffer::createByteBufferWithUtf8EncodedStringData(text).size(), 1303U);
     EXPECT_TRUE(text.StartsWith(L"// FeatureChangeDebugger Configuration File\r\n//   Each line"));
-    EXPECT_TRUE(text.EndsWith(L"\r\n;   PRIV_UI_NL_MODIFIER"));
+    EXPECT_TRUE(text.EndsWith(L"\r\n;   PRIV_UI_NL_MODIFIER\r\n"));
     EXPECT_EQ(Read(text), Registrations());
 }
 
@@ -120,7 +120,7 @@ protected:
 
 TEST_F(FeatureChangeDebuggerFile, WritesTheTemplateWhereTheFileIsMissingAndReadsTheFileAtEachRegistration) {
     m_debugger.RegisterFeaturesToObserve();
-    EXPECT_EQ(SimpleFile(FilePath()).ReadTheFile().size(), 1301U);
+    EXPECT_EQ(SimpleFile(FilePath()).ReadTheFile().size(), 1303U);
     EXPECT_EQ(ReadFile(), FeatureChangeDebugger::GetConfigurationTemplate());
     EXPECT_EQ(m_debugger.GetRegistrations(), Registrations());
 

@@ -84,6 +84,38 @@ TEST_F(SupportedFeatures, ANewMemberOfAListOfCollectionsIsReportedInEveryItem) {
                                               "FEAT_PAGE_EXCEPTION[2]/FEAT_COPIES VALUE_CHANGED"));
 }
 
+TEST_F(SupportedFeatures, ANewMemberOfNestedListsOfCollectionsIsReportedInEveryItemThatExists) {
+    const auto colors = [](PathItemIndex page, PathItemIndex color) {
+        return SettingIdentifier(SettingIdentifier(FEAT_PAGE_EXCEPTION, page), FEAT_ADJUST_CUSTOM_COLOR_COL, color);
+    };
+    for (const auto& [page, color] : {std::pair<PathItemIndex, PathItemIndex>{0, 0}, {0, 1}, {1, 0}}) {
+        Current().SetIntegerValue(SettingIdentifier(colors(page, color), FEAT_COPIES), 1);
+    }
+    Heard();
+
+    Support(colors(0, 0), {FEAT_LIGHTNESS});
+    EXPECT_THAT(Heard(), UnorderedElementsAre(
+                             "FEAT_PAGE_EXCEPTION[0]/FEAT_ADJUST_CUSTOM_COLOR_COL[0]/FEAT_LIGHTNESS VALUE_CHANGED",
+                             "FEAT_PAGE_EXCEPTION[0]/FEAT_ADJUST_CUSTOM_COLOR_COL[1]/FEAT_LIGHTNESS VALUE_CHANGED",
+                             "FEAT_PAGE_EXCEPTION[1]/FEAT_ADJUST_CUSTOM_COLOR_COL[0]/FEAT_LIGHTNESS VALUE_CHANGED"));
+}
+
+TEST_F(SupportedFeatures, AContextFeatureIsNeitherLookedIntoNorCountedAsPresent) {
+    Support(kJob, {FEAT_FRONT_COVER_CONTEXT});
+    Current().SetIntegerValue(FEAT_COPIES, 1);
+    Current().SetIntegerValue(FEAT_LIGHTNESS, 1);
+    Current().SetIntegerValue({FEAT_FRONT_COVER, FEAT_COPIES}, 1);
+    Current().SetIsSpecified({FEAT_PAGE_EXCEPTION, 0}, true);
+    Current().SetIsSpecified(FEAT_ONE_OR_MORE_EXCEPTIONS, true);
+    Current().SetIsSpecified(FEAT_FRONT_COVER_CONTEXT, true);
+    Heard();
+
+    Manager().AddNotificationsForSupportedFeaturesThatAreMissingFromSettings(SETTINGS_CURRENT);
+    EXPECT_THAT(Heard(), UnorderedElementsAre("FEAT_FRONT_COVER_CONTEXT VALUE_CHANGED",
+                                              "FEAT_FRONT_COVER/FEAT_MEDIA_COL VALUE_CHANGED",
+                                              "FEAT_PAGE_EXCEPTION[0]/FEAT_LIGHTNESS VALUE_CHANGED"));
+}
+
 TEST_F(SupportedFeatures, OnlyTheCurrentSettingsAndTheDefaultsAreServed) {
     RecordingObserver defaults;
     ObserveAll(defaults, SETTINGS_DEFAULT);

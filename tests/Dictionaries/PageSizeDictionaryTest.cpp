@@ -338,6 +338,7 @@ TEST_F(PageSizeViews, CompareByValueWithUnboundViewsFirst) {
             EXPECT_EQ(ascending[left] < twins[right], left < right);
         }
     }
+    EXPECT_EQ(ViewOf(kA4).GetDumpDisplayString(true), L"PageSize: " + ValueId(kA4).GetDumpDisplayString(true));
 }
 
 }  // namespace

@@ -99,6 +99,11 @@ TEST_F(FeatureChanges, AWildcardInstanceOrKindStandsForARegistrationForEach) {
     EXPECT_THAT(sendAll(), SizeIs(8 * 11 + 1));
     unregister(SETTINGS_ANY, FEAT_CHANGE_ANY);
     EXPECT_FALSE(manager.HasObservers());
+
+    Observe(SETTINGS_ANY, FEAT_COPIES, kValue);
+    EXPECT_THAT(sendAll(), SizeIs(9));
+    unregister(SETTINGS_ANY, kValue);
+    EXPECT_FALSE(manager.HasObservers());
 }
 
 TEST_F(FeatureChanges, AWildcardPathCoversEveryItemButOnlyTheInstancesAndKindsAskedFor) {

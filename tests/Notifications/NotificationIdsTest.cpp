@@ -70,5 +70,27 @@ TEST(NotificationIds, MatchWithWildcards) {
     ExpectOnlyTheWildcardCovers<FeatureChangeId>(FEAT_CHANGE_ANY, parent, anyOther);
 }
 
+TEST(NotificationIds, SubjectsMatchAWildcardOnTheRightOnlyOrOnEitherSide) {
+    const EventObserverSubject anyEvent(EVENT_ANY);
+    const EventObserverSubject added(EVENT_DRIVER_UI_ADD);
+    EXPECT_TRUE(added.IsEqualWithWildcardsOnlyOnRight(anyEvent));
+    EXPECT_FALSE(anyEvent.IsEqualWithWildcardsOnlyOnRight(added));
+    EXPECT_TRUE(anyEvent.IsEqualWithWildcards(added) && added.IsEqualWithWildcards(anyEvent));
+    EXPECT_FALSE(added.IsEqualWithWildcards(EventObserverSubject(EVENT_DRIVER_UI_LOAD)));
+
+    const FeatureChangeObserverSubject anyChange(SETTINGS_ANY, FEAT_ANY, FEAT_CHANGE_ANY);
+    const FeatureChangeObserverSubject copies(SETTINGS_CURRENT, FEAT_COPIES, FEAT_CHANGE_VALUE_CHANGED);
+    EXPECT_TRUE(copies.IsEqualWithWildcardsOnlyOnRight(anyChange));
+    EXPECT_FALSE(anyChange.IsEqualWithWildcardsOnlyOnRight(copies));
+    EXPECT_TRUE(anyChange.IsEqualWithWildcards(copies) && copies.IsEqualWithWildcards(anyChange));
+    EXPECT_FALSE(
+        copies.IsEqualWithWildcards(FeatureChangeObserverSubject(SETTINGS_DEFAULT, FEAT_ANY, FEAT_CHANGE_ANY)));
+    EXPECT_FALSE(copies.IsEqualWithWildcards(added));
+
+    EXPECT_EQ(copies.GetDumpDisplayString(true),
+              L"FeatureChangeObserverSubject: SETTINGS_CURRENT | FEAT_CHANGE_VALUE_CHANGED | " +
+                  SettingIdentifier(FEAT_COPIES).GetDumpDisplayString());
+}
+
 }  // namespace
 }  // namespace orvane

@@ -147,6 +147,15 @@ TEST_F(FeatureLists, RemovingAFeatureUpdatesTheListTheCacheAndTheReference) {
     EXPECT_THAT(m_observer.Heard(), ElementsAre(kListChanged));
 }
 
+TEST_F(FeatureLists, ARemovalLeavesTheCacheHoldingWhatTheListKeeps) {
+    Set({kCopies, kSides});
+    m_capabilities.GetFeatureListCache().Invalidate(m_supported);
+    ListOfFeaturesSettingsReference list = Read(m_capabilities);
+
+    EXPECT_TRUE(m_capabilities.RemoveFromListOfFeatureValues(m_supported, FeatureId(kCopies), list));
+    EXPECT_EQ(Keywords(m_capabilities.GetFeatureListCache().Find(m_supported)), "sides");
+}
+
 TEST_F(FeatureLists, ADeletedFeatureCanBeMergedAgain) {
     const std::pair<std::function<void()>, const char*> deletions[] = {
         {[&] { m_capabilities.DeleteValue(SettingIdentifier(m_supported).PushListOfValuesItemId(0)); }, "sides"},

@@ -57,6 +57,8 @@ TEST_F(SettingsContextTest, TheNameOfTheDefaultsSaysWhichTheyAre) {
     EXPECT_EQ(MakeContext({.instance = SETTINGS_DEFAULT, .defaultSettingsType = DEFAULT_SETTINGS_OVERRIDDEN})
                   .GetSettingsInstanceDebugDisplayString(),
               L"SETTINGS_DEFAULT (DEFAULT_SETTINGS_OVERRIDDEN)");
+    EXPECT_EQ(GetDefaultSettingsDebugDisplayString(DEFAULT_SETTINGS_PRINTER), L"DEFAULT_SETTINGS_PRINTER");
+    EXPECT_EQ(GetDefaultSettingsDebugDisplayString(static_cast<DefaultSettingsEnum>(5)), L"UNKNOWN!");
 }
 
 }  // namespace

@@ -218,8 +218,24 @@ TEST_F(SettingsReading, StatusFeaturesAreThoseSpecifiedInASpecifiedCollection) {
 
 TEST_F(SettingsReading, ALeafThatMustExistRaisesWhenItDoesNot) {
     bool containerUnspecified = false;
-    EXPECT_THROW(Settings::FindSpecifiedLeafAttribute(m_settings.GetAttributes(), FEAT_COPIES, containerUnspecified),
-                 CPExceptionFeatureNotFound);
+    try {
+        Settings::FindSpecifiedLeafAttribute(m_settings.GetAttributes(), FEAT_COPIES, containerUnspecified);
+        FAIL() << "no failure";
+    } catch (const CPExceptionFeatureNotFound& failure) {
+        EXPECT_STREQ(failure.what(), "Caller requested a feature that does not exist in specified context:\r\n\r\n");
+    }
+}
+
+TEST(SettingStates, HaveTheirEnumeratorsAsDebugNames) {
+    const std::pair<std::int32_t, const wchar_t*> names[] = {{SSET_SPECIFIED, L"SSET_SPECIFIED"},
+                                                             {SSET_UNSPECIFIED, L"SSET_UNSPECIFIED"},
+                                                             {SSET_NONEXISTENT, L"SSET_NONEXISTENT"},
+                                                             {0, L"UNKNOWN!"},
+                                                             {4, L"UNKNOWN!"},
+                                                             {-1, L"UNKNOWN!"}};
+    for (const auto& [state, name] : names) {
+        EXPECT_EQ(Settings::GetDebugDisplayString(static_cast<Settings::SettingStateEnum>(state)), name) << state;
+    }
 }
 
 }  // namespace

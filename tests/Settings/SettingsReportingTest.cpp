@@ -85,14 +85,21 @@ TEST_F(SettingsReporting, WithSupportedFeaturesTheParentComesFirstAndTheyAreDefe
                                                 "FEAT_BOOKLET_MAKING/FEAT_FRONT_COVER PARENT_SPECIFIED_OR_CREATED"));
 }
 
-TEST_F(SettingsReporting, TheSupportedFeaturesOfAListCoverItsItemsButNotWhatIsInThem) {
+TEST_F(SettingsReporting, TheSupportedFeaturesOfAListCoverItsItemsAndEverythingInThem) {
     m_settings.SetIntegerValue({FEAT_PAGE_EXCEPTION, 0, FEAT_FRONT_COVER, FEAT_COPIES}, 1);
+    m_settings.SetIntegerValue({FEAT_BOOKLET_MAKING, FEAT_FRONT_COVER, FEAT_COPIES}, 1);
     m_settings.GetSettingsContext().SetSupportedFeatureNotificationManagerForSettings(m_supported);
 
     m_settings.SetIsSpecified(FEAT_PAGE_EXCEPTION, false);
     EXPECT_THAT(m_supported.asked, IsEmpty());
     m_settings.SetIsSpecified(FEAT_PAGE_EXCEPTION, true);
-    EXPECT_THAT(m_supported.asked, ElementsAre("FEAT_PAGE_EXCEPTION", "FEAT_PAGE_EXCEPTION[0]/FEAT_FRONT_COVER"));
+    EXPECT_THAT(m_supported.asked, ElementsAre("FEAT_PAGE_EXCEPTION"));
+
+    // Below a collection that is no list of values, every collection is asked for itself.
+    m_supported.asked.clear();
+    m_settings.SetIsSpecified(FEAT_BOOKLET_MAKING, false);
+    m_settings.SetIsSpecified(FEAT_BOOKLET_MAKING, true);
+    EXPECT_THAT(m_supported.asked, ElementsAre("FEAT_BOOKLET_MAKING", "FEAT_BOOKLET_MAKING/FEAT_FRONT_COVER"));
 }
 
 TEST_F(SettingsReporting, ARollbackIsReportedWithoutDeferral) {
