@@ -1,11 +1,11 @@
 // Loads the office-job plug-in, has it run jobs on several threads, and unloads it, many times over. The library must
-// go with the plug-in each time, leaving nothing behind on the heap.
+// go with the plug-in each time, and leave nothing behind on the heap.
 //
-// This program does not link the library, which would keep it loaded.
+// The program stands for a print system that loads a driver: it links neither the library, which would keep it
+// loaded, nor the C++ runtime, which a driver then brings in and which must not keep the driver loaded either.
 
 #include <cstddef>
-
-#include <gtest/gtest.h>
+#include <cstdio>
 
 #ifdef _WIN32
 #include <malloc.h>
@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kThreads = 4;
 constexpr int kRounds = 10;
-/// What the system's own loader and thread bookkeeping may keep across rounds. One host or one thread's pools left
-/// behind is many times this.
+/// What the system's loader, allocator and thread bookkeeping may keep across rounds. One host or one thread's pools
+/// left behind is many times this.
 constexpr std::size_t kHeapSlack = 64 * 1024;
 
 using RunJobs = int (*)(int);
@@ -68,35 +68,49 @@ bool IsLoaded(const char* file) {
     return module != nullptr;
 }
 
-/// Under AddressSanitizer this is always 0, and LeakSanitizer looks at the end instead.
+/// Always 0 under AddressSanitizer, whose LeakSanitizer looks at the end instead.
 std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
 #endif
 
-/// How many of the plug-in's threads saw what a job alone sees.
-int LoadRunAndUnload() {
+/// Whether the plug-in's threads all saw what a job alone sees, and both the plug-in and the library have gone.
+bool LoadRunAndUnload(int round) {
     void* const plugin = Load(ORVANE_PLUGIN);
     if (plugin == nullptr) {
-        ADD_FAILURE() << "cannot load " << ORVANE_PLUGIN;
-        return 0;
+        std::printf("round %d: cannot load %s\n", round, ORVANE_PLUGIN);
+        return false;
     }
     const auto run = reinterpret_cast<RunJobs>(FindFunction(plugin, "RunOfficeJobsOnThreads"));
     const int same = run != nullptr ? run(kThreads) : 0;
     Unload(plugin);
-    return same;
-}
-
-TEST(Unloading, TheLibraryIsLoadedUsedOnThreadsAndUnloadedAgainAndAgain) {
-    // The first round fills what the system keeps for good, such as the loader's caches.
-    ASSERT_EQ(LoadRunAndUnload(), kThreads);
-    const std::size_t heapBefore = HeapInUse();
-    for (int round = 0; round < kRounds; ++round) {
-        ASSERT_EQ(LoadRunAndUnload(), kThreads) << "in round " << round;
-        ASSERT_FALSE(IsLoaded(ORVANE_LIBRARY)) << "the library stayed loaded after round " << round;
+    if (same != kThreads) {
+        std::printf("round %d: %d of %d threads saw what a job alone sees\n", round, same, kThreads);
+        return false;
     }
-    EXPECT_LE(HeapInUse(), heapBefore + kHeapSlack);
+    if (IsLoaded(ORVANE_PLUGIN) || IsLoaded(ORVANE_LIBRARY)) {
+        std::printf("round %d: %s stayed loaded\n", round, IsLoaded(ORVANE_PLUGIN) ? ORVANE_PLUGIN : ORVANE_LIBRARY);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+int main() {
+    // The first round fills what the system keeps for good, such as the loader's caches.
+    if (!LoadRunAndUnload(0)) {
+        return 1;
+    }
+    const std::size_t heapBefore = HeapInUse();
+    for (int round = 1; round <= kRounds; ++round) {
+        if (!LoadRunAndUnload(round)) {
+            return 1;
+        }
+    }
+    const std::size_t heapAfter = HeapInUse();
+    std::printf("%d rounds of %d threads; heap in use %zu bytes before them, %zu after\n", kRounds, kThreads,
+                heapBefore, heapAfter);
+    return heapAfter <= heapBefore + kHeapSlack ? 0 : 1;
+}
