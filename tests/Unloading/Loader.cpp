@@ -99,6 +99,11 @@ bool LoadRunAndUnload(int round) {
 }  // namespace
 
 int main() {
+#ifdef _WIN32
+    // MinGW's C++ runtime leaves some 70 KB on the heap each time it is unloaded, which is none of the library's doing;
+    // so it stays.
+    LoadLibraryA("libstdc++-6.dll");
+#endif
     // The first round fills what the system keeps for good, such as the loader's caches.
     if (!LoadRunAndUnload(0)) {
         return 1;
