@@ -2,8 +2,9 @@
 # copy as a project of their own, and runs the demo.
 #
 #     cmake -D BUILD=<the library's build> -D SOURCE=<the source tree> -D WORK=<a scratch folder>
-#           [-D OPTIONS=<options of the example's build>] [-D EMULATOR=<what runs its programs>]
-#           [-D SUFFIX=<of a program's file>] -P BuildTheExampleAgainstTheInstallation.cmake
+#           -D PACKAGE_FOLDER=<where packages go below the prefix> [-D OPTIONS=<options of the example's build>]
+#           [-D EMULATOR=<what runs its programs>] [-D SUFFIX=<of a program's file>]
+#           -P BuildTheExampleAgainstTheInstallation.cmake
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -24,14 +25,19 @@ file(GLOB_RECURSE headers ${moved}/include/*)
 foreach(header IN LISTS headers)
     file(STRINGS ${header} private_include REGEX "^#[ \t]*include[ \t]*[<\"](expat|windows)")
     if(private_include)
-        message(FATAL_ERROR "${header} makes its hosts read a header of the library's own: ${private_include}")
+        message(FATAL_ERROR "${header} has its hosts read what only the library may: ${private_include}")
     endif()
 endforeach()
 
-run(${CMAKE_COMMAND} -S ${SOURCE}/examples -B ${WORK}/example ${OPTIONS} -D CMAKE_PREFIX_PATH=${moved})
+set(find_package -D CMAKE_PREFIX_PATH=${moved})
+if(EMULATOR)
+    # A cross-compiler looks for packages below its own root only, and is shown the way.
+    set(find_package -D OrvaneDataModel_DIR=${moved}/${PACKAGE_FOLDER}/OrvaneDataModel)
+endif()
+run(${CMAKE_COMMAND} -S ${SOURCE}/examples -B ${WORK}/example ${OPTIONS} ${find_package})
 # The example has six files to compile.
 run(${CMAKE_COMMAND} --build ${WORK}/example --parallel 4)
-# Windows finds the DLL on the path; Wine on its own.
+# Windows finds the DLL through PATH, Wine through WINEPATH.
 run(${CMAKE_COMMAND} -E env --modify PATH=path_list_prepend:${moved}/bin --modify WINEPATH=path_list_prepend:${moved}/bin
     -- ${EMULATOR} ${WORK}/example/demo${SUFFIX})
 message(STATUS "${output}")
