@@ -139,6 +139,40 @@ TEST_F(Clones, ACollectionIsCopiedOnlyOnRequest) {
     EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
 }
 
+TEST_F(Clones, EachOneTimeCopyTakesItsOwnKindOfCapabilityAndNoOther) {
+    const SettingIdentifier account = FEAT_ACCT_ACCOUNT_ID;
+    const SettingIdentifier billing = FEAT_ACCT_BILLING_ID;
+    const SettingIdentifier shiftAcross = FEAT_FORM_X_IMAGE_SHIFT;
+    const SettingIdentifier shiftAlong = FEAT_FORM_Y_IMAGE_SHIFT;
+    Support(kJob, {FEAT_ACCT_ACCOUNT_ID, FEAT_ACCT_BILLING_ID, FEAT_FORM_X_IMAGE_SHIFT, FEAT_FORM_Y_IMAGE_SHIFT});
+    SupportCoverMedia();
+    Capabilities().AddSupportedCharactersCapability(account, L"abc");
+    Capabilities().AddIsSupportedCapability(account, true);
+    Capabilities().AddDimensionRangeCapability(shiftAcross, Dimension(1.0, Dimension::kMillimetres),
+                                               Dimension(5.0, Dimension::kMillimetres));
+    Capabilities().AddOptionsCapability(kMediaColor, {VAL_MEDIA_COLOR_BLUE}, /*merge=*/false);
+    bool found = true;
+
+    Capabilities().CopySupportedCharactersCapabilities(account, billing);
+    EXPECT_EQ(Capabilities().GetSupportedCharacters(billing), L"abc");
+    Capabilities().GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(billing, &found);
+    EXPECT_FALSE(found) << "the characters come alone";
+    Capabilities().CopyIsSupportedCapabilities(account, billing);
+    EXPECT_TRUE(Capabilities().GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(billing, &found));
+    EXPECT_TRUE(found);
+
+    Capabilities().CopyRangeOfDimensionCapabilities(shiftAcross, shiftAlong);
+    Dimension lower;
+    Dimension upper;
+    ASSERT_TRUE(Capabilities().GetDimensionRange(shiftAlong, lower, upper));
+    EXPECT_EQ(lower, Dimension(1.0, Dimension::kMillimetres));
+    EXPECT_EQ(upper, Dimension(5.0, Dimension::kMillimetres));
+
+    EXPECT_TRUE(OwnOptions(kFrontMediaColor).empty());
+    Capabilities().CopyOptionCapabilities(kMediaColor, kFrontMediaColor);
+    EXPECT_THAT(OwnOptions(kFrontMediaColor), ElementsAre(VAL_MEDIA_COLOR_BLUE));
+}
+
 TEST_F(Clones, AStatusFeatureIsNeitherCloneNorMasterNorSourceOfACopy) {
     const SettingIdentifier status = FEAT_CAPABILITIES_CHANGE_COUNTER;
     SettingIdentifier master;
