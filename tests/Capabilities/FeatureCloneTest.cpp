@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -137,6 +138,41 @@ TEST_F(Clones, ACollectionIsCopiedOnlyOnRequest) {
     Capabilities().CopyListOfAttributesCapabilities(frontMedia, backMedia);
     EXPECT_TRUE(Capabilities().IsSupported(kBackMediaColor));
     EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
+}
+
+TEST_F(Clones, WhatACloneTakesFollowsTheSyntaxOfItsMaster) {
+    const SettingIdentifier account = FEAT_ACCT_ACCOUNT_ID;
+    const SettingIdentifier billing = FEAT_ACCT_BILLING_ID;
+    const SettingIdentifier shiftAcross = FEAT_FORM_X_IMAGE_SHIFT;
+    const SettingIdentifier shiftAlong = FEAT_FORM_Y_IMAGE_SHIFT;
+    const auto lengths = [&](const SettingIdentifier& setting) {
+        Dimension lower;
+        Dimension upper;
+        Capabilities().GetDimensionRange(setting, lower, upper);
+        return std::pair(lower, upper);
+    };
+    const auto millimetres = [](double lower, double upper) {
+        return std::pair(Dimension(lower, Dimension::kMillimetres), Dimension(upper, Dimension::kMillimetres));
+    };
+    Support(kJob, {FEAT_ACCT_ACCOUNT_ID, FEAT_ACCT_BILLING_ID, FEAT_FORM_X_IMAGE_SHIFT, FEAT_FORM_Y_IMAGE_SHIFT});
+
+    // A text takes its length, its characters and whether it is supported at all.
+    Capabilities().AddIntegerRangeCapability(account, 1, 12);
+    Capabilities().AddSupportedCharactersCapability(account, L"0123");
+    Capabilities().AddIsSupportedCapability(account, true);
+    Capabilities().BeginFeatureClone(billing, account);
+    EXPECT_EQ(Range(billing), "1-12");
+    EXPECT_EQ(Capabilities().GetSupportedCharacters(billing), L"0123");
+    EXPECT_TRUE(Capabilities().GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(billing));
+
+    // A length takes its range, and follows it.
+    Capabilities().AddDimensionRangeCapability(shiftAcross, Dimension(1.0, Dimension::kMillimetres),
+                                               Dimension(5.0, Dimension::kMillimetres));
+    Capabilities().BeginFeatureClone(shiftAlong, shiftAcross);
+    EXPECT_EQ(lengths(shiftAlong), millimetres(1.0, 5.0));
+    Capabilities().AddDimensionRangeCapability(shiftAcross, Dimension(2.0, Dimension::kMillimetres),
+                                               Dimension(6.0, Dimension::kMillimetres));
+    EXPECT_EQ(lengths(shiftAlong), millimetres(2.0, 6.0));
 }
 
 TEST_F(Clones, EachOneTimeCopyTakesItsOwnKindOfCapabilityAndNoOther) {
