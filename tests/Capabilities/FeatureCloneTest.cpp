@@ -122,6 +122,15 @@ TEST_F(Clones, APatternMasterIsTheFirstSupportedContextThatMatches) {
     Capabilities().AddOptionsCapability(kFrontMediaColor, {VAL_MEDIA_COLOR_YELLOW}, false);
     Capabilities().BeginFeatureClone(kBackMediaColor, SettingIdentifier(FEAT_FRONT_COVER, FEAT_ANY, FEAT_MEDIA_COLOR));
     EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
+
+    // Changes name concrete settings, never the pattern: the clone was synchronised when it began, and only then.
+    Capabilities().AddOptionsCapability(kFrontMediaColor, {VAL_MEDIA_COLOR_BLUE}, false);
+    EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
+
+    // A pattern that no supported context matches gives nothing to copy.
+    Capabilities().BeginFeatureClone(kBackMediaColor,
+                                     SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_ANY, FEAT_MEDIA_COLOR));
+    EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
 }
 
 TEST_F(Clones, ACollectionIsCopiedOnlyOnRequest) {
