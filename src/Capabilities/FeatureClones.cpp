@@ -90,6 +90,22 @@ bool IsCollection(const SettingIdentifier& setting) {
     return (leaf.HasItem() ? feature.GetSyntax() : feature.GetUniqueSyntax()) == AVTE_LISTOFATTRIBUTES;
 }
 
+/// The settings of the pattern's feature, in each context that supports it, that the pattern matches.
+std::vector<SettingIdentifier> SupportedContextsMatching(DataModelServicesBase& services,
+                                                         const SettingIdentifier& pattern) {
+    const tagFeatureEnum leaf = pattern.GetLeafFeatureEnum();
+    std::vector<SettingIdentifier> contexts;
+    services.GetAllSupportedContextsForFeature(leaf, contexts);
+    std::vector<SettingIdentifier> matches;
+    for (const SettingIdentifier& context : contexts) {
+        SettingIdentifier candidate(context, leaf);
+        if (candidate.IsEqualWithWildcards(pattern)) {
+            matches.push_back(std::move(candidate));
+        }
+    }
+    return matches;
+}
+
 }  // namespace
 
 void CapabilitiesManager::BeginFeatureClone(const SettingIdentifier& clone, const SettingIdentifier& master, bool) {
@@ -178,30 +194,16 @@ void CapabilitiesManager::ProcessNotification(const INotification& notification,
 
 void CapabilitiesManager::SynchronizeCloneWithMaster(const SettingIdentifier& clone, const SettingIdentifier& master) {
     // A pattern stands for the first of the feature's supported contexts that it matches, or for all of them.
-    const auto contextsMatching = [&](const SettingIdentifier& pattern) {
-        const tagFeatureEnum leaf = pattern.GetLeafFeatureEnum();
-        std::vector<SettingIdentifier> contexts;
-        m_services.GetAllSupportedContextsForFeature(leaf, contexts);
-        std::vector<SettingIdentifier> matches;
-        for (const SettingIdentifier& context : contexts) {
-            SettingIdentifier candidate(context, leaf);
-            if (candidate.IsEqualWithWildcards(pattern)) {
-                matches.push_back(std::move(candidate));
-            }
-        }
-        return matches;
-    };
-
     SettingIdentifier effectiveMaster = master;
     if (master.ContainsWildcards()) {
-        std::vector<SettingIdentifier> matches = contextsMatching(master);
+        std::vector<SettingIdentifier> matches = SupportedContextsMatching(m_services, master);
         if (matches.empty()) {
             return;
         }
         effectiveMaster = std::move(matches.front());
     }
     const std::vector<SettingIdentifier> clones =
-        clone.ContainsWildcards() ? contextsMatching(clone) : std::vector{clone};
+        clone.ContainsWildcards() ? SupportedContextsMatching(m_services, clone) : std::vector{clone};
 
     Settings& capabilities = GetCapabilitiesSettingsRef();
     const AttributeValueEnum syntax = FeatureId(master.GetLeafFeatureEnum()).GetSyntax();

@@ -117,14 +117,16 @@ std::unique_ptr<GenericXmlTranslator> DataModelFeatureServices::GetDefaultSavedS
                                    AttributeTranslatorForXml::E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC);
 }
 
-std::vector<SettingIdentifier> DataModelFeatureServices::GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport() {
+std::vector<SettingIdentifier> DataModelFeatureServices::GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport()
+    const {
+    auto& self = const_cast<DataModelFeatureServices&>(*this);
     const SettingIdentifier mode(FEAT_APPLICATION_UI_MODE);
     // The handle checks that the mode is an option; its value is read as stored, without defaults.
-    const OptionFeatureRef handle = GetOptionFeature(mode);
+    const OptionFeatureRef handle = self.GetOptionFeature(mode);
     static_cast<void>(handle);
     ValueId value;
     const bool isFax =
-        GetFeatureRefComponents().GetSettings().GetOptionValue(mode, value) == Settings::SSET_SPECIFIED &&
+        self.GetFeatureRefComponents().GetSettings().GetOptionValue(mode, value) == Settings::SSET_SPECIFIED &&
         value == ValueId(VAL_APPLICATION_MODE_FAX);
     std::vector<SettingIdentifier> features = PublicDocSettingsAttributeFilter::GetParticipatingFeatures();
     std::vector<SettingIdentifier> annotations = PublicDocSettingsAttributeFilter::GetAnnotationParticipatingFeatures(

@@ -100,6 +100,26 @@ TEST_F(CapabilitiesManagerTest, ASettingIsSupportedWhenEveryCollectionOnItsPathL
     }
 }
 
+TEST_F(CapabilitiesManagerTest, AskedByParentAndFeatureAContextFeatureStandsForWhatItIsTheContextOf) {
+    const struct {
+        SettingIdentifier parent;
+        tagFeatureEnum feature;
+        bool isSupported;
+    } cases[] = {
+        {kJob, FEAT_FRONT_COVER_CONTEXT, true},
+        {kJob, FEAT_BACK_COVER_CONTEXT, false},
+        {FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL, true},
+        {{FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL}, FEAT_MEDIA_COLOR, true},
+        {{FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL}, FEAT_MEDIA_TYPE, false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Capabilities().IsSupported(test.parent, test.feature, true, true), test.isSupported)
+            << testing::PrintToString(test.parent) << " " << test.feature;
+        EXPECT_EQ(Capabilities().IsSupported(test.parent, test.feature, false, false), test.isSupported)
+            << testing::PrintToString(test.parent) << " " << test.feature;
+    }
+}
+
 TEST_F(CapabilitiesManagerTest, AnswersAreKeptUntilTheListsMayHaveChanged) {
     ASSERT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
     SilentlyEmpty(SettingIdentifier(kJob, CAPTYPE_SUPPORTED_FEATURES));

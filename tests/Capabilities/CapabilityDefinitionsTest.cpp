@@ -103,6 +103,29 @@ TEST_F(Definitions, ARemovalErasesOneEntryForEachThatItNames) {
     }
 }
 
+// A resolution is the same only in all three of its numbers.
+TEST_F(Definitions, ARemovedResolutionMustAgreeInItsUnitsToo) {
+    const SettingIdentifier resolution(FEAT_PRINTER_RESOLUTION);
+    const Resolution dotsPerInch(600, 600, 3);
+    const Resolution dotsPerCentimetre(600, 600, 4);
+    Support(kJob, {FEAT_PRINTER_RESOLUTION});
+    Capabilities().AddResolutionsCapability(resolution, {Resolution(300, 300, 3), dotsPerInch}, /*merge=*/false);
+    const auto resolutions = [&] {
+        std::vector<Resolution> listed;
+        Capabilities().GetResolutions(resolution, listed);
+        return listed;
+    };
+    Host().TakeFlushes();
+
+    Capabilities().RemoveResolutionsCapability(resolution, {dotsPerCentimetre});
+    EXPECT_THAT(resolutions(), ElementsAre(Resolution(300, 300, 3), dotsPerInch));
+    EXPECT_EQ(Host().TakeFlushes(), 0);
+
+    Capabilities().RemoveResolutionsCapability(resolution, {dotsPerInch});
+    EXPECT_THAT(resolutions(), ElementsAre(Resolution(300, 300, 3)));
+    EXPECT_EQ(Host().TakeFlushes(), 1);
+}
+
 TEST_F(Definitions, ARemovalFromAnInheritedListNarrowsOnlyACopy) {
     SupportCoversWithMediaColors({VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_WHITE});
     Capabilities().RemoveOptionsCapability(kFrontMediaColor, {VAL_MEDIA_COLOR_BLUE});

@@ -221,6 +221,25 @@ TEST_F(DefaultSettingsTest, AFallbackAtTheSettingItselfIsTakenBeforeAMoreGeneral
               "~white from DEFAULT_SETTINGS_PRINTER at FEAT_FRONT_COVER/FEAT_MEDIA_COL/FEAT_MEDIA_COLOR");
 }
 
+// A fallback held at the setting itself gives way, in the first rewritten form of its context, only to a value that
+// is specified or comes from defaults nearer the active ones.
+TEST_F(DefaultSettingsTest, AHeldFallbackGivesWayOnlyToABetterValueOfTheSameContext) {
+    const SettingIdentifier rewritten(FEAT_FRONT_COVER, FEAT_MEDIA_CONTEXT, FEAT_MEDIA_COLOR);
+    Of(DEFAULT_SETTINGS_PRINTER).SetOptionValue(kCoverMediaColor, VAL_MEDIA_COLOR_WHITE);
+    Of(DEFAULT_SETTINGS_SUPPLEMENTAL).SetOptionValue(rewritten, VAL_MEDIA_COLOR_YELLOW);
+    EXPECT_EQ(Default(kCoverMediaColor),
+              "~yellow from DEFAULT_SETTINGS_SUPPLEMENTAL at FEAT_FRONT_COVER/FEAT_MEDIA_CONTEXT/FEAT_MEDIA_COLOR");
+
+    Of(DEFAULT_SETTINGS_SUPPLEMENTAL).SetOptionValue(kCoverMediaColor, VAL_MEDIA_COLOR_WHITE);
+    EXPECT_EQ(Default(kCoverMediaColor),
+              "~white from DEFAULT_SETTINGS_SUPPLEMENTAL at FEAT_FRONT_COVER/FEAT_MEDIA_COL/FEAT_MEDIA_COLOR")
+        << "from the same defaults, the setting itself stays first";
+
+    Of(DEFAULT_SETTINGS_STANDARD).SetOptionValue(rewritten, VAL_MEDIA_COLOR_BLUE);
+    EXPECT_EQ(Default(kCoverMediaColor),
+              "blue from DEFAULT_SETTINGS_STANDARD at FEAT_FRONT_COVER/FEAT_MEDIA_CONTEXT/FEAT_MEDIA_COLOR");
+}
+
 TEST_F(DefaultSettingsTest, WithoutADefaultTheOutArgumentsAreLeftAlone) {
     EXPECT_EQ(Default(kCoverMediaColor), "none");
     EXPECT_EQ(Own().GetFeatureDefaultAttributeValue(FEAT_COPIES), nullptr);

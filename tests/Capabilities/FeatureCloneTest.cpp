@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -121,6 +122,15 @@ TEST_F(Clones, APatternMasterIsTheFirstSupportedContextThatMatches) {
     Capabilities().AddOptionsCapability(kFrontMediaColor, {VAL_MEDIA_COLOR_YELLOW}, false);
     Capabilities().BeginFeatureClone(kBackMediaColor, SettingIdentifier(FEAT_FRONT_COVER, FEAT_ANY, FEAT_MEDIA_COLOR));
     EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
+
+    // Changes name concrete settings, never the pattern: the clone was synchronised when it began, and only then.
+    Capabilities().AddOptionsCapability(kFrontMediaColor, {VAL_MEDIA_COLOR_BLUE}, false);
+    EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
+
+    // A pattern that no supported context matches gives nothing to copy.
+    Capabilities().BeginFeatureClone(kBackMediaColor,
+                                     SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_ANY, FEAT_MEDIA_COLOR));
+    EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
 }
 
 TEST_F(Clones, ACollectionIsCopiedOnlyOnRequest) {
@@ -137,6 +147,75 @@ TEST_F(Clones, ACollectionIsCopiedOnlyOnRequest) {
     Capabilities().CopyListOfAttributesCapabilities(frontMedia, backMedia);
     EXPECT_TRUE(Capabilities().IsSupported(kBackMediaColor));
     EXPECT_THAT(OwnOptions(kBackMediaColor), ElementsAre(VAL_MEDIA_COLOR_YELLOW));
+}
+
+TEST_F(Clones, WhatACloneTakesFollowsTheSyntaxOfItsMaster) {
+    const SettingIdentifier account = FEAT_ACCT_ACCOUNT_ID;
+    const SettingIdentifier billing = FEAT_ACCT_BILLING_ID;
+    const SettingIdentifier shiftAcross = FEAT_FORM_X_IMAGE_SHIFT;
+    const SettingIdentifier shiftAlong = FEAT_FORM_Y_IMAGE_SHIFT;
+    const auto lengths = [&](const SettingIdentifier& setting) {
+        Dimension lower;
+        Dimension upper;
+        Capabilities().GetDimensionRange(setting, lower, upper);
+        return std::pair(lower, upper);
+    };
+    const auto millimetres = [](double lower, double upper) {
+        return std::pair(Dimension(lower, Dimension::kMillimetres), Dimension(upper, Dimension::kMillimetres));
+    };
+    Support(kJob, {FEAT_ACCT_ACCOUNT_ID, FEAT_ACCT_BILLING_ID, FEAT_FORM_X_IMAGE_SHIFT, FEAT_FORM_Y_IMAGE_SHIFT});
+
+    // A text takes its length, its characters and whether it is supported at all.
+    Capabilities().AddIntegerRangeCapability(account, 1, 12);
+    Capabilities().AddSupportedCharactersCapability(account, L"0123");
+    Capabilities().AddIsSupportedCapability(account, true);
+    Capabilities().BeginFeatureClone(billing, account);
+    EXPECT_EQ(Range(billing), "1-12");
+    EXPECT_EQ(Capabilities().GetSupportedCharacters(billing), L"0123");
+    EXPECT_TRUE(Capabilities().GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(billing));
+
+    // A length takes its range, and follows it.
+    Capabilities().AddDimensionRangeCapability(shiftAcross, Dimension(1.0, Dimension::kMillimetres),
+                                               Dimension(5.0, Dimension::kMillimetres));
+    Capabilities().BeginFeatureClone(shiftAlong, shiftAcross);
+    EXPECT_EQ(lengths(shiftAlong), millimetres(1.0, 5.0));
+    Capabilities().AddDimensionRangeCapability(shiftAcross, Dimension(2.0, Dimension::kMillimetres),
+                                               Dimension(6.0, Dimension::kMillimetres));
+    EXPECT_EQ(lengths(shiftAlong), millimetres(2.0, 6.0));
+}
+
+TEST_F(Clones, EachOneTimeCopyTakesItsOwnKindOfCapabilityAndNoOther) {
+    const SettingIdentifier account = FEAT_ACCT_ACCOUNT_ID;
+    const SettingIdentifier billing = FEAT_ACCT_BILLING_ID;
+    const SettingIdentifier shiftAcross = FEAT_FORM_X_IMAGE_SHIFT;
+    const SettingIdentifier shiftAlong = FEAT_FORM_Y_IMAGE_SHIFT;
+    Support(kJob, {FEAT_ACCT_ACCOUNT_ID, FEAT_ACCT_BILLING_ID, FEAT_FORM_X_IMAGE_SHIFT, FEAT_FORM_Y_IMAGE_SHIFT});
+    SupportCoverMedia();
+    Capabilities().AddSupportedCharactersCapability(account, L"abc");
+    Capabilities().AddIsSupportedCapability(account, true);
+    Capabilities().AddDimensionRangeCapability(shiftAcross, Dimension(1.0, Dimension::kMillimetres),
+                                               Dimension(5.0, Dimension::kMillimetres));
+    Capabilities().AddOptionsCapability(kMediaColor, {VAL_MEDIA_COLOR_BLUE}, /*merge=*/false);
+    bool found = true;
+
+    Capabilities().CopySupportedCharactersCapabilities(account, billing);
+    EXPECT_EQ(Capabilities().GetSupportedCharacters(billing), L"abc");
+    Capabilities().GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(billing, &found);
+    EXPECT_FALSE(found) << "the characters come alone";
+    Capabilities().CopyIsSupportedCapabilities(account, billing);
+    EXPECT_TRUE(Capabilities().GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(billing, &found));
+    EXPECT_TRUE(found);
+
+    Capabilities().CopyRangeOfDimensionCapabilities(shiftAcross, shiftAlong);
+    Dimension lower;
+    Dimension upper;
+    ASSERT_TRUE(Capabilities().GetDimensionRange(shiftAlong, lower, upper));
+    EXPECT_EQ(lower, Dimension(1.0, Dimension::kMillimetres));
+    EXPECT_EQ(upper, Dimension(5.0, Dimension::kMillimetres));
+
+    EXPECT_TRUE(OwnOptions(kFrontMediaColor).empty());
+    Capabilities().CopyOptionCapabilities(kMediaColor, kFrontMediaColor);
+    EXPECT_THAT(OwnOptions(kFrontMediaColor), ElementsAre(VAL_MEDIA_COLOR_BLUE));
 }
 
 TEST_F(Clones, AStatusFeatureIsNeitherCloneNorMasterNorSourceOfACopy) {

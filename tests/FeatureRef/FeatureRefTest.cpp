@@ -390,6 +390,10 @@ TEST_F(FeatureRefs, AnIntegerTakesALengthInWholeMicrometres) {
     Dimension length;
     EXPECT_TRUE(weight.GetDimensionValue(length));
     EXPECT_EQ(length, Dimension(500.0, Dimension::kMicrometres));
+
+    Standard().SetIntegerValue(FEAT_CONTRAST, 1250);
+    EXPECT_TRUE(weight.GetDefaultDimensionValue(length));
+    EXPECT_EQ(length, Dimension(1250.0, Dimension::kMicrometres));
 }
 
 TEST_F(FeatureRefs, AnOptionStoredUnspecifiedReadsAsItIsOrAsNoneByTheShortForm) {
@@ -453,6 +457,48 @@ TEST_F(FeatureRefs, AParentInAListOfCollectionsCountsAsSpecifiedInTheFactoryDefa
     EXPECT_EQ(Defaults().GetActiveDefaults(), DEFAULT_SETTINGS_OVERRIDDEN);
 }
 
+/// A handle of any kind that lets the tests ask the recursive form of the parent question, which only handles ask.
+class ParentQuestion final : public FeatureRef {
+public:
+    ParentQuestion(const FeatureRefComponents& components, const SettingIdentifier& path, FeatureRefEnum kind)
+        : FeatureRef(components, path, kind), m_kind(kind) {}
+
+    FeatureRefEnum GetFeatureRefType() const override { return m_kind; }
+    std::unique_ptr<CapabilitiesNode> GetCapabilities() const override { return nullptr; }
+    std::unique_ptr<AttributeValue> GetDefaultAttributeValue(UnsupportedFeatureAssertEnum) const override {
+        return nullptr;
+    }
+    std::unique_ptr<FeatureRef> Clone() const override { return std::make_unique<ParentQuestion>(*this); }
+
+    using FeatureRef::PrivateAlternateAlgorithm_IsParentEffectivelySpecifiedInDefaults;
+
+private:
+    FeatureRefEnum m_kind;
+};
+
+// The recursive form follows the defaults up the path. A default that only a context feature holds counts for the
+// items of a list of collections, and for nothing else.
+TEST_F(FeatureRefs, TheRecursiveParentQuestionFollowsTheDefaultsUpThePath) {
+    const auto isParentSpecified = [&](const SettingIdentifier& path) {
+        return ParentQuestion(Components(), path, FEATURE_REF_OPTION_FEATURE)
+            .PrivateAlternateAlgorithm_IsParentEffectivelySpecifiedInDefaults();
+    };
+    const SettingIdentifier frontMediaType(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
+    EXPECT_TRUE(ParentQuestion(Components(), {}, FEATURE_REF_LIST_OF_FEATURES)
+                    .PrivateAlternateAlgorithm_IsParentEffectivelySpecifiedInDefaults());
+    EXPECT_TRUE(isParentSpecified(FEAT_MEDIA_TYPE));
+    EXPECT_TRUE(isParentSpecified({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_TYPE}))
+        << "the exceptions' defaults are held by their context feature";
+    EXPECT_FALSE(isParentSpecified({FEAT_FRONT_COVER, FEAT_MEDIA_TYPE}));
+
+    Standard().SetOptionValue({FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_TYPE}, VAL_MEDIA_TYPE_TRANSPARENCY);
+    EXPECT_FALSE(isParentSpecified({FEAT_FRONT_COVER, FEAT_MEDIA_TYPE})) << "a cover is no list of collections";
+
+    Standard().SetOptionValue(frontMediaType, VAL_MEDIA_TYPE_TRANSPARENCY);
+    EXPECT_TRUE(isParentSpecified(frontMediaType)) << "the cover and its medium have defaults of their own";
+    EXPECT_TRUE(isParentSpecified({FEAT_FRONT_COVER, FEAT_MEDIA_TYPE}));
+}
+
 TEST_F(FeatureRefs, ACopyTakesTheValueAtTheOtherPathOfThisInstanceWhenTheyDiffer) {
     Standard().SetIntegerValue(FEAT_CONTRAST, 9);
     IntegerFeatureRef contrast = Host().GetIntegerFeature(FEAT_CONTRAST);
@@ -471,6 +517,32 @@ TEST_F(FeatureRefs, ACopyTakesTheValueAtTheOtherPathOfThisInstanceWhenTheyDiffer
     contrast.SetValue(6);
     lightness.CopyFrom(standardContrast);
     EXPECT_EQ(ReadInteger(FEAT_LIGHTNESS), 6);
+}
+
+TEST_F(FeatureRefs, AFilteredCopyOfACollectionIsOneTransactionThatLeavesTheExcludedMembersAlone) {
+    const SettingIdentifier frontCopies(FEAT_FRONT_COVER, FEAT_COPIES);
+    const SettingIdentifier backCopies(FEAT_BACK_COVER, FEAT_COPIES);
+    const SettingIdentifier frontName(FEAT_FRONT_COVER, FEAT_JOB_NAME);
+    const SettingIdentifier backName(FEAT_BACK_COVER, FEAT_JOB_NAME);
+    const auto read = [&](const SettingIdentifier& path) {
+        CXString text;
+        Current().GetStringValue(path, text);
+        return text;
+    };
+    Host().GetIntegerFeature(frontCopies).SetValue(3);
+    Host().GetStringFeature(frontName).SetValue(L"front");
+    Host().GetStringFeature(backName).SetValue(L"back");
+    ListOfFeaturesRef back = Host().GetListOfFeatures(FEAT_BACK_COVER);
+
+    back.CopyFromWithFilteredListOfAttributes(Host().GetListOfFeatures(FEAT_FRONT_COVER),
+                                              {MakeShared<FeatureId>(FEAT_JOB_NAME)});
+    EXPECT_EQ(ReadInteger(backCopies), 3);
+    EXPECT_EQ(read(backName), L"back");
+
+    Host().UndoLastTransaction();
+    EXPECT_FALSE(Host().GetIntegerFeature(backCopies).IsSpecified());
+    EXPECT_EQ(read(backName), L"back");
+    EXPECT_EQ(ReadInteger(frontCopies), 3);
 }
 
 TEST_F(FeatureRefs, HandlesOrderByCapabilityTypeAndPathWhateverTheirInstance) {

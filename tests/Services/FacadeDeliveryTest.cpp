@@ -103,6 +103,13 @@ TEST_F(FacadeDelivery, AnEventReachesItsOwnObserversAndThoseOfEveryEventAtOnce) 
     Host().ProcessEvent(EventNotification(EVENT_SETTINGS_LIST_ITEMS_DELETED));
     EXPECT_THAT(any.Heard(), ElementsAre("EVENT_SETTINGS_UNDO_STATE_CHANGED", "EVENT_SETTINGS_LIST_ITEMS_DELETED"));
     EXPECT_THAT(undo.Heard(), ElementsAre("EVENT_SETTINGS_UNDO_STATE_CHANGED"));
+
+    any.TakeHeard();
+    undo.TakeHeard();
+    Host().UnregisterObserver(any, EVENT_ANY, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    Host().ProcessEvent(EventNotification(EVENT_SETTINGS_UNDO_STATE_CHANGED));
+    EXPECT_THAT(any.Heard(), IsEmpty()) << "an observer that left hears no more";
+    EXPECT_THAT(undo.Heard(), ElementsAre("EVENT_SETTINGS_UNDO_STATE_CHANGED"));
 }
 
 // The host's current settings carry no export services, so no export handler prepares them.

@@ -157,6 +157,17 @@ TEST_F(PrintJotifDataSourceTest, TheDefaultIsTrueUntilTheTriggersAreKnownAndThen
     EXPECT_THAT(TakeRules(), ElementsAre(kFeatureRule, kInsertsRule, kTurnOffRule));
 }
 
+TEST_F(PrintJotifDataSourceTest, TriggersListedBeforeThePrinterTakesTicketsBecomeRulesWhenItDoes) {
+    TakesTickets(false);
+    ListTriggers({FEAT_COPIES});
+    EXPECT_THAT(TakeRules(), IsEmpty());
+    EXPECT_EQ(Default(), "unspecified");
+
+    TakesTickets(true);
+    EXPECT_THAT(TakeRules(), ElementsAre(kFeatureRule, kTurnOffRule));
+    EXPECT_EQ(Default(), "false");
+}
+
 TEST_F(PrintJotifDataSourceTest, ALongerListAddsOnlyTheRulesOfItsNewFeaturesAndNoRuleWithoutATrigger) {
     TakesTickets(true);
     ListTriggers({FEAT_COPIES});

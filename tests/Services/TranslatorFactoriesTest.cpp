@@ -140,13 +140,15 @@ TEST_F(TranslatorFactories, ThePublicDocumentSettingsEndWithTheAnnotationsOfTheU
         return features;
     };
     ASSERT_NE(expected(FEAT_ANNOTATION_COL), expected(FEAT_ANNOTATION_FAX_COL));
-    EXPECT_EQ(Host().GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport(), expected(FEAT_ANNOTATION_COL));
+    // A caller that only reads may hold the facade as const.
+    const DataModelFeatureServices& facade = Host();
+    EXPECT_EQ(facade.GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport(), expected(FEAT_ANNOTATION_COL));
 
     Current().SetOptionValue(FEAT_APPLICATION_UI_MODE, ValueId(VAL_APPLICATION_MODE_FAX));
-    EXPECT_EQ(Host().GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport(), expected(FEAT_ANNOTATION_FAX_COL));
+    EXPECT_EQ(facade.GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport(), expected(FEAT_ANNOTATION_FAX_COL));
 
     Current().SetOptionValue(FEAT_APPLICATION_UI_MODE, ValueId(VAL_APPLICATION_MODE_FAX), false);
-    EXPECT_EQ(Host().GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport(), expected(FEAT_ANNOTATION_COL));
+    EXPECT_EQ(facade.GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport(), expected(FEAT_ANNOTATION_COL));
 }
 
 }  // namespace

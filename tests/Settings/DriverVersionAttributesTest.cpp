@@ -1,5 +1,6 @@
 #include "orvane/Settings/DriverVersionAttributes.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,49 @@ TEST_F(Provenance, RestrictionsAreShownWithTheirContext) {
                   "\t\tUser Name|Domain:\t\tada @ <Unspecified>\r\n"
                   "\t\tApplications (1 apps):\tunknown-application\r\n"
                   "\t\tApplications-All-But:\tNone\r\n");
+}
+
+TEST_F(Provenance, ARequestShowsItsOperationAttributesAndWhatItAskedFor) {
+    const auto request = [&](tagFeatureEnum list, std::initializer_list<const wchar_t*> names) {
+        std::uint32_t item = 0;
+        for (const wchar_t* name : names) {
+            m_settings.SetStringValue({list, item++}, name);
+        }
+    };
+    request(FEAT_REQUESTED_ATTRIBUTES_OPATTR, {L"copies", L"sides", L"copies-supported"});
+    request(FEAT_UNSUPPORTED_REQUESTED_ATTRIBUTES_OPATTR, {L"sides"});
+    m_settings.SetIntegerValue(FEAT_JOB_LIMIT_OPATTR, 20);
+    m_settings.SetBooleanValue(FEAT_MY_JOBS_OPATTR, true);
+    const Record record(m_settings, Record::E_DRIVER_DATA_QSDF);
+    const std::string copies = FeatureId(FEAT_COPIES).GetDumpDisplayString(true).ToUtf8();
+    const std::string copiesRange = CapabilityId(FEAT_COPIES, CAPTYPE_INT_RANGE).GetDumpDisplayString(true).ToUtf8();
+
+    EXPECT_THAT(Display(record), HasSubstr("\tJob Limit:\t\t20\t\tMy Jobs:\t\tTrue\tWhich Jobs: <Unspecified>\r\n"));
+    EXPECT_THAT(Display(record), HasSubstr("\tRequested Attributes (2 items)):\t\r\n\t\t" + copies +
+                                           " [copies]\r\n\t\t" + copiesRange + " [copies-supported]\r\n\r\n"));
+    EXPECT_THAT(Display(record), HasSubstr("\tUnsupported Attributes (1 items)):\t\r\n\t\tsides\r\n\r\n"));
+}
+
+TEST(ProvenanceKinds, EachKindOfDataHasItsNameAndAnyOtherNumberNone) {
+    const struct {
+        std::int32_t number;
+        const wchar_t* name;
+    } cases[] = {
+        {0, L"UNKNOWN!"},
+        {1, L"E_DRIVER_DATA_UNKNOWN_SOURCE"},
+        {2, L"E_DRIVER_DATA_SETTINGS"},
+        {3, L"E_DRIVER_DATA_JOTIF"},
+        {4, L"E_DRIVER_DATA_CBR"},
+        {5, L"E_DRIVER_DATA_QSDF"},
+        {6, L"E_DRIVER_DATA_ATTRIBUTE_BYTES"},
+        {7, L"E_DRIVER_DATA_ORVANE_PUBLIC_DOC_SETTINGS_API"},
+        {8, L"E_DRIVER_DATA_ANNOTATION_DEFINITION"},
+        {9, L"E_DRIVER_DATA_PRESET"},
+        {10, L"UNKNOWN!"},
+    };
+    for (const auto& [number, name] : cases) {
+        EXPECT_EQ(Record::GetDebugDisplayString(static_cast<Record::KindOfDriverDataEnum>(number)), name) << number;
+    }
 }
 
 TEST_F(Provenance, TheKindAskedForChoosesTheDisplay) {

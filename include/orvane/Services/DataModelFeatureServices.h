@@ -190,7 +190,7 @@ public:
 
     /// The public document settings: those of the filter, then the annotation features of the fax or the ordinary
     /// annotation collection, by the user interface's mode.
-    std::vector<SettingIdentifier> GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport();
+    std::vector<SettingIdentifier> GetJobOrvanePublicDocSettingsParticipatingFeaturesForExport() const;
 
     // Defaults, validation and copies.
 
