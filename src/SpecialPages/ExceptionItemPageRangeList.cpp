@@ -51,25 +51,25 @@ void ExceptionItemPageRangeList::AddPageRange(const PageRange& added) {
 }
 
 bool ExceptionItemPageRangeList::RemovePageRange(const PageRange& removed) {
-    InvalidateCursor();  // Even when nothing is removed.
     const auto first = FirstReaching(std::uint64_t{removed.GetFrom()} + 1);
     auto last = first;
     while (last != m_ranges.end() && last->GetFrom() <= removed.GetTo()) {
         ++last;
     }
-    if (first == last) {
-        return false;
+    const bool removedAPage = first != last;
+    if (removedAPage) {
+        // Neither piece can be empty: the range reaches beyond the removed pages on that side.
+        std::vector<PageRange> kept;
+        if (first->GetFrom() < removed.GetFrom()) {
+            kept.emplace_back(first->GetFrom(), removed.GetFrom() - 1);
+        }
+        if (removed.GetTo() < std::prev(last)->GetTo()) {
+            kept.emplace_back(removed.GetTo() + 1, std::prev(last)->GetTo());
+        }
+        m_ranges.insert(m_ranges.erase(first, last), kept.begin(), kept.end());
     }
-    // Neither piece can be empty: the range reaches beyond the removed pages on that side.
-    std::vector<PageRange> kept;
-    if (first->GetFrom() < removed.GetFrom()) {
-        kept.emplace_back(first->GetFrom(), removed.GetFrom() - 1);
-    }
-    if (removed.GetTo() < std::prev(last)->GetTo()) {
-        kept.emplace_back(removed.GetTo() + 1, std::prev(last)->GetTo());
-    }
-    m_ranges.insert(m_ranges.erase(first, last), kept.begin(), kept.end());
-    return true;
+    InvalidateCursor();  // Even when nothing was removed.
+    return removedAPage;
 }
 
 bool ExceptionItemPageRangeList::RemovePages(const std::vector<PageRange>& ranges) {

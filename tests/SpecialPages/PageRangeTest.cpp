@@ -114,19 +114,24 @@ TEST(PageRanges, AddsAndRemovesAgreeWithASetOfPages) {
             const std::uint32_t from = below(kModelPages);
             const PageRange range(from, from + below(kLongestEdit));
             const bool add = below(2) == 0;
+            bool covered = true;
             bool removedAPage = false;
             for (std::uint32_t page = range.GetFrom(); page <= range.GetTo(); ++page) {
+                covered = model.contains(page) && covered;
                 if (add) {
                     model.insert(page);
                 } else {
                     removedAPage = model.erase(page) != 0 || removedAPage;
                 }
             }
+            list.ResetIterator();
             if (add) {
                 list.AddPageRange(range);
             } else {
                 EXPECT_EQ(list.RemovePageRange(range), removedAPage) << "seed " << seed << ", edit " << edit;
             }
+            // Only adding pages that are there already leaves the cursor where it was.
+            EXPECT_EQ(list.HasMorePageRanges(), add && covered) << "seed " << seed << ", edit " << edit;
             ASSERT_EQ(Text(list), Text(model)) << "seed " << seed << ", edit " << edit;
         }
     }
