@@ -8,8 +8,8 @@
 namespace orvane::bench {
 
 /// What a job holds beyond its plain settings: covers, pages on other paper and inserted sheets. Exceptions take every
-/// other page from the first and alternate between blue and yellow paper, so no two of them merge; each insert follows
-/// an odd page and is blue.
+/// other page from the first and alternate between blue and yellow paper: each page stays a range of its own, and the
+/// pages of one paper share one exception. Each insert is blue and follows an odd page.
 struct SpecialPagesOfAJob {
     bool covers = true;
     std::int32_t exceptions = 0;
