@@ -61,14 +61,8 @@ void CapabilitiesManager::NotifyListOfFeaturesChanges(const SettingIdentifier& p
                                                       bool skipSupportedFeatureListener) {
     const CapabilityTypeEnum type = path.GetCapabilityType();
     const FeatureChangeEnum change = ChangeOfNamedSettings(type);
-    if (added.IsEmpty() && removed.IsEmpty()) {
-        return;
-    }
-    if (path.GetLeafFeatureEnum() == FEAT_PRINT_JOTIF) {
-        InvalidateAllCaches();  // What a printed job ticket holds has changed, and nothing else.
-        return;
-    }
-    if (change == FEAT_CHANGE_ANY) {
+    if ((added.IsEmpty() && removed.IsEmpty()) || path.GetLeafFeatureEnum() == FEAT_PRINT_JOTIF ||
+        change == FEAT_CHANGE_ANY) {
         return;
     }
     for (const FeatureChangeEnum kind : {FEAT_CHANGE_VALUE_CHANGED, FEAT_CHANGE_SUPPORTED_CHANGED,
