@@ -31,24 +31,26 @@ bool LookUpInEachDictionary() {
            copiesRange == CapabilityId(FEAT_COPIES, CAPTYPE_INT_RANGE);
 }
 
-/// Each iteration is one new thread, timed from its start to the end of its look-ups; starting and ending the thread
-/// is not counted.
+/// Each iteration is one new thread that looks up in the three dictionaries and ends; its start and end, the
+/// per-thread storage's teardown among them, are counted too. The counter `lookups_us` is the time of the look-ups
+/// alone, measured inside each thread, on average.
 void FirstUseOnThread(benchmark::State& state) {
     bool found = true;
+    std::chrono::steady_clock::duration lookingUp{};
     for (auto _ : state) {
-        std::chrono::steady_clock::duration took{};
         std::thread([&] {
             const auto start = std::chrono::steady_clock::now();
             found = LookUpInEachDictionary() && found;
-            took = std::chrono::steady_clock::now() - start;
+            lookingUp += std::chrono::steady_clock::now() - start;
         }).join();
-        state.SetIterationTime(std::chrono::duration<double>(took).count());
     }
     if (!found) {
         state.SkipWithError("a new thread's dictionaries answered wrong");
     }
+    state.counters["lookups_us"] = benchmark::Counter(std::chrono::duration<double, std::micro>(lookingUp).count() /
+                                                      static_cast<double>(state.iterations()));
 }
-BENCHMARK(FirstUseOnThread)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstUseOnThread)->Unit(benchmark::kMicrosecond);
 
 /// A member of a collection read through a handle made once, as a dialog reads an option to show it.
 void HandleRead(benchmark::State& state) {
