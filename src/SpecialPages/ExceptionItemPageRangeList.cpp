@@ -1,5 +1,8 @@
 #include "orvane/SpecialPages/ExceptionItemPageRangeList.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "orvane/Support/Formatter.h"
 
 namespace orvane {
@@ -34,51 +37,39 @@ void ExceptionItemPageRangeList::AddPageRanges(const std::vector<RangeOfInteger>
 }
 
 void ExceptionItemPageRangeList::AddPageRange(const PageRange& added) {
-    PageRange merged = added;
-    for (auto stored = m_ranges.begin(); stored != m_ranges.end();) {
-        if (!OverlapForAdd(*stored, added)) {
-            ++stored;
-            continue;
-        }
-        if (merged.GetFrom() >= stored->GetFrom()) {
-            if (merged.GetTo() <= stored->GetTo()) {
-                return;  // Already covered.
-            }
-            merged.SetRange(stored->GetFrom(), merged.GetTo());
-            stored = m_ranges.erase(stored);
-        } else if (merged.GetTo() >= stored->GetTo()) {
-            stored = m_ranges.erase(stored);
-        } else {
-            merged.SetRange(merged.GetFrom(), stored->GetTo());
-            m_ranges.erase(stored);
-            break;
-        }
+    const auto first = FirstReaching(added.GetFrom());
+    if (first != m_ranges.end() && first->GetFrom() <= added.GetFrom() && added.GetTo() <= first->GetTo()) {
+        return;  // Already covered.
     }
-    m_ranges.push_back(merged);
-    Sort();
+    PageRange merged = added;
+    auto last = first;
+    for (; last != m_ranges.end() && OverlapForAdd(*last, merged); ++last) {
+        merged = merged.Combine(*last);
+    }
+    m_ranges.insert(m_ranges.erase(first, last), merged);
+    InvalidateCursor();
 }
 
 bool ExceptionItemPageRangeList::RemovePageRange(const PageRange& removed) {
-    bool result = false;
-    std::list<PageRange> kept;
-    for (auto stored = m_ranges.begin(); stored != m_ranges.end();) {
-        if (!HaveValuesInCommon(*stored, removed)) {
-            ++stored;
-            continue;
-        }
-        // Neither piece can be empty: the range reaches beyond the removed pages on that side.
-        if (stored->GetFrom() < removed.GetFrom()) {
-            kept.emplace_back(stored->GetFrom(), removed.GetFrom() - 1);
-        }
-        if (removed.GetTo() < stored->GetTo()) {
-            kept.emplace_back(removed.GetTo() + 1, stored->GetTo());
-        }
-        stored = m_ranges.erase(stored);
-        result = true;
+    const auto first = FirstReaching(std::uint64_t{removed.GetFrom()} + 1);
+    auto last = first;
+    while (last != m_ranges.end() && last->GetFrom() <= removed.GetTo()) {
+        ++last;
     }
-    m_ranges.splice(m_ranges.end(), kept);
-    Sort();
-    return result;
+    const bool removedAPage = first != last;
+    if (removedAPage) {
+        // Neither piece can be empty: the range reaches beyond the removed pages on that side.
+        std::vector<PageRange> kept;
+        if (first->GetFrom() < removed.GetFrom()) {
+            kept.emplace_back(first->GetFrom(), removed.GetFrom() - 1);
+        }
+        if (removed.GetTo() < std::prev(last)->GetTo()) {
+            kept.emplace_back(removed.GetTo() + 1, std::prev(last)->GetTo());
+        }
+        m_ranges.insert(m_ranges.erase(first, last), kept.begin(), kept.end());
+    }
+    InvalidateCursor();  // Even when nothing was removed.
+    return removedAPage;
 }
 
 bool ExceptionItemPageRangeList::RemovePages(const std::vector<PageRange>& ranges) {
@@ -106,13 +97,10 @@ bool ExceptionItemPageRangeList::OverlapForAdd(const PageRange& stored, const Pa
     return stored.Overlaps(added) || nextAfter(stored) == added.GetFrom() || nextAfter(added) == stored.GetFrom();
 }
 
-bool ExceptionItemPageRangeList::HaveValuesInCommon(const PageRange& stored, const PageRange& removed) noexcept {
-    return stored.Overlaps(removed);
-}
-
-void ExceptionItemPageRangeList::Sort() {
-    m_ranges.sort();  // A stable merge sort.
-    m_cursor = m_ranges.end();
+std::vector<PageRange>::iterator ExceptionItemPageRangeList::FirstReaching(std::uint64_t from) {
+    // The ranges are ascending and apart, so their last pages ascend too.
+    return std::partition_point(m_ranges.begin(), m_ranges.end(),
+                                [from](const PageRange& stored) { return std::uint64_t{stored.GetTo()} + 1 < from; });
 }
 
 }  // namespace orvane

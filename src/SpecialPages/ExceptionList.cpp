@@ -69,8 +69,15 @@ void ExceptionList::AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(st
     for (const PageRange& range : pages) {
         item.m_pages.AddPageRange(range);
     }
-    item.UpdatePageRangesInSettings();
     item.SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
+}
+
+void ExceptionList::StoreMergedPages() {
+    for (const ExceptionItem::Shared& item : m_items) {
+        if (item->GetProcessingStatus() == SpecialPageItem::PS_MODIFIED) {
+            item->UpdatePageRangesInSettings();
+        }
+    }
 }
 
 void ExceptionList::AddExceptions(const std::vector<PageRange>& ranges, const SettingIdentifier& host) {

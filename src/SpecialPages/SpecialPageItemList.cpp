@@ -118,6 +118,7 @@ void SpecialPageItemList::UpgradeListDataInSettings() {
         } catch (const CPExceptionIndexOutOfBounds&) {
         }
     }
+    StoreMergedPages();
     if (!merged.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), merged);
     }

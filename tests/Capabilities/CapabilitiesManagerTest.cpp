@@ -377,6 +377,13 @@ TEST_F(CapabilitiesManagerTest, AListInTheCollectionRestrictsWhatAPrintedJobTick
     EXPECT_FALSE(Capabilities().IsPrintedInJotif(kCoverColor));
     // Nor is what never takes part in a job ticket.
     EXPECT_FALSE(Capabilities().IsPrintedInJotif(FEAT_PRINTER_PRODUCT_NAME));
+
+    // An empty list, where the collection had none, prints nothing of it.
+    EXPECT_TRUE(Capabilities().IsPrintedInJotif({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}));
+    Stored().SetListOfFeatureValues(
+        SettingIdentifier(SettingIdentifier(FEAT_MEDIA_COL, FEAT_PRINT_JOTIF), CAPTYPE_SUPPORTED_FEATURES),
+        std::vector<FeatureId>{});
+    EXPECT_FALSE(Capabilities().IsPrintedInJotif({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ namespace orvane {
 namespace {
 
 constexpr std::uint32_t kLastPage = std::numeric_limits<std::uint32_t>::max();
+constexpr int kSeeds = 20;
+constexpr int kEditsPerSeed = 200;
+/// Few enough pages that ranges often meet, overlap and split.
+constexpr std::uint32_t kModelPages = 40;
+constexpr std::uint32_t kLongestEdit = 6;
 
 std::string Text(const ExceptionItemPageRangeList& list) {
     std::string text;
@@ -82,6 +89,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Edit{"1-9", false, "5", "1-4,6-9", true}, Edit{"3-4,8-9", false, "1-20", "", true},
                     Edit{"1-3", false, "5-6", "1-3", false}, Edit{"0-4294967295", false, "0", "1-4294967295", true},
                     Edit{"0-4294967295", false, "4294967295", "0-4294967294", true}));
+
+/// The pages as maximal runs, in the list's text form.
+std::string Text(const std::set<std::uint32_t>& pages) {
+    std::string text;
+    for (auto page = pages.begin(); page != pages.end();) {
+        auto end = page;
+        while (std::next(end) != pages.end() && *std::next(end) == *end + 1) {
+            ++end;
+        }
+        text += (text.empty() ? "" : ",") + PageRange(*page, *end).GetRange().ToUtf8();
+        page = std::next(end);
+    }
+    return text;
+}
+
+TEST(PageRanges, AddsAndRemovesAgreeWithASetOfPages) {
+    for (int seed = 1; seed <= kSeeds && !testing::Test::HasFailure(); ++seed) {
+        std::mt19937 random(static_cast<std::uint32_t>(seed));
+        const auto below = [&random](std::uint32_t bound) { return static_cast<std::uint32_t>(random() % bound); };
+        ExceptionItemPageRangeList list;
+        std::set<std::uint32_t> model;
+        for (int edit = 0; edit < kEditsPerSeed && !testing::Test::HasFailure(); ++edit) {
+            const std::uint32_t from = below(kModelPages);
+            const PageRange range(from, from + below(kLongestEdit));
+            const bool add = below(2) == 0;
+            bool covered = true;
+            bool removedAPage = false;
+            for (std::uint32_t page = range.GetFrom(); page <= range.GetTo(); ++page) {
+                covered = model.contains(page) && covered;
+                if (add) {
+                    model.insert(page);
+                } else {
+                    removedAPage = model.erase(page) != 0 || removedAPage;
+                }
+            }
+            list.ResetIterator();
+            if (add) {
+                list.AddPageRange(range);
+            } else {
+                EXPECT_EQ(list.RemovePageRange(range), removedAPage) << "seed " << seed << ", edit " << edit;
+            }
+            // Only adding pages that are there already leaves the cursor where it was.
+            EXPECT_EQ(list.HasMorePageRanges(), add && covered) << "seed " << seed << ", edit " << edit;
+            ASSERT_EQ(Text(list), Text(model)) << "seed " << seed << ", edit " << edit;
+        }
+    }
+}
 
 TEST(PageRanges, ACursorStandsAtTheEndUntilItIsReset) {
     const ExceptionItemPageRangeList list(Ranges("1-2,5"));

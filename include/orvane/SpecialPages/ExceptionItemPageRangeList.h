@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "orvane/Attributes/RangeOfInteger.h"
@@ -14,7 +13,8 @@ namespace orvane {
 /// The pages of one exception: ranges kept ascending, of which no two overlap or touch.
 ///
 /// Adding a range merges it with every range it overlaps or touches; removing one cuts it out, splitting a range in two
-/// where needed. The few ranges a user types are walked in a list; nothing is indexed.
+/// where needed. Both find their place by a binary search, so a job of many ranges is built in time that grows with
+/// their number times its logarithm, plus the moves of a contiguous array.
 ///
 /// A read cursor walks the ranges, also through a constant list: `ResetIterator`, then `GetNextPageRange` while
 /// `HasMorePageRanges`. A new or copied list stands at its end, and every change makes the cursor invalid.
@@ -48,11 +48,13 @@ public:
 private:
     /// True when the two overlap or one begins on the page after the other ends.
     static bool OverlapForAdd(const PageRange& stored, const PageRange& added) noexcept;
-    static bool HaveValuesInCommon(const PageRange& stored, const PageRange& removed) noexcept;
-    void Sort();
+    /// The first stored range that ends no earlier than the page before `from`: the first that a range beginning
+    /// there can overlap or touch.
+    std::vector<PageRange>::iterator FirstReaching(std::uint64_t from);
+    void InvalidateCursor() noexcept { m_cursor = m_ranges.end(); }
 
-    std::list<PageRange> m_ranges;
-    mutable std::list<PageRange>::const_iterator m_cursor;
+    std::vector<PageRange> m_ranges;
+    mutable std::vector<PageRange>::const_iterator m_cursor;
 };
 
 }  // namespace orvane

@@ -69,8 +69,10 @@ protected:
     }
     /// An exception without specified pages is left out.
     void CreateAndAddSpecialPageItemFromSettings(std::uint32_t index) override;
+    /// The pages are written back by `StoreMergedPages`.
     void AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::uint32_t index,
                                                                    std::uint32_t position) override;
+    void StoreMergedPages() override;
     void RemoveAllListItems() override { m_items.clear(); }
 
 private:

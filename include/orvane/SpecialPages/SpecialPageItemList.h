@@ -75,10 +75,13 @@ protected:
     virtual void GetFeaturesToObserve(std::vector<SettingIdentifier>& paths) const = 0;
     /// Reads item `index` of the list feature and appends an item for it, unless the subclass skips it.
     virtual void CreateAndAddSpecialPageItemFromSettings(std::uint32_t index) = 0;
-    /// Gives the list's item at `position` the pages of settings item `index`, and writes it back. Raises
-    /// `CPExceptionIndexOutOfBounds` for a position that is not one of the list's.
+    /// Gives the list's item at `position` the pages of settings item `index`; it is written back at once, or by
+    /// `StoreMergedPages`. Raises `CPExceptionIndexOutOfBounds` for a position that is not one of the list's.
     virtual void AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::uint32_t index,
                                                                            std::uint32_t position) = 0;
+    /// Writes back the items that took the pages of others since the list was emptied, each once: an upgrade that
+    /// merges many duplicates rewrites each keeper's pages once, not once per duplicate.
+    virtual void StoreMergedPages() {}
     /// Empties the list; the settings stay as they are.
     virtual void RemoveAllListItems() = 0;
 
