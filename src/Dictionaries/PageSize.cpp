@@ -15,7 +15,7 @@ std::optional<tagValueEnum> NumberOf(const PageSize& size) {
 }  // namespace
 
 void PageSize::GetMargins(Dimension& margin1, Dimension& margin2, Dimension& margin3, Dimension& margin4) const {
-    Dimension own[4];
+    PageSizeDictionaryEntry::Margins own;
     m_entry->GetMargins(own[0], own[1], own[2], own[3]);
     m_dictionary->GetDefaultMargins(margin1, margin2, margin3, margin4);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "Dictionaries/Margins.h"
 #include "Dictionaries/Tables/PageSizeTable.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Platform/OperatingSystem.h"
@@ -19,6 +20,8 @@ constexpr tagValueEnum kCustomValue = VAL_MEDIA_SIZE_OPTIONS_ORV_CUSTOM;
 constexpr tagValueEnum kLetter = VAL_MEDIA_SIZE_OPTIONS_LETTER_8_5X11;
 constexpr tagValueEnum kA4 = VAL_MEDIA_SIZE_OPTIONS_A4_210X297;
 constexpr std::int32_t kInitialMarginInMicrometres = 1;
+/// A name already taken is tried again as "name 2", "name 3" and so on.
+constexpr std::int32_t kFirstNameSuffix = 2;
 
 Dimension Micrometres(std::int32_t count) {
     return Dimension(count, Dimension::kMicrometres);
@@ -218,10 +221,7 @@ const Entry& PageSizeDictionary::SetMargins(const Entry& entry, const Dimension&
 
 void PageSizeDictionary::GetDefaultMargins(Dimension& margin1, Dimension& margin2, Dimension& margin3,
                                            Dimension& margin4) const {
-    margin1 = m_defaultMargins[0];
-    margin2 = m_defaultMargins[1];
-    margin3 = m_defaultMargins[2];
-    margin4 = m_defaultMargins[3];
+    SpreadMargins(m_defaultMargins, margin1, margin2, margin3, margin4);
 }
 
 void PageSizeDictionary::SetDefaultMargins(const Dimension& margin1, const Dimension& margin2, const Dimension& margin3,
@@ -262,7 +262,7 @@ const Entry* PageSizeDictionary::FindReusableEntry(const Dimension& width, const
 
 ValueId PageSizeDictionary::FindFreeValue(const CXString& name) const {
     ValueId value = ValueFor(name);
-    for (std::int32_t suffix = 2; Exists(value); ++suffix) {
+    for (std::int32_t suffix = kFirstNameSuffix; Exists(value); ++suffix) {
         value = ValueFor(formatToCXString("%s %d", name, suffix));
     }
     return value;

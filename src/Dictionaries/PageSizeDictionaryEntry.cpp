@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "Dictionaries/Margins.h"
 #include "orvane/Platform/OperatingSystem.h"
 #include "orvane/Support/Formatter.h"
 
@@ -65,10 +66,7 @@ CXString PageSizeDictionaryEntry::GetPageSizeStringFromDimensions(const Dimensio
 
 void PageSizeDictionaryEntry::GetMargins(Dimension& margin1, Dimension& margin2, Dimension& margin3,
                                          Dimension& margin4) const {
-    margin1 = m_margins[0];
-    margin2 = m_margins[1];
-    margin3 = m_margins[2];
-    margin4 = m_margins[3];
+    SpreadMargins(m_margins, margin1, margin2, margin3, margin4);
 }
 
 void PageSizeDictionaryEntry::SetDimensions(const Dimension& width, const Dimension& length) {

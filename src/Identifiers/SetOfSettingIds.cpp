@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::size_t kMostSlotsToScan = 8;
 constexpr std::size_t kCellsPerSlot = 2;
+/// A rebuilt index leaves room for the set to double before it is rebuilt again.
+constexpr std::size_t kRoomToGrow = 2;
 constexpr std::uint32_t kFreeCell = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
@@ -173,7 +175,7 @@ void SetOfSettingIds::AddToIndex(std::uint32_t slot) noexcept {
 }
 
 void SetOfSettingIds::Rebuild() {
-    const std::size_t slotCount = 2 * std::size_t{m_size};
+    const std::size_t slotCount = kRoomToGrow * std::size_t{m_size};
     m_index = std::vector<std::uint32_t>(slotCount > kMostSlotsToScan ? slotCount * kCellsPerSlot : 0, kFreeCell);
     std::erase_if(m_slots, [](const Slot& slot) { return !slot.path; });
     for (std::uint32_t slot = 0; slot < m_size; ++slot) {

@@ -12,6 +12,7 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr int kTmBaseYear = 1900;
+constexpr unsigned kDecimalBase = 10;
 constexpr int kMinutesPerHour = 60;
 
 /// A number of a fixed width.
@@ -45,7 +46,7 @@ public:
     unsigned Read(Field field) {
         unsigned value = 0;
         for (std::size_t i = 0; i < field.digits; ++i) {
-            value = value * 10 + ReadDigit();
+            value = value * kDecimalBase + ReadDigit();
         }
         m_failed = m_failed || value > field.maximum;
         return value;

@@ -18,6 +18,17 @@ namespace {
 constexpr std::uint32_t kUndoContextId = 31655;
 constexpr std::size_t kMaxKeptTransactions = 1;
 
+/// Tells of a bracket just opened; should that fail, the bracket is closed again before the failure goes on.
+template <typename Announce, typename Close>
+void AnnounceOrClose(Announce announce, Close close) {
+    try {
+        announce();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
 }  // namespace
 
 struct TransactionManager::Record {
@@ -57,12 +68,7 @@ void TransactionManager::BeginTransaction() {
     }
     ProcessPendingParentChanges();
     Top().Open();
-    try {
-        UpdateUndoAvailability();
-    } catch (...) {
-        EndTransaction(true);
-        throw;
-    }
+    AnnounceOrClose([this] { UpdateUndoAvailability(); }, [this] { EndTransaction(true); });
 }
 
 void TransactionManager::EndTransaction(bool keep) {
@@ -90,12 +96,7 @@ void TransactionManager::BeginGroupTransaction() {
         return;
     }
     m_records.emplace_back();
-    try {
-        UpdateUndoAvailability();
-    } catch (...) {
-        EndGroupTransaction(true);
-        throw;
-    }
+    AnnounceOrClose([this] { UpdateUndoAvailability(); }, [this] { EndGroupTransaction(true); });
 }
 
 void TransactionManager::EndGroupTransaction(bool keep) {

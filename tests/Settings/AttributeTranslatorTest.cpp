@@ -1,6 +1,7 @@
 #include "orvane/Settings/Import/AttributeTranslator.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Settings/ImportFixture.h"
@@ -101,6 +102,26 @@ TEST_F(Translating, ALongListMergesQuicklyEvenWhenItComesItemByItem) {
     PiecewiseTranslator(AllFeatures(), m_settings).Import(pieces, kMerge);
 
     EXPECT_EQ(m_settings.GetNumberOfChildren(FEAT_PAGES_PER_SUBSET_SEMTRA), kItems + 1U);
+}
+
+TEST(TranslatorEnumerations, HaveTheirNamesAndOneForWhatLiesBeyondThem) {
+    using Action = AttributeTranslator::ImportListOfValuesActionEnum;
+    using Source = AttributeTranslator::SourceOfTranslatorDataEnum;
+    const std::pair<int, const wchar_t*> actions[] = {
+        {0, L"UNKNOWN!"}, {1, L"E_ACTION_REPLACE"}, {2, L"E_ACTION_ADD"}, {3, L"E_ACTION_MERGE"}, {4, L"UNKNOWN!"},
+    };
+    for (const auto& [value, name] : actions) {
+        EXPECT_EQ(AttributeTranslator::GetDebugDisplayString(static_cast<Action>(value)), name) << value;
+    }
+    const std::pair<int, const wchar_t*> sources[] = {
+        {4, L"UNKNOWN!"},
+        {5, L"E_INTERNAL_DATA_CURRENT_VERSION"},
+        {6, L"E_EXTERNAL_DATA_MAY_BE_OLD_VERSION"},
+        {7, L"UNKNOWN!"},
+    };
+    for (const auto& [value, name] : sources) {
+        EXPECT_EQ(AttributeTranslator::GetDebugDisplayString(static_cast<Source>(value)), name) << value;
+    }
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ private:
     mutable const PageSizeMsPageMediaSizeNameIndex* m_byName = nullptr;
     mutable std::optional<Entry> m_customEntry;
     const Dimension m_initialMargin;
-    std::array<Dimension, 4> m_defaultMargins;
+    PageSizeDictionaryEntry::Margins m_defaultMargins;
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "orvane/Dictionaries/PageSizeTypeEnum.h"
 #include "orvane/Identifiers/ValueId.h"
@@ -16,6 +17,9 @@ namespace orvane {
 /// in which they are given; which edge each stands for is up to the host.
 class ORVANE_API PageSizeDictionaryEntry {
 public:
+    static constexpr std::size_t kMarginCount = 4;
+    using Margins = std::array<Dimension, kMarginCount>;
+
     /// `formatIdOnly` is passed on to `GetPageSizeStringFromDimensions` for the default display string.
     PageSizeDictionaryEntry(const ValueId& valueId, const Dimension& width, const Dimension& length,
                             const CXString& overrideDisplayString, const Dimension& margin1, const Dimension& margin2,
@@ -58,7 +62,7 @@ private:
     Dimension m_length;
     CXString m_defaultDisplayString;
     CXString m_overrideDisplayString;
-    std::array<Dimension, 4> m_margins;
+    Margins m_margins;
     PageSizeTypeEnum m_type;
     bool m_flaggedForDeletion = false;
     CXString m_mediaSizeName;

@@ -75,6 +75,19 @@ protected:
         return sameKind != nullptr && id == *sameKind;
     }
 
+    /// `IsEqualWithWildcardsOnlyOnRight` for the concrete class `Id`, whose wildcard stands for every `Id`.
+    template <typename Id>
+    static bool MatchesPattern(const Id& id, const AttributeId& pattern) noexcept {
+        const Id* sameKind = pattern.As<Id>();
+        return sameKind != nullptr && (sameKind->IsWildcard() || *sameKind == id);
+    }
+
+    /// `IsEqualWithWildcards` for such a class: a wildcard here matches every identifier of its kind.
+    template <typename Id>
+    static bool MatchesEitherWay(const Id& id, const AttributeId& other) noexcept {
+        return id.IsWildcard() ? other.m_kind == Id::kKind : MatchesPattern(id, other);
+    }
+
 private:
     AttributeIdEnum m_kind;
 };

@@ -53,11 +53,10 @@ public:
 
     bool IsEqual(const AttributeId& other) const noexcept override { return Equals(*this, other); }
     bool IsEqualWithWildcards(const AttributeId& other) const noexcept override {
-        return IsWildcard() ? other.GetAttributeIdType() == kKind : IsEqualWithWildcardsOnlyOnRight(other);
+        return MatchesEitherWay(*this, other);
     }
     bool IsEqualWithWildcardsOnlyOnRight(const AttributeId& other) const noexcept override {
-        const FeatureId* pattern = other.As<FeatureId>();
-        return pattern != nullptr && (pattern->IsWildcard() || *pattern == *this);
+        return MatchesPattern(*this, other);
     }
     bool LessThan(const AttributeId& other) const noexcept override { return OrdersBefore(*this, other); }
 

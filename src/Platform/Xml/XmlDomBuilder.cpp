@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kUtf8Name = "UTF-8";
 constexpr std::string_view kEntityDeclaration = "<!ENTITY";
+/// The parser hands over each attribute as its name followed by its value.
+constexpr std::size_t kTextsPerAttribute = 2;
 
 }  // namespace
 
@@ -136,8 +138,8 @@ void XmlDomBuilder::BeginRoot(XmlDomElement& root) {
 }
 
 void XmlDomBuilder::ReadAttributes(XmlDomElement& element, const char** namesAndValues) {
-    const auto nameAndValueCount = static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(m_parser.get()));
-    element.m_attributes = m_document->NewAttributes(nameAndValueCount / 2);
+    const auto textCount = static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(m_parser.get()));
+    element.m_attributes = m_document->NewAttributes(textCount / kTextsPerAttribute);
     for (XmlDomAttribute& attribute : element.m_attributes) {
         attribute.name = Keep(*namesAndValues++);
         attribute.value = Keep(*namesAndValues++);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "Identifiers/DebugNames.h"
 #include "orvane/Settings/Filters/AttributeFilter.h"
 #include "orvane/Settings/ISupportedFeatureNotifier.h"
 #include "orvane/Settings/Settings.h"
@@ -16,20 +17,12 @@ AttributeTranslator::AttributeTranslator(std::unique_ptr<AttributeFilter> filter
 AttributeTranslator::~AttributeTranslator() = default;
 
 CXString AttributeTranslator::GetDebugDisplayString(ImportListOfValuesActionEnum action) {
-    switch (action) {
-        case E_ACTION_REPLACE: return L"E_ACTION_REPLACE";
-        case E_ACTION_ADD: return L"E_ACTION_ADD";
-        case E_ACTION_MERGE: return L"E_ACTION_MERGE";
-    }
-    return L"UNKNOWN!";
+    return DebugName(action, E_ACTION_REPLACE, {L"E_ACTION_REPLACE", L"E_ACTION_ADD", L"E_ACTION_MERGE"});
 }
 
 CXString AttributeTranslator::GetDebugDisplayString(SourceOfTranslatorDataEnum source) {
-    switch (source) {
-        case E_INTERNAL_DATA_CURRENT_VERSION: return L"E_INTERNAL_DATA_CURRENT_VERSION";
-        case E_EXTERNAL_DATA_MAY_BE_OLD_VERSION: return L"E_EXTERNAL_DATA_MAY_BE_OLD_VERSION";
-    }
-    return L"UNKNOWN!";
+    return DebugName(source, E_INTERNAL_DATA_CURRENT_VERSION,
+                     {L"E_INTERNAL_DATA_CURRENT_VERSION", L"E_EXTERNAL_DATA_MAY_BE_OLD_VERSION"});
 }
 
 void AttributeTranslator::ImportAndReport(ImportState& state, DriverVersionAttributes::KindOfDriverDataEnum kind,
