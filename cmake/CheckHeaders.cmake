@@ -17,9 +17,13 @@ foreach(header IN LISTS public_headers)
     set(include_line "#include \"orvane/${header}\"\n")
     string(APPEND all_includes "${include_line}")
 
-    # A header with a source file is that file's first include, which is proof enough.
+    # A header that its source file includes first is proof enough.
     cmake_path(REPLACE_EXTENSION header .cpp OUTPUT_VARIABLE source)
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${source})
+    set(first_include "")
+    if(EXISTS ${PROJECT_SOURCE_DIR}/src/${source})
+        file(STRINGS ${PROJECT_SOURCE_DIR}/src/${source} first_include REGEX "^#include" LIMIT_COUNT 1)
+    endif()
+    if(NOT "${first_include}\n" STREQUAL include_line)
         orvane_check_compiles(${source} "${include_line}")
     endif()
 endforeach()
