@@ -32,10 +32,10 @@ public:
     CXString GetDataSourceDebugDisplay() const override { return L"TopBinRules"; }
 
     void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        const Condition trigger(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+        const Condition target(FEAT_COLLATION, NOT_EQUAL_TO, VAL_UNCOLLATED);
         integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
-            Condition(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP),
-            Condition(FEAT_COLLATION, NOT_EQUAL_TO, VAL_UNCOLLATED),
-            ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+            trigger, target, ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
     }
 
 private:
@@ -51,10 +51,10 @@ public:
 
     void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
         // [snippet outranked-rule]
+        const Condition trigger(FEAT_COLLATION, EQUAL_TO, VAL_UNCOLLATED);
+        const Condition target(FEAT_OUTPUT_DESTINATION, NOT_EQUAL_TO, VAL_OUTPUT_BIN_TOP);
         integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
-            Condition(FEAT_COLLATION, EQUAL_TO, VAL_UNCOLLATED),
-            Condition(FEAT_OUTPUT_DESTINATION, NOT_EQUAL_TO, VAL_OUTPUT_BIN_TOP),
-            ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+            trigger, target, ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
         // [end snippet outranked-rule]
     }
 
@@ -83,7 +83,8 @@ private:
 
     /// The chosen option first, then the others as the dialog lists them.
     std::string Shown(tagFeatureEnum feature) {
-        const std::unique_ptr<const OptionCapability> options = m_host.GetOptionFeature(feature).GetOptionCapabilities();
+        const std::unique_ptr<const OptionCapability> options =
+            m_host.GetOptionFeature(feature).GetOptionCapabilities();
         std::string shown = Value(feature);
         for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
             const OptionWithState& option = options->GetOptionWithState(static_cast<std::uint32_t>(i));
@@ -127,9 +128,10 @@ TEST(WritingRules, ARestrictionWhoseTargetOutranksItsTriggerNeverActs) {
 
 TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {
     Dialog dialog;
-    dialog.Host().GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
-        Condition(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP),
-        Condition(FEAT_COLLATION, NOT_EQUAL_TO, VAL_UNCOLLATED), ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+    const Condition trigger(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+    const Condition target(FEAT_COLLATION, NOT_EQUAL_TO, VAL_UNCOLLATED);
+    dialog.Host().GetConstraintsIntegrator().AddConstraintDefinition(
+        MakeShared<ConstraintMkIIDefinition>(trigger, target, ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
     dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
     dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_TOP);
     EXPECT_EQ(dialog.Job(), "bin top, uncollated");
