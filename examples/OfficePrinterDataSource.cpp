@@ -90,6 +90,7 @@ void DescribeJob(ICapabilitiesIntegrator& capabilities) {
                                       /*merge=*/false);
 }
 
+// [snippet describe-media]
 void DescribeMedia(ICapabilitiesIntegrator& capabilities) {
     capabilities.AddListOfFeaturesSupportedCapability(
         kMedia, {FEAT_MEDIA_SIZE, FEAT_MEDIA_TYPE, FEAT_MEDIA_COLOR, FEAT_MEDIA_WEIGHT}, /*merge=*/false);
@@ -110,7 +111,9 @@ void DescribeMedia(ICapabilitiesIntegrator& capabilities) {
     capabilities.AddDimensionRangeCapability(SettingIdentifier(kMediaSize, FEAT_MEDIA_SIZE_Y),
                                              Hundredths(kShortestSheet), Hundredths(kLongestSheet));
 }
+// [end snippet describe-media]
 
+// [snippet standard-defaults]
 /// A new job: one collated, one-sided copy at the draft resolution on white A4 office paper, not finished.
 void WriteStandardDefaults(const ListOfFeaturesRef& job) {
     job.GetIntegerFeature(FEAT_COPIES).SetValue(1);
@@ -135,9 +138,11 @@ void WriteStandardDefaults(const ListOfFeaturesRef& job) {
         job.GetListOfFeatures(FEAT_PAGE_EXCEPTION_CONTEXT).GetListOfFeatures(FEAT_MEDIA_COL);
     exceptionMedia.GetOptionFeature(FEAT_MEDIA_TYPE).SetValue(VAL_MEDIA_TYPE_STATIONERY);
 }
+// [end snippet standard-defaults]
 
 }  // namespace
 
+// [snippet printer-source]
 void OfficePrinterDataSource::IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) {
     ICapabilitiesIntegrator& capabilities = integrator.GetCapabilitiesIntegratorRef();
     DescribeJob(capabilities);
@@ -145,5 +150,6 @@ void OfficePrinterDataSource::IntegrateSourceData(SourceDataIntegratorInterfaces
     WriteStandardDefaults(integrator.GetDefaultSettingsFeatures());
     AddOfficePrinterRules(integrator.GetConstraintsIntegrator());
 }
+// [end snippet printer-source]
 
 }  // namespace orvane::example

@@ -11,6 +11,7 @@
 
 namespace orvane::example {
 
+// [snippet host-start]
 OfficePrinterHost::OfficePrinterHost(std::vector<DataSource*> furtherSources)
     : m_capabilities(*this, kMode, /*isReadOnly=*/false, GetFeatureChangeObserverManagerRef(),
                      GetEventObserverManagerRef()),
@@ -46,7 +47,9 @@ OfficePrinterHost::OfficePrinterHost(std::vector<DataSource*> furtherSources)
     NotifyObservers();
     RecordTransactions();
 }
+// [end snippet host-start]
 
+// [snippet host-stop]
 OfficePrinterHost::~OfficePrinterHost() {
     m_requiredFeatures.StopEnforcingRequiredFeatures();
     for (DataSource* source : m_sources | std::views::reverse) {
@@ -54,7 +57,9 @@ OfficePrinterHost::~OfficePrinterHost() {
         source->UnregisterForIntegrateSourceDataChanges(*this);
     }
 }
+// [end snippet host-stop]
 
+// [snippet current-settings]
 /// A context feature holds the defaults of every item of its list, and a job never holds one: a new item of a list
 /// takes its defaults without it.
 Settings OfficePrinterHost::MakeCurrentSettings() {
@@ -64,6 +69,7 @@ Settings OfficePrinterHost::MakeCurrentSettings() {
                                     /*allowParentsToBeUnspecifiedOnImport=*/true, IOECONTEXT_EXCLUSIVE,
                                     /*allowNewAttributes=*/true, /*isReadOnly=*/false, DEFAULT_SETTINGS_ACTIVE));
 }
+// [end snippet current-settings]
 
 Settings& OfficePrinterHost::GetTemporaryPresetSettings() {
     if (m_temporaryPresets == nullptr) {
@@ -76,6 +82,7 @@ Settings& OfficePrinterHost::GetTemporaryPresetSettings() {
     return *m_temporaryPresets;
 }
 
+// [snippet host-sources]
 /// The library's sources and the media-size handlers learn of capabilities only from notifications, so they listen
 /// before the printer's source writes the first one.
 void OfficePrinterHost::IntegrateSources(const std::vector<DataSource*>& furtherSources) {
@@ -104,6 +111,7 @@ void OfficePrinterHost::ConnectSourcesToCurrentSettings() {
     }
     m_statusFeatures.SetOkToCheckCurrentSettingsForFeatures();
 }
+// [end snippet host-sources]
 
 void OfficePrinterHost::StartFeatureChangeDebugging(const CXString& folder) {
     m_debugger = std::make_unique<FeatureChangeDebugger>(*this, folder);

@@ -32,6 +32,7 @@ public:
     explicit OfficePrinterHost(std::vector<DataSource*> furtherSources);
     ~OfficePrinterHost() override;
 
+    // [snippet host-accessors]
     // What the facade asks of its host.
 
     CapabilitiesManager& GetCapabilitiesManager() override { return m_capabilities; }
@@ -62,6 +63,7 @@ public:
     SpecialPagesServices& GetSpecialPagesServices() override;
     /// For the current and the active default settings; null for any other instance.
     std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(const SettingsInstanceId& instance) override;
+    // [end snippet host-accessors]
 
     // For the dialog, the tests and the demo.
 
@@ -78,6 +80,7 @@ private:
     /// Where an installed driver keeps its data files; nothing below it is ever opened.
     static constexpr wchar_t kDataFilesPath[] = L"OfficePrinter";
 
+    // [snippet host-members]
     Settings MakeCurrentSettings();
     void IntegrateSources(const std::vector<DataSource*>& furtherSources);
     void ConnectSourcesToCurrentSettings();
@@ -98,6 +101,7 @@ private:
     /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
     std::unique_ptr<SpecialPagesServices> m_specialPages;
+    // [end snippet host-members]
 };
 
 }  // namespace orvane::example

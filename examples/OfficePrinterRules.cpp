@@ -58,6 +58,7 @@ public:
     bool IsLessThan(const IConstraintMsgGenerator& /*other*/) const override { return false; }
 };
 
+// [snippet explained]
 ConstraintMkIIOptions Explained(ConstraintMkIIOptions options, const wchar_t* text) {
     options.SetConstraintMsgRequest(MakeShared<TextRequest>(text));
     return options;
@@ -67,9 +68,11 @@ void Add(IConstraintsIntegratorMkII& rules, const Condition& trigger, const Cond
          const ConstraintMkIIOptions& options) {
     rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(trigger, target, options));
 }
+// [end snippet explained]
 
 }  // namespace
 
+// [snippet rules-in-code]
 void AddOfficePrinterRules(IConstraintsIntegratorMkII& rules) {
     rules.RegisterConstraintMsgGenerator(MakeShared<TextGenerator>());
     const ConstrainableFeature mediaType(kMediaType);
@@ -85,5 +88,6 @@ void AddOfficePrinterRules(IConstraintsIntegratorMkII& rules) {
         Condition(ConstrainableFeature(kMediaColor), EQUAL_TO, VAL_MEDIA_COLOR_WHITE),
         ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
 }
+// [end snippet rules-in-code]
 
 }  // namespace orvane::example

@@ -16,6 +16,7 @@ std::string OfficePrinterXmlRules::DefaultPath() {
     return ORVANE_EXAMPLE_RULES_FILE;
 }
 
+// [snippet xml-rules-source]
 void OfficePrinterXmlRules::IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) {
     std::ifstream file(m_path, std::ios::binary);
     if (!file) {
@@ -24,5 +25,6 @@ void OfficePrinterXmlRules::IntegrateSourceData(SourceDataIntegratorInterfaces& 
     std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     integrator.ImportXmlConstraints(CPString(std::move(text)));
 }
+// [end snippet xml-rules-source]
 
 }  // namespace orvane::example

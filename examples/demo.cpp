@@ -41,6 +41,7 @@ constexpr std::uint32_t kNoSuchPage = 7;
 /// Grams per square metre: more than the duplex unit takes.
 constexpr std::int32_t kHeavyPaper = 200;
 
+// [snippet listener]
 /// What a dialog's observer hears of, a line for each changed setting.
 class Listener final : public IObserver {
 public:
@@ -49,6 +50,7 @@ public:
             m_heard.push_back(Name(change.GetSettingIdWithContext()) + " changed");
         });
     }
+    // [end snippet listener]
 
     /// Prints what was heard since the last call, and forgets it.
     void Report() {
@@ -168,6 +170,7 @@ void Step(const char* title) {
 
 int main() {
     // The printer builds some of its rules in code and reads the others from OfficePrinterRules.xml.
+    // [snippet demo-start]
     example::OfficePrinterXmlRules rulesFromFile;
     example::OfficePrinterHost host({&rulesFromFile});
     Listener listener;
@@ -179,6 +182,7 @@ int main() {
         host.RegisterObserver(listener, SETTINGS_CURRENT, setting, FEAT_CHANGE_VALUE_CHANGED,
                               OBSERVER_PRIORITY_FEATURE_DEFAULT);
     }
+    // [end snippet demo-start]
 
     Step("A new job starts from the printer's defaults.");
     std::printf("    copies %d, sides %s\n", Copies(host), Sides(host).c_str());

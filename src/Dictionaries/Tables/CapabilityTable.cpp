@@ -134,7 +134,9 @@ constexpr CapabilityRow kRows[] = {
     {FEAT_CONTEXT_COL, CAPTYPE_SUPPORTED_FEATURES, L"context-supported", kSemtra},
     {FEAT_CBRS, CAPTYPE_SUPPORTED_FEATURES, L"context-based-restrictions-supported", kSemtra},
     {FEAT_CBR_CHANGE_COUNTER, CAPTYPE_INT_RANGE, L"context-based-restrictions-change-counter-supported", kSemtra},
+    // [snippet copies-capability]
     {FEAT_COPIES, CAPTYPE_INT_RANGE, L"copies-supported", kSemtra},
+    // [end snippet copies-capability]
     {FEAT_BACK_COVER, CAPTYPE_SUPPORTED_FEATURES, L"cover-back-supported", kSemtra},
     {FEAT_PAD_COVER_BACK, CAPTYPE_SUPPORTED_FEATURES, L"cover-back-pad-supported", kSemtra},
     {FEAT_FRONT_COVER, CAPTYPE_SUPPORTED_FEATURES, L"cover-front-supported", kSemtra},

@@ -249,7 +249,9 @@ constexpr FeatureRow kRows[] = {
     {FEAT_CONTEXT_COL, L"context", kCollection, kDocAndDevice, kSemtra, kRequired, kStatus, kNoDefaultSettings, kNoDriverDefaults, kNotValidated, kParent},
     {FEAT_CBRS, L"context-based-restrictions", kCollectionList, kDocAndDevice, kSemtra, kRequired, kStatus, kNoDefaultSettings, kNoDriverDefaults, kNotValidated, kParent},
     {FEAT_CBR_CHANGE_COUNTER, L"context-based-restrictions-change-counter", kInteger, kDocAndDevice, kSemtra, kRequired, kStatus, kNoDefaultSettings, kNoDriverDefaults, kNotValidated},
+    // [snippet copies-row]
     {FEAT_COPIES, L"copies", kInteger, kSemtra, kTicket, kDevmode, kSavedSettings, kHasDefault},
+    // [end snippet copies-row]
     {FEAT_BACK_COVER, L"cover-back", kCollection, kSemtra, kTicket, kDevmode, kSavedSettings, kManagedParent, kHasDefault},
     {FEAT_PAD_COVER_BACK, L"cover-back-pad", kCollection, kSemtra, kTicket, kDevmode, kSavedSettings, kParent, kHasDefault},
     {FEAT_FRONT_COVER, L"cover-front", kCollection, kSemtra, kTicket, kDevmode, kSavedSettings, kManagedParent, kHasDefault},

@@ -1,0 +1,141 @@
+// The rules of docs/writing-rules.md at work in the example printer: one rule built in code and read from a
+// document, and the traps that the guide warns of.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "OfficePrinterHost.h"
+#include "OfficePrinterXmlRules.h"
+#include "orvane/Capabilities/DataSource.h"
+#include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
+#include "orvane/FeatureRef/OptionCapability.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
+
+namespace orvane {
+namespace {
+
+// [snippet rule-in-code]
+/// The top bin takes only collated jobs.
+class TopBinRules final : public DataSource {
+public:
+    TopBinRules() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"TopBinRules"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        const Condition trigger(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+        const Condition target(FEAT_COLLATION, NOT_EQUAL_TO, VAL_UNCOLLATED);
+        integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            trigger, target, ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+// [end snippet rule-in-code]
+
+/// The same rule stated from the collation's side: the bin, which the printer's own rules named first, outranks it.
+class UncollatedRules final : public DataSource {
+public:
+    UncollatedRules() noexcept : DataSource(kPriority) {}
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        // [snippet outranked-rule]
+        const Condition trigger(FEAT_COLLATION, EQUAL_TO, VAL_UNCOLLATED);
+        const Condition target(FEAT_OUTPUT_DESTINATION, NOT_EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+        integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            trigger, target, ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+        // [end snippet outranked-rule]
+    }
+
+private:
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+/// A print dialog on the example printer with further rules.
+class Dialog {
+public:
+    explicit Dialog(std::vector<DataSource*> rules = {}) : m_host(std::move(rules)) {}
+
+    void Choose(tagFeatureEnum feature, tagValueEnum value) { m_host.GetOptionFeature(feature).SetValue(value); }
+
+    /// "bin top, collated", the options that a rule greys out in brackets: "collated (uncollated)".
+    std::string Job() { return "bin " + Value(FEAT_OUTPUT_DESTINATION) + ", " + Shown(FEAT_COLLATION); }
+
+    example::OfficePrinterHost& Host() { return m_host; }
+
+private:
+    std::string Value(tagFeatureEnum feature) {
+        ValueId value;
+        m_host.GetOptionFeature(feature).GetValue(value);
+        return value.GetAsSemtraString().ToUtf8();
+    }
+
+    /// The chosen option first, then the others as the dialog lists them.
+    std::string Shown(tagFeatureEnum feature) {
+        const std::unique_ptr<const OptionCapability> options =
+            m_host.GetOptionFeature(feature).GetOptionCapabilities();
+        std::string shown = Value(feature);
+        for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+            const OptionWithState& option = options->GetOptionWithState(static_cast<std::uint32_t>(i));
+            const std::string name = option.GetValueId().GetAsSemtraString().ToUtf8();
+            shown += option.GetInterpretedState().IsDisabled() ? " (" + name + ")" : "";
+        }
+        return shown;
+    }
+
+    example::OfficePrinterHost m_host;
+};
+
+std::string DocumentNextToThisFile(const char* name) {
+    return std::string(ORVANE_DOCS_EXAMPLES) + "/" + name;
+}
+
+TEST(WritingRules, ARestrictionHoldsWhicheverSideTheUserChangesLastInCodeAsInADocument) {
+    TopBinRules inCode;
+    example::OfficePrinterXmlRules inDocument(DocumentNextToThisFile("TopBinRules.xml"));
+    for (DataSource* rules : std::vector<DataSource*>{&inCode, &inDocument}) {
+        SCOPED_TRACE(rules == &inCode ? "in code" : "in a document");
+        Dialog dialog({rules});
+        dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
+        EXPECT_EQ(dialog.Job(), "bin automatic, uncollated");
+        // The bin is the trigger: choosing the top bin collates the job and greys out "uncollated".
+        dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_TOP);
+        EXPECT_EQ(dialog.Job(), "bin top, collated (uncollated)");
+        // The user picks the greyed option after all: the latest change wins, and the bin gives up the top.
+        dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
+        EXPECT_EQ(dialog.Job(), "bin automatic, uncollated");
+    }
+}
+
+TEST(WritingRules, ARestrictionWhoseTargetOutranksItsTriggerNeverActs) {
+    UncollatedRules rules;
+    Dialog dialog({&rules});
+    dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_TOP);
+    dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
+    EXPECT_EQ(dialog.Job(), "bin top, uncollated");
+}
+
+TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {
+    Dialog dialog;
+    const Condition trigger(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+    const Condition target(FEAT_COLLATION, NOT_EQUAL_TO, VAL_UNCOLLATED);
+    dialog.Host().GetConstraintsIntegrator().AddConstraintDefinition(
+        MakeShared<ConstraintMkIIDefinition>(trigger, target, ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+    dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
+    dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_TOP);
+    EXPECT_EQ(dialog.Job(), "bin top, uncollated");
+}
+
+}  // namespace
+}  // namespace orvane
