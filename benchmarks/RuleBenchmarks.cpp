@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -243,6 +244,20 @@ private:
     example::OfficePrinterHost m_host;
 };
 
+/// The heap that a host holds on a thread of its own, whose pools start empty: with the run-time definitions of the
+/// features, the thread's dictionaries and everything the pools keep. Each thread's storage is its own, so the figure
+/// also covers what the first host on a thread sets up.
+std::int64_t HeapOfOneLoad(const SyntheticModel& model, const std::string* document) {
+    std::int64_t held = 0;
+    std::thread([&] {
+        const std::int64_t before = HeapInUse();
+        SyntheticFeatures::OnThisThread(model.features);
+        const Loaded loaded(model, document);
+        held = HeapInUse() - before;
+    }).join();
+    return held;
+}
+
 /// A new host on a warm thread, again and again; the rules from the document when there is one.
 void LoadAgainAndAgain(benchmark::State& state, const SyntheticModel& model, const std::string* document) {
     SyntheticFeatures::OnThisThread(model.features);
@@ -262,9 +277,7 @@ void LoadAgainAndAgain(benchmark::State& state, const SyntheticModel& model, con
         }
     }
     loaded.reset();
-    const std::int64_t before = HeapInUse();
-    loaded = std::make_unique<Loaded>(model, document);
-    state.counters["heap_kib"] = static_cast<double>((HeapInUse() - before) / kBytesPerKib);
+    state.counters["heap_kib"] = static_cast<double>(HeapOfOneLoad(model, document) / kBytesPerKib);
 }
 
 void TimeLoad(benchmark::State& state) {
