@@ -146,7 +146,8 @@ bool CapabilitiesManager::IsReadOnly(const SettingIdentifier& setting, bool) con
     if (IsCodeDriven(leaf) || IsImmutable(setting)) {
         return true;
     }
-    return IsRequired(setting, true) && LeavesNoChoice(setting);
+    // Most features leave a choice, and that is cheaper to learn than whether the feature is required.
+    return LeavesNoChoice(setting) && IsRequired(setting, true);
 }
 
 bool CapabilitiesManager::LeavesNoChoice(const SettingIdentifier& setting) const {

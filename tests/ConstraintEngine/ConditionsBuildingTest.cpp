@@ -109,6 +109,28 @@ TEST(ConditionHandles, EqualityLooksAtClassComparisonValueAndOptions) {
     EXPECT_FALSE(base == Condition(FEAT_SIDES_IMAGED, EQUAL_TO, ValSet{VAL_SIDES_ONE_SIDED}));
 }
 
+TEST(ConditionHandles, TheDescriptionNamesFeatureComparisonOperandAndOptions) {
+    const ConstrainableFeature sides(FEAT_SIDES_IMAGED);
+    struct Case {
+        Condition condition;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {Condition(FEAT_COPIES, GREATER_THAN, 1), L"Feat=FEAT_COPIES [Contexts: - FEAT_JOB] GREATER_THAN Integer 1"},
+        {Condition(sides, EQUAL_TO, VAL_SIDES_ONE_SIDED, ConditionOptions(ConditionOptions::OR_VALUE_IS_UNSPECIFIED)),
+         L"Feat=FEAT_SIDES_IMAGED [Contexts: - FEAT_JOB] EQUAL_TO Option one-sided (VAL_SIDES_ONE_SIDED) "
+         L"Opts: OR_VALUE_IS_UNSPECIFIED, "},
+        // The set shows the unspecified value that the treatment adds to it.
+        {Condition(sides, NOT_EQUAL_TO, ValSet{VAL_SIDES_ONE_SIDED},
+                   ConditionOptions(ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED)),
+         L"Feat=FEAT_SIDES_IMAGED [Contexts: - FEAT_JOB] NOT_EQUAL_TO {VAL_UNSPECIFIED, VAL_SIDES_ONE_SIDED} "
+         L"Opts: AND_VALUE_IS_NOT_UNSPECIFIED, "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(c.condition.GetDebugDisplayString()), c.expected);
+    }
+}
+
 TEST(MultiValueConditions, TheUnspecifiedValueJoinsWhereTheTreatmentAsksForIt) {
     const ValSet one{VAL_SIDES_ONE_SIDED};
     const auto orUnspecified = ConditionOptions(ConditionOptions::OR_VALUE_IS_UNSPECIFIED);

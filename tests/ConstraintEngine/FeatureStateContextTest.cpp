@@ -56,6 +56,44 @@ TEST_F(ContextState, ARestrictionThatWouldRemoveARequiredCollectionYieldsUnlessF
     EXPECT_THAT(TakeLog(), testing::Contains("unspecify " + Name(kCover)));
 }
 
+TEST_F(ContextState, ARestrictionThatWouldCreateACollectionAnotherKeepsAbsentYieldsUnlessForced) {
+    Rule keepsAbsent = MakeRule(kOther, kCover, {}, FeaturePriority({1, 3, 5, 11}));
+    ASSERT_TRUE(state->AttemptToRectifyComparison(CONDITION_STATE_TRUE, EQUAL_TO, Option(VAL_UNSPECIFIED),
+                                                  ConditionOptions(), keepsAbsent.get(), true, false, false, blocking));
+    Rule createsCover = MakeRule(FEAT_SIDES_IMAGED, kCover, {}, FeaturePriority({1, 3, 5, 30}));
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, createsCover));
+    EXPECT_EQ(blocking, FeaturePriority({1, 3, 5, 11}));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    // A default restriction in its place records itself and creates nothing.
+    Rule byDefault = MakeRule(FEAT_SIDES_IMAGED, kCover, ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, byDefault, true));
+    EXPECT_TRUE(state->GetUnspecifiedDisablingDefaultRestrictions().contains(byDefault.get()));
+    EXPECT_THAT(TakeLog(), testing::Not(testing::Contains("specify " + Name(kCover))));
+
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, NOT_EQUAL_TO, createsCover, true));
+    EXPECT_THAT(TakeLog(), testing::Contains("specify " + Name(kCover)));
+}
+
+TEST_F(ContextState, APreferenceRemembersWhetherItWantsTheCollectionOrItsAbsence) {
+    Rule wantsCover = MakeRule(kOther, kCover, ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
+    Rule wantsNone = MakeRule(FEAT_SIDES_IMAGED, kCover, ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
+    const auto record = [this](ConditionStateEnum requested, tagComparisonEnum comparison, const Rule& rule) {
+        state->AttemptToRectifyComparison(requested, comparison, Option(VAL_UNSPECIFIED), ConditionOptions(),
+                                          rule.get(), true, false, false, blocking);
+    };
+    record(CONDITION_STATE_FORCED_TRUE, NOT_EQUAL_TO, wantsCover);
+    record(CONDITION_STATE_TRUE, EQUAL_TO, wantsNone);
+    EXPECT_THAT(state->GetPreferenceRecords(), ElementsAre(wantsCover.get()));
+    EXPECT_THAT(state->GetUnspecifiedPreferences(), ElementsAre(wantsNone.get()));
+
+    record(CONDITION_STATE_FALSE, NOT_EQUAL_TO, wantsCover);
+    record(CONDITION_STATE_FALSE, EQUAL_TO, wantsNone);
+    EXPECT_THAT(state->GetPreferenceRecords(), IsEmpty());
+    EXPECT_THAT(state->GetUnspecifiedPreferences(), IsEmpty());
+}
+
 TEST_F(ContextState, ABlockedDefaultRestrictionRecordsItselfAndKeepsTheCollection) {
     GiveCover();
     Rule demandsCover = MakeRule(kOther, kCover);

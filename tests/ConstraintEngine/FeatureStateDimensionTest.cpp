@@ -167,6 +167,25 @@ TEST_F(DimensionState, ARangeOperandIsAnIntervalForEqualityAndItsLowerBoundForOr
     EXPECT_EQ(cover.EvaluateComparison(LESS_THAN, Mm(15), none), COMPARISON_FAILS);
 }
 
+TEST_F(DimensionState, AWantedLengthThatARestrictionForbidsReportsItsBlockerOrIsForced) {
+    SetCurrent(12);
+    Record(NOT_EQUAL_TO, MmRange(14, 16));
+    const FeaturePriority blocker = rules.back().trigger->lowest;
+    Rule wants = MakeRule(kOther, kWidth);
+    const auto rectify = [&](bool forced) {
+        FeaturePriority priority;
+        const bool rectified = state->AttemptToRectifyComparison(
+            CONDITION_STATE_TRUE, EQUAL_TO, Mm(15), ConditionOptions(), wants.get(), false, forced, false, priority);
+        return std::pair(rectified, priority);
+    };
+    TakeLog();
+    EXPECT_EQ(rectify(false), std::pair(false, blocker));
+    EXPECT_THAT(TakeLog(), testing::IsEmpty());
+    EXPECT_TRUE(rectify(true).first);
+    EXPECT_THAT(TakeLog(),
+                testing::Contains("set " + Name(kWidth) + " " + Mm(15)->GetDumpDisplayString(false).ToUtf8()));
+}
+
 TEST_F(DimensionState, CapabilityRestrictionsMoveABoundByAWholeUnitOrLeaveTheRange) {
     struct Case {
         tagComparisonEnum comparison;

@@ -216,6 +216,39 @@ TEST_F(MultiOptionState, MakingContainmentFailTakesTheFirstAcceptableCandidate) 
     EXPECT_THAT(TakeLog(), Contains(Written({kNone, kStaple})));
 }
 
+TEST_F(MultiOptionState, WhenEveryCandidateSetIsBlockedTheWeakestBlockerIsReportedOrOverridden) {
+    // Making "contains punch" fail tries {none} (the current set without punch), then no value. The restriction on
+    // one blocks the first, the restriction on the other the second; the set whose blocker is weaker is kept.
+    struct Case {
+        std::uint32_t onSet;
+        std::uint32_t onNoValue;
+        std::uint32_t reported;
+        bool forcedKeepsTheSet;
+    };
+    const Case cases[] = {
+        {3, 5, 5, false},
+        {5, 3, 5, true},
+        {4, 4, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.onSet) + " " + std::to_string(c.onNoValue));
+        Require(DOES_NOT_CONTAIN, ValSet({kNone}), FeaturePriority({c.onSet}));
+        Require(NOT_EQUAL_TO, ValSet({VAL_UNSPECIFIED}), FeaturePriority({c.onNoValue}));
+        Rule rule = MakeRule(kOther, kFinishings);
+        SetCurrent({kNone, kPunch});
+        TakeLog();
+        EXPECT_FALSE(Rectify(CONDITION_STATE_FALSE, CONTAINS, ValSet({kPunch}), rule.get()));
+        EXPECT_EQ(blocking, FeaturePriority({c.reported}));
+        EXPECT_THAT(TakeLog(), IsEmpty());
+        EXPECT_TRUE(Rectify(CONDITION_STATE_FALSE, CONTAINS, ValSet({kPunch}), rule.get(), true));
+        EXPECT_THAT(TakeLog(), Contains(c.forcedKeepsTheSet ? Written({kNone}) : "unspecify " + Name(kFinishings)));
+        for (const Rule& required : rules) {
+            state->RemoveConstraint(required.get(), false);
+        }
+        rules.clear();
+    }
+}
+
 TEST_F(MultiOptionState, APreferenceAskedWithForceAddsItsOptionAsOneAskedPlainly) {
     Rule preference = MakeRule(kOther, kFinishings, ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);
     SetCurrent({kNone});

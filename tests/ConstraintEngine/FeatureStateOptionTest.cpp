@@ -174,6 +174,82 @@ TEST_F(OptionState, EqualBlockersLeaveTheEarlierCandidate) {
     EXPECT_THAT(TakeLog(), testing::Contains(Written(kLong)));
 }
 
+TEST_F(OptionState, ASingleWantedOptionThatARestrictionRulesOutReportsItsBlockerOrIsForced) {
+    SetCurrent(kOne);
+    Block(kLong, FeaturePriority({3}));
+    Rule rule = MakeRule(kOther, kSides);
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), rule.get()));
+    EXPECT_EQ(blocking, FeaturePriority({3}));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), rule.get(), true));
+    EXPECT_THAT(TakeLog(), testing::Contains(Written(kLong)));
+}
+
+TEST_F(OptionState, ADefaultRestrictionWhoseOptionARestrictionRulesOutOnlyRecordsItself) {
+    SetCurrent(kOne);
+    Block(kLong, FeaturePriority({3}));
+    Rule byDefault = MakeRule(kOther, kSides, ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    TakeLog();
+    EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, ValSet({kLong}), byDefault.get(), true));
+    EXPECT_THAT(TakeLog(), testing::Not(testing::Contains(Written(kLong))));
+    EXPECT_TRUE(state->GetDefaultRestrictionRecords().at(kOne).contains(byDefault.get()));
+    // What it asked for is kept as the value from before.
+    ASSERT_TRUE(state->GetCachedPreviousValue());
+    EXPECT_TRUE(state->GetCachedPreviousValue()->IsEqual(*Option(kLong)));
+}
+
+TEST_F(OptionState, AnOptionRuledOutOnlyByADefaultRestrictionIsShownDisabledWhileItsTargetHolds) {
+    Rule byDefault = MakeRule(kOther, kSides, ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    state->RecordRestrictionForValSet(CONDITION_STATE_TRUE, NOT_EQUAL_TO, ValSet({kLong}), byDefault.get());
+    const auto longIsDisabled = [this] {
+        std::vector<InterpretedState> states;
+        state->GetOptionInterpretedStates({ValueId(kLong)}, states, false);
+        return states.at(0).IsDisabled();
+    };
+    byDefault.target->state = CONDITION_STATE_TRUE;
+    EXPECT_TRUE(longIsDisabled());
+    byDefault.target->state = CONDITION_STATE_FALSE;
+    EXPECT_FALSE(longIsDisabled());
+}
+
+TEST_F(OptionState, DisablingValuesOnlyGreysTheChosenOptionsAndNotTheControl) {
+    const auto disabledOptions = [this] {
+        std::vector<InterpretedState> states;
+        const std::vector<ValueId> all = {ValueId(VAL_UNSPECIFIED), ValueId(kOne), ValueId(kLong), ValueId(kShort)};
+        state->GetOptionInterpretedStates(all, states, false);
+        std::vector<tagValueEnum> disabled;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (states[i].IsDisabled()) {
+                disabled.push_back(all[i].GetValueEnum());
+            }
+        }
+        return disabled;
+    };
+    Rule valuesOnly = MakeRule(kOther, kSides, ConstraintMkIIOptions::DBE_DISABLE_VALUES_ONLY);
+    TakeLog();
+    state->RecordDisablingRestriction(CONDITION_STATE_TRUE, valuesOnly.get(), ValSet({kLong}), SET_INCLUDE);
+    EXPECT_THAT(disabledOptions(), ElementsAre(kLong));
+    EXPECT_FALSE(state->GetInterpretedState()->IsDisabled());
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("notify " + Name(kSides) + " " + std::to_string(FEAT_CHANGE_OPTIONS_STATE_CHANGED)));
+    state->RecordDisablingRestriction(CONDITION_STATE_FALSE, valuesOnly.get(), ValSet({kLong}), SET_INCLUDE);
+    EXPECT_THAT(disabledOptions(), IsEmpty());
+
+    // Excluding a set greys every other option, the unspecified value among them.
+    state->RecordDisablingRestriction(CONDITION_STATE_TRUE, valuesOnly.get(), ValSet({kLong}), SET_EXCLUDE);
+    EXPECT_THAT(disabledOptions(), ElementsAre(VAL_UNSPECIFIED, kOne, kShort));
+    EXPECT_TRUE(state->GetUnspecifiedDisablingRestrictions().contains(valuesOnly.get()));
+    EXPECT_TRUE(state->AreValSetValuesDisabled(ValSet({kLong}), SET_EXCLUDE));
+    EXPECT_FALSE(state->AreValSetValuesDisabled(ValSet(), SET_EXCLUDE));
+
+    // Disabling the controls greys the control itself.
+    Rule controls = MakeRule(kOther, kSides, ConstraintMkIIOptions::DBE_DISABLE_CONTROLS);
+    state->RecordDisablingRestriction(CONDITION_STATE_TRUE, controls.get(), ValSet({kShort}), SET_INCLUDE);
+    EXPECT_TRUE(state->GetInterpretedState()->IsDisabled());
+    EXPECT_THAT(disabledOptions(), ElementsAre(VAL_UNSPECIFIED, kOne, kShort));
+}
+
 TEST_F(OptionState, AValueAskedForDirectlyIsWrittenEvenWhenNotOffered) {
     host->options[kSides] = {kOne, kLong};
     SetCurrent(kOne);

@@ -231,6 +231,28 @@ TYPED_TEST(SimpleValueState, ValueWrittenOverNoValueLeavesTheUnspecifiedValueOfT
     EXPECT_TRUE(previous->IsEqual(*empty)) << previous->GetDumpDisplayString(false).ToUtf8();
 }
 
+TYPED_TEST(SimpleValueState, AWantedValueThatARestrictionForbidsReportsItsBlockerOrIsForced) {
+    this->SetCurrent(TypeParam::B());
+    const FeaturePriority strong({1, 3, 5, 12});
+    this->rules.push_back(this->MakeRule(kOther, this->kSetting, {}, strong));
+    this->state->AttemptToRectifyComparison(CONDITION_STATE_TRUE, NOT_EQUAL_TO, TypeParam::A(), ConditionOptions(),
+                                            this->rules.back().get(), true, false, false, this->blocking);
+    this->rules.push_back(this->MakeRule(kOther, this->kSetting));
+    const ConstraintMkII* wants = this->rules.back().get();
+    const auto rectify = [&](bool forced) {
+        return this->state->AttemptToRectifyComparison(CONDITION_STATE_TRUE, EQUAL_TO, TypeParam::A(),
+                                                       ConditionOptions(), wants, false, forced, false, this->blocking);
+    };
+    const std::string written =
+        "set " + Name(this->kSetting) + " " + TypeParam::A()->GetDumpDisplayString(false).ToUtf8();
+    this->TakeLog();
+    EXPECT_FALSE(rectify(false));
+    EXPECT_EQ(this->blocking, strong);
+    EXPECT_THAT(this->TakeLog(), IsEmpty());
+    EXPECT_TRUE(rectify(true));
+    EXPECT_THAT(this->TakeLog(), testing::Contains(written));
+}
+
 // What only the boolean state does: per-value capability sets.
 
 class BooleanState : public SimpleValueState<Booleans> {

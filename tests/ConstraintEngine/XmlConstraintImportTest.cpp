@@ -17,6 +17,7 @@
 #include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
 #include "orvane/ConstraintEngine/Conditions/MediaSizeRangeCondition.h"
 #include "orvane/ConstraintEngine/Conditions/MediaSizeTypeCondition.h"
+#include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/Identifiers/ValueId.h"
@@ -476,6 +477,76 @@ TEST_F(XmlConstraintImport, AnUnknownKeywordDefinesAValueOfAnOptionFeatureAndEnd
     EXPECT_THAT(Text(Added()[0]->GetXmlDebugOutputString()), HasSubstr(L"id=\"before\""));
     ASSERT_FALSE(Reports().empty());
     EXPECT_THAT(Reports().back(), StartsWith("Exception thrown parsing XML constraints."));
+}
+
+TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {
+    const std::string then =
+        "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\">"
+        "<value syntax=\"integer\">10</value></operation>"
+        "<condition-options absent-page-level-attribute-resolution=\"do-not-resolve-to-job-level\" "
+        "condition-evaluation-for-unsupported-attribute=\"evaluate-as-true\" "
+        "condition-evaluation-for-no-supported-values=\"evaluate-as-false\"/>"
+        "<condition-options condition-evaluation-for-unsupported-attribute=\"evaluate-as-false\" "
+        "inter-attribute-test-resolution=\"only-resolve-left-attribute\"/></then>";
+    ASSERT_TRUE(Import(Document(Relationship("restriction", kSidesTwoSided + then))));
+    ASSERT_EQ(Added().size(), 1u);
+    const auto& target = dynamic_cast<const SimpleCondition&>(*Added()[0]->GetTargetCondition());
+    const ConditionOptions& options = target.GetConditionOptions();
+    EXPECT_EQ(options.GetInterpretedTreatmentOfUnspecifiedInSpecialPages(), ConditionOptions::USE_UNSPECIFIED);
+    EXPECT_EQ(options.GetInterpretedTreatmentOfUnsupportedFeature(),
+              ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED);
+    EXPECT_EQ(options.GetInterpretedTreatmentIfOnlyInvolvesUnsupportedValues(),
+              ConditionOptions::CONDITION_FALSE_IF_ALL_VALUES_UNSUPPORTED);
+    EXPECT_EQ(options.GetInterpretedFeatureRelationBehavior(),
+              ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE);
+    EXPECT_FALSE(options.GetTreatmentOfUnspecified());
+    EXPECT_TRUE(Reports().empty());
+
+    // The relationship's own options: the later merge wins.
+    Integrator().added.clear();
+    ASSERT_TRUE(Import(Document(Relationship(
+        "restriction", kSidesTwoSided + kCopiesBelowTen +
+                           "<relationship-options capability-removal=\"prevent\" debug=\"assert-on-execute\" "
+                           "priority=\"privileged\"/><relationship-options priority=\"feature-sync-high\"/>"))));
+    ASSERT_EQ(Added().size(), 1u);
+    const ConstraintMkIIOptions& relationship = Added()[0]->GetConstraintOptions();
+    EXPECT_EQ(relationship.GetAllowOrPreventCapabilityRemovalEnum(),
+              ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL);
+    EXPECT_EQ(relationship.GetConstraintDebugEnum(), ConstraintMkIIOptions::CDBG_CONSTRAINT_DEBUG_TEST);
+    EXPECT_EQ(relationship.GetPriority(), OBSERVER_PRIORITY_FEATURE_SYNC_HIGH);
+}
+
+TEST_F(XmlConstraintImport, TextsAndLengthsBecomeOperandsOfTheirKind) {
+    const auto then = [](const char* feature, const std::string& value) {
+        return std::string("<then><attribute attribute-name=\"") + feature + "\"/><operation test-value=\"equal-to\">" +
+               value + "</operation></then>";
+    };
+    const auto length = [](double value) { return Dimension(value, ConditionBuilder::kDocumentUnits); };
+    struct Case {
+        std::string then;
+        Condition target;
+    };
+    const Case cases[] = {
+        {then("job-name", "<value syntax=\"text\">Report</value>"), Condition(FEAT_JOB_NAME, EQUAL_TO, L"Report")},
+        {then("x-dimension", "<value syntax=\"dimension\">21000.5</value>"),
+         Condition(FEAT_MEDIA_SIZE_X, EQUAL_TO, length(21000.5))},
+        // A number or a range of numbers on a length is a length, in the document's units.
+        {then("x-dimension", "<value syntax=\"integer\">21000</value>"),
+         Condition(FEAT_MEDIA_SIZE_X, EQUAL_TO, length(21000))},
+        {then("x-dimension",
+              "<value syntax=\"rangeOfInteger\"><lower-bound>29700</lower-bound><upper-bound>21000</upper-bound>"
+              "</value>"),
+         Condition(FEAT_MEDIA_SIZE_X, EQUAL_TO, RangeOfDimension(length(21000), length(29700)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(Relationship("restriction", kSidesTwoSided + c.then))));
+        ASSERT_EQ(Added().size(), 1u);
+        EXPECT_TRUE(Added()[0]->Equals(ConstraintMkIIDefinition(
+            Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE), c.target, {})));
+    }
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(XmlConstraintImport, RangesAreOrderedAndAMissingBoundIsZero) {

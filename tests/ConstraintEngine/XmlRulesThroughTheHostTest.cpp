@@ -183,6 +183,48 @@ TEST_F(XmlRulesThroughTheHost, BadRelationshipsAreSkippedOrStayInertAndNeverStop
     EXPECT_EQ(Sides(), "one-sided");
 }
 
+TEST_F(XmlRulesThroughTheHost, AUiStateRestrictionShowsItsControlAsItsStatesAskWhileItsTriggerHolds) {
+    struct Case {
+        const char* states;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", "disabled"},
+        {"<ui-state>hide-controls</ui-state>", "disabled hidden"},
+        {"<ui-state>clear-and-disable-controls</ui-state>", "disabled cleared"},
+        {"<ui-state>disable-nothing</ui-state>", "plain"},
+        {"<ui-state>hide-controls</ui-state><ui-state>disable-controls</ui-state>", "disabled"},
+    };
+    const auto shown = [this] {
+        const auto state = Host().GetIntegerFeature(FEAT_COPIES).GetCapabilities()->GetInterpretedState();
+        std::string text = state.IsDisabled() ? "disabled" : "plain";
+        text += state.IsHidden() ? " hidden" : "";
+        text += state.IsCleared() ? " cleared" : "";
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.states);
+        Start(std::make_unique<DocumentSource>(
+            "<inter-attribute-relationships version=\"1.0\">\n"
+            "<inter-attribute-relationship relationship-type=\"ui-state-restriction\">\n"
+            "<if><attribute attribute-name=\"sides\"/><operation test-value=\"equal-to\">"
+            "<value syntax=\"keyword\">two-sided-long-edge</value></operation></if>"
+            "<then><attribute attribute-name=\"copies\"/><operation test-ui-state=\"restricted\">" +
+            std::string(c.states) +
+            "</operation></then>\n"
+            "</inter-attribute-relationship>\n"
+            "</inter-attribute-relationships>\n"));
+        ASSERT_TRUE(m_diagnostics.Reports().empty());
+
+        Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+        Host().NotifyObservers();
+        EXPECT_EQ(shown(), c.shown);
+        Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_ONE_SIDED);
+        Host().NotifyObservers();
+        EXPECT_EQ(shown(), "plain");
+    }
+}
+
 TEST_F(XmlRulesThroughTheHost, RulesFromDamagedDocumentsRunWithoutHarm) {
     std::ifstream file(example::OfficePrinterXmlRules::DefaultPath(), std::ios::binary);
     const std::string original{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

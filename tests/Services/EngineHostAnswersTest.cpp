@@ -262,6 +262,9 @@ TEST_F(EngineHostAnswers, TheNearestContextThatSupportsASettingIsFound) {
         {FEAT_COPIES, false, "FEAT_COPIES", true},
         {FEAT_COPIES, true, "FEAT_PAGE_EXCEPTION[0]/FEAT_COPIES", false},
         {FEAT_FINISHING_STAPLE, false, "none", true},
+        // A place whose steps start at the job is taken as it is; going there from an exception page passes the page
+        // over.
+        {{FEAT_ANY, FEAT_JOB, FEAT_COPIES}, false, "FEAT_ANY/FEAT_JOB/FEAT_COPIES", true},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(RecordingObserver::Describe(expected.place));

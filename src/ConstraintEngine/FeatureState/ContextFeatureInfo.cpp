@@ -106,131 +106,152 @@ bool ContextFeatureInfo::AttemptToRectifyComparison(ConditionStateEnum requested
                                                     const Value& /*operand*/, const ConditionOptions& /*options*/,
                                                     const ConstraintMkII* constraint, bool recordOnly, bool forced,
                                                     bool pendingWithdrawal, FeaturePriority& priority) {
-    const SettingIdentifier& setting = GetSettingIdentifier();
-    const Role role = GetRole(*constraint, setting);
+    const Role role = GetRole(*constraint, GetSettingIdentifier());
     const ConditionStateEnum state = WithForcedTrueAsTrue(requested);
-    const bool isDefaultRestriction = IsDefaultRestriction(*constraint);
-    IConstraintEngineMkIIHost& host = GetHost();
-
-    // Turns the collection over: absent when it has a value, present when it has none.
-    const auto act = [&] {
-        const bool hadValue = HasCurrentValue();
-        if (!GetCachedPreviousValue()) {
-            SetCachedPreviousValue(MakeShared<BooleanValue>(hadValue));
-        }
-        if (IsListOfCollections(setting)) {
-            if (hadValue) {
-                std::unique_ptr<AttributeValue> emptied = GetCurrentValue()->Clone();
-                emptied->GetListValue().DeleteAllAttributes();
-                host.SetValue(setting, *emptied, constraint->GetConstraintNumber());
-                InvalidateDependents();
-                if (pendingWithdrawal) {
-                    AddPendingWithdrawal(constraint);
-                }
-            }
-            return;
-        }
-        host.SetIsSpecified(setting, !hadValue, constraint->GetConstraintNumber(), true);
-        InvalidateDependents();
-    };
-    // A default restriction yields to the records of stronger demands unless its own trigger is higher.
-    const auto yieldsTo = [&](const ConstraintSet& stronger) {
-        const FeaturePriority own = constraint->GetTriggerCondition().GetLowestNaturalPriority();
-        const FeaturePriority highest = GetHighestTriggerPriority(stronger);
-        return highest < own;
-    };
-
     if (feature_state::IsPreference(*constraint) && role == Role::kTargetOnly) {
-        RemoveConstraint(constraint, false);
-        const bool wanted = state == CONDITION_STATE_TRUE;
-        if (comparison == NOT_EQUAL_TO) {
-            wanted ? (void)m_preferences.insert(constraint) : (void)m_preferences.erase(constraint);
-        } else if (wanted) {
-            AddUnspecifiedPreference(constraint);
-        } else {
-            RemoveUnspecifiedPreference(constraint);
-        }
+        RecordPreference(state, comparison, constraint);
     }
-
     if (!recordOnly) {
         switch (GetDemand(state, comparison)) {
-            case Demand::kUnspecify: {
-                if (!HasCurrentValue()) {
-                    break;
-                }
-                const ConstraintSet& restrictions = GetUnspecifiedDisablingRestrictions();
-                if (!restrictions.empty()) {
-                    if (isDefaultRestriction) {
-                        if (!GetCachedPreviousValue()) {
-                            // The way back only needs to know that the collection existed; it is not copied.
-                            SetCachedPreviousValue(MakeShared<BooleanValue>(true));
-                        }
-                        RecordUnspecifiedComparison(requested, comparison, constraint);
-                        return false;
-                    }
-                    if (!forced) {
-                        priority = GetHighestTriggerPriority(restrictions);
-                        return false;
-                    }
-                } else if (isDefaultRestriction && !GetUnspecifiedDisablingDefaultRestrictions().empty() &&
-                           yieldsTo(GetUnspecifiedDisablingDefaultRestrictions())) {
-                    RecordUnspecifiedComparison(requested, comparison, constraint);
+            case Demand::kUnspecify:
+                if (!MakeUnspecified(requested, comparison, constraint, forced, pendingWithdrawal, priority)) {
                     return false;
                 }
-                act();
                 break;
-            }
-            case Demand::kSpecify: {
-                if (HasCurrentValue()) {
-                    break;
-                }
-                if (!m_restrictions.empty()) {
-                    if (isDefaultRestriction) {
-                        RecordUnspecifiedComparison(requested, comparison, constraint);
-                        return false;
-                    }
-                    if (!forced) {
-                        priority = GetHighestTriggerPriority(m_restrictions);
-                        return false;
-                    }
-                } else if (isDefaultRestriction && !m_defaultRestrictions.empty() && yieldsTo(m_defaultRestrictions)) {
-                    RecordUnspecifiedComparison(requested, comparison, constraint);
+            case Demand::kSpecify:
+                if (!MakeSpecified(requested, comparison, constraint, forced, pendingWithdrawal, priority)) {
                     return false;
                 }
-                act();
                 break;
-            }
-            case Demand::kWithdraw: {
-                const OrvSharedPtr<FeatureInfo>& parent = GetListParentFeatureInfo();
-                const bool enclosed = !parent || parent->HasCurrentValue();
-                const bool mayRollBack = constraint->GetConstraintOptions().GetAllowOrPreventRollbackEnum() ==
-                                         ConstraintMkIIOptions::RB_ALLOW_ROLLBACK;
-                if (!enclosed || !mayRollBack || !GetCachedPreviousValue() || IsRefreshed()) {
-                    break;
-                }
-                const auto deferral = host.DeferCurrentSettingsNotifications();
-                if (HadNoValue(*GetCachedPreviousValue()) || !m_restrictions.empty() ||
-                    !m_defaultRestrictions.empty()) {
-                    if (HasCurrentValue() && GetUnspecifiedDisablingRestrictions().empty() &&
-                        GetUnspecifiedDisablingDefaultRestrictions().empty()) {
-                        act();
-                    }
-                } else if (!HasCurrentValue() && !IsListOfCollections(setting)) {
-                    host.SetIsSpecified(setting, true, constraint->GetConstraintNumber(), true);
-                    InvalidateDependents();
-                }
-                break;
-            }
+            case Demand::kWithdraw: Withdraw(*constraint, pendingWithdrawal); break;
             case Demand::kNothing: break;
         }
     }
-
     if (role != Role::kTargetOnly || (recordOnly && pendingWithdrawal) ||
         !constraint->GetConstraintOptions().IsRestriction()) {
         return true;
     }
     RecordUnspecifiedComparison(requested, comparison, constraint);
     return true;
+}
+
+void ContextFeatureInfo::RecordPreference(ConditionStateEnum state, tagComparisonEnum comparison,
+                                          const ConstraintMkII* constraint) {
+    RemoveConstraint(constraint, false);
+    const bool wanted = state == CONDITION_STATE_TRUE;
+    if (comparison == NOT_EQUAL_TO) {
+        wanted ? (void)m_preferences.insert(constraint) : (void)m_preferences.erase(constraint);
+    } else if (wanted) {
+        AddUnspecifiedPreference(constraint);
+    } else {
+        RemoveUnspecifiedPreference(constraint);
+    }
+}
+
+bool ContextFeatureInfo::MakeUnspecified(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                         const ConstraintMkII* constraint, bool forced, bool pendingWithdrawal,
+                                         FeaturePriority& priority) {
+    if (!HasCurrentValue()) {
+        return true;
+    }
+    const bool isDefaultRestriction = IsDefaultRestriction(*constraint);
+    const ConstraintSet& restrictions = GetUnspecifiedDisablingRestrictions();
+    if (!restrictions.empty()) {
+        if (isDefaultRestriction) {
+            if (!GetCachedPreviousValue()) {
+                // The way back only needs to know that the collection existed; it is not copied.
+                SetCachedPreviousValue(MakeShared<BooleanValue>(true));
+            }
+            RecordUnspecifiedComparison(requested, comparison, constraint);
+            return false;
+        }
+        if (!forced) {
+            priority = GetHighestTriggerPriority(restrictions);
+            return false;
+        }
+    } else if (isDefaultRestriction && YieldsTo(*constraint, GetUnspecifiedDisablingDefaultRestrictions())) {
+        RecordUnspecifiedComparison(requested, comparison, constraint);
+        return false;
+    }
+    TurnOver(*constraint, pendingWithdrawal);
+    return true;
+}
+
+bool ContextFeatureInfo::MakeSpecified(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                       const ConstraintMkII* constraint, bool forced, bool pendingWithdrawal,
+                                       FeaturePriority& priority) {
+    if (HasCurrentValue()) {
+        return true;
+    }
+    const bool isDefaultRestriction = IsDefaultRestriction(*constraint);
+    if (!m_restrictions.empty()) {
+        if (isDefaultRestriction) {
+            RecordUnspecifiedComparison(requested, comparison, constraint);
+            return false;
+        }
+        if (!forced) {
+            priority = GetHighestTriggerPriority(m_restrictions);
+            return false;
+        }
+    } else if (isDefaultRestriction && YieldsTo(*constraint, m_defaultRestrictions)) {
+        RecordUnspecifiedComparison(requested, comparison, constraint);
+        return false;
+    }
+    TurnOver(*constraint, pendingWithdrawal);
+    return true;
+}
+
+void ContextFeatureInfo::Withdraw(const ConstraintMkII& constraint, bool pendingWithdrawal) {
+    const OrvSharedPtr<FeatureInfo>& parent = GetListParentFeatureInfo();
+    const bool enclosed = !parent || parent->HasCurrentValue();
+    const bool mayRollBack =
+        constraint.GetConstraintOptions().GetAllowOrPreventRollbackEnum() == ConstraintMkIIOptions::RB_ALLOW_ROLLBACK;
+    if (!enclosed || !mayRollBack || !GetCachedPreviousValue() || IsRefreshed()) {
+        return;
+    }
+    IConstraintEngineMkIIHost& host = GetHost();
+    const auto deferral = host.DeferCurrentSettingsNotifications();
+    if (HadNoValue(*GetCachedPreviousValue()) || !m_restrictions.empty() || !m_defaultRestrictions.empty()) {
+        if (HasCurrentValue() && GetUnspecifiedDisablingRestrictions().empty() &&
+            GetUnspecifiedDisablingDefaultRestrictions().empty()) {
+            TurnOver(constraint, pendingWithdrawal);
+        }
+    } else if (!HasCurrentValue() && !IsListOfCollections(GetSettingIdentifier())) {
+        host.SetIsSpecified(GetSettingIdentifier(), true, constraint.GetConstraintNumber(), true);
+        InvalidateDependents();
+    }
+}
+
+void ContextFeatureInfo::TurnOver(const ConstraintMkII& constraint, bool pendingWithdrawal) {
+    const SettingIdentifier& setting = GetSettingIdentifier();
+    IConstraintEngineMkIIHost& host = GetHost();
+    const bool hadValue = HasCurrentValue();
+    if (!GetCachedPreviousValue()) {
+        SetCachedPreviousValue(MakeShared<BooleanValue>(hadValue));
+    }
+    if (!IsListOfCollections(setting)) {
+        host.SetIsSpecified(setting, !hadValue, constraint.GetConstraintNumber(), true);
+        InvalidateDependents();
+        return;
+    }
+    if (hadValue) {
+        std::unique_ptr<AttributeValue> emptied = GetCurrentValue()->Clone();
+        emptied->GetListValue().DeleteAllAttributes();
+        host.SetValue(setting, *emptied, constraint.GetConstraintNumber());
+        InvalidateDependents();
+        if (pendingWithdrawal) {
+            AddPendingWithdrawal(&constraint);
+        }
+    }
+}
+
+bool ContextFeatureInfo::YieldsTo(const ConstraintMkII& constraint, const ConstraintSet& stronger) const {
+    if (stronger.empty()) {
+        return false;
+    }
+    const FeaturePriority own = constraint.GetTriggerCondition().GetLowestNaturalPriority();
+    const FeaturePriority highest = GetHighestTriggerPriority(stronger);
+    return highest < own;
 }
 
 void ContextFeatureInfo::RecordUnspecifiedComparison(ConditionStateEnum requested, tagComparisonEnum comparison,

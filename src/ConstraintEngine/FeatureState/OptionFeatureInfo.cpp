@@ -362,57 +362,13 @@ bool OptionFeatureInfo::AttemptToRectifyForValSet(ConditionStateEnum requested, 
             ((requested == CONDITION_STATE_TRUE || requested == CONDITION_STATE_TRUE_BY_JOB_LEVEL_VALUE) &&
              comparison == EQUAL_TO) ||
             (requested == CONDITION_STATE_FALSE && comparison == NOT_EQUAL_TO);
-        const WantedSide side = inside ? WantedSide::kInside : WantedSide::kOutside;
-        const bool isDefaultRestriction = IsDefaultRestriction(*constraint);
-        // A default restriction yields to the default restrictions on the option when their trigger is higher.
-        const auto yieldsToDefaults = [&](tagValueEnum option) {
-            const FeaturePriority own = constraint->GetTriggerCondition().GetLowestNaturalPriority();
-            const FeaturePriority blocking = GetDefaultRestrictionPriority(option);
-            return blocking < own;
-        };
-        std::optional<ValueId> choice;
-        if (inside && values.GetSize() == 1) {
-            const ValueId single(*values.GetMembers().begin());
-            const auto treatment = options.GetInterpretedTreatmentOfUnspecifiedInSpecialPages();
-            switch (EvaluateCandidate(single, values, side, treatment)) {
-                case CANDIDATE_BLOCKED_BY_RESTRICTION:
-                    if (isDefaultRestriction) {
-                        if (!GetCachedPreviousValue()) {
-                            SetCachedPreviousValue(MakeShared<OptionValue>(single));
-                        }
-                        RecordRestrictionForValSet(requested, comparison, values, constraint);
-                        return false;
-                    }
-                    if (!forced) {
-                        priority = GetBlockingPriority(single.GetValueEnum());
-                        return false;
-                    }
-                    break;
-                case CANDIDATE_BLOCKED_BY_DEFAULT_RESTRICTION:
-                    if (isDefaultRestriction && yieldsToDefaults(single.GetValueEnum())) {
-                        RecordRestrictionForValSet(requested, comparison, values, constraint);
-                        return false;
-                    }
-                    break;
-                default: break;  // a value asked for directly is written even when it is not offered
-            }
-            choice = single;
-        } else {
-            CandidateSearch search;
-            if (FindCandidateForValSet(values, options, side, search)) {
-                choice = search.chosen;
-            } else if (search.firstDefaultBlocked) {
-                if (isDefaultRestriction && yieldsToDefaults(search.firstDefaultBlocked->GetValueEnum())) {
-                    RecordRestrictionForValSet(requested, comparison, values, constraint);
-                    return false;
-                }
-                choice = search.firstDefaultBlocked;
-            } else if (!forced) {
-                priority = search.blockingPriority;
-                return false;
-            } else {
-                choice = search.bestBlocked.value_or(ValueId(VAL_UNSPECIFIED));  // unspecified is the last resort
-            }
+        const std::optional<ValueId> choice =
+            inside && values.GetSize() == 1
+                ? ChooseSingleWanted(requested, comparison, values, options, *constraint, forced, priority)
+                : ChooseByCandidates(requested, comparison, values, options, *constraint, forced, priority,
+                                     inside ? WantedSide::kInside : WantedSide::kOutside);
+        if (!choice) {
+            return false;
         }
         WriteChoice(*choice, constraint, pendingWithdrawal);
     }
@@ -421,6 +377,65 @@ bool OptionFeatureInfo::AttemptToRectifyForValSet(ConditionStateEnum requested, 
         RecordRestrictionForValSet(requested, comparison, values, constraint);
     }
     return true;
+}
+
+std::optional<ValueId> OptionFeatureInfo::ChooseSingleWanted(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                                             const ValSet& values, const ConditionOptions& options,
+                                                             const ConstraintMkII& constraint, bool forced,
+                                                             FeaturePriority& priority) {
+    const ValueId single(*values.GetMembers().begin());
+    const auto treatment = options.GetInterpretedTreatmentOfUnspecifiedInSpecialPages();
+    switch (EvaluateCandidate(single, values, WantedSide::kInside, treatment)) {
+        case CANDIDATE_BLOCKED_BY_RESTRICTION:
+            if (IsDefaultRestriction(constraint)) {
+                if (!GetCachedPreviousValue()) {
+                    SetCachedPreviousValue(MakeShared<OptionValue>(single));
+                }
+                RecordRestrictionForValSet(requested, comparison, values, &constraint);
+                return std::nullopt;
+            }
+            if (!forced) {
+                priority = GetBlockingPriority(single.GetValueEnum());
+                return std::nullopt;
+            }
+            return single;
+        case CANDIDATE_BLOCKED_BY_DEFAULT_RESTRICTION:
+            if (IsDefaultRestriction(constraint) && YieldsToDefaultRestrictions(constraint, single.GetValueEnum())) {
+                RecordRestrictionForValSet(requested, comparison, values, &constraint);
+                return std::nullopt;
+            }
+            return single;
+        default: return single;  // a value asked for directly is written even when it is not offered
+    }
+}
+
+std::optional<ValueId> OptionFeatureInfo::ChooseByCandidates(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                                             const ValSet& values, const ConditionOptions& options,
+                                                             const ConstraintMkII& constraint, bool forced,
+                                                             FeaturePriority& priority, WantedSide side) {
+    CandidateSearch search;
+    if (FindCandidateForValSet(values, options, side, search)) {
+        return search.chosen;
+    }
+    if (search.firstDefaultBlocked) {
+        if (IsDefaultRestriction(constraint) &&
+            YieldsToDefaultRestrictions(constraint, search.firstDefaultBlocked->GetValueEnum())) {
+            RecordRestrictionForValSet(requested, comparison, values, &constraint);
+            return std::nullopt;
+        }
+        return search.firstDefaultBlocked;
+    }
+    if (!forced) {
+        priority = search.blockingPriority;
+        return std::nullopt;
+    }
+    return search.bestBlocked.value_or(ValueId(VAL_UNSPECIFIED));  // unspecified is the last resort
+}
+
+bool OptionFeatureInfo::YieldsToDefaultRestrictions(const ConstraintMkII& constraint, tagValueEnum option) {
+    const FeaturePriority own = constraint.GetTriggerCondition().GetLowestNaturalPriority();
+    const FeaturePriority blocking = GetDefaultRestrictionPriority(option);
+    return blocking < own;
 }
 
 void OptionFeatureInfo::WriteChoice(ValueId choice, const ConstraintMkII* constraint, bool pendingWithdrawal) {

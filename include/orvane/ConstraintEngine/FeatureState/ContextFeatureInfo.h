@@ -53,6 +53,19 @@ public:
     const ConstraintSet& GetPreferenceRecords() const noexcept { return m_preferences; }
 
 private:
+    void RecordPreference(ConditionStateEnum state, tagComparisonEnum comparison, const ConstraintMkII* constraint);
+    /// Each answers false when a stronger demand blocks it, with the blocker's priority where it says so.
+    bool MakeUnspecified(ConditionStateEnum requested, tagComparisonEnum comparison, const ConstraintMkII* constraint,
+                         bool forced, bool pendingWithdrawal, FeaturePriority& priority);
+    bool MakeSpecified(ConditionStateEnum requested, tagComparisonEnum comparison, const ConstraintMkII* constraint,
+                       bool forced, bool pendingWithdrawal, FeaturePriority& priority);
+    /// Puts back what the collection was before the engine first changed it.
+    void Withdraw(const ConstraintMkII& constraint, bool pendingWithdrawal);
+    /// Absent when it has a value, present when it has none; a list of collections is emptied, never unspecified.
+    void TurnOver(const ConstraintMkII& constraint, bool pendingWithdrawal);
+    /// A default restriction gives way to recorded demands whose trigger outranks its own.
+    bool YieldsTo(const ConstraintMkII& constraint, const ConstraintSet& stronger) const;
+
     std::optional<std::uint32_t> m_items;
     std::uint32_t m_lastKnownItems = 0;
     ConstraintSet m_restrictions;

@@ -65,6 +65,17 @@ private:
     /// then every offered option; the first acceptable one is chosen.
     bool FindCandidateForValSet(const ValSet& values, const ConditionOptions& options, WantedSide side,
                                 CandidateSearch& search);
+    /// The option to write, or none when the request is blocked; then `priority` tells how strongly, where the
+    /// constraint does not record itself instead. A single wanted option is written even when it is not offered.
+    std::optional<ValueId> ChooseSingleWanted(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                              const ValSet& values, const ConditionOptions& options,
+                                              const ConstraintMkII& constraint, bool forced, FeaturePriority& priority);
+    std::optional<ValueId> ChooseByCandidates(ConditionStateEnum requested, tagComparisonEnum comparison,
+                                              const ValSet& values, const ConditionOptions& options,
+                                              const ConstraintMkII& constraint, bool forced, FeaturePriority& priority,
+                                              WantedSide side);
+    /// A default restriction gives way to the default restrictions on the option when their trigger is higher.
+    bool YieldsToDefaultRestrictions(const ConstraintMkII& constraint, tagValueEnum option);
     /// The strongest trigger among the restrictions, or the default restrictions, that rule the option out.
     FeaturePriority GetBlockingPriority(tagValueEnum option);
     FeaturePriority GetDefaultRestrictionPriority(tagValueEnum option);
