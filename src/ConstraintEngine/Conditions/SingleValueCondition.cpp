@@ -55,10 +55,10 @@ SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, 
       m_value(std::move(value)),
       m_valueAsSet(AsOptionSet(*m_value)) {}
 
-SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
+SingleValueCondition::SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
                                            OrvSharedPtr<const AttributeValue> value,
                                            OrvSharedPtr<const ValSet> valueAsSet, const ConditionOptions& options)
-    : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION),
+    : SimpleCondition(std::move(feature), comparison, options, DC_SINGLE_VALUE_CONDITION),
       m_value(std::move(value)),
       m_valueAsSet(std::move(valueAsSet)) {}
 
@@ -150,8 +150,8 @@ OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() const {
-    // Every constraint of a definition holds such a copy: the value is shared, not copied.
-    return OrvSharedPtr<IConditionMkII>(new SingleValueCondition(*GetConstrainableFeature(), GetComparisonEnum(),
+    // Every constraint of a definition holds such a copy: the feature and the value are shared, not copied.
+    return OrvSharedPtr<IConditionMkII>(new SingleValueCondition(GetConstrainableFeature(), GetComparisonEnum(),
                                                                  m_value, m_valueAsSet, GetConditionOptions()));
 }
 

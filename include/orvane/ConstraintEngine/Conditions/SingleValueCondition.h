@@ -43,8 +43,8 @@ public:
     CXString GetValueToCompareDumpDisplayString(bool verbose) const;
 
 private:
-    /// Shares the value and its option set, which no condition changes.
-    SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
+    /// Shares the feature, the value and its option set, which no condition changes.
+    SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
                          OrvSharedPtr<const AttributeValue> value, OrvSharedPtr<const ValSet> valueAsSet,
                          const ConditionOptions& options);
 
