@@ -300,6 +300,7 @@ void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId
                                                        std::vector<InterpretedState>& states, bool withTexts) {
     const OptionTable& table = GetAvailableOptionsRef();
     OrvSharedPtr<InterpretedState> featureState;
+    states.reserve(states.size() + options.size());
     for (const ValueId& option : options) {
         const auto entry = table.find(option.GetValueEnum());
         if (entry == table.end()) {
