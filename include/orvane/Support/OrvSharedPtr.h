@@ -43,6 +43,7 @@ struct SharedPtrObjectBlock {
     alignas(U) std::byte storage[sizeof(U)];
 
     static void Destroy(SharedPtrControlBlock* block) noexcept {
+        static_assert(std::is_standard_layout_v<SharedPtrObjectBlock>, "the block must be found from its first member");
         std::destroy_at(static_cast<U*>(const_cast<void*>(block->object)));
         ReturnPooledBlock(reinterpret_cast<SharedPtrObjectBlock*>(block), sizeof(SharedPtrObjectBlock));
     }
