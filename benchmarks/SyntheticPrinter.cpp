@@ -6,6 +6,7 @@
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
@@ -218,11 +219,13 @@ void SyntheticPrinterSource::IntegrateSourceData(SourceDataIntegratorInterfaces&
     if (m_rules != Rules::kInCode) {
         return;
     }
+    // As a driver would, each feature is made constrainable once and serves all its rules.
+    std::vector<ConstrainableFeature> constrainable(features.begin(), features.end());
+    const ConstraintMkIIOptions restriction(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION);
     for (const auto& [a, x, b, y] : m_model.restrictions) {
         rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
-            Condition(m_names.Feature(a), EQUAL_TO, m_names.Choice(a, x)),
-            Condition(m_names.Feature(b), NOT_EQUAL_TO, m_names.Choice(b, y)),
-            ConstraintMkIIOptions(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION)));
+            Condition(constrainable[a], EQUAL_TO, m_names.Choice(a, x)),
+            Condition(constrainable[b], NOT_EQUAL_TO, m_names.Choice(b, y)), restriction));
     }
 }
 

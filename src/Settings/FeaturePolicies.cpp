@@ -57,19 +57,19 @@ bool FeaturePolicies::IsDeviceOnly(const SettingIdentifier& setting) const {
 }
 
 bool FeaturePolicies::IsNonDocumentFeatureInDocumentMode(const SettingIdentifier& setting) const {
-    return !IsDocumentOnly(setting) && m_mode == DM_MODE_DOCUMENT;
+    return m_mode == DM_MODE_DOCUMENT && !IsDocumentOnly(setting);
 }
 
 bool FeaturePolicies::IsDeviceOnlyFeatureInDocumentMode(const SettingIdentifier& setting) const {
-    return IsDeviceOnly(setting) && m_mode == DM_MODE_DOCUMENT;
+    return m_mode == DM_MODE_DOCUMENT && IsDeviceOnly(setting);
 }
 
 bool FeaturePolicies::IsNonDeviceFeatureInDeviceMode(const SettingIdentifier& setting) const {
-    return !IsDeviceOnly(setting) && m_mode == DM_MODE_DEVICE;
+    return m_mode == DM_MODE_DEVICE && !IsDeviceOnly(setting);
 }
 
 bool FeaturePolicies::IsDocumentOnlyFeatureInDeviceMode(const SettingIdentifier& setting) const {
-    return IsDocumentOnly(setting) && m_mode == DM_MODE_DEVICE;
+    return m_mode == DM_MODE_DEVICE && IsDocumentOnly(setting);
 }
 
 bool FeaturePolicies::IsImmutable(const SettingIdentifier& setting) const {

@@ -3,8 +3,7 @@
 namespace orvane {
 
 void DestroySharedObject(SharedPtrControlBlock* block) noexcept {
-    block->destroy(block->object);
-    delete block;
+    block->destroy(block);
 }
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -24,15 +25,29 @@ concept PointeeOf = std::is_convertible_v<U*, T*>;
 /// Selects the constructor that casts down from a pointer to a base class.
 enum SharedPtrStaticCastEnum { kSharedPtrStaticCast };
 
-/// What the owners of one object share. It remembers how to delete the object, so they need not know its class.
+/// What the owners of one object share. It remembers how to delete the object and itself, so they need not know the
+/// object's class nor whether the two were made apart or together.
 struct SharedPtrControlBlock : Pooled<SharedPtrControlBlock> {
     const void* object;
-    void (*destroy)(const void*);
+    void (*destroy)(SharedPtrControlBlock*);
     std::uint32_t count;
 };
 
 /// Deletes the object of a block that has lost its last owner, and then the block.
 ORVANE_API void DestroySharedObject(SharedPtrControlBlock* block) noexcept;
+
+/// An object that `MakeShared` made in one allocation with its control block, which comes first.
+template <typename U>
+struct SharedPtrObjectBlock {
+    SharedPtrControlBlock block;
+    alignas(U) std::byte storage[sizeof(U)];
+
+    static void Destroy(SharedPtrControlBlock* block) noexcept {
+        static_assert(std::is_standard_layout_v<SharedPtrObjectBlock>, "the block must be found from its first member");
+        std::destroy_at(static_cast<U*>(const_cast<void*>(block->object)));
+        ReturnPooledBlock(reinterpret_cast<SharedPtrObjectBlock*>(block), sizeof(SharedPtrObjectBlock));
+    }
+};
 
 /// The reference-counted pointer for every object that several owners hold.
 ///
@@ -58,6 +73,11 @@ public:
             static_cast<void>(object.release());
         }
     }
+
+    /// Owns an object made in one allocation with its block; `MakeShared` makes such pairs.
+    template <PointeeOf<T> U>
+    explicit OrvSharedPtr(SharedPtrObjectBlock<U>* made) noexcept
+        : m_object(static_cast<U*>(const_cast<void*>(made->block.object))), m_block(&made->block) {}
 
     /// With `owns` false the pointer only refers to an object that somebody else keeps alive, and allocates nothing.
     OrvSharedPtr(T* object, bool owns) : OrvSharedPtr(owns ? OrvSharedPtr(object) : NonOwning(object)) {}
@@ -126,8 +146,9 @@ private:
     friend class OrvSharedPtr;
 
     template <typename U>
-    static void Delete(const void* object) {
-        std::default_delete<const U>()(static_cast<const U*>(object));
+    static void Delete(SharedPtrControlBlock* block) noexcept {
+        std::default_delete<const U>()(static_cast<const U*>(block->object));
+        delete block;
     }
 
     SharedPtrControlBlock* Share() const noexcept {
@@ -141,9 +162,24 @@ private:
     SharedPtrControlBlock* m_block = nullptr;
 };
 
+/// Makes the object and its control block in one allocation, from the calling thread's pool for their size.
 template <typename T, typename... Arguments>
 OrvSharedPtr<T> MakeShared(Arguments&&... arguments) {
-    return std::make_unique<T>(std::forward<Arguments>(arguments)...);
+    if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+        return std::make_unique<T>(std::forward<Arguments>(arguments)...);
+    } else {
+        using Block = SharedPtrObjectBlock<T>;
+        void* const memory = AllocatePooledBlock(sizeof(Block));
+        auto* const made = static_cast<Block*>(memory);
+        try {
+            T* const object = ::new (static_cast<void*>(made->storage)) T(std::forward<Arguments>(arguments)...);
+            ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, object, &Block::Destroy, 1};
+        } catch (...) {
+            ReturnPooledBlock(memory, sizeof(Block));
+            throw;
+        }
+        return OrvSharedPtr<T>(made);
+    }
 }
 
 /// Shares the object of a pointer to a base class. The caller has checked that it really is a `T`.

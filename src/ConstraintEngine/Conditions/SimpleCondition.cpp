@@ -17,6 +17,13 @@ SimpleCondition::SimpleCondition(const ConstrainableFeature& feature, tagCompari
       m_options(options.Clone()),
       m_comparison(comparison) {}
 
+SimpleCondition::SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
+                                 const ConditionOptions& options, DerivedClassEnum derivedClass)
+    : IConditionMkII(derivedClass),
+      m_feature(std::move(feature)),
+      m_options(options.Clone()),
+      m_comparison(comparison) {}
+
 SimpleCondition::SimpleCondition(const SimpleCondition& other)
     : IConditionMkII(other),
       m_feature(other.m_feature),

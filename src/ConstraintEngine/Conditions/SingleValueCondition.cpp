@@ -55,6 +55,13 @@ SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, 
       m_value(std::move(value)),
       m_valueAsSet(AsOptionSet(*m_value)) {}
 
+SingleValueCondition::SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
+                                           OrvSharedPtr<const AttributeValue> value,
+                                           OrvSharedPtr<const ValSet> valueAsSet, const ConditionOptions& options)
+    : SimpleCondition(std::move(feature), comparison, options, DC_SINGLE_VALUE_CONDITION),
+      m_value(std::move(value)),
+      m_valueAsSet(std::move(valueAsSet)) {}
+
 SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
     : SimpleCondition(other), m_value(other.m_value), m_valueAsSet(other.m_valueAsSet) {}
 
@@ -143,9 +150,9 @@ OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() const {
-    OrvSharedPtr<const AttributeValue> value(m_value->Clone());
-    return MakeShared<SingleValueCondition>(*GetConstrainableFeature(), GetComparisonEnum(), std::move(value),
-                                            GetConditionOptions());
+    // Every constraint of a definition holds such a copy: the feature and the value are shared, not copied.
+    return OrvSharedPtr<IConditionMkII>(new SingleValueCondition(GetConstrainableFeature(), GetComparisonEnum(),
+                                                                 m_value, m_valueAsSet, GetConditionOptions()));
 }
 
 bool SingleValueCondition::IsEqual(const IConditionMkII& other) const {

@@ -300,31 +300,35 @@ void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId
                                                        std::vector<InterpretedState>& states, bool withTexts) {
     const OptionTable& table = GetAvailableOptionsRef();
     OrvSharedPtr<InterpretedState> featureState;
+    states.reserve(states.size() + options.size());
     for (const ValueId& option : options) {
         const auto entry = table.find(option.GetValueEnum());
         if (entry == table.end()) {
             states.emplace_back();
             continue;
         }
-        std::vector<const ConstraintMkII*> candidates(entry->second.begin(), entry->second.end());
-        if (const auto defaults = m_defaultRestrictions.find(entry->first); defaults != m_defaultRestrictions.end()) {
-            for (const ConstraintMkII* constraint : defaults->second) {
-                if (IsDefaultRestrictionActive(constraint)) {
-                    candidates.push_back(constraint);
-                }
-            }
-        }
         bool disabled = false;
         MessageRequests requests;
-        for (const ConstraintMkII* constraint : candidates) {
-            const Options& constraintOptions = constraint->GetConstraintOptions();
-            if (GetRole(*constraint, GetSettingIdentifier()) != Role::kTargetOnly ||
+        const auto consider = [&](const ConstraintMkII& constraint) {
+            const Options& constraintOptions = constraint.GetConstraintOptions();
+            if (GetRole(constraint, GetSettingIdentifier()) != Role::kTargetOnly ||
                 !DisablesOption(constraintOptions)) {
-                continue;
+                return;
             }
             disabled = true;
             if (const auto& request = constraintOptions.GetConstraintMsgRequest(); withTexts && request) {
                 requests.emplace(request->GetConstraintMsgTypeEnum(), request);
+            }
+        };
+        // The option's own constraints, then its active default restrictions, without copying either.
+        for (const ConstraintMkII* constraint : entry->second) {
+            consider(*constraint);
+        }
+        if (const auto defaults = m_defaultRestrictions.find(entry->first); defaults != m_defaultRestrictions.end()) {
+            for (const ConstraintMkII* constraint : defaults->second) {
+                if (IsDefaultRestrictionActive(constraint)) {
+                    consider(*constraint);
+                }
             }
         }
         if (!disabled) {

@@ -62,6 +62,9 @@ protected:
     SimpleCondition();
     SimpleCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison, const ConditionOptions& options,
                     DerivedClassEnum derivedClass);
+    /// Shares the feature, which no condition changes once the engine has interned it.
+    SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
+                    const ConditionOptions& options, DerivedClassEnum derivedClass);
     SimpleCondition(const SimpleCondition& other);
     SimpleCondition& operator=(const SimpleCondition& other);
 

@@ -43,6 +43,11 @@ public:
     CXString GetValueToCompareDumpDisplayString(bool verbose) const;
 
 private:
+    /// Shares the feature, the value and its option set, which no condition changes.
+    SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
+                         OrvSharedPtr<const AttributeValue> value, OrvSharedPtr<const ValSet> valueAsSet,
+                         const ConditionOptions& options);
+
     const AttributeValue* GetOperandForKindCheck() const override { return m_value.get(); }
 
     OrvSharedPtr<const AttributeValue> m_value;
