@@ -120,6 +120,16 @@ TEST_F(CapabilitiesManagerTest, FindingTheSupportedFeaturesInAMoreGeneralContext
     EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
 }
 
+TEST_F(CapabilitiesManagerTest, AnEmptyListWhereTheCollectionInheritedOneEndsTheKeptAnswers) {
+    const SettingIdentifier coverMediaList(kCoverMedia, CAPTYPE_SUPPORTED_FEATURES);
+    ASSERT_TRUE(Capabilities().IsSupported(kCoverColor));
+
+    // The cover's media had no list and took the job's; an empty list of their own supports nothing.
+    Stored().SetListOfFeatureValues(coverMediaList, std::vector<FeatureId>{});
+    EXPECT_FALSE(Capabilities().IsSupported(kCoverColor, false, false));
+    EXPECT_FALSE(Capabilities().IsSupported(kCoverColor));
+}
+
 TEST_F(CapabilitiesManagerTest, WithoutTheProductTheDataModelIsForAClassDriver) {
     EXPECT_TRUE(Capabilities().IsDatamodelForClassDriver());
     Support(kJob, {FEAT_COPIES, FEAT_PRINTER_PRODUCT_NAME});
