@@ -61,6 +61,7 @@ bool CapabilitiesManager::StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(S
 
 void CapabilitiesManager::InvalidateAllCaches() const noexcept {
     m_isSupported.clear();
+    m_isPrintedInJotif.clear();
 }
 
 // The test of support.
@@ -191,6 +192,20 @@ bool CapabilitiesManager::IsLoadedFromJotif(const SettingIdentifier& setting) co
 }
 
 bool CapabilitiesManager::IsPrintedInJotif(const SettingIdentifier& setting) const {
+    // A job ticket's filter asks this of every setting and each of its parents, so the answers are kept until a list
+    // of features changes; those about status features follow the status and are not kept.
+    if (IsLeafOrAnyParentAStatusFeature(setting)) {
+        return DecideIsPrintedInJotif(setting);
+    }
+    if (const auto cached = m_isPrintedInJotif.find(setting); cached != m_isPrintedInJotif.end()) {
+        return cached->second;
+    }
+    const bool printed = DecideIsPrintedInJotif(setting);
+    m_isPrintedInJotif.emplace(setting, printed);
+    return printed;
+}
+
+bool CapabilitiesManager::DecideIsPrintedInJotif(const SettingIdentifier& setting) const {
     if (!IsPrintedJotifCapable_ThisDoesNotConsiderCapabilities(setting)) {
         return false;
     }

@@ -43,9 +43,6 @@ void CapabilitiesManager::SupportedFeatureNotificationManagerWantsToKnowAboutFea
 void CapabilitiesManager::NotifyListOfFeaturesChanges(const SettingIdentifier& path, const SharedFeatureIdSet& added,
                                                       const SharedFeatureIdSet& removed,
                                                       bool skipSupportedFeatureListener) {
-    if (added.IsEmpty() && removed.IsEmpty()) {
-        return;
-    }
     Changes changes;
     NotifyListOfFeaturesChanges(path, added, removed, changes, skipSupportedFeatureListener);
     SettingsNotificationManager& reporter = GetCapabilitiesSettingsRef().GetSettingsContext();
@@ -60,6 +57,11 @@ void CapabilitiesManager::NotifyListOfFeaturesChanges(const SettingIdentifier& p
                                                       const SharedFeatureIdSet& removed, Changes& changes,
                                                       bool skipSupportedFeatureListener) {
     const CapabilityTypeEnum type = path.GetCapabilityType();
+    if (type == CAPTYPE_SUPPORTED_FEATURES) {
+        // Whatever wrote the list, from a setter to an import of any form, the answers no longer hold: even a new
+        // empty list, which gains and loses nothing, hides the list that its collection inherited.
+        InvalidateAllCaches();
+    }
     const FeatureChangeEnum change = ChangeOfNamedSettings(type);
     if ((added.IsEmpty() && removed.IsEmpty()) || path.GetLeafFeatureEnum() == FEAT_PRINT_JOTIF ||
         change == FEAT_CHANGE_ANY) {
@@ -81,8 +83,6 @@ void CapabilitiesManager::NotifyListOfFeaturesChanges(const SettingIdentifier& p
         // A newly supported setting may be required or user-definable, too.
         changes[FEAT_CHANGE_REQUIRED_CHANGED].InsertSettings(gained);
         changes[FEAT_CHANGE_USER_DEFINABLE_CHANGED].InsertSettings(gained);
-        // Whatever wrote the list, from a setter to an import of any form, the answers no longer hold.
-        InvalidateAllCaches();
     }
 
     // Leaving the required or user-definable list leaves a setting supported.

@@ -90,6 +90,11 @@ bool Settings::SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& path
         ReportFeatureListChange(path, added, removed);
     } else {
         ReportPendingChange(path);
+        IListOfFeaturesNotifier* notifier = m_context.GetListOfFeaturesNotifierPtr();
+        if (position.createdLeafList && notifier != nullptr) {
+            // A new empty list gains nothing, yet hides whatever a reader found in a more general context before.
+            notifier->NotifyListOfFeaturesChanges(path, added, removed, /*skipSupportedFeatureListener=*/false);
+        }
     }
     return changed;
 }

@@ -147,6 +147,31 @@ TEST_F(CapabilitiesManagerTest, FindingTheSupportedFeaturesInAMoreGeneralContext
     EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
 }
 
+TEST_F(CapabilitiesManagerTest, AnEmptyListWhereTheCollectionInheritedOneEndsTheKeptAnswers) {
+    const SettingIdentifier coverMediaList(kCoverMedia, CAPTYPE_SUPPORTED_FEATURES);
+    ASSERT_TRUE(Capabilities().IsSupported(kCoverColor));
+
+    // The cover's media had no list and took the job's; an empty list of their own supports nothing.
+    Stored().SetListOfFeatureValues(coverMediaList, std::vector<FeatureId>{});
+    EXPECT_FALSE(Capabilities().IsSupported(kCoverColor, false, false));
+    EXPECT_FALSE(Capabilities().IsSupported(kCoverColor));
+}
+
+TEST_F(CapabilitiesManagerTest, DeletingFromAListEndsTheKeptAnswers) {
+    const SettingIdentifier mediaList(FEAT_MEDIA_COL, CAPTYPE_SUPPORTED_FEATURES);
+    const SettingIdentifier color = {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
+    const SettingIdentifier weight = {FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT};
+    ASSERT_TRUE(Capabilities().IsSupported(color));
+    ASSERT_TRUE(Capabilities().IsSupported(weight));
+
+    Stored().DeleteValue(SettingIdentifier(mediaList).PushListOfValuesItemId(0));
+    EXPECT_FALSE(Capabilities().IsSupported(color));
+    EXPECT_TRUE(Capabilities().IsSupported(weight));
+
+    Stored().DeleteAllValues(mediaList);
+    EXPECT_FALSE(Capabilities().IsSupported(weight));
+}
+
 TEST_F(CapabilitiesManagerTest, WithoutTheProductTheDataModelIsForAClassDriver) {
     EXPECT_TRUE(Capabilities().IsDatamodelForClassDriver());
     Support(kJob, {FEAT_COPIES, FEAT_PRINTER_PRODUCT_NAME});
@@ -384,6 +409,25 @@ TEST_F(CapabilitiesManagerTest, AListInTheCollectionRestrictsWhatAPrintedJobTick
         SettingIdentifier(SettingIdentifier(FEAT_MEDIA_COL, FEAT_PRINT_JOTIF), CAPTYPE_SUPPORTED_FEATURES),
         std::vector<FeatureId>{});
     EXPECT_FALSE(Capabilities().IsPrintedInJotif({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}));
+}
+
+TEST_F(CapabilitiesManagerTest, DeletingOrImportingAPrintedListEndsTheKeptAnswers) {
+    const SettingIdentifier printed(SettingIdentifier(FEAT_PRINT_JOTIF), CAPTYPE_SUPPORTED_FEATURES);
+    const SettingIdentifier color = {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
+    Stored().SetListOfFeatureValues(printed, std::vector<FeatureId>{FEAT_COPIES, FEAT_MEDIA_COL});
+    const Settings before(Stored());
+
+    ASSERT_TRUE(Capabilities().IsPrintedInJotif(color));
+    Stored().DeleteValue(SettingIdentifier(printed).PushListOfValuesItemId(1));
+    EXPECT_FALSE(Capabilities().IsPrintedInJotif(color));
+
+    // Read back whole, the store imports the list as it was.
+    Stored() = before;
+    EXPECT_TRUE(Capabilities().IsPrintedInJotif(color));
+
+    ASSERT_TRUE(Capabilities().IsPrintedInJotif(FEAT_COPIES));
+    Stored().DeleteAllValues(printed);
+    EXPECT_FALSE(Capabilities().IsPrintedInJotif(FEAT_COPIES));
 }
 
 }  // namespace

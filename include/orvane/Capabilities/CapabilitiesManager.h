@@ -222,6 +222,7 @@ private:
     bool LeavesNoChoice(const SettingIdentifier& setting) const;
     bool LeavesOneInteger(const SettingIdentifier& setting) const;
     void InvalidateAllCaches() const noexcept;
+    bool DecideIsPrintedInJotif(const SettingIdentifier& setting) const;
 
     /// `write` gets the setting, or the master that it follows, and tells whether there is anything to deliver.
     template <typename Write>
@@ -243,8 +244,10 @@ private:
     bool m_isInitializationComplete = false;
     /// Made on first use.
     mutable std::unique_ptr<Settings> m_settings;
-    /// The answers of `IsSupported`, except those about status features.
+    /// The answers of `IsSupported` and of `IsPrintedInJotif`, except those about status features. Every write,
+    /// deletion or import of a list of features forgets them.
     mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
+    mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
     /// The same pairs both ways. They form no cycle.
     std::map<SettingIdentifier, SettingIdentifier> m_masterOfClone;
     std::map<SettingIdentifier, std::vector<SettingIdentifier>> m_clonesOfMaster;
