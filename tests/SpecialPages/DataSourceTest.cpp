@@ -45,6 +45,18 @@ TEST_F(PresenceFlags, ThePrintersInsertsTakeTheirLocationDefaultsAndRaiseTheInse
               Settings::SSET_SPECIFIED);
     EXPECT_EQ(afterPage, 1);
 
+    // The printer gives the after page no range of its own, so the order among the inserts after a page takes the
+    // widest one.
+    const SettingIdentifier locations(FEAT_PAGE_INSERT, FEAT_PAGE_INSERTS_PAGES_COL);
+    std::int32_t lowest = -1;
+    std::int32_t highest = -1;
+    EXPECT_FALSE(
+        Capabilities().GetIntegerRange(SettingIdentifier(locations, FEAT_PAGE_INSERTS_AFTER), lowest, highest));
+    ASSERT_TRUE(
+        Capabilities().GetIntegerRange(SettingIdentifier(locations, FEAT_PAGE_INSERTS_AFTER_INDEX), lowest, highest));
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 9999999);
+
     const SettingIdentifier host = PrepareInsert(kBlue, 2);
     for (const SettingIdentifier& member : Current().GetSettingIdWithContextChildren(host)) {
         EXPECT_NE(member.GetLeafFeatureEnum(), FEAT_PAGE_INSERTS_PAGES_CONTEXT) << "A job holds no defaults.";
