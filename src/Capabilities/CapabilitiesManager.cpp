@@ -97,7 +97,7 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
         return self.IsSupported(parent.GetWithoutSemtraContextSettings(), feature, useCache, useCacheForParents);
     }
     SettingIdentifier child(parent, feature);
-    if (child.NamesAContextParentTwice()) {
+    if (child.IsBeyondContextNesting()) {
         return false;
     }
     if (useCache) {

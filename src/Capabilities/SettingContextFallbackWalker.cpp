@@ -160,9 +160,9 @@ void SettingContextFallbackWalker::BuildContextParentChain() {
     while (prefix > 0 && !IsContextParent(elements[prefix - 1].feature)) {
         --prefix;
     }
-    // The forms of a path that nests a context parent in itself grow with a high power of its depth, and none of
-    // them is a real setting either.
-    m_isExhausted = prefix == 0 || m_path.NamesAContextParentTwice();
+    // The forms of a path grow with a high power of its context parents; one that nests them in themselves or deeper
+    // than any real setting has none.
+    m_isExhausted = prefix == 0 || m_path.IsBeyondContextNesting();
     if (m_isExhausted) {
         return;
     }

@@ -163,12 +163,17 @@ bool SettingIdentifier::ContainsSemtraContextSettings() const {
                                [](Element element) { return FeatureId(element.feature).IsSemtraContextFeature(); });
 }
 
-bool SettingIdentifier::NamesAContextParentTwice() const {
+bool SettingIdentifier::IsBeyondContextNesting() const {
     const std::span<const Element> elements = GetElements();
-    for (std::size_t position = 1; position < elements.size(); ++position) {
-        // Numbers are compared first: only a repeated one is looked up in the dictionary.
+    // Numbers are compared first: the dictionary is consulted only for a repeated number, or on a path long enough to
+    // hold too many context parents.
+    const bool mayHoldTooMany = elements.size() > kMostContextParents;
+    std::size_t contextParents = 0;
+    for (std::size_t position = 0; position < elements.size(); ++position) {
         const tagFeatureEnum feature = elements[position].feature;
-        if (HasFeature(elements.first(position), feature) && FeatureId(feature).IsContextParentFeature()) {
+        const bool repeats = HasFeature(elements.first(position), feature);
+        if ((repeats || mayHoldTooMany) && FeatureId(feature).IsContextParentFeature() &&
+            (repeats || ++contextParents > kMostContextParents)) {
             return true;
         }
     }

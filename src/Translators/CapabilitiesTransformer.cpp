@@ -73,9 +73,12 @@ void CapabilitiesTransformer::FullyPopulateCapabilities() {
     Walk walk{state, m_capabilities.AreNotificationsEnabled()};
     try {
         FullyPopulateContext(walk, ParentLists(), SettingIdentifier(), root, FeatureId::GetConstantFeatureId(FEAT_JOB));
-    } catch (...) {
-        // The contexts populated before the failure stay, so their observers hear of them as after a whole walk.
-        ReportAfterFailure(state);
+    } catch (const CPJotifParseException& failure) {
+        // A walk stopped at a limit keeps the contexts it populated, so their observers hear of them as after a whole
+        // walk. Any other failure passes on with nothing reported.
+        if (failure.GetExceptionCode() == JotifExceptionCode::kCapabilitiesDocument) {
+            ReportAfterFailure(state);
+        }
         throw;
     }
     ReportImportChanges(state);

@@ -120,6 +120,24 @@ TEST_F(CapabilitiesManagerTest, AskedByParentAndFeatureAContextFeatureStandsForW
     }
 }
 
+TEST_F(CapabilitiesManagerTest, NoSettingIsSupportedBelowTheDeepestNestingOfContextParents) {
+    // Collections that are context parents, each offering the next, one more than a path may hold.
+    const tagFeatureEnum chain[] = {
+        FEAT_FRONT_COVER,           FEAT_BACK_COVER,   FEAT_BOOKLET_MAKING, FEAT_PROOF_PRINT,
+        FEAT_FINISHINGS_COLLECTION, FEAT_TRIMMING_COL, FEAT_JOB_SHEETS_COL, FEAT_INTERLEAVED_SHEETS_COL,
+        FEAT_WRAP_COVER_COL};
+    ASSERT_EQ(std::size(chain), SettingIdentifier::kMostContextParents + 1);
+    SettingIdentifier path;
+    Support(kJob, {chain[0]});
+    for (std::size_t level = 0; level < std::size(chain); ++level) {
+        path.PushFeature(chain[level]);
+        Support(path, {level + 1 < std::size(chain) ? chain[level + 1] : FEAT_COPIES});
+        EXPECT_EQ(Capabilities().IsSupported(path), level < SettingIdentifier::kMostContextParents)
+            << testing::PrintToString(path);
+    }
+    EXPECT_FALSE(Capabilities().IsSupported(SettingIdentifier(path, FEAT_COPIES)));
+}
+
 TEST_F(CapabilitiesManagerTest, AnswersAreKeptUntilTheListsMayHaveChanged) {
     ASSERT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
     SilentlyEmpty(SettingIdentifier(kJob, CAPTYPE_SUPPORTED_FEATURES));

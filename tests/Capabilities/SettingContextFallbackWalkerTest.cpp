@@ -89,6 +89,27 @@ TEST(SettingContextFallbackWalker, APathThatNestsAContextParentInItselfHasNoCand
     EXPECT_THAT(Walk(SettingIdentifier(entryMedia, FEAT_MEDIA_COLOR)), Not(IsEmpty()));
 }
 
+TEST(SettingContextFallbackWalker, APathThatHoldsMoreContextParentsThanARealSettingCanHasNoCandidates) {
+    const std::vector<tagFeatureEnum> chain = {
+        FEAT_FRONT_COVER,           FEAT_BACK_COVER,   FEAT_BOOKLET_MAKING, FEAT_PROOF_PRINT,
+        FEAT_FINISHINGS_COLLECTION, FEAT_TRIMMING_COL, FEAT_JOB_SHEETS_COL, FEAT_INTERLEAVED_SHEETS_COL,
+        FEAT_WRAP_COVER_COL};
+    ASSERT_EQ(chain.size(), SettingIdentifier::kMostContextParents + 1);
+    SettingIdentifier deepest;
+    for (std::size_t level = 0; level < SettingIdentifier::kMostContextParents; ++level) {
+        deepest.PushFeature(chain[level]);
+    }
+    EXPECT_THAT(Walk(SettingIdentifier(deepest, FEAT_COPIES)), Not(IsEmpty()));
+    const SettingIdentifier deeper = SettingIdentifier(deepest).PushFeature(chain.back());
+    EXPECT_THAT(Walk(SettingIdentifier(deeper, FEAT_COPIES)), IsEmpty());
+    EXPECT_THAT(Walk(SettingIdentifier(deeper, CAPTYPE_SUPPORTED_FEATURES)), IsEmpty());
+
+    // The size of the medium of a sheet inserted into an exception page, as deep as real settings go.
+    const SettingIdentifier insertedSheet(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), FEAT_PAGE_INSERT, 0);
+    const SettingIdentifier size(insertedSheet, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE);
+    EXPECT_THAT(Walk(SettingIdentifier(size, FEAT_MEDIA_SIZE_X)), Not(IsEmpty()));
+}
+
 TEST(SettingContextFallbackWalker, OneContextParentGivesWayToItsTwinAndThenToTheJob) {
     struct Case {
         SettingIdentifier path;

@@ -374,6 +374,7 @@ TEST(GetJobsAttributeFilter, AdmitsTheRequestedMembersOfEveryJob) {
     EXPECT_EQ(Sides(filter, FEAT_JOB), "both");
     EXPECT_EQ(Sides(filter, job), "both");
     EXPECT_EQ(Sides(filter, FEAT_PRINTER_URI), "import");
+    EXPECT_EQ(Sides(filter, {FEAT_PRINTER_URI, 0}), "none");  // The top-level feature itself, no item of it.
     EXPECT_EQ(Sides(filter, {job, FEAT_PRINTER_URI}), "none");
     EXPECT_EQ(Sides(filter, FEAT_MEDIA_COL), "none");
     EXPECT_EQ(Sides(filter, {job, kMediaType}), "export");

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
+#include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
+#include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
 
 namespace orvane {
 namespace {
 
 using PresenceFlags = SpecialPagesFixture;
+using ImportedSpecialPages = SpecialPagesFixture;
 
 TEST_F(PresenceFlags, TheExceptionFlagFollowsTheExceptions) {
     bool present = true;
@@ -45,6 +49,18 @@ TEST_F(PresenceFlags, ThePrintersInsertsTakeTheirLocationDefaultsAndRaiseTheInse
               Settings::SSET_SPECIFIED);
     EXPECT_EQ(afterPage, 1);
 
+    // The printer gives the after page no range of its own, so the order among the inserts after a page takes the
+    // widest one.
+    const SettingIdentifier locations(FEAT_PAGE_INSERT, FEAT_PAGE_INSERTS_PAGES_COL);
+    std::int32_t lowest = -1;
+    std::int32_t highest = -1;
+    EXPECT_FALSE(
+        Capabilities().GetIntegerRange(SettingIdentifier(locations, FEAT_PAGE_INSERTS_AFTER), lowest, highest));
+    ASSERT_TRUE(
+        Capabilities().GetIntegerRange(SettingIdentifier(locations, FEAT_PAGE_INSERTS_AFTER_INDEX), lowest, highest));
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 9999999);
+
     const SettingIdentifier host = PrepareInsert(kBlue, 2);
     for (const SettingIdentifier& member : Current().GetSettingIdWithContextChildren(host)) {
         EXPECT_NE(member.GetLeafFeatureEnum(), FEAT_PAGE_INSERTS_PAGES_CONTEXT) << "A job holds no defaults.";
@@ -78,6 +94,42 @@ TEST_F(PresenceFlags, TheSpecialPagesOfAJobPassTheChecksOfThePrinter) {
         Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
     Services().ReinitializeFromSettings();
     EXPECT_EQ(Summary(), pages);
+}
+
+TEST_F(ImportedSpecialPages, DuplicateExceptionsAreMergedWhenAJobTicketBringsThemAndKeptWhenABinaryListDoes) {
+    // Two exceptions on the same paper, as another writer may leave them.
+    for (const auto& [index, pages] : {std::pair{0U, RangeOfInteger(2, 2)}, std::pair{1U, RangeOfInteger(5, 5)}}) {
+        SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, index), kBlue);
+        Current().SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, index, FEAT_EXCEPTION_PAGE_RANGE),
+                                       {pages});
+    }
+    const auto allFeatures = [](DataModelFeatureServices& host) {
+        return std::make_unique<AllFeaturesAttributeFilter>(host.GetFeaturePolicies(), IOECONTEXT_INCLUSIVE,
+                                                            IOEFE_INCLUSIVE, false);
+    };
+    const AttributeBytesRawList list =
+        AttributeBytesListTranslator(allFeatures(Host()), Current())
+            .ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING);
+
+    // A binary list records its own kind of data, which is not one that needs bringing up to date.
+    example::OfficePrinterHost second;
+    AttributeBytesListTranslator(allFeatures(second), second.GetCurrentSettings())
+        .ImportSettings(list, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                        AttributeTranslator::E_ACTION_REPLACE);
+    second.NotifyObservers();
+    EXPECT_EQ(second.GetCurrentSettings().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), 2U);
+
+    CPString ticket;
+    Host()
+        .GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, ticket, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+    example::OfficePrinterHost third;
+    third.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(ticket, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    third.NotifyObservers();
+    EXPECT_EQ(third.GetCurrentSettings().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), 1U);
 }
 
 }  // namespace

@@ -268,6 +268,24 @@ TEST_F(Inserts, TheUpgradeMergesInsertsThatDifferOnlyInWhereTheyGo) {
     EXPECT_EQ(Stored(), "2/1/0 6/1/0; 2/1/1");
 }
 
+TEST_F(Inserts, MovingARowThatIsNoInsertDoesNothingAndDeliversNothing) {
+    AddException("2", kBlue);
+    AddInsert({3}, kYellow);
+    RecordingObserver observer;
+    Host().RegisterObserver(observer, SETTINGS_CURRENT, SettingIdentifier(FEAT_COPIES), FEAT_CHANGE_VALUE_CHANGED,
+                            OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    Current().SetIntegerValue(FEAT_COPIES, 5);
+
+    SelectedSpecialPageItems exception = Select({0});
+    Services().MoveInsert(exception.GetFirstSelectedItem(), 1);
+    Services().PromoteInserts(exception);
+    Services().DemoteInserts(exception);
+    EXPECT_EQ(Summary(), "2 blue, after 3 yellow");
+    EXPECT_TRUE(observer.TakeHeard().empty()) << "What was staged stays staged.";
+    Host().NotifyObservers();
+    EXPECT_EQ(observer.TakeHeard(), RecordingObserver::Lines{"FEAT_COPIES VALUE_CHANGED"});
+}
+
 TEST_F(Inserts, DeletingALocationReportsTheListEvenWhenTheInsertStays) {
     Services().AddInserts({0, 4}, PrepareInsert(kBlue));
     RecordingObserver observer;

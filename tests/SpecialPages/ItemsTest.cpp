@@ -7,6 +7,8 @@
 #include "SpecialPagesFixture.h"
 #include "orvane/SpecialPages/CoverItem.h"
 #include "orvane/SpecialPages/ExceptionItem.h"
+#include "orvane/SpecialPages/ExceptionList.h"
+#include "orvane/SpecialPages/InsertList.h"
 
 namespace orvane {
 namespace {
@@ -35,6 +37,34 @@ TEST_F(SpecialPageItems, APageWithoutPaperOrSizeTakesTheSizeGiven) {
     EXPECT_EQ(written, a4Width);
     Current().GetDimensionValue(height, written);
     EXPECT_EQ(written, a4Length);
+}
+
+TEST_F(SpecialPageItems, EveryExceptionAndInsertOfAListWithoutPaperOrSizeTakesTheSizeGiven) {
+    AddException("1", kBlue);
+    AddException("2", kYellow);
+    AddInsert({3}, kBlue);
+    const SettingIdentifier named(FEAT_PAGE_EXCEPTION, 0);
+    Current().SetOptionValue(SettingIdentifier(named, FEAT_MEDIA), VAL_MEDIA_ISO_A4_WHITE);
+
+    const Dimension a6Width(10500, Dimension::kHundredthsOfAMillimetre);
+    const Dimension a6Length(14800, Dimension::kHundredthsOfAMillimetre);
+    ExceptionList exceptions(Host(), Current());
+    InsertList inserts(Host(), Current());
+    exceptions.ReinitializeFromSettings();
+    inserts.ReinitializeFromSettings();
+    exceptions.Obsolete_EnsurePaperSizeIsSpecified(a6Width, a6Length);
+    inserts.Obsolete_EnsurePaperSizeIsSpecified(a6Width, a6Length);
+    for (const SettingIdentifier& page :
+         {SettingIdentifier(FEAT_PAGE_EXCEPTION, 1), SettingIdentifier(FEAT_PAGE_INSERT, 0)}) {
+        const SettingIdentifier size(page, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE);
+        Dimension width;
+        Dimension length;
+        Current().GetDimensionValue(SettingIdentifier(size, FEAT_MEDIA_SIZE_X), width);
+        Current().GetDimensionValue(SettingIdentifier(size, FEAT_MEDIA_SIZE_Y), length);
+        EXPECT_EQ(width, a6Width) << testing::PrintToString(page);
+        EXPECT_EQ(length, a6Length) << testing::PrintToString(page);
+    }
+    EXPECT_FALSE(Current().IsSpecified(SettingIdentifier(named, FEAT_MEDIA_COL, FEAT_MEDIA_SIZE, FEAT_MEDIA_SIZE_X)));
 }
 
 TEST_F(SpecialPageItems, ItemsAreEqualByPathAndCoversBySideToo) {

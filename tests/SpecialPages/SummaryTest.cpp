@@ -40,7 +40,8 @@ TEST_F(Summaries, ASelectionJoinsItsPagesAndKnowsWhetherItIsOfOneKind) {
     SelectedSpecialPageItems rows = Select({1, 2, 3});
     EXPECT_EQ(Text(rows.GetPagesControlString()), "1-3, 5, 9");
     EXPECT_FALSE(rows.AreItemsOfOneType());
-    EXPECT_EQ(Text(Select({1, 0}).GetPagesControlString()), "1-3, ");  // After page 0 has no text.
+    EXPECT_EQ(Text(Select({1, 0}).GetPagesControlString()), "1-3, ");      // After page 0 has no text.
+    EXPECT_EQ(Text(Select({0, 1, 3}).GetPagesControlString()), "1-3, 9");  // Nor a separator after it.
     EXPECT_TRUE(Select({1, 2}).AreItemsOfOneType());
     EXPECT_TRUE(Select({}).AreItemsOfOneType());
 

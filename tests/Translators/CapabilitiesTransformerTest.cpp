@@ -3,6 +3,7 @@
 #include "orvane/Translators/CapabilitiesTransformer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,9 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
+
+/// No feature of the dictionary has this number.
+constexpr std::uint32_t kUndefinedFeatureNumber = 65000;
 
 std::string ShowFeatures(const SharedFeatureIdSet& features) {
     std::string text;
@@ -309,6 +313,18 @@ TEST_F(CapabilitiesTransformerTest,
     const std::vector<std::string> created = CreatedCollectionsAsHeard(m_capabilities->GetAttributes());
     ASSERT_THAT(created, Not(IsEmpty()));
     EXPECT_THAT(m_observer.Heard(), IsSupersetOf(created));
+}
+
+TEST_F(CapabilitiesTransformerTest, AFailureThatIsNoLimitPassesOnHavingReportedNothing) {
+    // The front cover's list names a feature that the dictionary does not hold, which the walk meets inside the cover
+    // it has just created.
+    Support(SupportedIn({}, FEAT_JOB), {FeatureId(FEAT_FRONT_COVER), FeatureId(FEAT_COPIES)});
+    Support(SupportedIn({}, FEAT_FRONT_COVER),
+            {FeatureId(FEAT_COPIES), FeatureId(static_cast<tagFeatureEnum>(kUndefinedFeatureNumber))});
+    Listen();
+    EXPECT_THROW(Populate(), CPExceptionUnknownKeyRequest);
+    EXPECT_THAT(m_observer.Heard(), IsEmpty());
+    EXPECT_EQ(ShowAt(m_front), "{}");  // What was populated stays.
 }
 
 }  // namespace

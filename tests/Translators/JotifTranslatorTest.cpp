@@ -295,5 +295,26 @@ TEST_F(JotifTicket, CoversExceptionsAndInsertsTravelToASecondHost) {
     EXPECT_EQ(Export(*second.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)), text);
 }
 
+/// A ticket writes an exception once per page range; the host that reads it holds one exception per paper again.
+TEST_F(JotifTicket, TheItemsOfOneExceptionInATicketAreReadAsOneException) {
+    AddException("2,5-6", VAL_MEDIA_COLOR_BLUE);
+    AddException("3", VAL_MEDIA_COLOR_YELLOW);
+    Host().NotifyObservers();
+    const std::string text = Export(*Host().GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES));
+
+    example::OfficePrinterHost second;
+    second.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString(text), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    second.NotifyObservers();
+    const Settings& read = second.GetCurrentSettings();
+    ASSERT_EQ(read.GetNumberOfChildren(FEAT_PAGE_EXCEPTION), 2U) << text;
+    std::vector<RangeOfInteger> pages;
+    read.GetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE), pages);
+    EXPECT_EQ(pages, (std::vector<RangeOfInteger>{RangeOfInteger(2, 2), RangeOfInteger(5, 6)}));
+    EXPECT_EQ(ColorName(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), read), "blue");
+    EXPECT_EQ(ColorName(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1), read), "yellow");
+}
+
 }  // namespace
 }  // namespace orvane

@@ -533,5 +533,74 @@ TEST_F(XmlImport, AnExportReadIntoAnotherHostGivesTheSameDocumentFromTheSecondEx
     EXPECT_EQ(reader.Export(), first);
 }
 
+TEST_F(XmlImport, AChainOfDistinctContextParentsIsReadAsDeepAsAPathMayHoldThemAndPassedOverBelow) {
+    // Collections that are context parents, each inside the one before and holding its level's name; the innermost
+    // pair is one that the library supports, so that every level below the limit has more general forms to try.
+    const std::vector<std::wstring> chain = {L"cover-front",
+                                             L"cover-back",
+                                             L"booklet-making",
+                                             L"proof-print",
+                                             L"finishings-col",
+                                             L"trimming-col",
+                                             L"job-save-disposition",
+                                             L"interleaved-sheets-col",
+                                             L"job-sheets-col",
+                                             L"wrap-cover-col",
+                                             L"perfect-binding",
+                                             L"separator-sheets",
+                                             L"trc",
+                                             L"image-overlay",
+                                             L"form-save",
+                                             L"document-encryption-col",
+                                             L"colorant-set-col",
+                                             L"natural-language-adjustment-col",
+                                             L"restricted",
+                                             L"restricted-all-but",
+                                             L"sender-col",
+                                             L"host-address-col",
+                                             L"pad-printing",
+                                             L"cover-back-pad",
+                                             L"context",
+                                             L"annotation-col-api",
+                                             L"qdrv-separator-col",
+                                             L"qdrv-lanfax-coversheet-col",
+                                             L"fax-out-col",
+                                             L"ldap-col"};
+    std::wstring text = L"<doc>";
+    for (std::size_t level = 0; level < chain.size(); ++level) {
+        text += L"<" + chain[level] + L" syntax=\"collection\"><job-name syntax=\"name\">L" + std::to_wstring(level) +
+                L"</job-name>";
+    }
+    for (std::size_t level = chain.size(); level-- > 0;) {
+        text += L"</" + chain[level] + L">";
+    }
+    Document().Import(text + L"<copies syntax=\"integer\">6</copies></doc>");
+
+    std::string expected = "{job-name=L" + std::to_string(SettingIdentifier::kMostContextParents - 1) + "}";
+    for (std::size_t level = SettingIdentifier::kMostContextParents - 1; level-- > 0;) {
+        expected =
+            "{job-name=L" + std::to_string(level) + ", " + CXString(chain[level + 1]).ToUtf8() + "=" + expected + "}";
+    }
+    EXPECT_EQ(Show(Current(), SettingIdentifier(FEAT_FRONT_COVER)), expected);
+    EXPECT_EQ(Show(Current(), kCopies), "6");
+}
+
+TEST_F(XmlImport, TheDeepestRealSettingsAreRead) {
+    const std::wstring size =
+        L"<media-col syntax=\"collection\"><media-size syntax=\"collection\">"
+        L"<x-dimension syntax=\"integer\">21000</x-dimension></media-size></media-col>";
+    Document().Import(
+        L"<doc><page-overrides syntax=\"1setOf\"><value syntax=\"collection\"><insert-sheet syntax=\"1setOf\">"
+        L"<value syntax=\"collection\">" +
+        size +
+        L"</value></insert-sheet></value></page-overrides>"
+        L"<pad-printing syntax=\"collection\"><cover-back-pad syntax=\"collection\">" +
+        size + L"</cover-back-pad></pad-printing></doc>");
+    EXPECT_EQ(Show(Current(), SettingIdentifier(FEAT_PAGE_EXCEPTION)),
+              "[{insert-sheet=[{media-col={media-size={x-dimension=21000}}}]}]");
+    EXPECT_EQ(Show(Current(), SettingIdentifier(FEAT_PAD_PRINT)),
+              "{cover-back-pad={media-col={media-size={x-dimension=21000}}}}");
+}
+
 }  // namespace
 }  // namespace orvane

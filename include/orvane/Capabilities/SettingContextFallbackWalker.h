@@ -14,8 +14,9 @@ namespace orvane {
 /// rewritten with context features; the first plain form, being the path itself, is left out. Candidates may repeat.
 /// Members between the innermost context parent and the leaf belong to no candidate.
 ///
-/// Nothing is worked out before the first question, and a path without a context parent, or with one nested in itself,
-/// has no candidates: walking it allocates nothing.
+/// Nothing is worked out before the first question, and a path without a context parent, or with context parents nested
+/// beyond what a real setting can (`SettingIdentifier::IsBeyondContextNesting`), has no candidates: walking it
+/// allocates nothing.
 class ORVANE_API SettingContextFallbackWalker {
 public:
     /// Without `alwaysReachJobLevel`, the walk for a collection ends before the level of the job.

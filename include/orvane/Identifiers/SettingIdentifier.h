@@ -215,9 +215,14 @@ public:
     bool ContainsListOfValuesItemId() const noexcept;
     bool ContainsNonZeroListOfValuesItemId() const noexcept;
     bool ContainsSemtraContextSettings() const;
-    /// True when a context parent stands on the path more than once. No real setting nests one in itself, so nothing
-    /// supports such a path and no import takes it.
-    bool NamesAContextParentTwice() const;
+    /// The most context parents that one path may hold. The deepest real settings hold four: the size of the medium of
+    /// a sheet inserted into an exception page, and that of the back cover of pad printing. The more general forms of
+    /// a path grow with a high power of its context parents, so a printer's document that nests deeper is passed over.
+    static constexpr std::size_t kMostContextParents = 8;
+    /// True when a context parent stands on the path more than once, or when the path holds more than
+    /// `kMostContextParents` of them. No real setting does, so nothing supports such a path, none falls back to a more
+    /// general one, and no import takes it.
+    bool IsBeyondContextNesting() const;
     bool ContainsListOfValuesOfListOfAttributes() const;
     /// Counts features: the leaf of a capability path is tested as a feature too.
     std::uint32_t GetNumberOfListOfValuesOfListOfAttributes() const;

@@ -30,7 +30,8 @@ class SingleSettingsImportState;
 /// the chain of enclosing contexts (one that lists itself, or a cycle) is passed over, and a walk that would visit
 /// more than `kMaxContexts` contexts, or copy more than `kMaxCopiedSize` into them, raises `CPJotifParseException`
 /// with `JotifExceptionCode::kCapabilitiesDocument`. The contexts populated until then stay, and are reported as those
-/// of a whole walk are. Missing data is no error: a context without supported features is left alone.
+/// of a whole walk are. Any other failure passes on with nothing reported; what was populated stays. Missing data is
+/// no error: a context without supported features is left alone.
 class ORVANE_API CapabilitiesTransformer final : public AttributeTransformer {
 public:
     /// Far beyond any printer's capabilities, each context counted once per path to it.

@@ -46,8 +46,9 @@ void SingleSettingsImportState::ReplaceFilter(std::unique_ptr<AttributeFilter> f
 }
 
 bool SingleSettingsImportState::Admits(const SettingIdentifier& path) const {
-    // A document may nest a context parent in itself without end; what lies below the first repeat is passed over.
-    if (path.NamesAContextParentTwice()) {
+    // A document may nest context parents without end; what lies below the first repeat, or below the deepest context
+    // parent a path may hold, is passed over.
+    if (path.IsBeyondContextNesting()) {
         return false;
     }
     return m_filter->IsNoFiltering() || m_filter->IsIncludedForImport(path);

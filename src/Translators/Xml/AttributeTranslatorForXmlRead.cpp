@@ -83,6 +83,17 @@ bool FitsTheItemsOf(const ListValue& list, AttributeValueEnum syntax) {
     return items == nullptr || items->GetItemSyntax() == AVTE_UNSPECIFIED || items->GetItemSyntax() == syntax;
 }
 
+/// A tray's allowances are written under other names, which mean them only inside the input trays.
+CXString NameInsideItsList(const CXString& name, const SettingIdentifier& listPath) {
+    static const SettingIdentifier kInputTrays(FEAT_INPUT_TRAYS_COL);
+    for (const TrayName& tray : kTrayNames) {
+        if (name.View() == tray.written && listPath.StartsWith(kInputTrays)) {
+            return CXString(tray.read);
+        }
+    }
+    return name;
+}
+
 }  // namespace
 
 void AttributeTranslatorForXml::ImportDomNodeInstance(const XmlOperation& operation, const EnteredTarget& parent,
@@ -97,15 +108,7 @@ void AttributeTranslatorForXml::ImportDomNodeInstance(const XmlOperation& operat
 
 void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const EnteredTarget& parent,
                                             const ElementView& view) {
-    CXString name = view.name;
-    static const SettingIdentifier kInputTrays(FEAT_INPUT_TRAYS_COL);
-    for (const TrayName& tray : kTrayNames) {
-        if (name.View() == tray.written && parent.path.StartsWith(kInputTrays)) {
-            name = CXString(tray.read);
-            break;
-        }
-    }
-
+    const CXString name = NameInsideItsList(view.name, parent.path);
     const std::unique_ptr<AttributeId> id = ConvertToAttributeId(parent.list, name, operation.conversion);
     if (id == nullptr) {
         return;
@@ -129,10 +132,8 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
         if (!HasTheShapeOf(valueSyntax, setting.GetSyntax()) || !AdmitForImport(operation, path)) {
             return;
         }
-        const bool specified = !view.readsSpecified || m_specifiedPolicy != E_SPECIFIED_STATE_ENCODED ||
-                               !HasAttributeValue(view.node, kSpecifiedAttribute, kFalse);
         const ElementView item{view.node, CXString(kListItemName), syntaxText, false, view.readsSpace, false};
-        ReadList(operation, parent, view, path, *id, AVTE_LISTOFVALUES, specified, &item);
+        ReadList(operation, parent, view, path, *id, AVTE_LISTOFVALUES, IsReadAsSpecified(view), &item);
         return;
     }
 
@@ -152,31 +153,34 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
             syntaxText = CXString(L"name");
         }
     }
-    const bool specified = !view.readsSpecified || m_specifiedPolicy != E_SPECIFIED_STATE_ENCODED ||
-                           !HasAttributeValue(view.node, kSpecifiedAttribute, kFalse);
+    const bool specified = IsReadAsSpecified(view);
 
     // The writer puts an entry's members directly into the entry; they are those of the entry's media.
     const FeatureId* feature = setting.As<FeatureId>();
     const bool isStockEntry = isItem && feature != nullptr && feature->GetFeatureEnum() == FEAT_STOCK_LIBRARY;
 
-    if (IsList(valueSyntax)) {
-        if (isStockEntry) {
-            const ElementView media{view.node, FeatureId(FEAT_MEDIA_COL).GetUniqueName(),
-                                    SemtraSyntax::GetSyntaxString(SemtraSyntax::ESEMTRA_COLLECTION), false, false};
-            ReadList(operation, parent, view, path, *id, valueSyntax, specified, &media);
-        } else {
-            ReadList(operation, parent, view, path, *id, valueSyntax, specified, nullptr);
-        }
-        return;
+    if (!IsList(valueSyntax)) {
+        ReadScalar(operation, parent, view, path, *id, valueSyntax, syntaxText, specified, preserveSpace, isStockEntry);
+    } else if (isStockEntry) {
+        const ElementView media{view.node, FeatureId(FEAT_MEDIA_COL).GetUniqueName(),
+                                SemtraSyntax::GetSyntaxString(SemtraSyntax::ESEMTRA_COLLECTION), false, false};
+        ReadList(operation, parent, view, path, *id, valueSyntax, specified, &media);
+    } else {
+        ReadList(operation, parent, view, path, *id, valueSyntax, specified, nullptr);
     }
+}
 
+void AttributeTranslatorForXml::ReadScalar(const XmlOperation& operation, const EnteredTarget& parent,
+                                           const ElementView& view, const SettingIdentifier& path,
+                                           const AttributeId& id, AttributeValueEnum syntax, const CXString& syntaxText,
+                                           bool specified, bool preserveSpace, bool isStockEntry) {
     // The scalar content of an entry is that of its media element, which holds none.
     std::vector<std::pair<CXString, CXString>> pairs;
     if (!isStockEntry) {
         GetIntegerNameValuePairs(view.node, pairs);
     }
     std::unique_ptr<AttributeValue> value;
-    switch (valueSyntax) {
+    switch (syntax) {
         case AVTE_RANGEOFINTEGER: value = MakeRangeOfIntegerValue(pairs); break;
         case AVTE_RANGEOFDIMENSION: value = MakeRangeOfDimensionValue(pairs); break;
         case AVTE_RESOLUTION: value = MakeResolutionValue(pairs); break;
@@ -188,10 +192,10 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
             }
             const SemtraSyntax written(syntaxText);
             // An option sent as a range names its keyword by the lower bound.
-            if (valueSyntax == AVTE_OPTION && written.GetSyntaxEnum() == SemtraSyntax::ESEMTRA_RANGE) {
+            if (syntax == AVTE_OPTION && written.GetSyntaxEnum() == SemtraSyntax::ESEMTRA_RANGE) {
                 text = FindLastPair(pairs, kLowerBound);
             }
-            AttributeValueEnum convertedSyntax = valueSyntax;
+            AttributeValueEnum convertedSyntax = syntax;
             value = ConvertToAttributeValue(parent.list, path, written, convertedSyntax, text, specified);
             break;
         }
@@ -204,7 +208,12 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
     if (!specified) {
         value->SetIsSpecified(false);
     }
-    ImportNewAttribute(operation, parent, path, *id, std::move(value));
+    ImportNewAttribute(operation, parent, path, id, std::move(value));
+}
+
+bool AttributeTranslatorForXml::IsReadAsSpecified(const ElementView& view) const {
+    return !view.readsSpecified || m_specifiedPolicy != E_SPECIFIED_STATE_ENCODED ||
+           !HasAttributeValue(view.node, kSpecifiedAttribute, kFalse);
 }
 
 void AttributeTranslatorForXml::ReadList(const XmlOperation& operation, const EnteredTarget& parent,

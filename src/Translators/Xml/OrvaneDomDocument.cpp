@@ -8,6 +8,9 @@ namespace orvane {
 namespace {
 
 constexpr std::wstring_view kLineBreak = L"\r\n";
+/// A group of level 1 stands in the root, where the writer indents its content already; one nested in another group
+/// is written as if it stood there, so its content is shifted.
+constexpr unsigned kFirstNestedGroupLevel = 2;
 
 /// The unit repeated `count` times.
 std::wstring Repeated(const CXString& unit, unsigned count) {
@@ -116,7 +119,7 @@ XmlDomElement& OrvaneDomDocument::TakePreparedElementOrCreate(const CXString& na
 }
 
 void OrvaneDomDocument::ReindentGroupContent(XmlDomElement& group, unsigned level) {
-    if (m_enhanceLegibility && level >= 2) {
+    if (m_enhanceLegibility && level >= kFirstNestedGroupLevel) {
         ShiftIndentation(group, level - 1);
     }
 }

@@ -51,7 +51,8 @@ public:
     const AttributeFilter& GetFilter() const noexcept { return *m_filter; }
     /// For an import that learns from its source which settings take part.
     void ReplaceFilter(std::unique_ptr<AttributeFilter> filter);
-    /// Whether the filter lets the setting take part. A path that names a context parent twice never does.
+    /// Whether the filter lets the setting take part. A path that nests context parents beyond what a real setting
+    /// can never does.
     bool Admits(const SettingIdentifier& path) const;
 
     Settings& GetSettings() const noexcept { return m_destination; }

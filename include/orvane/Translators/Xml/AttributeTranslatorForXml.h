@@ -249,6 +249,12 @@ private:
     void ImportDomNodeInstance(const XmlOperation& operation, const EnteredTarget& parent, const XmlDomNode& element,
                                const CXString& syntaxText);
     void ReadElement(const XmlOperation& operation, const EnteredTarget& parent, const ElementView& view);
+    /// Reads the scalar content of an element at `path`; an entry of a stock library holds none of its own.
+    void ReadScalar(const XmlOperation& operation, const EnteredTarget& parent, const ElementView& view,
+                    const SettingIdentifier& path, const AttributeId& id, AttributeValueEnum syntax,
+                    const CXString& syntaxText, bool specified, bool preserveSpace, bool isStockEntry);
+    /// False only for a value that the element marks unspecified, where the policy writes that mark.
+    bool IsReadAsSpecified(const ElementView& view) const;
     /// Reads a list or collection at `path`; `content` stands for its element's children when it is not null.
     void ReadList(const XmlOperation& operation, const EnteredTarget& parent, const ElementView& view,
                   const SettingIdentifier& path, const AttributeId& id, AttributeValueEnum syntax, bool specified,
