@@ -1,6 +1,6 @@
 // A binary attribute list from outside, taken as it stands and with its checksum made right, so that the input
-// reaches the entries. A list that is read writes the same bytes again; imported into the current settings and
-// exported, it gives a list that a second data model reads.
+// reaches the entries. A list that the library wrote reads back as it was; imported into the current settings and
+// exported, a list gives one that a second data model reads.
 
 #include <memory>
 #include <utility>
@@ -58,7 +58,10 @@ void ReadAndUse(const ByteBuffer& bytes) {
     } catch (const CPExceptionInvalidArgument&) {
         return;
     }
-    Require(list.ToBytes() == bytes, "a list that is read writes the same bytes");
+    // Lengths are kept in whole nanometres, so a list from outside may write other bytes; what the library wrote
+    // reads back as it was.
+    const ByteBuffer written = list.ToBytes();
+    Require(AttributeBytesRawList::FromBytes(written).ToBytes() == written, "a list that the library wrote reads back");
     example::OfficePrinterHost host;
     const ByteBuffer exported = ImportAndExport(host, list);
     // Empty lists do not travel, so a second data model keeps its own defaults for them: the settings may differ,
