@@ -1,5 +1,5 @@
-// A capabilities document from outside: read as each kind of content in turn into one new data model, fully populating
-// the capabilities, then written as each kind again.
+// A capabilities document from a printer, as the bytes that came: read as each kind of content in turn into one new
+// data model, fully populating the capabilities, then written as each kind again.
 
 #include <array>
 #include <memory>
@@ -30,12 +30,11 @@ std::unique_ptr<TolvicTranslator> Translator(example::OfficePrinterHost& host, C
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orvane;
     using namespace orvane::fuzz;
-    const CPString document(AsText(data, size));
     example::OfficePrinterHost host;
     for (const Contents contents : kContents) {
         try {
             Translator(host, contents)
-                ->ImportFromString(document, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                ->ImportFromBuffer(data, size, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
                                    AttributeTranslator::E_ACTION_REPLACE);
         } catch (const CPJotifParseException&) {
             return 0;

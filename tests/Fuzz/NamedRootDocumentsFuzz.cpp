@@ -32,9 +32,11 @@ const MakeTranslator kDocuments[] = {
     [](example::OfficePrinterHost& host) { return host.GetDefaultSavedSettingsStoreTranslator(); },
 };
 
-bool Import(example::OfficePrinterHost& host, const MakeTranslator& make, const CPString& text) {
+/// The bytes as they came, so that the document's declaration names their encoding.
+bool Import(example::OfficePrinterHost& host, const MakeTranslator& make, const std::string& bytes) {
     try {
-        make(host)->ImportFromString(text, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+        make(host)->ImportFromBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                     AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
                                      AttributeTranslator::E_ACTION_REPLACE);
     } catch (const CPJotifParseException&) {
         return false;
@@ -56,7 +58,7 @@ std::string Export(example::OfficePrinterHost& host, const MakeTranslator& make)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orvane;
     using namespace orvane::fuzz;
-    const CPString input(AsText(data, size));
+    const std::string input = AsText(data, size);
     for (const MakeTranslator& document : kDocuments) {
         example::OfficePrinterHost host;
         if (!Import(host, document, input)) {
@@ -64,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::string written = Export(host, document);
         example::OfficePrinterHost reader;
-        Require(Import(reader, document, CPString(written)), "a document that the library wrote can be read");
+        Require(Import(reader, document, written), "a document that the library wrote can be read");
         Require(Export(reader, document) == written, "a document read back writes the same document");
     }
     return 0;
