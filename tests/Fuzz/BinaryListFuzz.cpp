@@ -1,6 +1,7 @@
 // A binary attribute list from outside, taken as it stands and with its checksum made right, so that the input
 // reaches the entries. A list that the library wrote reads back as it was; imported into the current settings and
-// exported, a list gives one that a second data model reads.
+// exported, a list gives one that a second data model reads. The list is also read as stored capabilities and
+// defaults, against which the current settings are validated.
 
 #include <memory>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "orvane/Platform/ByteBuffer.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 
 namespace orvane::fuzz {
@@ -51,6 +53,30 @@ ByteBuffer ImportAndExport(example::OfficePrinterHost& host, const AttributeByte
     return Translator(host)->ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER).ToBytes();
 }
 
+std::unique_ptr<AttributeFilter> AllFeatures(example::OfficePrinterHost& host) {
+    return std::make_unique<AllFeaturesAttributeFilter>(host.GetFeaturePolicies(), IOECONTEXT_INCLUSIVE,
+                                                        IOEFE_INCLUSIVE, false);
+}
+
+/// The list as stored capabilities and stored defaults, against which the current settings are then validated.
+void ImportAsCapabilitiesAndDefaults(const AttributeBytesList& list) {
+    example::OfficePrinterHost host;
+    const std::unique_ptr<AttributeBytesListTranslator> capabilities =
+        host.GetCapabilitiesManager().GetAttributeBytesListTranslator(AllFeatures(host));
+    capabilities->ImportSettings(list, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                 AttributeTranslator::E_ACTION_REPLACE);
+    const std::unique_ptr<AttributeBytesListTranslator> defaults =
+        host.GetAttributeBytesListTranslatorForDefaults(FPE_ALL_DEFAULT_SETTINGS_FEATURES);
+    defaults->ImportSettings(list, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                             AttributeTranslator::E_ACTION_REPLACE);
+    host.NotifyObservers();
+    static_cast<void>(host.ExecuteCapabilitiesValidationOnCurrentSettings(
+        FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
+    host.NotifyObservers();
+    static_cast<void>(capabilities->ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING));
+    static_cast<void>(defaults->ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER));
+}
+
 void ReadAndUse(const ByteBuffer& bytes) {
     AttributeBytesRawList list;
     try {
@@ -68,6 +94,7 @@ void ReadAndUse(const ByteBuffer& bytes) {
     // but what the library wrote always reads.
     example::OfficePrinterHost reader;
     static_cast<void>(ImportAndExport(reader, AttributeBytesRawList::FromBytes(exported)));
+    ImportAsCapabilitiesAndDefaults(list);
 }
 
 }  // namespace
