@@ -14,9 +14,13 @@ SettingIdentifier GetFeatureListPath(const SettingIdentifier& collection, Capabi
                                               : SettingIdentifier(collection, FEAT_JOB, type);
 }
 
-/// Only a collection, and the list of what a printed job ticket holds, can have a list of features.
+/// Only a collection, and the list of what a printed job ticket holds, can have a list of features; of the
+/// collections, only those that the capabilities describe, which a context collection such as
+/// "job-object-attributes-context" is not.
 bool CanHoldFeatureList(tagFeatureEnum feature) {
-    return feature == FEAT_PRINT_JOTIF || FeatureId(feature).GetSyntax() == AVTE_LISTOFATTRIBUTES;
+    const FeatureId id(feature);
+    return feature == FEAT_PRINT_JOTIF || (id.GetSyntax() == AVTE_LISTOFATTRIBUTES &&
+                                           CapabilityId::DoesCapabilityIdExist(id, CAPTYPE_SUPPORTED_FEATURES));
 }
 
 bool IsPrintedJotifList(const SettingIdentifier& collection) {

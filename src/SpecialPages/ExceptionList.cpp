@@ -54,6 +54,8 @@ void ExceptionList::CreateAndAddSpecialPageItemFromSettings(std::uint32_t index)
         m_items.emplace_back(new ExceptionItem(GetSettings(), index));
     } catch (const CPExceptionFeatureNotFound&) {
         // An exception without pages has no row and cannot be selected: it is left out.
+    } catch (const CPExceptionFromGreaterThanToRange&) {
+        // So is one whose stored pages end before they begin, as a document from outside may give them.
     }
 }
 

@@ -52,7 +52,12 @@ void InsertList::Obsolete_EnsurePaperSizeIsSpecified(const Dimension& width, con
 }
 
 void InsertList::CreateAndAddSpecialPageItemFromSettings(std::uint32_t index) {
-    m_items.emplace_back(new InsertItem(GetSettings(), index, m_mapper));
+    try {
+        m_items.emplace_back(new InsertItem(GetSettings(), index, m_mapper));
+    } catch (const CPExceptionFeatureNotFound&) {
+        // An insert stored without its page, as a document from outside may give it, has no row: it is left out, as
+        // an exception without pages is, so that the list still follows the settings.
+    }
 }
 
 void InsertList::AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::uint32_t index,

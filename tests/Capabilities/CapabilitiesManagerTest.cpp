@@ -351,6 +351,12 @@ TEST_F(CapabilitiesManagerTest, TheRequiredMembersOfACollectionComeInTheOrderOfI
     EXPECT_THAT(Names(required), ElementsAre("media-col", "qdrv-orientation-for-subsequent-180-rotation"));
 }
 
+TEST_F(CapabilitiesManagerTest, ACollectionThatTheCapabilitiesDoNotDescribeSupportsAndRequiresNothing) {
+    const SettingIdentifier context(FEAT_JOB_OBJECT_ATTRIBUTES_CONTEXT);
+    EXPECT_TRUE(Capabilities().GetSupportedFeatures(context, false).AreAllEmpty());
+    EXPECT_TRUE(Capabilities().GetRequiredFeaturesForThisParentOnly(context)->empty());
+}
+
 TEST_F(CapabilitiesManagerTest, ARequiredSettingIsReadOnlyWhenItsCapabilitiesLeaveNoChoice) {
     const SettingIdentifier color = {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
     const SettingIdentifier weight = {FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT};

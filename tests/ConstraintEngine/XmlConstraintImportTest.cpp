@@ -294,6 +294,13 @@ TEST_F(XmlConstraintImport, ABadRelationshipIsReportedAndSkippedAndTheOthersStil
                       kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"
                                        "<value>1</value></operation></then>"),
          "<value> element with no 'syntax' attribute"},
+        {"media sizes of a feature without options",
+         Relationship("restriction",
+                      kSidesTwoSided +
+                          "<then><attribute attribute-name=\"media-size\"><context>media-col</context>"
+                          "</attribute><operation test-value=\"equal-to\"><value syntax=\"page-size-type\">"
+                          "page-size-type-any-custom</value></operation></then>"),
+         "media sizes for a feature without options: media-size"},
         {"unknown syntax",
          Relationship("restriction",
                       kSidesTwoSided + "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\">"

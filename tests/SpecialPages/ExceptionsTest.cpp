@@ -108,6 +108,16 @@ TEST_F(Exceptions, AnExceptionWithoutPagesHasNoRow) {
     EXPECT_THROW(ExceptionItem(Current(), SettingIdentifier(FEAT_PAGE_INSERT, 0)), CPExceptionInappropriateAttributeId);
 }
 
+TEST_F(Exceptions, AnExceptionWhosePagesEndBeforeTheyBeginHasNoRow) {
+    AddException("2", kBlue);
+    AddException("5", kYellow);
+    Current().SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1, FEAT_EXCEPTION_PAGE_RANGE),
+                                   {RangeOfInteger(-3, 4)});
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Summary(), "2 blue");
+    EXPECT_THROW(ExceptionItem(Current(), 1U), CPExceptionFromGreaterThanToRange);
+}
+
 TEST_F(Exceptions, FailuresNameWhatFailedAndWhere) {
     AddException("2", kBlue);
     Current().SetIsSpecified(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_EXCEPTION_PAGE_RANGE), false);

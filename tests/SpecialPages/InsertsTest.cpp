@@ -97,6 +97,9 @@ TEST_F(Inserts, AnOlderInsertIsConvertedWhenRead) {
     Current().SetIntegerValue(SettingIdentifier(SettingIdentifier(FEAT_PAGE_INSERT, 1), FEAT_PAGE_INSERTS_AFTER), 5);
     InsertPageMapper mapper;
     EXPECT_THROW(InsertItem(Current(), 1U, mapper), CPExceptionFeatureNotFound);
+    // The list leaves out the insert that cannot be read.
+    Services().ReinitializeFromSettings();
+    EXPECT_EQ(Summary(), "after 5 blue");
     try {
         InsertItem(Current(), SettingIdentifier(FEAT_PAGE_EXCEPTION, 0), mapper);
         ADD_FAILURE() << "an insert was made on an exception's path";

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ContextSet.h"
 #include "orvane/ConstraintEngine/Conditions/FeatureRelationCondition.h"
 #include "orvane/ConstraintEngine/Conditions/MediaSizeRangeCondition.h"
 #include "orvane/ConstraintEngine/Conditions/MediaSizeTypeCondition.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/Identifiers/CapabilityId.h"
 
 namespace orvane {
 namespace {
@@ -61,6 +63,17 @@ bool HoldsSetsOfValues(const FeatureId& feature) {
 
 Dimension DocumentLength(std::int32_t value) {
     return Dimension(static_cast<double>(value), ConditionBuilder::kDocumentUnits);
+}
+
+/// The media-size handlers compare the sizes that the capabilities offer as the feature's options, so a feature
+/// without options would have them ask for a capability that does not exist. Without a feature, the parser reports
+/// the missing one.
+void RequireMediaSizeOptions(const FeatureId& feature) {
+    if (feature.GetFeatureEnum() != FEAT_ANY &&
+        !CapabilityId::DoesCapabilityIdExist(feature, CAPTYPE_SUPPORTED_VALUES)) {
+        xml_constraints::Fail("Error parsing constraint file:  media sizes for a feature without options: %s",
+                              feature.GetAsSemtraString());
+    }
 }
 
 }  // namespace
@@ -123,7 +136,11 @@ void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
     if (m_operation.View() == kAbsent || m_operation.View() == kPresent) {
         return build(VAL_UNSPECIFIED);
     }
-    if (m_minX != 0 || m_maxX != 0 || m_minY != 0 || m_maxY != 0) {
+    const bool comparesRanges = m_minX != 0 || m_maxX != 0 || m_minY != 0 || m_maxY != 0;
+    if (comparesRanges || !m_pageSizeTypes.empty()) {
+        RequireMediaSizeOptions(m_feature);
+    }
+    if (comparesRanges) {
         condition = BuildMediaSizeRangeCondition();
     } else if (!m_pageSizeTypes.empty()) {
         condition = BuildMediaSizeTypeCondition();

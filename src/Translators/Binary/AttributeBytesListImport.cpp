@@ -35,6 +35,9 @@ template <typename... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+/// Clang before 17 deduces no aggregate's arguments by itself.
+template <typename... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 /// The syntax of the value that an entry brings.
 AttributeValueEnum SyntaxOf(const AttributeBytesValue& value) {
