@@ -2,6 +2,7 @@
 // document, and the traps that the guide warns of.
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,13 +75,6 @@ public:
 
     example::OfficePrinterHost& Host() { return m_host; }
 
-private:
-    std::string Value(tagFeatureEnum feature) {
-        ValueId value;
-        m_host.GetOptionFeature(feature).GetValue(value);
-        return value.GetAsSemtraString().ToUtf8();
-    }
-
     /// The chosen option first, then the others as the dialog lists them.
     std::string Shown(tagFeatureEnum feature) {
         const std::unique_ptr<const OptionCapability> options =
@@ -92,6 +86,17 @@ private:
             shown += option.GetInterpretedState().IsDisabled() ? " (" + name + ")" : "";
         }
         return shown;
+    }
+
+    bool IsControlGreyed(tagFeatureEnum feature) {
+        return m_host.GetOptionFeature(feature).GetOptionCapabilities()->GetInterpretedState().IsDisabled();
+    }
+
+private:
+    std::string Value(tagFeatureEnum feature) {
+        ValueId value;
+        m_host.GetOptionFeature(feature).GetValue(value);
+        return value.GetAsSemtraString().ToUtf8();
     }
 
     example::OfficePrinterHost m_host;
@@ -124,6 +129,37 @@ TEST(WritingRules, ARestrictionWhoseTargetOutranksItsTriggerNeverActs) {
     dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_TOP);
     dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
     EXPECT_EQ(dialog.Job(), "bin top, uncollated");
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "top") << "nothing greyed";
+}
+
+TEST(WritingRules, AUiStateRestrictionGreysItsControlWhicheverSideOutranks) {
+    // From the collation's side, which the bin outranks: an ordinary restriction would never act.
+    const std::string path = testing::TempDir() + "GreyTheBinRules.xml";
+    std::ofstream(path) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<inter-attribute-relationships version="1.0">
+  <inter-attribute-relationship relationship-type="ui-state-restriction" id="uncollated-jobs-choose-no-bin">
+    <if>
+      <attribute attribute-name="sheet-collate"/>
+      <operation test-value="equal-to">
+        <value syntax="keyword">uncollated</value>
+      </operation>
+    </if>
+    <then>
+      <attribute attribute-name="output-bin"/>
+      <operation test-ui-state="restricted">
+        <ui-state>disable-controls</ui-state>
+      </operation>
+    </then>
+  </inter-attribute-relationship>
+</inter-attribute-relationships>
+)";
+    example::OfficePrinterXmlRules rules(path);
+    Dialog dialog({&rules});
+    EXPECT_FALSE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
+    dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
+    EXPECT_TRUE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
+    dialog.Choose(FEAT_COLLATION, VAL_COLLATED);
+    EXPECT_FALSE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
 }
 
 TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {
