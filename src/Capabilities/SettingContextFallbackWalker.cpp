@@ -21,46 +21,68 @@ bool IsContextFeature(const SettingPathElement& element) {
     return FeatureId(element.feature).IsSemtraContextFeature();
 }
 
-/// Appends the twin without an item, or the element itself when there is no twin.
-void PushTwin(Elements& form, const SettingPathElement& element, const std::unique_ptr<FeatureId>& twin) {
-    if (twin == nullptr) {
-        form.push_back(element);
-    } else if (twin->GetFeatureEnum() != FEAT_JOB) {
-        form.push_back({twin->GetFeatureEnum()});
+using Twin = std::optional<tagFeatureEnum>;
+using KnownTwins = std::vector<std::pair<tagFeatureEnum, Twin>>;
+
+/// The twin of `feature` as `find` gives it, asked of the dictionary only the first time.
+template <typename Find>
+Twin KnownTwin(KnownTwins& known, tagFeatureEnum feature, Find find) {
+    const auto found = std::ranges::find(known, feature, &KnownTwins::value_type::first);
+    if (found != known.end()) {
+        return found->second;
     }
+    const std::unique_ptr<FeatureId> twin = find(FeatureId(feature));
+    return known.emplace_back(feature, twin != nullptr ? Twin(twin->GetFeatureEnum()) : std::nullopt).second;
 }
 
-std::unique_ptr<FeatureId> ContextTwin(const SettingPathElement& element) {
-    return FeatureId(element.feature).TryToGetCorrespondingContextFeature();
-}
+/// The twins that one walk has found.
+struct Twins {
+    KnownTwins& context;
+    KnownTwins& parent;
 
-std::unique_ptr<FeatureId> ParentTwin(const SettingPathElement& element) {
-    return FeatureId(element.feature).TryToGetParentFeatureCorrespondingToThisContextFeature();
+    Twin ContextOf(const SettingPathElement& element) const {
+        return KnownTwin(context, element.feature,
+                         [](const FeatureId& feature) { return feature.TryToGetCorrespondingContextFeature(); });
+    }
+    Twin ParentOf(const SettingPathElement& element) const {
+        return KnownTwin(parent, element.feature, [](const FeatureId& feature) {
+            return feature.TryToGetParentFeatureCorrespondingToThisContextFeature();
+        });
+    }
+};
+
+/// Appends the twin without an item, or the element itself when there is no twin.
+void PushTwin(Elements& form, const SettingPathElement& element, Twin twin) {
+    if (!twin) {
+        form.push_back(element);
+    } else if (*twin != FEAT_JOB) {
+        form.push_back({*twin});
+    }
 }
 
 /// The element at `position` becomes a context feature, or else the parent of one; every other context feature
 /// becomes its parent.
-Elements Substitute(const Elements& selection, std::size_t position) {
+Elements Substitute(const Elements& selection, std::size_t position, const Twins& twins) {
     Elements form;
     for (std::size_t index = 0; index < selection.size(); ++index) {
         const SettingPathElement& element = selection[index];
         if (index == position) {
-            std::unique_ptr<FeatureId> twin = ContextTwin(element);
-            PushTwin(form, element, twin != nullptr ? std::move(twin) : ParentTwin(element));
+            const Twin twin = twins.ContextOf(element);
+            PushTwin(form, element, twin ? twin : twins.ParentOf(element));
         } else {
-            PushTwin(form, element, IsContextFeature(element) ? ParentTwin(element) : nullptr);
+            PushTwin(form, element, IsContextFeature(element) ? twins.ParentOf(element) : std::nullopt);
         }
     }
     return form;
 }
 
 /// The element at `position` becomes its context feature, and no element keeps its item.
-Elements Expand(const Elements& remembered, std::size_t position) {
+Elements Expand(const Elements& remembered, std::size_t position, const Twins& twins) {
     Elements form;
     for (std::size_t index = 0; index < remembered.size(); ++index) {
         const SettingPathElement& element = remembered[index];
-        const std::unique_ptr<FeatureId> twin = index == position ? ContextTwin(element) : nullptr;
-        const tagFeatureEnum feature = twin != nullptr ? twin->GetFeatureEnum() : element.feature;
+        const Twin twin = index == position ? twins.ContextOf(element) : std::nullopt;
+        const tagFeatureEnum feature = twin ? *twin : element.feature;
         if (feature != FEAT_JOB) {
             form.push_back({feature});
         }
@@ -192,9 +214,10 @@ void SettingContextFallbackWalker::BeginSelection(const std::vector<std::size_t>
     if (m_beginsWithPlainForm) {
         m_forms.push_back(plain);
     }
+    const Twins twins{m_contextTwins, m_parentTwins};
     std::vector<Elements> remembered;
     for (std::size_t position = plain.size(); position-- > 0;) {
-        Elements form = Substitute(plain, position);
+        Elements form = Substitute(plain, position, twins);
         if (form.size() >= 2 && std::ranges::any_of(form, IsContextFeature)) {
             AddOnce(remembered, form);
         }
@@ -204,7 +227,7 @@ void SettingContextFallbackWalker::BeginSelection(const std::vector<std::size_t>
     for (const Elements& form : remembered) {
         for (std::size_t position = 0; position < form.size(); ++position) {
             if (!IsContextFeature(form[position])) {
-                AddOnce(replayed, Expand(form, position));
+                AddOnce(replayed, Expand(form, position, twins));
             }
         }
     }

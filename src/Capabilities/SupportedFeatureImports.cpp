@@ -51,8 +51,10 @@ void SupportedFeatureNotificationManager::IdentifyParticipatingSupportedFeatures
     }
     const SharedFeatureIdIndexedSets supported = capabilities.GetSupportedFeatures(inItems, true);
 
-    // The members of a list of collections are those of its first item, and are then given to every item.
+    // The members of a list of collections are those of its first item, and are then given to every item; those of a
+    // collection go straight to the result.
     SetOfSettingIds participating;
+    SetOfSettingIds& members = isList ? participating : result;
     if (isList) {
         inItems.PushListOfValuesItemId(0);
         participating.InsertSetting(inItems);
@@ -61,12 +63,11 @@ void SupportedFeatureNotificationManager::IdentifyParticipatingSupportedFeatures
         for (const OrvSharedPtr<const FeatureId>& feature : features) {
             SettingIdentifier member(inItems, *feature);
             if (filter.IsNoFiltering() || filter.IsIncludedForImport(member)) {
-                participating.InsertSetting(std::move(member));
+                members.InsertSetting(std::move(member));
             }
         }
     }
     if (!isList) {
-        result.InsertSettings(participating);
         return;
     }
     for (std::uint32_t index = 0; index < list.GetSize(); ++index) {

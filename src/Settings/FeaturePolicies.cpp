@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Settings/LeafProperties.h"
+#include "orvane/Dictionaries/FeatureDictionary.h"
+#include "orvane/Support/Failure.h"
 
 namespace orvane {
 namespace {
@@ -26,10 +28,15 @@ bool FeaturePolicies::IsStatusFeatureIdWithContext(const SettingIdentifier& sett
 }
 
 bool FeaturePolicies::IsLeafOrAnyParentAStatusFeature(const SettingIdentifier& setting) const {
-    return IsStatusFeatureIdWithContext(setting) ||
-           std::ranges::any_of(setting.GetParents(), [this](const SettingPathElement& parent) {
-               return parent.feature != FEAT_ANY && IsStatus(parent.feature);
-           });
+    // Asked of nearly every setting that an import or a job ticket touches, so the dictionary is found once a path.
+    const FeatureEnumIndex& features = FeatureId::GetFeatureDictionaryInstance().GetFeatureEnumIndex();
+    const auto isStatus = [&features](tagFeatureEnum feature) {
+        return feature != FEAT_ANY &&
+               features.GetEntryRef(feature, FailureCategory::kGeneral).GetProperties().status == E_IS_STATUS;
+    };
+    return isStatus(setting.GetLeafFeatureEnum()) ||
+           std::ranges::any_of(setting.GetParents(),
+                               [&isStatus](const SettingPathElement& parent) { return isStatus(parent.feature); });
 }
 
 bool FeaturePolicies::IsStateOnlyFeature(const SettingIdentifier& setting) const {

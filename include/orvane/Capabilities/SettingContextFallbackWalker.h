@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -62,6 +64,10 @@ private:
     bool m_isFirstSelection = true;
     /// The forms of the current selection, and whether the first of them is the plain one.
     std::vector<Elements> m_forms;
+    /// Each feature's twins, found once for the walk: the dictionary finds a twin by its name, and the forms of a
+    /// walk ask for the same few features again and again. None where the feature has no twin.
+    std::vector<std::pair<tagFeatureEnum, std::optional<tagFeatureEnum>>> m_contextTwins;
+    std::vector<std::pair<tagFeatureEnum, std::optional<tagFeatureEnum>>> m_parentTwins;
     std::size_t m_nextForm = 0;
     bool m_beginsWithPlainForm = false;
     bool m_isWholeChainPending = false;
