@@ -1,5 +1,9 @@
 #include "Settings/ListItems.h"
 
+#include "Settings/PathStep.h"
+#include "orvane/Settings/IListOfFeaturesNotifier.h"
+#include "orvane/Settings/Settings.h"
+
 namespace orvane {
 
 const ListOfValues& GetEmptyList() {
@@ -16,6 +20,19 @@ SharedFeatureIdSet CollectFeatures(const ListValue* list) {
         }
     }
     return features;
+}
+
+void ForgetCachedFeatures(const Settings& settings, const SettingIdentifier& path, const ListOfValues& list) {
+    const bool ofCollections = list.GetItemSyntax() == AVTE_LISTOFATTRIBUTES;
+    if (ofCollections) {
+        settings.GetFeatureListCache().Clear();
+    } else {
+        settings.GetFeatureListCache().Invalidate(WithoutLeafItem(path));
+    }
+    IListOfFeaturesNotifier* notifier = settings.GetSettingsContext().GetListOfFeaturesNotifierPtr();
+    if (notifier != nullptr && (ofCollections || Settings::IsSettingAListOfFeatures(WithoutLeafItem(path)))) {
+        notifier->PrepareForListOfFeaturesChanges();
+    }
 }
 
 }  // namespace orvane

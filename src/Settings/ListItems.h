@@ -1,4 +1,4 @@
-/// Reading the items of a list of values.
+/// Reading the items of a list of values, and forgetting what was concluded from them once they change.
 
 #pragma once
 
@@ -9,6 +9,9 @@
 #include "orvane/Identifiers/SharedFeatureIdSet.h"
 
 namespace orvane {
+
+class Settings;
+class SettingIdentifier;
 
 /// Stands in for a list that does not exist. It is never changed, so all threads share it.
 const ListOfValues& GetEmptyList();
@@ -40,5 +43,10 @@ void ReadItems(const ListOfValues& list, std::vector<Element>& elements, Read re
 
 /// A new set of the features that the items name. Other items are skipped, and null counts as an empty list.
 SharedFeatureIdSet CollectFeatures(const ListValue* list);
+
+/// After a change of the list at `path`, or of one of its items. The list may be one of features; if it is one of
+/// collections, those in its items may move to other paths. Whoever drew conclusions from the lists of features
+/// forgets them too: such a change tells it nothing else.
+void ForgetCachedFeatures(const Settings& settings, const SettingIdentifier& path, const ListOfValues& list);
 
 }  // namespace orvane

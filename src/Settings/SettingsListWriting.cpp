@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
+#include "Settings/ListItems.h"
 #include "Settings/PathStep.h"
-#include "orvane/Settings/IListOfFeaturesNotifier.h"
 #include "orvane/Settings/ListOfAttributesLessThanComparator.h"
 #include "orvane/Settings/Settings.h"
 
@@ -42,21 +42,6 @@ std::vector<ListOfValuesItemId> ItemsBetween(std::uint32_t first, std::uint32_t 
         items.emplace_back(index);
     }
     return items;
-}
-
-/// The list may be one of features. If it is one of collections, those in its items may move to other paths.
-/// Whoever drew conclusions from the lists of features forgets them too: a deletion tells it nothing else.
-void ForgetCachedFeatures(const Settings& settings, const SettingIdentifier& path, const ListOfValues& list) {
-    const bool ofCollections = list.GetItemSyntax() == AVTE_LISTOFATTRIBUTES;
-    if (ofCollections) {
-        settings.GetFeatureListCache().Clear();
-    } else {
-        settings.GetFeatureListCache().Invalidate(WithoutLeafItem(path));
-    }
-    IListOfFeaturesNotifier* notifier = settings.GetSettingsContext().GetListOfFeaturesNotifierPtr();
-    if (notifier != nullptr && (ofCollections || Settings::IsSettingAListOfFeatures(WithoutLeafItem(path)))) {
-        notifier->PrepareForListOfFeaturesChanges();
-    }
 }
 
 }  // namespace

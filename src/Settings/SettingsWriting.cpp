@@ -83,6 +83,7 @@ private:
     void Add(std::unique_ptr<AttributeValue> value);
     void Import(const ListValue& source, WriteOptions options);
     bool NamesItemOfExistingScalarList() const;
+    void ForgetFeaturesOfList() const;
 
     Settings& m_settings;
     const SettingIdentifier& m_path;
@@ -167,6 +168,7 @@ bool Settings::Write::ChangeFlag(bool specified) {
 
 void Settings::Write::Report(bool changed) {
     if (changed) {
+        ForgetFeaturesOfList();
         m_settings.ReportSettingChange(m_path);
     } else if (!m_settings.ReportPendingChange(m_path)) {
         return;
@@ -206,6 +208,14 @@ void Settings::Write::Import(const ListValue& source, WriteOptions options) {
             m_path.GetDumpDisplayString());
     });
     m_settings.ImportList(source, m_path, m_position.containerUnspecified, m_value->GetListValue(), options);
+}
+
+/// An item of a list of features names another feature, or one more, from now on.
+void Settings::Write::ForgetFeaturesOfList() const {
+    const ListOfValues* list = m_position.list->As<ListOfValues>();
+    if (list != nullptr && m_path.IsLeafAListOfValuesItemId() && IsSettingAListOfFeatures(WithoutLeafItem(m_path))) {
+        ForgetCachedFeatures(m_settings, m_path, *list);
+    }
 }
 
 bool Settings::Write::NamesItemOfExistingScalarList() const {

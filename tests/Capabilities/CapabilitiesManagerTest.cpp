@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Capabilities/CapabilitiesFixture.h"
+#include "orvane/Attributes/OptionValue.h"
 
 namespace orvane {
 namespace {
@@ -188,6 +189,27 @@ TEST_F(CapabilitiesManagerTest, DeletingFromAListEndsTheKeptAnswers) {
 
     Stored().DeleteAllValues(mediaList);
     EXPECT_FALSE(Capabilities().IsSupported(weight));
+}
+
+TEST_F(CapabilitiesManagerTest, WritingOneItemOfAListEndsTheKeptAnswers) {
+    const SettingIdentifier mediaList(FEAT_MEDIA_COL, CAPTYPE_SUPPORTED_FEATURES);
+    const SettingIdentifier color = {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR};
+    const SettingIdentifier type = {FEAT_MEDIA_COL, FEAT_MEDIA_TYPE};
+    // The kept answer, then the one worked out afresh.
+    const auto answers = [&](const SettingIdentifier& setting) {
+        return std::to_string(Capabilities().IsSupported(setting)) +
+               std::to_string(Capabilities().IsSupported(setting, false, false));
+    };
+    ASSERT_EQ(answers(color), "11");
+    ASSERT_EQ(answers(type), "00");
+
+    Stored().SetValue(SettingIdentifier(mediaList).PushListOfValuesItemId(0), OptionValue(FeatureId(FEAT_MEDIA_TYPE)));
+    EXPECT_EQ(answers(color), "00");
+    EXPECT_EQ(answers(type), "11");
+
+    // An item beyond the end is appended.
+    Stored().SetValue(SettingIdentifier(mediaList).PushListOfValuesItemId(2), OptionValue(FeatureId(FEAT_MEDIA_COLOR)));
+    EXPECT_EQ(answers(color), "11");
 }
 
 TEST_F(CapabilitiesManagerTest, WithoutTheProductTheDataModelIsForAClassDriver) {
