@@ -45,6 +45,7 @@ public:
 };
 
 inline SilentSink g_silentSink;
+/// Installs the silent sink before the first input; the sink it replaces is never restored.
 inline IDiagnosticsSink* const g_replacedSink = SetDiagnosticsSink(&g_silentSink);
 
 /// Hands the host what the input holds while the sources describe the printer, before the rule engine starts.
