@@ -255,6 +255,7 @@ std::int64_t HeapOfOneLoad(const SyntheticModel& model, const std::string* docum
 
 /// A new host on a warm thread, again and again; the rules from the document when there is one.
 void LoadAgainAndAgain(benchmark::State& state, const SyntheticModel& model, const std::string* document) {
+    // What the first load on a thread sets up, and the count that the check compares with, stay out of the timing.
     SyntheticFeatures::OnThisThread(model.features);
     OfficePrinterConstraints();
     std::unique_ptr<Loaded> loaded;
