@@ -72,6 +72,7 @@ inline void ChangeWatchedSettings(example::OfficePrinterHost& host) {
     host.GetListOfFeatures(FEAT_MEDIA_COL).GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
     host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     host.NotifyObservers();
+    // A dialog redraws a control after each change, which asks the rule engine what it greys.
     static_cast<void>(host.GetOptionFeature(FEAT_COLLATION).GetCapabilities());
     host.UndoLastTransaction();
     host.NotifyObservers();

@@ -1,3 +1,5 @@
+// One office job from a dialog's start to its ticket, which tests run on many threads and in a plug-in.
+
 #pragma once
 
 #include <cstdint>
