@@ -93,6 +93,8 @@ void XMLCALL CountElement(void* count, const XML_Char* /*name*/, const XML_Char*
     ++*static_cast<std::int64_t*>(count);
 }
 
+/// The elements of a document without comments or character data that hold a '<', counted by their opening tags, so
+/// that Expat's count has something to be checked against. A '<' at the very end opens nothing.
 std::int64_t CountOpeningTags(std::string_view text) {
     std::int64_t tags = 0;
     for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
@@ -181,7 +183,7 @@ void CapabilitiesImport(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
     state.counters["document_bytes"] = static_cast<double>(answer.size());
 }
-BENCHMARK(CapabilitiesImport)->Apply([](auto* b) { WithSizes(b, {{1000}, {10000}}); });
+BENCHMARK(CapabilitiesImport)->Apply([](auto* benchmark) { WithSizes(benchmark, {{1000}, {10000}}); });
 
 }  // namespace
 }  // namespace orvane::bench

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::int32_t kCoversPerJob = 2;
 
+/// The index-th odd page, counted from 0: no two of them touch, so an exception on each stays a range of its own.
+std::uint32_t OddPage(std::int32_t index) {
+    return static_cast<std::uint32_t>(2 * index + 1);
+}
+
 void SetColor(example::OfficePrinterHost& host, const SettingIdentifier& page, tagValueEnum color) {
     host.GetListOfFeatures(page).GetListOfFeatures(FEAT_MEDIA_COL).GetOptionFeature(FEAT_MEDIA_COLOR).SetValue(color);
 }
@@ -35,14 +40,13 @@ void AddSpecialPages(example::OfficePrinterHost& host, const SpecialPagesOfAJob&
         SelectedSpecialPageItems nothingSelected;
         const SettingIdentifier exception = pages.InitializeAnExceptionCollectionForAddOrEdit(nothingSelected);
         SetColor(host, exception, i % 2 == 0 ? VAL_MEDIA_COLOR_BLUE : VAL_MEDIA_COLOR_YELLOW);
-        const auto page = static_cast<std::uint32_t>(2 * i + 1);
-        pages.AddExceptions({PageRange(page, page)}, exception);
+        pages.AddExceptions({PageRange(OddPage(i), OddPage(i))}, exception);
     }
     for (std::int32_t i = 0; i < job.inserts; ++i) {
         SelectedSpecialPageItems nothingSelected;
         const SettingIdentifier insert = pages.InitializeAnInsertCollectionForAddOrEdit(nothingSelected);
         SetColor(host, insert, VAL_MEDIA_COLOR_BLUE);
-        pages.AddInserts({static_cast<std::uint32_t>(2 * i + 1)}, insert);
+        pages.AddInserts({OddPage(i)}, insert);
     }
     host.NotifyObservers();
 }

@@ -1,3 +1,5 @@
+// An office job with many special pages, built as a dialog builds it, and counted and written as a driver does.
+
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -31,11 +32,6 @@ constexpr int kSmallFeatures = 8;
 constexpr std::size_t kSmallRestrictions = 16;
 /// The features of the rules that the change does not touch.
 constexpr int kUnrelatedFeatures = 50;
-
-std::string Describe(const Restriction& restriction) {
-    return "bench-f" + std::to_string(restriction.a) + " = c" + std::to_string(restriction.x) + " excludes bench-f" +
-           std::to_string(restriction.b) + " = c" + std::to_string(restriction.y);
-}
 
 /// One host of the synthetic printer with its rules built in code, and the plain model to check it against.
 class Dialog {
@@ -85,8 +81,7 @@ public:
     std::string CheckChange(const Change& change) {
         const Choices choices = Read();
         if (choices[change.feature] != change.choice) {
-            return "the change of bench-f" + std::to_string(change.feature) + " to c" + std::to_string(change.choice) +
-                   " did not stay";
+            return "the change to " + Describe(change.feature, change.choice) + " did not stay";
         }
         if (const Restriction* broken = m_plain.FindViolation(choices)) {
             return "broken after a change: " + Describe(*broken);
@@ -98,12 +93,12 @@ public:
     std::string CheckGreyed(const std::vector<char>& greyed) {
         const Choices choices = Read();
         if (greyed.size() != static_cast<std::size_t>(m_model.features) * kChoices) {
-            return "a feature does not offer its eight choices";
+            return "a feature does not offer its " + std::to_string(kChoices) + " choices";
         }
         for (int feature = 0; feature < m_model.features; ++feature) {
             for (int choice = 0; choice < kChoices; ++choice) {
                 if ((greyed[feature * kChoices + choice] != 0) != m_plain.IsExcluded(feature, choice, choices)) {
-                    return "bench-f" + std::to_string(feature) + " = c" + std::to_string(choice) +
+                    return Describe(feature, choice) +
                            (greyed[feature * kChoices + choice] != 0 ? " is greyed" : " is not greyed");
                 }
             }
@@ -260,6 +255,7 @@ std::int64_t HeapOfOneLoad(const SyntheticModel& model, const std::string* docum
 
 /// A new host on a warm thread, again and again; the rules from the document when there is one.
 void LoadAgainAndAgain(benchmark::State& state, const SyntheticModel& model, const std::string* document) {
+    // What the first load on a thread sets up, and the count that the check compares with, stay out of the timing.
     SyntheticFeatures::OnThisThread(model.features);
     OfficePrinterConstraints();
     std::unique_ptr<Loaded> loaded;

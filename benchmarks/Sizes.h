@@ -1,3 +1,5 @@
+// The sizes each benchmark runs at, and the smoke run that the ordinary tests make of them.
+
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,9 @@ void ExceptionPages(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ExceptionPages)->Apply([](auto* b) { WithSizes(b, {{100}, {1000}}); }) -> Unit(benchmark::kMillisecond);
+BENCHMARK(ExceptionPages)->Unit(benchmark::kMillisecond)->Apply([](auto* benchmark) {
+    WithSizes(benchmark, {{100}, {1000}});
+});
 
 }  // namespace
 }  // namespace orvane::bench

@@ -127,6 +127,14 @@ std::uint32_t Digest(const SyntheticModel& model) {
     return digest;
 }
 
+std::string Describe(int feature, int choice) {
+    return Narrow(FeatureKeyword(feature)) + " = " + Narrow(ChoiceKeyword(choice));
+}
+
+std::string Describe(const Restriction& restriction) {
+    return Describe(restriction.a, restriction.x) + " excludes " + Describe(restriction.b, restriction.y);
+}
+
 std::uint32_t PeerModelDigest(int features, std::size_t restrictions) {
     for (const PeerDigest& known : kPeerDigests) {
         if (known.features == features && known.restrictions == restrictions) {
@@ -161,7 +169,7 @@ int SyntheticFeatures::ChoiceOf(int feature, const ValueId& value) const {
             return choice;
         }
     }
-    return -1;
+    return kNoChoice;
 }
 
 // The plain model.

@@ -1,5 +1,3 @@
-#pragma once
-
 // A synthetic printer for timing the rule engine: F option features of eight choices and C restrictions drawn by a
 // fixed generator, so that another program can build the very same printer and be timed beside it.
 //
@@ -11,6 +9,8 @@
 //   Digest    h = 0; for each number v: h = (h * 31 + v) mod 2^32, over a, x, b, y of each restriction in order.
 //
 // Here a outranks b: a is the trigger of the restriction and b its target, so choosing x moves b off y and greys y.
+
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,8 @@ namespace orvane::bench {
 inline constexpr int kChoices = 8;
 /// Every feature starts with it, and no restriction excludes it.
 inline constexpr int kDefaultChoice = 0;
+/// What `SyntheticFeatures::ChoiceOf` answers for a value that is none of the feature's choices.
+inline constexpr int kNoChoice = -1;
 
 /// "a = x excludes b = y", features and choices by number.
 struct Restriction {
@@ -53,6 +55,10 @@ SyntheticModel GenerateModel(int features, std::size_t restrictions);
 /// The first `count` changes of the fixed sequence.
 std::vector<Change> GenerateChanges(int features, std::size_t count);
 std::uint32_t Digest(const SyntheticModel& model);
+/// "bench-f3 = c2", as the host's documents name a choice.
+std::string Describe(int feature, int choice);
+/// "bench-f3 = c2 excludes bench-f7 = c5".
+std::string Describe(const Restriction& restriction);
 /// The digest that the peer printed for a model of this size, or 0 for a size it does not build.
 std::uint32_t PeerModelDigest(int features, std::size_t restrictions);
 
@@ -64,7 +70,7 @@ public:
 
     const FeatureId& Feature(int feature) const { return m_features[feature]; }
     const ValueId& Choice(int feature, int choice) const { return m_choices[feature * kChoices + choice]; }
-    /// The number of a choice of the feature.
+    /// The number of a choice of the feature, or kNoChoice.
     int ChoiceOf(int feature, const ValueId& value) const;
 
 private:

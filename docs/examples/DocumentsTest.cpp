@@ -39,11 +39,15 @@ std::string Sides(FeatureServices& job) {
     return sides.GetAsSemtraString().ToUtf8();
 }
 
+/// The copies of the fixture's job, and of a new one.
+constexpr std::int32_t kCopies = 3;
+constexpr std::int32_t kNewJobCopies = 1;
+
 /// A job of three two-sided copies.
 class Documents : public testing::Test {
 protected:
     Documents() {
-        job.GetIntegerFeature(FEAT_COPIES).SetValue(3);
+        job.GetIntegerFeature(FEAT_COPIES).SetValue(kCopies);
         job.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     }
 
@@ -69,7 +73,7 @@ TEST_F(Documents, TheJobTicketCarriesTheJobToAnotherDataModel) {
                            AttributeTranslator::E_ACTION_REPLACE);
     printer.NotifyObservers();
     // [end snippet read-ticket]
-    EXPECT_EQ(Copies(printer), 3);
+    EXPECT_EQ(Copies(printer), kCopies);
     EXPECT_EQ(Sides(printer), "two-sided-long-edge");
 }
 
@@ -86,7 +90,7 @@ TEST_F(Documents, AMalformedTicketFailsBeforeItTouchesTheSettings) {
     }
     // [end snippet bad-ticket]
     EXPECT_EQ(refused, JotifExceptionCode::kImport);
-    EXPECT_EQ(Copies(printer), 1);
+    EXPECT_EQ(Copies(printer), kNewJobCopies);
 }
 
 TEST_F(Documents, ABinaryListKeepsTheSavedSettingsInBytes) {
@@ -102,7 +106,7 @@ TEST_F(Documents, ABinaryListKeepsTheSavedSettingsInBytes) {
                          AttributeTranslator::E_ACTION_REPLACE);
     printer.NotifyObservers();
     // [end snippet binary-list]
-    EXPECT_EQ(Copies(printer), 3);
+    EXPECT_EQ(Copies(printer), kCopies);
     EXPECT_EQ(Sides(printer), "two-sided-long-edge");
 }
 
@@ -112,8 +116,8 @@ TEST_F(Documents, TheCapabilitiesDocumentSaysWhatThePrinterSupports) {
         TolvicTranslator::ETOLVIC_DRIVER, /*requestedAttributes=*/{}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
         TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
     CPString document;
-    capabilities->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, document, false,
-                                 AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+    capabilities->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, document, /*serializerFlag=*/false,
+                                 AttributeTranslatorForXml::E_RAW_XML_OUTPUT, /*fEnhanceXmlLegibility=*/true);
     // [end snippet capabilities-document]
     const std::string text(document.View());
     EXPECT_NE(text.find("<copies-supported syntax=\"rangeOfInteger\">"), std::string::npos) << text;

@@ -50,6 +50,8 @@ class UncollatedRules final : public DataSource {
 public:
     UncollatedRules() noexcept : DataSource(kPriority) {}
 
+    CXString GetDataSourceDebugDisplay() const override { return L"UncollatedRules"; }
+
     void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
         // [snippet outranked-rule]
         const Condition trigger(FEAT_COLLATION, EQUAL_TO, VAL_UNCOLLATED);
@@ -60,6 +62,7 @@ public:
     }
 
 private:
+    /// After the printer's own source, which describes the features that the rule names.
     static constexpr std::uint32_t kPriority = 600;
 };
 

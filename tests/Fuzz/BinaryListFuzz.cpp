@@ -17,26 +17,30 @@ namespace orvane::fuzz {
 namespace {
 
 constexpr std::size_t kChecksumSize = 4;
+constexpr int kBitsPerByte = 8;
 
 /// The common CRC-32, which a stored list ends with.
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
     constexpr std::uint32_t kReflectedPolynomial = 0xEDB88320U;
-    std::uint32_t crc = 0xFFFFFFFFU;
+    constexpr std::uint32_t kAllOnes = 0xFFFFFFFFU;
+    std::uint32_t crc = kAllOnes;
     for (std::size_t i = 0; i < size; ++i) {
         crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) {
+        for (int bit = 0; bit < kBitsPerByte; ++bit) {
             crc = (crc >> 1) ^ ((crc & 1U) != 0 ? kReflectedPolynomial : 0U);
         }
     }
     return ~crc;
 }
 
+/// The input with its last bytes replaced by the checksum of the rest, least significant byte first, as a stored list
+/// keeps it.
 ByteBuffer WithChecksumMadeRight(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);
     if (size >= kChecksumSize) {
         const std::uint32_t crc = Crc32(data, size - kChecksumSize);
         for (std::size_t i = 0; i < kChecksumSize; ++i) {
-            bytes[size - kChecksumSize + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+            bytes[size - kChecksumSize + i] = static_cast<std::uint8_t>(crc >> (kBitsPerByte * i));
         }
     }
     return ByteBuffer(std::move(bytes));

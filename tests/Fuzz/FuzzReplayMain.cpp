@@ -31,6 +31,7 @@ std::vector<std::filesystem::path> CasesIn(const std::filesystem::path& place) {
 void Replay(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Named before it runs, so that a fault shows which case it was.
     std::fprintf(stderr, "%s\n", file.string().c_str());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
@@ -46,5 +47,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("replayed %zu cases\n", replayed);
+    // A target whose cases went missing would otherwise pass without testing anything.
     return replayed == 0 ? 1 : 0;
 }

@@ -45,6 +45,7 @@ public:
 };
 
 inline SilentSink g_silentSink;
+/// Installs the silent sink before the first input; the sink it replaces is never restored.
 inline IDiagnosticsSink* const g_replacedSink = SetDiagnosticsSink(&g_silentSink);
 
 /// Hands the host what the input holds while the sources describe the printer, before the rule engine starts.
@@ -71,6 +72,7 @@ inline void ChangeWatchedSettings(example::OfficePrinterHost& host) {
     host.GetListOfFeatures(FEAT_MEDIA_COL).GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
     host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     host.NotifyObservers();
+    // A dialog redraws a control after each change, which asks the rule engine what it greys.
     static_cast<void>(host.GetOptionFeature(FEAT_COLLATION).GetCapabilities());
     host.UndoLastTransaction();
     host.NotifyObservers();

@@ -35,8 +35,9 @@ if(EMULATOR)
     set(find_package -D OrvaneDataModel_DIR=${moved}/${PACKAGE_FOLDER}/OrvaneDataModel)
 endif()
 run(${CMAKE_COMMAND} -S ${SOURCE}/examples -B ${WORK}/example ${OPTIONS} ${find_package})
-# The example has six files to compile.
-run(${CMAKE_COMMAND} --build ${WORK}/example --parallel 4)
+# The example has six files to compile; four at once keep the test short without crowding the machine.
+set(build_jobs 4)
+run(${CMAKE_COMMAND} --build ${WORK}/example --parallel ${build_jobs})
 # Windows finds the DLL through PATH, Wine through WINEPATH.
 run(${CMAKE_COMMAND} -E env --modify PATH=path_list_prepend:${moved}/bin --modify WINEPATH=path_list_prepend:${moved}/bin
     -- ${EMULATOR} ${WORK}/example/demo${SUFFIX})

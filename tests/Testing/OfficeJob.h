@@ -1,3 +1,5 @@
+// One office job from a dialog's start to its ticket, which tests run on many threads and in a plug-in.
+
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,41 @@
 
 namespace orvane {
 
+namespace testing_office_job {
+
+inline std::string Copies(FeatureServices& services) {
+    std::int32_t value = 0;
+    services.GetIntegerFeature(FEAT_COPIES).GetValue(value);
+    return std::to_string(value);
+}
+
+inline std::string Sides(FeatureServices& services) {
+    ValueId value;
+    services.GetOptionFeature(FEAT_SIDES_IMAGED).GetValue(value);
+    return value.GetAsSemtraString().ToUtf8();
+}
+
+/// "2 of 3": the sides that a rule greys, of those offered.
+inline std::string GreyedSides(FeatureServices& services) {
+    const std::unique_ptr<const OptionCapability> sides =
+        services.GetOptionFeature(FEAT_SIDES_IMAGED).GetOptionCapabilities();
+    std::int32_t greyed = 0;
+    for (std::int32_t i = 0; i < sides->GetNumberOfValues(); ++i) {
+        greyed += sides->GetOptionWithState(static_cast<std::uint32_t>(i)).GetInterpretedState().IsDisabled();
+    }
+    return std::to_string(greyed) + " of " + std::to_string(sides->GetNumberOfValues());
+}
+
+inline std::string Ticket(example::OfficePrinterHost& host) {
+    CPString text;
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+    return text.utf8RawBytes();
+}
+
+}  // namespace testing_office_job
+
 /// What a print dialog does with a printer's data model of its own, from its start to the job ticket: changes through
 /// handles, a rule of the printer that follows them, a ticket read back by the printer's own data model, and undo.
 /// Says what it saw, a clause for each step:
@@ -23,57 +60,31 @@ namespace orvane {
 ///
 /// Nothing in it is shared with another job, so that jobs may run on many threads at once.
 inline std::string RunOfficeJob(std::int32_t copies) {
-    const auto readCopies = [](FeatureServices& services) {
-        std::int32_t value = 0;
-        services.GetIntegerFeature(FEAT_COPIES).GetValue(value);
-        return std::to_string(value);
-    };
-    const auto readSides = [](FeatureServices& services) {
-        ValueId value;
-        services.GetOptionFeature(FEAT_SIDES_IMAGED).GetValue(value);
-        return value.GetAsSemtraString().ToUtf8();
-    };
-    const auto greyedSides = [](FeatureServices& services) {
-        const std::unique_ptr<const OptionCapability> sides =
-            services.GetOptionFeature(FEAT_SIDES_IMAGED).GetOptionCapabilities();
-        std::int32_t greyed = 0;
-        for (std::int32_t i = 0; i < sides->GetNumberOfValues(); ++i) {
-            greyed += sides->GetOptionWithState(static_cast<std::uint32_t>(i)).GetInterpretedState().IsDisabled();
-        }
-        return std::to_string(greyed) + " of " + std::to_string(sides->GetNumberOfValues());
-    };
-    const auto ticket = [](example::OfficePrinterHost& host) -> std::string {
-        CPString text;
-        host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-            ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
-                             AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
-        return text.utf8RawBytes();
-    };
-
+    using namespace testing_office_job;
     example::OfficePrinterXmlRules rulesFromFile;
     example::OfficePrinterHost dialog({&rulesFromFile});
     dialog.GetIntegerFeature(FEAT_COPIES).SetValue(copies);
     dialog.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     dialog.NotifyObservers();
-    std::string seen = readCopies(dialog) + " copies, " + readSides(dialog);
+    std::string seen = Copies(dialog) + " copies, " + Sides(dialog);
 
     dialog.GetListOfFeatures(FEAT_MEDIA_COL).GetOptionFeature(FEAT_MEDIA_TYPE).SetValue(VAL_MEDIA_TYPE_LABELS);
     dialog.NotifyObservers();
-    seen += "; on labels " + readSides(dialog) + ", " + greyedSides(dialog) + " sides greyed";
+    seen += "; on labels " + Sides(dialog) + ", " + GreyedSides(dialog) + " sides greyed";
 
-    const std::string sent = ticket(dialog);
+    const std::string sent = Ticket(dialog);
     example::OfficePrinterHost printer;
     printer.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
         ->ImportFromString(CPString(sent), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
                            AttributeTranslator::E_ACTION_REPLACE);
     printer.NotifyObservers();
-    seen += ticket(printer) == sent ? "; the ticket reads back the same" : "; the ticket reads back otherwise";
+    seen += Ticket(printer) == sent ? "; the ticket reads back the same" : "; the ticket reads back otherwise";
 
     while (dialog.CanUndo()) {
         dialog.UndoLastTransaction();
     }
     dialog.NotifyObservers();
-    return seen + "; undone to " + readCopies(dialog);
+    return seen + "; undone to " + Copies(dialog);
 }
 
 }  // namespace orvane

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <cstdio>
 
-#ifdef _WIN32
 #include <malloc.h>
+
+#ifdef _WIN32
 #include <windows.h>
 #else
 #include <dlfcn.h>
-#include <malloc.h>
 #endif
 
 namespace {

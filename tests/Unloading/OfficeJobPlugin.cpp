@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,12 +19,14 @@
 namespace {
 
 constexpr std::int32_t kCopies = 4;
+/// Opens what a job that failed says instead of what it saw.
+constexpr std::string_view kThrew = "threw: ";
 
 std::string JobOrFailure() noexcept {
     try {
         return orvane::RunOfficeJob(kCopies);
     } catch (const std::exception& failure) {
-        return std::string("threw: ") + failure.what();
+        return std::string(kThrew) + failure.what();
     }
 }
 
@@ -33,7 +36,7 @@ std::string JobOrFailure() noexcept {
 /// new threads saw what the calling thread saw, or -1 if the calling thread's job failed.
 ORVANE_PLUGIN_EXPORT int RunOfficeJobsOnThreads(int threads) {
     const std::string alone = JobOrFailure();
-    if (alone.starts_with("threw")) {
+    if (alone.starts_with(kThrew)) {
         return -1;
     }
     std::vector<std::string> seen(static_cast<std::size_t>(threads));
