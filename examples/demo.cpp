@@ -97,6 +97,14 @@ std::string Sides(FeatureServices& services) {
     return Text(services.GetOptionFeature(FEAT_SIDES_IMAGED));
 }
 
+/// The settings that undo brings back in the demo: the copies, the paper and the output bin.
+std::string Job(FeatureServices& services) {
+    const ListOfFeaturesRef media = services.GetListOfFeatures(FEAT_MEDIA_COL);
+    return "copies " + std::to_string(Copies(services)) + ", " + Text(media.GetOptionFeature(FEAT_MEDIA_COLOR)) + " " +
+           Text(media.GetOptionFeature(FEAT_MEDIA_TYPE)) + ", output bin " +
+           Text(services.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
+}
+
 /// The options as a dialog lists them, a greyed one in brackets, and what the information buttons explain; returns the
 /// first explanation, if any.
 std::string PrintOptions(const OptionFeatureRef& option) {
@@ -288,15 +296,19 @@ int main() {
     std::printf("    the printer's data model: copies %d, sides %s\n", Copies(printer), Sides(printer).c_str());
     Expect(Ticket(printer) == ticket, "the printer's data model writes the same ticket");
 
-    Step("Undo takes back the last change, and then all before it.");
-    int undone = 0;
-    while (host.CanUndo()) {
-        host.UndoLastTransaction();
-        ++undone;
-        std::printf("    undone %d: copies %d, sides %s\n", undone, Copies(host), Sides(host).c_str());
-    }
+    Step("The user asks for two copies. Undo takes back that change, and then all before it.");
+    host.GetIntegerFeature(FEAT_COPIES).SetValue(2);
+    std::printf("    changed:  %s\n", Job(host).c_str());
     listener.Report();
-    Expect(Copies(host) == 1 && Sides(host) == "one-sided", "undo restores the defaults");
+    host.UndoLastTransaction();
+    std::printf("    undone 1: %s\n", Job(host).c_str());
+    listener.Report();
+    Expect(Copies(host) == 1 && Text(mediaType) == "envelope", "the first undo takes back the copies only");
+    host.UndoLastTransaction();
+    std::printf("    undone 2: %s\n", Job(host).c_str());
+    listener.Report();
+    Expect(!host.CanUndo() && Copies(host) == 1 && Sides(host) == "one-sided" && Text(mediaType) == "stationery",
+           "the second undo restores the defaults");
 
     Step(
         "The rules from the printer's file. Heavy paper takes the job back to one side; stapling sends it to the "

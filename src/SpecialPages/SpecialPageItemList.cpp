@@ -116,6 +116,8 @@ void SpecialPageItemList::UpgradeListDataInSettings() {
             AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(index, keeper->second);
             merged.emplace_back(index);
         } catch (const CPExceptionIndexOutOfBounds&) {
+        } catch (const CPExceptionFromGreaterThanToRange&) {
+            // A duplicate whose stored pages end before they begin keeps them, and has no row, as when it loads.
         }
     }
     StoreMergedPages();

@@ -1,5 +1,5 @@
-# Installs the built library, moves the installation elsewhere, builds the example host and its demo against the moved
-# copy as a project of their own, and runs the demo.
+# Installs the built library, moves the installation elsewhere, builds a copy of the example host and its demo against
+# the moved installation as a project of their own, and runs the demo.
 #
 #     cmake -D BUILD=<the library's build> -D SOURCE=<the source tree> -D WORK=<a scratch folder>
 #           -D PACKAGE_FOLDER=<where packages go below the prefix> [-D OPTIONS=<options of the example's build>]
@@ -34,7 +34,11 @@ if(EMULATOR)
     # A cross-compiler looks for packages below its own root only, and is shown the way.
     set(find_package -D OrvaneDataModel_DIR=${moved}/${PACKAGE_FOLDER}/OrvaneDataModel)
 endif()
-run(${CMAKE_COMMAND} -S ${SOURCE}/examples -B ${WORK}/example ${OPTIONS} ${find_package})
+# A driver's author copies the example folder out of the tree, and it builds there with nothing of the tree beside it.
+set(copied ${WORK}/copied)
+file(REMOVE_RECURSE ${copied})
+file(COPY ${SOURCE}/examples DESTINATION ${copied})
+run(${CMAKE_COMMAND} -S ${copied}/examples -B ${WORK}/example ${OPTIONS} ${find_package})
 # The example has six files to compile; four at once keep the test short without crowding the machine.
 set(build_jobs 4)
 run(${CMAKE_COMMAND} --build ${WORK}/example --parallel ${build_jobs})

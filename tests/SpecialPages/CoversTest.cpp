@@ -156,6 +156,20 @@ TEST_F(CoverOptions, DeletingACoverLeavesTheOther) {
     EXPECT_EQ(Summary(), "");
 }
 
+// A deleted cover keeps its collection, unspecified, and a write below an unspecified collection leaves it so. The
+// edit waits there for the options that bring the cover back, as it does while the options leave a cover out.
+TEST_F(CoverOptions, AnEditOfADeletedCoverWaitsForTheOptionsToBringItBack) {
+    SetColor(FEAT_FRONT_COVER, kBlue);
+    Services().DeleteCover(Services().GetCovers().GetFrontCover());
+    SetColor(FEAT_FRONT_COVER, kYellow);
+    Host().NotifyObservers();
+    EXPECT_EQ(Options(), "VAL_COVER_OPTION_NONE");
+    EXPECT_EQ(Summary(), "");
+    SetOptions(VAL_COVER_FRONT_ONLY);
+    EXPECT_EQ(Covers(), "front yellow");
+    EXPECT_EQ(Summary(), "front cover");
+}
+
 TEST_F(CoverOptions, DeletingACoverOfTheDefaultsLeavesTheJobsCover) {
     SetColor(FEAT_FRONT_COVER, kYellow);
     Settings& defaults = Defaults().GetSettings(DEFAULT_SETTINGS_ACTIVE);

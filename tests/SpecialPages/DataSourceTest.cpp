@@ -132,5 +132,26 @@ TEST_F(ImportedSpecialPages, DuplicateExceptionsAreMergedWhenAJobTicketBringsThe
     EXPECT_EQ(third.GetCurrentSettings().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), 1U);
 }
 
+// The reader keeps a lower bound below zero as it comes, which as a page lies past the upper bound.
+TEST_F(ImportedSpecialPages, ATicketsDuplicateExceptionWhosePagesEndBeforeTheyBeginIsLeftWithoutARow) {
+    const std::string blue =
+        R"(<value syntax="collection"><media-col syntax="collection"><media-color syntax="keyword">blue</media-color>)"
+        R"(</media-col><pages syntax="1setOf"><value syntax="rangeOfInteger">)";
+    const std::string ticket =
+        R"(<?xml version="1.0" encoding="UTF-8"?><jotif version="1.0" semtra-version="2.07" xml:lang="en-US">)"
+        R"(<job-template-attributes><page-overrides syntax="1setOf">)" +
+        blue + R"(<lower-bound syntax="integer">2</lower-bound><upper-bound syntax="integer">2</upper-bound>)" +
+        R"(</value></pages></value>)" + blue +
+        R"(<lower-bound syntax="integer">-3</lower-bound><upper-bound syntax="integer">4</upper-bound>)" +
+        R"(</value></pages></value></page-overrides></job-template-attributes></jotif>)";
+    Host()
+        .GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    Host().NotifyObservers();
+    EXPECT_EQ(Summary(), "2 blue");
+    EXPECT_EQ(Current().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), 2U);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -333,6 +333,19 @@ TEST_F(Exceptions, TheUpgradeMergesDuplicatesIntoTheFirstThatLoads) {
     EXPECT_EQ(StoredPages(2), "5-5,7-7");
 }
 
+TEST_F(Exceptions, TheUpgradeLeavesADuplicateWhosePagesEndBeforeTheyBegin) {
+    AddException("2", kBlue);
+    AddException("5", kYellow);
+    SetColor(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1), kBlue);
+    Current().SetListOfRangeValues(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1, FEAT_EXCEPTION_PAGE_RANGE),
+                                   {RangeOfInteger(-3, 4)});
+    Services().UpgradeExceptionsInSettingsAndDoNotNotify();
+    Host().NotifyObservers();
+    EXPECT_EQ(Summary(), "2 blue");
+    EXPECT_EQ(ItemsOf(FEAT_PAGE_EXCEPTION), 2U);
+    EXPECT_EQ(StoredPages(0), "2-2");
+}
+
 TEST_F(Exceptions, ServicesOverOtherSettingsPrepareTheirHostCollectionThere) {
     std::unique_ptr<SpecialPagesServices> defaults = Host().CreateSpecialPagesServices(SETTINGS_DEFAULT);
     ASSERT_NE(defaults, nullptr);

@@ -76,7 +76,8 @@ protected:
     /// Reads item `index` of the list feature and appends an item for it, unless the subclass skips it.
     virtual void CreateAndAddSpecialPageItemFromSettings(std::uint32_t index) = 0;
     /// Gives the list's item at `position` the pages of settings item `index`; it is written back at once, or by
-    /// `StoreMergedPages`. Raises `CPExceptionIndexOutOfBounds` for a position that is not one of the list's.
+    /// `StoreMergedPages`. Raises `CPExceptionIndexOutOfBounds` for a position that is not one of the list's, and
+    /// `CPExceptionFromGreaterThanToRange`, having changed nothing, when the stored pages end before they begin.
     virtual void AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::uint32_t index,
                                                                            std::uint32_t position) = 0;
     /// Writes back the items that took the pages of others since the list was emptied, each once: an upgrade that
