@@ -209,13 +209,15 @@ int main() {
     host.GetResolutionFeature(FEAT_PRINTER_RESOLUTION).SetValue(kFineDots, kFineDots, ResolutionValue::kDotsPerInch);
     listener.Report();
 
-    Step("The first page is to be printed on labels; until then it shows the default of such pages.");
-    OptionFeatureRef firstPageMedia =
+    Step(
+        "Some pages are to be printed on labels: a first exception, whose pages are every page until others are given,"
+        " shows the default of such pages until then.");
+    OptionFeatureRef exceptionMedia =
         host.GetOptionFeature(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE));
-    std::printf("    first page on %s\n", Text(firstPageMedia).c_str());
-    firstPageMedia.SetValue(VAL_MEDIA_TYPE_LABELS);
-    std::printf("    first page on %s\n", Text(firstPageMedia).c_str());
-    Expect(Text(firstPageMedia) == "labels", "the first page is on labels");
+    std::printf("    exception pages on %s\n", Text(exceptionMedia).c_str());
+    exceptionMedia.SetValue(VAL_MEDIA_TYPE_LABELS);
+    std::printf("    exception pages on %s\n", Text(exceptionMedia).c_str());
+    Expect(Text(exceptionMedia) == "labels", "the exception pages are on labels");
 
     Step("A wrong kind of handle and a list position that does not exist are refused, and nothing changes.");
     try {
