@@ -38,11 +38,11 @@ endif()
 set(copied ${WORK}/copied)
 file(REMOVE_RECURSE ${copied})
 file(COPY ${SOURCE}/examples DESTINATION ${copied})
-run(${CMAKE_COMMAND} -S ${copied}/examples -B ${WORK}/example ${OPTIONS} ${find_package})
+run(${CMAKE_COMMAND} -S ${copied}/examples -B ${WORK}/built ${OPTIONS} ${find_package})
 # The example has six files to compile; four at once keep the test short without crowding the machine.
 set(build_jobs 4)
-run(${CMAKE_COMMAND} --build ${WORK}/example --parallel ${build_jobs})
+run(${CMAKE_COMMAND} --build ${WORK}/built --parallel ${build_jobs})
 # Windows finds the DLL through PATH, Wine through WINEPATH.
 run(${CMAKE_COMMAND} -E env --modify PATH=path_list_prepend:${moved}/bin --modify WINEPATH=path_list_prepend:${moved}/bin
-    -- ${EMULATOR} ${WORK}/example/demo${SUFFIX})
+    -- ${EMULATOR} ${WORK}/built/demo${SUFFIX})
 message(STATUS "${output}")
