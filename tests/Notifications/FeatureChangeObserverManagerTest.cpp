@@ -121,14 +121,20 @@ TEST_F(FeatureChanges, AWildcardPathCoversEveryItemButOnlyTheInstancesAndKindsAs
 TEST_F(FeatureChanges, ReachTheWildcardsThatAPlainScanWouldFindInTheSameOrder) {
     constexpr unsigned kSeed = 1;
     std::mt19937 random(kSeed);
-    const auto randomSubject = [&] {
+    // Kinds of every sort, wildcards too, on paths that may end in FEAT_ANY.
+    constexpr FeatureChangeEnum kSentKinds[] = {kValue, FEAT_CHANGE_STATE_CHANGED,
+                                                FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED};
+    constexpr FeatureChangeEnum kObservedKinds[] = {kValue, FEAT_CHANGE_STATE_CHANGED,
+                                                    FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED, FEAT_CHANGE_ANY,
+                                                    FEAT_CHANGE_ANY_BUT_PARENT_SPECIFIED_OR_CREATED};
+    const auto randomSubject = [&](SettingsEnum instance, const auto& kinds) {
         constexpr tagFeatureEnum kFeatures[] = {FEAT_ANY, FEAT_JOB, FEAT_COPIES, FEAT_MEDIA_COLOR, FEAT_PAGE_EXCEPTION};
         SettingIdentifier path;
         for (auto length = random() % 4; length > 0; --length) {
             const tagFeatureEnum feature = kFeatures[random() % std::size(kFeatures)];
             path.PushElement({feature, random() % 4 == 0 ? std::int16_t{0} : SettingPathElement::kNoItem});
         }
-        return FeatureChangeObserverSubject(SETTINGS_ANY, path, kValue);
+        return FeatureChangeObserverSubject(instance, path, kinds[random() % std::size(kinds)]);
     };
     const auto describe = [](const auto& subject) {
         return RecordingObserver::Describe(subject.GetSettingIdWithContext());
@@ -138,20 +144,20 @@ TEST_F(FeatureChanges, ReachTheWildcardsThatAPlainScanWouldFindInTheSameOrder) {
     std::deque<RecordingObserver> observers;
     RecordingObserver::Lines reached;
     while (wildcards.size() < 150) {
-        if (const auto subject = randomSubject(); wildcards.insert(subject).second) {
+        if (const auto subject = randomSubject(SETTINGS_ANY, kObservedKinds); wildcards.insert(subject).second) {
             observers.emplace_back().SetReaction([&, name = describe(subject)] { reached.push_back(name); });
             manager.RegisterObserver(observers.back().GetObserverRef(0), subject);
         }
     }
     for (int round = 0; round < 300; ++round) {
-        const FeatureChangeObserverSubject sent = randomSubject();
+        const FeatureChangeObserverSubject sent = randomSubject(SETTINGS_CURRENT, kSentKinds);
         RecordingObserver::Lines expected;
         for (const auto& wildcard : wildcards) {
             if (sent.IsEqualWithWildcardsOnlyOnRight(wildcard)) {
                 expected.push_back(describe(wildcard));
             }
         }
-        Send(sent.GetSettingIdWithContext());
+        Send(sent.GetSettingIdWithContext(), sent.GetFeatureChangeId().GetFeatureChangeEnum());
         ASSERT_EQ(std::exchange(reached, {}), expected) << describe(sent) << " with seed " << kSeed;
     }
 }
