@@ -204,5 +204,35 @@ TEST_F(ConditionsOnFeatureStates, AFeatureInsideAListStandsForItsFirstItemAtLeas
     EXPECT_EQ(states[0]->GetSettingIdentifier(), SettingIdentifier(FEAT_COPIES));
 }
 
+TEST_F(ConditionsOnFeatureStates, EachConstraintsCopyTakesItsTreatmentOfUnspecifiedAndTheOriginalKeepsNone) {
+    using Treatment = ConditionOptions::TreatmentOfUnspecifiedEnum;
+    struct Case {
+        const char* name;
+        Condition condition;
+        Treatment treatment;
+    };
+    const Case cases[] = {
+        {"equal to an option", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED),
+         ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED},
+        {"not equal to an option", Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED),
+         ConditionOptions::OR_VALUE_IS_UNSPECIFIED},
+        {"stated",
+         Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED,
+                   ConditionOptions(ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED)),
+         ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& original = static_cast<const SimpleCondition&>(*c.condition.GetICondition());
+        const OrvSharedPtr<Treatment> stated = original.GetConditionOptions().GetTreatmentOfUnspecified();
+        for (int copy = 0; copy < 2; ++copy) {
+            const auto& bound = static_cast<const SimpleCondition&>(Bind(c.condition));
+            ASSERT_TRUE(bound.GetConditionOptions().GetTreatmentOfUnspecified());
+            EXPECT_EQ(*bound.GetConditionOptions().GetTreatmentOfUnspecified(), c.treatment);
+        }
+        EXPECT_EQ(original.GetConditionOptions().GetTreatmentOfUnspecified(), stated);
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -18,7 +18,7 @@ OrvSharedPtr<const AttributeValue> Alternate(Value value) {
 
 template <typename Enum>
 OrvSharedPtr<Enum> Stored(Enum value) {
-    return OrvSharedPtr<Enum>(std::make_unique<Enum>(value));
+    return MakeShared<Enum>(value);
 }
 
 /// A fresh copy of this side's option when it has one, else of the other's, else absent.

@@ -18,10 +18,10 @@ SimpleCondition::SimpleCondition(const ConstrainableFeature& feature, tagCompari
       m_comparison(comparison) {}
 
 SimpleCondition::SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                                 const ConditionOptions& options, DerivedClassEnum derivedClass)
+                                 OrvSharedPtr<ConditionOptions> options, DerivedClassEnum derivedClass)
     : IConditionMkII(derivedClass),
       m_feature(std::move(feature)),
-      m_options(options.Clone()),
+      m_options(std::move(options)),
       m_comparison(comparison) {}
 
 SimpleCondition::SimpleCondition(const SimpleCondition& other)
@@ -164,6 +164,9 @@ void SimpleCondition::ClearCachedFeatureAndValueStates(const ConstraintMkII* con
 }
 
 void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
+    if (m_options.use_count() != 1) {
+        m_options = OrvSharedPtr<ConditionOptions>(m_options->Clone());
+    }
     m_options->SetTreatmentOfUnspecifiedEnum(treatment);
 }
 

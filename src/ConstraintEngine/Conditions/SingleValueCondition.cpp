@@ -55,15 +55,18 @@ SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, 
       m_value(std::move(value)),
       m_valueAsSet(AsOptionSet(*m_value)) {}
 
-SingleValueCondition::SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                                           OrvSharedPtr<const AttributeValue> value,
-                                           OrvSharedPtr<const ValSet> valueAsSet, const ConditionOptions& options)
-    : SimpleCondition(std::move(feature), comparison, options, DC_SINGLE_VALUE_CONDITION),
-      m_value(std::move(value)),
-      m_valueAsSet(std::move(valueAsSet)) {}
+SingleValueCondition::SingleValueCondition(SharingSource from)
+    : SimpleCondition(from.source.GetConstrainableFeature(), from.source.GetComparisonEnum(),
+                      from.source.GetSharedConditionOptions(), DC_SINGLE_VALUE_CONDITION),
+      m_value(from.source.m_value),
+      m_valueAsSet(from.source.m_valueAsSet),
+      m_specializedOptions(from.source.m_specializedOptions) {}
 
 SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
-    : SimpleCondition(other), m_value(other.m_value), m_valueAsSet(other.m_valueAsSet) {}
+    : SimpleCondition(other),
+      m_value(other.m_value),
+      m_valueAsSet(other.m_valueAsSet),
+      m_specializedOptions(other.m_specializedOptions) {}
 
 bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
@@ -137,12 +140,18 @@ FeaturePriority SingleValueCondition::GetLowestPriority() const {
 void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,
                                       std::size_t& position, bool isTrigger) {
     SimpleCondition::Specialize(constraint, states, position, isTrigger);
-    if (GetConditionOptions().GetTreatmentOfUnspecified()) {
-        return;
+    if (!GetConditionOptions().GetTreatmentOfUnspecified()) {
+        ShareConditionOptions(GetSpecializedOptions());
     }
-    const tagComparisonEnum comparison = GetComparisonEnum();
-    SetTreatmentOfUnspecified(
-        value_conditions::DefaultTreatmentOfUnspecified(comparison, feature_state::IsUnspecifiedOption(*m_value)));
+}
+
+const OrvSharedPtr<ConditionOptions>& SingleValueCondition::GetSpecializedOptions() const {
+    if (!m_specializedOptions) {
+        m_specializedOptions = OrvSharedPtr<ConditionOptions>(GetConditionOptions().Clone());
+        m_specializedOptions->SetTreatmentOfUnspecifiedEnum(value_conditions::DefaultTreatmentOfUnspecified(
+            GetComparisonEnum(), feature_state::IsUnspecifiedOption(*m_value)));
+    }
+    return m_specializedOptions;
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
@@ -150,9 +159,12 @@ OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() const {
-    // Every constraint of a definition holds such a copy: the feature and the value are shared, not copied.
-    return OrvSharedPtr<IConditionMkII>(new SingleValueCondition(GetConstrainableFeature(), GetComparisonEnum(),
-                                                                 m_value, m_valueAsSet, GetConditionOptions()));
+    // Every constraint of a definition holds such a copy: all it shares with the definition's is never changed in
+    // place, and its specialisation takes the options that the definition's condition makes once for all copies.
+    if (!GetConditionOptions().GetTreatmentOfUnspecified()) {
+        GetSpecializedOptions();
+    }
+    return MakeShared<SingleValueCondition>(SharingSource{*this});
 }
 
 bool SingleValueCondition::IsEqual(const IConditionMkII& other) const {

@@ -62,10 +62,15 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
                                const IConditionMkII& target, const ConstraintMkIIOptions& options,
                                const CXString& location, const CXString& macro, const CXString& xml,
                                const VecShpFeatInfoType& states)
+    : ConstraintMkII(engine, trigger, target, SharedOptions(options.Clone()), location, macro, xml, states) {}
+
+ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger,
+                               const IConditionMkII& target, SharedOptions options, const CXString& location,
+                               const CXString& macro, const CXString& xml, const VecShpFeatInfoType& states)
     : m_engine(&engine),
       m_trigger(trigger.CloneToPreSpecializeState()),
       m_target(target.CloneToPreSpecializeState()),
-      m_options(options.Clone()),
+      m_options(std::move(options.options)),
       m_location(location),
       m_macro(macro),
       m_xml(xml),
@@ -77,6 +82,13 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
 }
 
 ConstraintMkII::~ConstraintMkII() = default;
+
+ConstraintMkIIOptions& ConstraintMkII::GetConstraintOptionsForEngine() {
+    if (m_options.use_count() != 1) {
+        m_options = m_options->Clone();
+    }
+    return *m_options;
+}
 
 bool ConstraintMkII::ComputeTargetOutranksTrigger() const {
     // Asking for a natural priority numbers the paths not yet numbered: the trigger is always asked first.

@@ -236,8 +236,9 @@ void ConstraintMkIIDefinition::AddMissingListOfCollectionsConstraints(const Feat
 }
 
 void ConstraintMkIIDefinition::AddConstraint(const VecShpFeatInfoType& states) {
-    m_engine->AddConstraint(
-        MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target, *m_options, m_location, m_macro, m_xml, states));
+    m_engine->AddConstraint(MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target,
+                                                       ConstraintMkII::SharedOptions(m_options), m_location, m_macro,
+                                                       m_xml, states));
 }
 
 }  // namespace orvane

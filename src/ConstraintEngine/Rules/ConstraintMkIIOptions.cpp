@@ -144,7 +144,7 @@ ObserverPriorityEnum ConstraintMkIIOptions::GetDefaultPriority(std::optional<Con
 }
 
 OrvSharedPtr<ConstraintMkIIOptions> ConstraintMkIIOptions::Clone() const {
-    return OrvSharedPtr<ConstraintMkIIOptions>(std::make_unique<ConstraintMkIIOptions>(*this));
+    return MakeShared<ConstraintMkIIOptions>(*this);
 }
 
 ConstraintMkIIOptions ConstraintMkIIOptions::operator|(const ConstraintMkIIOptions& other) const {

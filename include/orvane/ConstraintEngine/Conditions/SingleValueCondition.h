@@ -16,6 +16,11 @@ namespace orvane {
 /// way round when the value is `VAL_UNSPECIFIED`). Asked by a capability restriction for a forced state, it narrows the
 /// feature's capabilities and then sets the value.
 class ORVANE_API SingleValueCondition final : public SimpleCondition {
+    /// Names the condition that a copy before specialisation shares everything with.
+    struct SharingSource {
+        const SingleValueCondition& source;
+    };
+
 public:
     SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison, const ValueId& value,
                          const ConditionOptions& options);
@@ -23,6 +28,9 @@ public:
     SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                          OrvSharedPtr<const AttributeValue> value, const ConditionOptions& options);
     SingleValueCondition(const SingleValueCondition& other);
+    /// A copy before specialisation: shares the feature, the value, its option set and the options, which no
+    /// condition changes in place. Only the condition itself can name its source.
+    explicit SingleValueCondition(SharingSource from);
 
     bool IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() override;
     ConditionStateEnum EvaluateCondition() override;
@@ -43,10 +51,9 @@ public:
     CXString GetValueToCompareDumpDisplayString(bool verbose) const;
 
 private:
-    /// Shares the feature, the value and its option set, which no condition changes.
-    SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                         OrvSharedPtr<const AttributeValue> value, OrvSharedPtr<const ValSet> valueAsSet,
-                         const ConditionOptions& options);
+    /// These options with the treatment of unspecified that specialisation gives them, made once and shared by every
+    /// copy.
+    const OrvSharedPtr<ConditionOptions>& GetSpecializedOptions() const;
 
     const AttributeValue* GetOperandForKindCheck() const override { return m_value.get(); }
 
@@ -54,6 +61,8 @@ private:
     /// The option the value names, as a set of one, for the questions the option states answer about sets; made
     /// once, so that the executable state is found without building one. Empty for a value that names no option.
     OrvSharedPtr<const ValSet> m_valueAsSet;
+    /// Empty until the first specialisation of this condition or a copy of it.
+    mutable OrvSharedPtr<ConditionOptions> m_specializedOptions;
 };
 
 }  // namespace orvane

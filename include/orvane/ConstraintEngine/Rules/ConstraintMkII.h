@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "orvane/ConstraintEngine/Conditions/ConditionStateEnum.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
@@ -37,6 +38,16 @@ public:
     ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
                    const ConstraintMkIIOptions& options, const CXString& location, const CXString& macro,
                    const CXString& xml, const VecShpFeatInfoType& states);
+    /// Options handed to a constraint to share, which the one handing them over never changes in place.
+    struct SharedOptions {
+        explicit SharedOptions(OrvSharedPtr<ConstraintMkIIOptions> shared) noexcept : options(std::move(shared)) {}
+        OrvSharedPtr<ConstraintMkIIOptions> options;
+    };
+    /// The same, sharing the options until the engine changes them: how a definition hands all its constraints its
+    /// own options.
+    ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
+                   SharedOptions options, const CXString& location, const CXString& macro, const CXString& xml,
+                   const VecShpFeatInfoType& states);
     ConstraintMkII(const ConstraintMkII&) = delete;
     ConstraintMkII& operator=(const ConstraintMkII&) = delete;
     ~ConstraintMkII();
@@ -49,8 +60,9 @@ public:
     IConditionMkII& GetTriggerCondition() const noexcept { return *m_trigger; }
     IConditionMkII& GetTargetCondition() const noexcept { return *m_target; }
     const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
-    /// The engine switches off capability removal here for conditions that cannot take part in it.
-    ConstraintMkIIOptions& GetConstraintOptionsForEngine() noexcept { return *m_options; }
+    /// The engine switches off capability removal here for conditions that cannot take part in it. Options shared
+    /// with the definition are copied first, so that the change stays with this constraint.
+    ConstraintMkIIOptions& GetConstraintOptionsForEngine();
     /// The priority at which the engine host runs it.
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
