@@ -14,7 +14,7 @@ SimpleCondition::SimpleCondition(const ConstrainableFeature& feature, tagCompari
                                  const ConditionOptions& options, DerivedClassEnum derivedClass)
     : IConditionMkII(derivedClass),
       m_feature(MakeShared<ConstrainableFeature>(feature)),
-      m_options(options.Clone()),
+      m_options(Hold(options)),
       m_comparison(comparison) {}
 
 SimpleCondition::SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
@@ -164,10 +164,18 @@ void SimpleCondition::ClearCachedFeatureAndValueStates(const ConstraintMkII* con
 }
 
 void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
-    if (m_options.use_count() != 1) {
-        m_options = OrvSharedPtr<ConditionOptions>(m_options->Clone());
+    if (m_options.use_count() == 1) {
+        m_options->SetTreatmentOfUnspecifiedEnum(treatment);
+        return;
     }
-    m_options->SetTreatmentOfUnspecifiedEnum(treatment);
+    ConditionOptions changed = *m_options;
+    changed.SetTreatmentOfUnspecifiedEnum(treatment);
+    m_options = Hold(changed);
+}
+
+OrvSharedPtr<ConditionOptions> SimpleCondition::Hold(const ConditionOptions& options) {
+    OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(options);
+    return lasting ? lasting : MakeShared<ConditionOptions>(options);
 }
 
 CXString SimpleCondition::GetSubjectDebugDisplayString() const {

@@ -59,14 +59,10 @@ SingleValueCondition::SingleValueCondition(SharingSource from)
     : SimpleCondition(from.source.GetConstrainableFeature(), from.source.GetComparisonEnum(),
                       from.source.GetSharedConditionOptions(), DC_SINGLE_VALUE_CONDITION),
       m_value(from.source.m_value),
-      m_valueAsSet(from.source.m_valueAsSet),
-      m_specializedOptions(from.source.m_specializedOptions) {}
+      m_valueAsSet(from.source.m_valueAsSet) {}
 
 SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
-    : SimpleCondition(other),
-      m_value(other.m_value),
-      m_valueAsSet(other.m_valueAsSet),
-      m_specializedOptions(other.m_specializedOptions) {}
+    : SimpleCondition(other), m_value(other.m_value), m_valueAsSet(other.m_valueAsSet) {}
 
 bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
@@ -140,18 +136,11 @@ FeaturePriority SingleValueCondition::GetLowestPriority() const {
 void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,
                                       std::size_t& position, bool isTrigger) {
     SimpleCondition::Specialize(constraint, states, position, isTrigger);
-    if (!GetConditionOptions().GetTreatmentOfUnspecified()) {
-        ShareConditionOptions(GetSpecializedOptions());
+    if (GetConditionOptions().GetTreatmentOfUnspecified()) {
+        return;
     }
-}
-
-const OrvSharedPtr<ConditionOptions>& SingleValueCondition::GetSpecializedOptions() const {
-    if (!m_specializedOptions) {
-        m_specializedOptions = OrvSharedPtr<ConditionOptions>(GetConditionOptions().Clone());
-        m_specializedOptions->SetTreatmentOfUnspecifiedEnum(value_conditions::DefaultTreatmentOfUnspecified(
-            GetComparisonEnum(), feature_state::IsUnspecifiedOption(*m_value)));
-    }
-    return m_specializedOptions;
+    SetTreatmentOfUnspecified(value_conditions::DefaultTreatmentOfUnspecified(
+        GetComparisonEnum(), feature_state::IsUnspecifiedOption(*m_value)));
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
@@ -160,10 +149,7 @@ OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() const {
     // Every constraint of a definition holds such a copy: all it shares with the definition's is never changed in
-    // place, and its specialisation takes the options that the definition's condition makes once for all copies.
-    if (!GetConditionOptions().GetTreatmentOfUnspecified()) {
-        GetSpecializedOptions();
-    }
+    // place, and options that hold nothing but a treatment of unspecified are the lasting ones.
     return MakeShared<SingleValueCondition>(SharingSource{*this});
 }
 

@@ -81,7 +81,7 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const Condition& trigger, con
                                                    const ConstraintMkIIOptions& options)
     : m_trigger(trigger.GetICondition()),
       m_target(target.GetICondition()),
-      m_options(options.Clone()),
+      m_options(ConstraintMkIIOptions::Hold(options)),
       m_metaData(MakeShared<ConstraintMetaData>()),
       m_number(TakeDefinitionNumber()) {}
 
@@ -180,7 +180,13 @@ void ConstraintMkIIDefinition::Initialize(ConstraintEngineMkII& engine) {
 }
 
 void ConstraintMkIIDefinition::Normalize() {
-    NormalizeConstraintDefinition(m_target.get(), *m_options);
+    // The options may be shared with copies of this definition, with its constraints or process-wide: normalising
+    // replaces them instead of changing them in place.
+    ConstraintMkIIOptions normalized = *m_options;
+    NormalizeConstraintDefinition(m_target.get(), normalized);
+    if (!(normalized == *m_options)) {
+        m_options = ConstraintMkIIOptions::Hold(normalized);
+    }
 }
 
 void ConstraintMkIIDefinition::NormalizeConstraintDefinition(const IConditionMkII* target,

@@ -74,6 +74,8 @@ protected:
     /// shares its source's options never changes the source's.
     void SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUnspecifiedEnum treatment);
     const OrvSharedPtr<ConditionOptions>& GetSharedConditionOptions() const noexcept { return m_options; }
+    /// Options for a condition to hold and share: the lasting ones where there are such, else a copy.
+    static OrvSharedPtr<ConditionOptions> Hold(const ConditionOptions& options);
     /// Takes options that the caller shares and never changes in place.
     void ShareConditionOptions(OrvSharedPtr<ConditionOptions> options) noexcept { m_options = std::move(options); }
     /// The text of the bound setting when specialised, else of the constrainable feature.

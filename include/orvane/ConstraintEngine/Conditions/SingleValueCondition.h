@@ -51,18 +51,12 @@ public:
     CXString GetValueToCompareDumpDisplayString(bool verbose) const;
 
 private:
-    /// These options with the treatment of unspecified that specialisation gives them, made once and shared by every
-    /// copy.
-    const OrvSharedPtr<ConditionOptions>& GetSpecializedOptions() const;
-
     const AttributeValue* GetOperandForKindCheck() const override { return m_value.get(); }
 
     OrvSharedPtr<const AttributeValue> m_value;
     /// The option the value names, as a set of one, for the questions the option states answer about sets; made
     /// once, so that the executable state is found without building one. Empty for a value that names no option.
     OrvSharedPtr<const ValSet> m_valueAsSet;
-    /// Empty until the first specialisation of this condition or a copy of it.
-    mutable OrvSharedPtr<ConditionOptions> m_specializedOptions;
 };
 
 }  // namespace orvane

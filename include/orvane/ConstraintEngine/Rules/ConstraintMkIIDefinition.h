@@ -58,7 +58,7 @@ class ORVANE_API ConstraintMkIIDefinition {
 public:
     /// Empty conditions: a definition the engine passes over.
     ConstraintMkIIDefinition();
-    /// Shares the conditions and takes a private copy of the options.
+    /// Shares the conditions; the options are copied, or shared with the lasting ones when they hold only a type.
     ConstraintMkIIDefinition(const Condition& trigger, const Condition& target, const ConstraintMkIIOptions& options);
     /// Shares everything but the XML text and the cache, and takes a new number.
     ConstraintMkIIDefinition(const ConstraintMkIIDefinition& other);
@@ -107,7 +107,7 @@ public:
     void GetRepresentedFeatures(RepresentedFeatures& features) const;
 
     /// Binds the conditions to the engine at the definition's priority, then normalises: a disable target without a
-    /// disable behaviour disables controls. Only the definition's own copy of the options changes.
+    /// disable behaviour disables controls. Normalising replaces the definition's options and changes none in place.
     void Initialize(ConstraintEngineMkII& engine);
     /// Normalises options the way `Initialize` does; removal definitions are normalised before they are compared.
     static void NormalizeConstraintDefinition(const IConditionMkII* target, ConstraintMkIIOptions& options);

@@ -134,6 +134,11 @@ public:
 
     /// A pooled copy that shares the message request.
     OrvSharedPtr<ConstraintMkIIOptions> Clone() const;
+    /// Options equal to these that last as long as the process, when these hold nothing or only a type, else null: one
+    /// object for each such case, shared by every thread through a pointer without a count, and never changed.
+    static OrvSharedPtr<ConstraintMkIIOptions> FindLasting(const ConstraintMkIIOptions& options);
+    /// The lasting options equal to these where there are such, else a clone.
+    static OrvSharedPtr<ConstraintMkIIOptions> Hold(const ConstraintMkIIOptions& options);
 
     /// The other side wins where it has a value. A result with a type other than a restriction and a disable
     /// behaviour other than "nothing" then disables nothing.
