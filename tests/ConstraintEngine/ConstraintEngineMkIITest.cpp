@@ -170,8 +170,9 @@ TEST_F(Engine, PreventingCapabilityRemovalForOneConstraintLeavesTheOptionsItShar
         auto trigger = Script("a");
         trigger->canRemoveCapabilities = canRemoveCapabilities;
         const auto constraint = MakeShared<ConstraintMkII>(
-            engine, ScriptedCondition(trigger), ScriptedCondition(Script("b")), ConstraintMkII::SharedOptions(shared),
-            CXString(), CXString(), CXString(), VecShpFeatInfoType{});
+            engine, ScriptedCondition(trigger), ScriptedCondition(Script("b")),
+            ConstraintMkII::Shared{shared, ConstraintMkII::Origin::Of(L"here", L"ADD_CONSTRAINT( a, b );", L"")},
+            VecShpFeatInfoType{});
         engine.AddConstraint(constraint);
         return constraint;
     };
@@ -182,6 +183,8 @@ TEST_F(Engine, PreventingCapabilityRemovalForOneConstraintLeavesTheOptionsItShar
     EXPECT_NE(can->GetConstraintOptions().GetAllowOrPreventCapabilityRemovalEnum(), kPrevent);
     EXPECT_NE(shared->GetAllowOrPreventCapabilityRemovalEnum(), kPrevent);
     EXPECT_EQ(&can->GetConstraintOptions(), shared.get());
+    EXPECT_EQ(cannot->GetDebugOriginMacroString(), L"ADD_CONSTRAINT( a, b );");
+    EXPECT_EQ(can->GetDebugOriginLocationString(), L"here");
 }
 
 TEST_F(Engine, KeepsTheFirstGeneratorOfEachType) {

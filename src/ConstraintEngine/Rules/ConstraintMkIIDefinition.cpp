@@ -91,8 +91,7 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinitio
       m_target(other.m_target),
       m_options(other.m_options),
       m_metaData(other.m_metaData),
-      m_location(other.m_location),
-      m_macro(other.m_macro),
+      m_origin(ConstraintMkII::Origin::Of(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), {})),
       m_isFromXml(other.m_isFromXml),
       m_number(TakeDefinitionNumber()) {}
 
@@ -102,8 +101,7 @@ ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMk
     m_target = other.m_target;
     m_options = other.m_options;
     m_metaData = other.m_metaData;
-    m_location = other.m_location;
-    m_macro = other.m_macro;
+    SetOrigin(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), GetXmlDebugOutputString());
     return *this;
 }
 
@@ -125,18 +123,33 @@ bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) con
 
 void ConstraintMkIIDefinition::SetDebugOriginStrings(const wchar_t* place, std::uint32_t line, const wchar_t* first,
                                                      const wchar_t* second, const CXString& xml) {
-    m_location = formatToCXString("Added in %s - Line: %ld", place, line);
+    CXString location = formatToCXString("Added in %s - Line: %ld", place, line);
     if (xml.IsEmpty()) {
-        m_macro = formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second);
+        SetOrigin(std::move(location), formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second),
+                  GetXmlDebugOutputString());
         return;
     }
-    m_macro = formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second);
-    m_xml = xml;
+    SetOrigin(std::move(location), formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second), xml);
 }
 
 void ConstraintMkIIDefinition::SetDebugOriginStrings(CXString macro, CXString xml) {
-    m_macro = std::move(macro);
-    m_xml = std::move(xml);
+    SetOrigin(GetDebugOriginLocationString(), std::move(macro), std::move(xml));
+}
+
+void ConstraintMkIIDefinition::SetDebugOriginLocationString(CXString location) {
+    SetOrigin(std::move(location), GetDebugOriginMacroString(), GetXmlDebugOutputString());
+}
+
+void ConstraintMkIIDefinition::SetDebugOriginMacroString(CXString macro) {
+    SetOrigin(GetDebugOriginLocationString(), std::move(macro), GetXmlDebugOutputString());
+}
+
+void ConstraintMkIIDefinition::SetXmlDebugOutputString(CXString xml) {
+    SetOrigin(GetDebugOriginLocationString(), GetDebugOriginMacroString(), std::move(xml));
+}
+
+void ConstraintMkIIDefinition::SetOrigin(CXString location, CXString macro, CXString xml) {
+    m_origin = ConstraintMkII::Origin::Of(std::move(location), std::move(macro), std::move(xml));
 }
 
 FeatureParticipationInConstraintEnum ConstraintMkIIDefinition::DoesFeatureParticipate(
@@ -243,8 +256,7 @@ void ConstraintMkIIDefinition::AddMissingListOfCollectionsConstraints(const Feat
 
 void ConstraintMkIIDefinition::AddConstraint(const VecShpFeatInfoType& states) {
     m_engine->AddConstraint(MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target,
-                                                       ConstraintMkII::SharedOptions(m_options), m_location, m_macro,
-                                                       m_xml, states));
+                                                       ConstraintMkII::Shared{m_options, m_origin}, states));
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
@@ -83,15 +84,15 @@ public:
     const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
     const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const noexcept { return m_metaData; }
     std::uint32_t GetConstraintDefinitionId() const noexcept { return m_number; }
-    const CXString& GetDebugOriginLocationString() const noexcept { return m_location; }
-    const CXString& GetDebugOriginMacroString() const noexcept { return m_macro; }
-    const CXString& GetXmlDebugOutputString() const noexcept { return m_xml; }
+    const CXString& GetDebugOriginLocationString() const noexcept { return m_origin->location; }
+    const CXString& GetDebugOriginMacroString() const noexcept { return m_origin->macro; }
+    const CXString& GetXmlDebugOutputString() const noexcept { return m_origin->xml; }
     bool GetIsXmlConstraint() const noexcept { return m_isFromXml; }
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
-    void SetDebugOriginLocationString(CXString location) { m_location = std::move(location); }
-    void SetDebugOriginMacroString(CXString macro) { m_macro = std::move(macro); }
-    void SetXmlDebugOutputString(CXString xml) { m_xml = std::move(xml); }
+    void SetDebugOriginLocationString(CXString location);
+    void SetDebugOriginMacroString(CXString macro);
+    void SetXmlDebugOutputString(CXString xml);
     void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept { m_metaData = std::move(metaData); }
     /// Exempts the definition from removal definitions.
     void SetIsXmlConstraint() noexcept { m_isFromXml = true; }
@@ -129,15 +130,15 @@ private:
     bool CanExpand() const noexcept;
     /// Hands the engine the constraint of one combination.
     void AddConstraint(const VecShpFeatInfoType& states);
+    /// The origin is shared with the constraints already made: a change replaces it.
+    void SetOrigin(CXString location, CXString macro, CXString xml);
 
     ConstraintEngineMkII* m_engine = nullptr;
     OrvSharedPtr<IConditionMkII> m_trigger;
     OrvSharedPtr<IConditionMkII> m_target;
     OrvSharedPtr<ConstraintMkIIOptions> m_options;
     OrvSharedPtr<ConstraintMetaData> m_metaData;
-    CXString m_location;
-    CXString m_macro;
-    CXString m_xml;
+    OrvSharedPtr<const ConstraintMkII::Origin> m_origin = ConstraintMkII::Origin::Empty();
     bool m_isFromXml = false;
     std::uint32_t m_number;
     std::map<SettingIdentifier, bool> m_listOfCollectionsCache;
