@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Testing/HostFixture.h"
+#include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/DisableCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
@@ -232,6 +234,17 @@ TEST_F(ConditionsOnFeatureStates, EachConstraintsCopyTakesItsTreatmentOfUnspecif
         }
         EXPECT_EQ(original.GetConditionOptions().GetTreatmentOfUnspecified(), stated);
     }
+}
+
+TEST_F(ConditionsOnFeatureStates, ConditionsOnOneOptionShareItsValueOnceBound) {
+    const auto value = [this](const Condition& condition) {
+        return static_cast<const SingleValueCondition&>(Bind(condition)).GetValue().get();
+    };
+    const AttributeValue* oneSided = value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED));
+    EXPECT_EQ(value(Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED)), oneSided);
+    EXPECT_NE(value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE)), oneSided);
+    EXPECT_TRUE(value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED))
+                    ->IsEqual(OptionValue(ValueId(VAL_SIDES_ONE_SIDED))));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/MultiOptionFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
 
 namespace orvane {
 
@@ -131,6 +133,11 @@ FeaturePriority SingleValueCondition::GetLowestNaturalPriority() const {
 
 FeaturePriority SingleValueCondition::GetLowestPriority() const {
     return GetBoundState().GetPriority();
+}
+
+void SingleValueCondition::Initialize(ConstraintEngineMkII* engine, ObserverPriorityEnum priority) {
+    SimpleCondition::Initialize(engine, priority);
+    engine->GetHost().InternOptionValue(m_value, m_valueAsSet);
 }
 
 void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,

@@ -38,6 +38,8 @@ public:
                                                          bool recordOnly, RectifyConditionEnum mode,
                                                          FeaturePriority& priority,
                                                          OrvSharedPtr<IConditionMkII>& actedOn) override;
+    /// Also shares the value and its set of one with every condition on the same option.
+    void Initialize(ConstraintEngineMkII* engine, ObserverPriorityEnum priority) override;
     FeaturePriority GetLowestNaturalPriority() const override;
     FeaturePriority GetLowestPriority() const override;
     void Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states, std::size_t& position,
