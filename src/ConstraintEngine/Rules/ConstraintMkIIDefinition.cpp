@@ -82,7 +82,7 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const Condition& trigger, con
     : m_trigger(trigger.GetICondition()),
       m_target(target.GetICondition()),
       m_options(ConstraintMkIIOptions::Hold(options)),
-      m_metaData(MakeShared<ConstraintMetaData>()),
+      m_makesMetaData(true),
       m_number(TakeDefinitionNumber()) {}
 
 ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinition& other)
@@ -90,7 +90,7 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinitio
       m_trigger(other.m_trigger),
       m_target(other.m_target),
       m_options(other.m_options),
-      m_metaData(other.m_metaData),
+      m_metaData(other.GetConstraintMetaData()),
       m_origin(ConstraintMkII::Origin::Of(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), {})),
       m_isFromXml(other.m_isFromXml),
       m_number(TakeDefinitionNumber()) {}
@@ -100,7 +100,7 @@ ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMk
     m_trigger = other.m_trigger;
     m_target = other.m_target;
     m_options = other.m_options;
-    m_metaData = other.m_metaData;
+    SetConstraintMetaData(other.GetConstraintMetaData());
     SetOrigin(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), GetXmlDebugOutputString());
     return *this;
 }
@@ -109,6 +109,14 @@ ConstraintMkIIDefinition::~ConstraintMkIIDefinition() = default;
 
 std::uint32_t ConstraintMkIIDefinition::GetNextConstraintDefinitionId() noexcept {
     return g_nextDefinitionNumber.load(std::memory_order_relaxed);
+}
+
+const OrvSharedPtr<ConstraintMetaData>& ConstraintMkIIDefinition::GetConstraintMetaData() const {
+    if (m_makesMetaData) {
+        m_metaData = MakeShared<ConstraintMetaData>();
+        m_makesMetaData = false;
+    }
+    return m_metaData;
 }
 
 bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) const {

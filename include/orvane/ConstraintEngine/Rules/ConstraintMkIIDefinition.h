@@ -82,7 +82,9 @@ public:
     const OrvSharedPtr<IConditionMkII>& GetTriggerCondition() const noexcept { return m_trigger; }
     const OrvSharedPtr<IConditionMkII>& GetTargetCondition() const noexcept { return m_target; }
     const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
-    const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const noexcept { return m_metaData; }
+    /// A definition made from conditions has an empty record from the start; it is made at the first question, as
+    /// most definitions are never asked.
+    const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const;
     std::uint32_t GetConstraintDefinitionId() const noexcept { return m_number; }
     const CXString& GetDebugOriginLocationString() const noexcept { return m_origin->location; }
     const CXString& GetDebugOriginMacroString() const noexcept { return m_origin->macro; }
@@ -93,7 +95,10 @@ public:
     void SetDebugOriginLocationString(CXString location);
     void SetDebugOriginMacroString(CXString macro);
     void SetXmlDebugOutputString(CXString xml);
-    void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept { m_metaData = std::move(metaData); }
+    void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept {
+        m_metaData = std::move(metaData);
+        m_makesMetaData = false;
+    }
     /// Exempts the definition from removal definitions.
     void SetIsXmlConstraint() noexcept { m_isFromXml = true; }
     /// "Added in %s - Line: %ld"; the macro names the adding statement, "ADD_XML_CONSTRAINT( %s, %s );" when `xml` is
@@ -137,7 +142,9 @@ private:
     OrvSharedPtr<IConditionMkII> m_trigger;
     OrvSharedPtr<IConditionMkII> m_target;
     OrvSharedPtr<ConstraintMkIIOptions> m_options;
-    OrvSharedPtr<ConstraintMetaData> m_metaData;
+    mutable OrvSharedPtr<ConstraintMetaData> m_metaData;
+    /// The empty record is still to be made when asked for.
+    mutable bool m_makesMetaData = false;
     OrvSharedPtr<const ConstraintMkII::Origin> m_origin = ConstraintMkII::Origin::Empty();
     bool m_isFromXml = false;
     std::uint32_t m_number;
