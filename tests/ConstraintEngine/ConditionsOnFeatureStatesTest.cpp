@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Testing/HostFixture.h"
+#include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/DisableCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
@@ -202,6 +204,47 @@ TEST_F(ConditionsOnFeatureStates, AFeatureInsideAListStandsForItsFirstItemAtLeas
     copies.GetAllRepresentedFeatures(states, ConditionOptions::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]->GetSettingIdentifier(), SettingIdentifier(FEAT_COPIES));
+}
+
+TEST_F(ConditionsOnFeatureStates, EachConstraintsCopyTakesItsTreatmentOfUnspecifiedAndTheOriginalKeepsNone) {
+    using Treatment = ConditionOptions::TreatmentOfUnspecifiedEnum;
+    struct Case {
+        const char* name;
+        Condition condition;
+        Treatment treatment;
+    };
+    const Case cases[] = {
+        {"equal to an option", Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED),
+         ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED},
+        {"not equal to an option", Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED),
+         ConditionOptions::OR_VALUE_IS_UNSPECIFIED},
+        {"stated",
+         Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED,
+                   ConditionOptions(ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED)),
+         ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& original = static_cast<const SimpleCondition&>(*c.condition.GetICondition());
+        const OrvSharedPtr<Treatment> stated = original.GetConditionOptions().GetTreatmentOfUnspecified();
+        for (int copy = 0; copy < 2; ++copy) {
+            const auto& bound = static_cast<const SimpleCondition&>(Bind(c.condition));
+            ASSERT_TRUE(bound.GetConditionOptions().GetTreatmentOfUnspecified());
+            EXPECT_EQ(*bound.GetConditionOptions().GetTreatmentOfUnspecified(), c.treatment);
+        }
+        EXPECT_EQ(original.GetConditionOptions().GetTreatmentOfUnspecified(), stated);
+    }
+}
+
+TEST_F(ConditionsOnFeatureStates, ConditionsOnOneOptionShareItsValueOnceBound) {
+    const auto value = [this](const Condition& condition) {
+        return static_cast<const SingleValueCondition&>(Bind(condition)).GetValue().get();
+    };
+    const AttributeValue* oneSided = value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED));
+    EXPECT_EQ(value(Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED)), oneSided);
+    EXPECT_NE(value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE)), oneSided);
+    EXPECT_TRUE(value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED))
+                    ->IsEqual(OptionValue(ValueId(VAL_SIDES_ONE_SIDED))));
 }
 
 }  // namespace

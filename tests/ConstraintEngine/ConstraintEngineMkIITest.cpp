@@ -164,6 +164,29 @@ TEST_F(Engine, PreventsCapabilityRemovalWhereAConditionCannotTakePart) {
     EXPECT_EQ(engine.GetConstraints().size(), 4u);
 }
 
+TEST_F(Engine, PreventingCapabilityRemovalForOneConstraintLeavesTheOptionsItSharedAsTheyWere) {
+    const auto shared = MakeShared<ConstraintMkIIOptions>(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION);
+    const auto make = [&](bool canRemoveCapabilities) {
+        auto trigger = Script("a");
+        trigger->canRemoveCapabilities = canRemoveCapabilities;
+        const auto constraint = MakeShared<ConstraintMkII>(
+            engine, ScriptedCondition(trigger), ScriptedCondition(Script("b")),
+            ConstraintMkII::Shared{shared, ConstraintMkII::Origin::Of(L"here", L"ADD_CONSTRAINT( a, b );", L"")},
+            VecShpFeatInfoType{});
+        engine.AddConstraint(constraint);
+        return constraint;
+    };
+    const auto cannot = make(false);
+    const auto can = make(true);
+    constexpr auto kPrevent = ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL;
+    EXPECT_EQ(cannot->GetConstraintOptions().GetAllowOrPreventCapabilityRemovalEnum(), kPrevent);
+    EXPECT_NE(can->GetConstraintOptions().GetAllowOrPreventCapabilityRemovalEnum(), kPrevent);
+    EXPECT_NE(shared->GetAllowOrPreventCapabilityRemovalEnum(), kPrevent);
+    EXPECT_EQ(&can->GetConstraintOptions(), shared.get());
+    EXPECT_EQ(cannot->GetDebugOriginMacroString(), L"ADD_CONSTRAINT( a, b );");
+    EXPECT_EQ(can->GetDebugOriginLocationString(), L"here");
+}
+
 TEST_F(Engine, KeepsTheFirstGeneratorOfEachType) {
     const auto type = static_cast<ConstraintMsgTypeEnum>(3);
     engine.RegisterConstraintMsgGenerator(MakeShared<NamedGenerator>(type, "first"));

@@ -53,6 +53,20 @@ TEST_F(Definitions, AreNumberedInCreationOrderAndCopiesTakeANewNumber) {
     EXPECT_TRUE(*first < assigned);
 }
 
+TEST_F(Definitions, FromConditionsCarryARecordThatTheirCopiesShare) {
+    EXPECT_FALSE(ConstraintMkIIDefinition().GetConstraintMetaData());
+
+    const auto made = MakeDefinition(trigger, target);
+    const ConstraintMkIIDefinition copy(*made);
+    ASSERT_TRUE(made->GetConstraintMetaData());
+    made->GetConstraintMetaData()->SetConstraintStackString(L"built here");
+    ASSERT_TRUE(copy.GetConstraintMetaData());
+    EXPECT_EQ(copy.GetConstraintMetaData()->GetConstraintStackString(), L"built here");
+
+    made->SetConstraintMetaData(nullptr);
+    EXPECT_FALSE(made->GetConstraintMetaData());
+}
+
 TEST_F(Definitions, PairContextsInParallel) {
     const VecShpFeatInfoType a = States("a");
     const VecShpFeatInfoType b3 = States("b", 3);

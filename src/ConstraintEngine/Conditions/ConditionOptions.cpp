@@ -18,7 +18,7 @@ OrvSharedPtr<const AttributeValue> Alternate(Value value) {
 
 template <typename Enum>
 OrvSharedPtr<Enum> Stored(Enum value) {
-    return OrvSharedPtr<Enum>(std::make_unique<Enum>(value));
+    return MakeShared<Enum>(value);
 }
 
 /// A fresh copy of this side's option when it has one, else of the other's, else absent.
@@ -101,6 +101,36 @@ ConditionOptions::ConditionOptions(TreatmentOfMixedSizeValueEnum treatment) : m_
 
 std::unique_ptr<ConditionOptions> ConditionOptions::Clone() const {
     return std::make_unique<ConditionOptions>(*this);
+}
+
+OrvSharedPtr<ConditionOptions> ConditionOptions::FindLasting(const ConditionOptions& options) {
+    if (options.m_preferredAlternate || options.m_unspecifiedInSpecialPages || options.m_unsupportedFeature ||
+        options.m_onlyUnsupportedValues || options.m_featureRelation || options.m_mixedSize) {
+        return nullptr;
+    }
+    // Their values are reached without a count, so that threads may share them.
+    static TreatmentOfUnspecifiedEnum orUnspecified = OR_VALUE_IS_UNSPECIFIED;
+    static TreatmentOfUnspecifiedEnum andNotUnspecified = AND_VALUE_IS_NOT_UNSPECIFIED;
+    static ConditionOptions none;
+    static ConditionOptions withOr = [] {
+        ConditionOptions made;
+        made.m_unspecified = OrvSharedPtr<TreatmentOfUnspecifiedEnum>::NonOwning(&orUnspecified);
+        return made;
+    }();
+    static ConditionOptions withAnd = [] {
+        ConditionOptions made;
+        made.m_unspecified = OrvSharedPtr<TreatmentOfUnspecifiedEnum>::NonOwning(&andNotUnspecified);
+        return made;
+    }();
+    ConditionOptions* lasting = &none;
+    if (options.m_unspecified) {
+        switch (*options.m_unspecified) {
+            case OR_VALUE_IS_UNSPECIFIED: lasting = &withOr; break;
+            case AND_VALUE_IS_NOT_UNSPECIFIED: lasting = &withAnd; break;
+            default: return nullptr;
+        }
+    }
+    return OrvSharedPtr<ConditionOptions>::NonOwning(lasting);
 }
 
 ConditionOptions::TreatmentOfUnspecifiedEnum ConditionOptions::GetInterpretedTreatmentOfUnspecified() const noexcept {

@@ -14,14 +14,14 @@ SimpleCondition::SimpleCondition(const ConstrainableFeature& feature, tagCompari
                                  const ConditionOptions& options, DerivedClassEnum derivedClass)
     : IConditionMkII(derivedClass),
       m_feature(MakeShared<ConstrainableFeature>(feature)),
-      m_options(options.Clone()),
+      m_options(Hold(options)),
       m_comparison(comparison) {}
 
 SimpleCondition::SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                                 const ConditionOptions& options, DerivedClassEnum derivedClass)
+                                 OrvSharedPtr<ConditionOptions> options, DerivedClassEnum derivedClass)
     : IConditionMkII(derivedClass),
       m_feature(std::move(feature)),
-      m_options(options.Clone()),
+      m_options(std::move(options)),
       m_comparison(comparison) {}
 
 SimpleCondition::SimpleCondition(const SimpleCondition& other)
@@ -164,7 +164,18 @@ void SimpleCondition::ClearCachedFeatureAndValueStates(const ConstraintMkII* con
 }
 
 void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
-    m_options->SetTreatmentOfUnspecifiedEnum(treatment);
+    if (m_options.use_count() == 1) {
+        m_options->SetTreatmentOfUnspecifiedEnum(treatment);
+        return;
+    }
+    ConditionOptions changed = *m_options;
+    changed.SetTreatmentOfUnspecifiedEnum(treatment);
+    m_options = Hold(changed);
+}
+
+OrvSharedPtr<ConditionOptions> SimpleCondition::Hold(const ConditionOptions& options) {
+    OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(options);
+    return lasting ? lasting : MakeShared<ConditionOptions>(options);
 }
 
 CXString SimpleCondition::GetSubjectDebugDisplayString() const {

@@ -9,6 +9,8 @@
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/MultiOptionFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
+#include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
 
 namespace orvane {
 
@@ -55,12 +57,11 @@ SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, 
       m_value(std::move(value)),
       m_valueAsSet(AsOptionSet(*m_value)) {}
 
-SingleValueCondition::SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                                           OrvSharedPtr<const AttributeValue> value,
-                                           OrvSharedPtr<const ValSet> valueAsSet, const ConditionOptions& options)
-    : SimpleCondition(std::move(feature), comparison, options, DC_SINGLE_VALUE_CONDITION),
-      m_value(std::move(value)),
-      m_valueAsSet(std::move(valueAsSet)) {}
+SingleValueCondition::SingleValueCondition(SharingSource from)
+    : SimpleCondition(from.source.GetConstrainableFeature(), from.source.GetComparisonEnum(),
+                      from.source.GetSharedConditionOptions(), DC_SINGLE_VALUE_CONDITION),
+      m_value(from.source.m_value),
+      m_valueAsSet(from.source.m_valueAsSet) {}
 
 SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
     : SimpleCondition(other), m_value(other.m_value), m_valueAsSet(other.m_valueAsSet) {}
@@ -134,15 +135,19 @@ FeaturePriority SingleValueCondition::GetLowestPriority() const {
     return GetBoundState().GetPriority();
 }
 
+void SingleValueCondition::Initialize(ConstraintEngineMkII* engine, ObserverPriorityEnum priority) {
+    SimpleCondition::Initialize(engine, priority);
+    engine->GetHost().InternOptionValue(m_value, m_valueAsSet);
+}
+
 void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,
                                       std::size_t& position, bool isTrigger) {
     SimpleCondition::Specialize(constraint, states, position, isTrigger);
     if (GetConditionOptions().GetTreatmentOfUnspecified()) {
         return;
     }
-    const tagComparisonEnum comparison = GetComparisonEnum();
-    SetTreatmentOfUnspecified(
-        value_conditions::DefaultTreatmentOfUnspecified(comparison, feature_state::IsUnspecifiedOption(*m_value)));
+    SetTreatmentOfUnspecified(value_conditions::DefaultTreatmentOfUnspecified(
+        GetComparisonEnum(), feature_state::IsUnspecifiedOption(*m_value)));
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
@@ -150,9 +155,9 @@ OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() const {
-    // Every constraint of a definition holds such a copy: the feature and the value are shared, not copied.
-    return OrvSharedPtr<IConditionMkII>(new SingleValueCondition(GetConstrainableFeature(), GetComparisonEnum(),
-                                                                 m_value, m_valueAsSet, GetConditionOptions()));
+    // Every constraint of a definition holds such a copy: all it shares with the definition's is never changed in
+    // place, and options that hold nothing but a treatment of unspecified are the lasting ones.
+    return MakeShared<SingleValueCondition>(SharingSource{*this});
 }
 
 bool SingleValueCondition::IsEqual(const IConditionMkII& other) const {

@@ -98,11 +98,12 @@ void ConstraintEngineMkII::AddConstraint(const OrvSharedPtr<ConstraintMkII>& con
     if (!constraint) {
         return;
     }
-    ConstraintMkIIOptions& options = constraint->GetConstraintOptionsForEngine();
+    const ConstraintMkIIOptions& options = constraint->GetConstraintOptions();
     if (options.GetAllowOrPreventCapabilityRemovalEnum() != ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL &&
         (!constraint->GetTriggerCondition().CanCapabilityConstraintIncludeThisCondition(*this) ||
          !constraint->GetTargetCondition().CanCapabilityConstraintIncludeThisCondition(*this))) {
-        options.SetAllowOrPreventCapabilityRemovalEnum(ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL);
+        constraint->GetConstraintOptionsForEngine().SetAllowOrPreventCapabilityRemovalEnum(
+            ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL);
     }
     m_constraints.emplace(constraint->GetConstraintNumber(), constraint);
 }

@@ -62,13 +62,15 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
                                const IConditionMkII& target, const ConstraintMkIIOptions& options,
                                const CXString& location, const CXString& macro, const CXString& xml,
                                const VecShpFeatInfoType& states)
+    : ConstraintMkII(engine, trigger, target, Shared{options.Clone(), Origin::Of(location, macro, xml)}, states) {}
+
+ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger,
+                               const IConditionMkII& target, Shared shared, const VecShpFeatInfoType& states)
     : m_engine(&engine),
       m_trigger(trigger.CloneToPreSpecializeState()),
       m_target(target.CloneToPreSpecializeState()),
-      m_options(options.Clone()),
-      m_location(location),
-      m_macro(macro),
-      m_xml(xml),
+      m_options(std::move(shared.options)),
+      m_origin(std::move(shared.origin)),
       m_number(g_nextConstraintNumber.fetch_add(1, std::memory_order_relaxed)) {
     std::size_t position = 0;
     m_trigger->Specialize(this, states, position, true);
@@ -77,6 +79,25 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
 }
 
 ConstraintMkII::~ConstraintMkII() = default;
+
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Empty() {
+    static Origin empty;
+    return OrvSharedPtr<const Origin>::NonOwning(&empty);
+}
+
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(CXString location, CXString macro, CXString xml) {
+    if (location.IsEmpty() && macro.IsEmpty() && xml.IsEmpty()) {
+        return Empty();
+    }
+    return MakeShared<Origin>(Origin{std::move(location), std::move(macro), std::move(xml)});
+}
+
+ConstraintMkIIOptions& ConstraintMkII::GetConstraintOptionsForEngine() {
+    if (m_options.use_count() != 1) {
+        m_options = m_options->Clone();
+    }
+    return *m_options;
+}
 
 bool ConstraintMkII::ComputeTargetOutranksTrigger() const {
     // Asking for a natural priority numbers the paths not yet numbered: the trigger is always asked first.
@@ -106,7 +127,7 @@ bool ConstraintMkII::CountRun() noexcept {
 
 void ConstraintMkII::Run() {
     const BasicExecutionContext running(kRunContextId, "ConstraintMkII::Run", [this] {
-        return formatToCXString("Running Constraint #%u... Id: %s", m_number, m_macro);
+        return formatToCXString("Running Constraint #%u... Id: %s", m_number, m_origin->macro);
     });
     if (!CountRun()) {
         return;

@@ -81,8 +81,8 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const Condition& trigger, con
                                                    const ConstraintMkIIOptions& options)
     : m_trigger(trigger.GetICondition()),
       m_target(target.GetICondition()),
-      m_options(options.Clone()),
-      m_metaData(MakeShared<ConstraintMetaData>()),
+      m_options(ConstraintMkIIOptions::Hold(options)),
+      m_makesMetaData(true),
       m_number(TakeDefinitionNumber()) {}
 
 ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinition& other)
@@ -90,9 +90,8 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinitio
       m_trigger(other.m_trigger),
       m_target(other.m_target),
       m_options(other.m_options),
-      m_metaData(other.m_metaData),
-      m_location(other.m_location),
-      m_macro(other.m_macro),
+      m_metaData(other.GetConstraintMetaData()),
+      m_origin(ConstraintMkII::Origin::Of(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), {})),
       m_isFromXml(other.m_isFromXml),
       m_number(TakeDefinitionNumber()) {}
 
@@ -101,9 +100,8 @@ ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMk
     m_trigger = other.m_trigger;
     m_target = other.m_target;
     m_options = other.m_options;
-    m_metaData = other.m_metaData;
-    m_location = other.m_location;
-    m_macro = other.m_macro;
+    SetConstraintMetaData(other.GetConstraintMetaData());
+    SetOrigin(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), GetXmlDebugOutputString());
     return *this;
 }
 
@@ -111,6 +109,14 @@ ConstraintMkIIDefinition::~ConstraintMkIIDefinition() = default;
 
 std::uint32_t ConstraintMkIIDefinition::GetNextConstraintDefinitionId() noexcept {
     return g_nextDefinitionNumber.load(std::memory_order_relaxed);
+}
+
+const OrvSharedPtr<ConstraintMetaData>& ConstraintMkIIDefinition::GetConstraintMetaData() const {
+    if (m_makesMetaData) {
+        m_metaData = MakeShared<ConstraintMetaData>();
+        m_makesMetaData = false;
+    }
+    return m_metaData;
 }
 
 bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) const {
@@ -125,18 +131,33 @@ bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) con
 
 void ConstraintMkIIDefinition::SetDebugOriginStrings(const wchar_t* place, std::uint32_t line, const wchar_t* first,
                                                      const wchar_t* second, const CXString& xml) {
-    m_location = formatToCXString("Added in %s - Line: %ld", place, line);
+    CXString location = formatToCXString("Added in %s - Line: %ld", place, line);
     if (xml.IsEmpty()) {
-        m_macro = formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second);
+        SetOrigin(std::move(location), formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second),
+                  GetXmlDebugOutputString());
         return;
     }
-    m_macro = formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second);
-    m_xml = xml;
+    SetOrigin(std::move(location), formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second), xml);
 }
 
 void ConstraintMkIIDefinition::SetDebugOriginStrings(CXString macro, CXString xml) {
-    m_macro = std::move(macro);
-    m_xml = std::move(xml);
+    SetOrigin(GetDebugOriginLocationString(), std::move(macro), std::move(xml));
+}
+
+void ConstraintMkIIDefinition::SetDebugOriginLocationString(CXString location) {
+    SetOrigin(std::move(location), GetDebugOriginMacroString(), GetXmlDebugOutputString());
+}
+
+void ConstraintMkIIDefinition::SetDebugOriginMacroString(CXString macro) {
+    SetOrigin(GetDebugOriginLocationString(), std::move(macro), GetXmlDebugOutputString());
+}
+
+void ConstraintMkIIDefinition::SetXmlDebugOutputString(CXString xml) {
+    SetOrigin(GetDebugOriginLocationString(), GetDebugOriginMacroString(), std::move(xml));
+}
+
+void ConstraintMkIIDefinition::SetOrigin(CXString location, CXString macro, CXString xml) {
+    m_origin = ConstraintMkII::Origin::Of(std::move(location), std::move(macro), std::move(xml));
 }
 
 FeatureParticipationInConstraintEnum ConstraintMkIIDefinition::DoesFeatureParticipate(
@@ -180,7 +201,13 @@ void ConstraintMkIIDefinition::Initialize(ConstraintEngineMkII& engine) {
 }
 
 void ConstraintMkIIDefinition::Normalize() {
-    NormalizeConstraintDefinition(m_target.get(), *m_options);
+    // The options may be shared with copies of this definition, with its constraints or process-wide: normalising
+    // replaces them instead of changing them in place.
+    ConstraintMkIIOptions normalized = *m_options;
+    NormalizeConstraintDefinition(m_target.get(), normalized);
+    if (!(normalized == *m_options)) {
+        m_options = ConstraintMkIIOptions::Hold(normalized);
+    }
 }
 
 void ConstraintMkIIDefinition::NormalizeConstraintDefinition(const IConditionMkII* target,
@@ -236,8 +263,8 @@ void ConstraintMkIIDefinition::AddMissingListOfCollectionsConstraints(const Feat
 }
 
 void ConstraintMkIIDefinition::AddConstraint(const VecShpFeatInfoType& states) {
-    m_engine->AddConstraint(
-        MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target, *m_options, m_location, m_macro, m_xml, states));
+    m_engine->AddConstraint(MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target,
+                                                       ConstraintMkII::Shared{m_options, m_origin}, states));
 }
 
 }  // namespace orvane

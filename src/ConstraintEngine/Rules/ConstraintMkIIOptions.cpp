@@ -144,7 +144,35 @@ ObserverPriorityEnum ConstraintMkIIOptions::GetDefaultPriority(std::optional<Con
 }
 
 OrvSharedPtr<ConstraintMkIIOptions> ConstraintMkIIOptions::Clone() const {
-    return OrvSharedPtr<ConstraintMkIIOptions>(std::make_unique<ConstraintMkIIOptions>(*this));
+    return MakeShared<ConstraintMkIIOptions>(*this);
+}
+
+OrvSharedPtr<ConstraintMkIIOptions> ConstraintMkIIOptions::FindLasting(const ConstraintMkIIOptions& options) {
+    if (options.m_disableBehavior || options.m_capabilityRemoval || options.m_disableByPriority || options.m_rollback ||
+        options.m_cbr || options.m_debug || options.m_infoButtonMessageId || options.m_messageRequest ||
+        options.m_priority) {
+        return nullptr;
+    }
+    static ConstraintMkIIOptions none;
+    static ConstraintMkIIOptions restriction(CT_INTERATTRIBUTE_RESTRICTION);
+    static ConstraintMkIIOptions preference(CT_INTERATTRIBUTE_PREFERENCE);
+    static ConstraintMkIIOptions defaultRestriction(CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    ConstraintMkIIOptions* lasting = &none;
+    if (options.m_type) {
+        switch (*options.m_type) {
+            case CT_INTERATTRIBUTE_RESTRICTION: lasting = &restriction; break;
+            case CT_INTERATTRIBUTE_PREFERENCE: lasting = &preference; break;
+            case CT_INTERATTRIBUTE_DEFAULT_RESTRICTION: lasting = &defaultRestriction; break;
+            // A synchronisation holds more than its type.
+            default: return nullptr;
+        }
+    }
+    return OrvSharedPtr<ConstraintMkIIOptions>::NonOwning(lasting);
+}
+
+OrvSharedPtr<ConstraintMkIIOptions> ConstraintMkIIOptions::Hold(const ConstraintMkIIOptions& options) {
+    OrvSharedPtr<ConstraintMkIIOptions> lasting = FindLasting(options);
+    return lasting ? lasting : options.Clone();
 }
 
 ConstraintMkIIOptions ConstraintMkIIOptions::operator|(const ConstraintMkIIOptions& other) const {

@@ -89,6 +89,18 @@ void IConstraintEngineMkIIHost::InternConstrainableFeature(OrvSharedPtr<Constrai
     m_interned.insert(feature);
 }
 
+void IConstraintEngineMkIIHost::InternOptionValue(OrvSharedPtr<const AttributeValue>& value,
+                                                  OrvSharedPtr<const ValSet>& valueAsSet) {
+    if (!value || !valueAsSet || valueAsSet->GetSize() != 1) {
+        return;
+    }
+    const auto [found, added] = m_internedOptions.try_emplace(*valueAsSet->GetMembers().begin(), value, valueAsSet);
+    if (!added && found->second.first->IsEqual(*value)) {
+        value = found->second.first;
+        valueAsSet = found->second.second;
+    }
+}
+
 // Working priorities.
 
 void IConstraintEngineMkIIHost::SetWorkingPriorityEntry(FeatureInfo& state, std::size_t position, std::uint32_t value) {

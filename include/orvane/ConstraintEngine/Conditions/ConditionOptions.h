@@ -87,6 +87,10 @@ public:
 
     /// A new object sharing every stored value.
     virtual std::unique_ptr<ConditionOptions> Clone() const;
+    /// Options equal to these that last as long as the process, when these hold nothing or only a treatment of
+    /// unspecified, else null: one object for each such case, shared by every thread through a pointer without a
+    /// count, and never changed.
+    static OrvSharedPtr<ConditionOptions> FindLasting(const ConditionOptions& options);
 
     virtual OrvSharedPtr<const AttributeValue> GetPreferredAlternateValue() const { return m_preferredAlternate; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "orvane/ConstraintEngine/Conditions/ComparisonEnum.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
@@ -62,13 +64,20 @@ protected:
     SimpleCondition();
     SimpleCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison, const ConditionOptions& options,
                     DerivedClassEnum derivedClass);
-    /// Shares the feature, which no condition changes once the engine has interned it.
+    /// Shares the feature, which no condition changes once the engine has interned it, and the options.
     SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                    const ConditionOptions& options, DerivedClassEnum derivedClass);
+                    OrvSharedPtr<ConditionOptions> options, DerivedClassEnum derivedClass);
     SimpleCondition(const SimpleCondition& other);
     SimpleCondition& operator=(const SimpleCondition& other);
 
+    /// Replaces the options by a copy with the treatment when other conditions share them, so that a copy that
+    /// shares its source's options never changes the source's.
     void SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUnspecifiedEnum treatment);
+    const OrvSharedPtr<ConditionOptions>& GetSharedConditionOptions() const noexcept { return m_options; }
+    /// Options for a condition to hold and share: the lasting ones where there are such, else a copy.
+    static OrvSharedPtr<ConditionOptions> Hold(const ConditionOptions& options);
+    /// Takes options that the caller shares and never changes in place.
+    void ShareConditionOptions(OrvSharedPtr<ConditionOptions> options) noexcept { m_options = std::move(options); }
     /// The text of the bound setting when specialised, else of the constrainable feature.
     CXString GetSubjectDebugDisplayString() const;
     /// The operand, for the check that it fits the feature state; null for the classes without one.

@@ -16,6 +16,11 @@ namespace orvane {
 /// way round when the value is `VAL_UNSPECIFIED`). Asked by a capability restriction for a forced state, it narrows the
 /// feature's capabilities and then sets the value.
 class ORVANE_API SingleValueCondition final : public SimpleCondition {
+    /// Names the condition that a copy before specialisation shares everything with.
+    struct SharingSource {
+        const SingleValueCondition& source;
+    };
+
 public:
     SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison, const ValueId& value,
                          const ConditionOptions& options);
@@ -23,6 +28,9 @@ public:
     SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                          OrvSharedPtr<const AttributeValue> value, const ConditionOptions& options);
     SingleValueCondition(const SingleValueCondition& other);
+    /// A copy before specialisation: shares the feature, the value, its option set and the options, which no
+    /// condition changes in place. Only the condition itself can name its source.
+    explicit SingleValueCondition(SharingSource from);
 
     bool IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() override;
     ConditionStateEnum EvaluateCondition() override;
@@ -30,6 +38,8 @@ public:
                                                          bool recordOnly, RectifyConditionEnum mode,
                                                          FeaturePriority& priority,
                                                          OrvSharedPtr<IConditionMkII>& actedOn) override;
+    /// Also shares the value and its set of one with every condition on the same option.
+    void Initialize(ConstraintEngineMkII* engine, ObserverPriorityEnum priority) override;
     FeaturePriority GetLowestNaturalPriority() const override;
     FeaturePriority GetLowestPriority() const override;
     void Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states, std::size_t& position,
@@ -43,11 +53,6 @@ public:
     CXString GetValueToCompareDumpDisplayString(bool verbose) const;
 
 private:
-    /// Shares the feature, the value and its option set, which no condition changes.
-    SingleValueCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                         OrvSharedPtr<const AttributeValue> value, OrvSharedPtr<const ValSet> valueAsSet,
-                         const ConditionOptions& options);
-
     const AttributeValue* GetOperandForKindCheck() const override { return m_value.get(); }
 
     OrvSharedPtr<const AttributeValue> m_value;

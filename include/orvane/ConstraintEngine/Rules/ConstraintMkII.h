@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "orvane/ConstraintEngine/Conditions/ConditionStateEnum.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
@@ -37,6 +38,25 @@ public:
     ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
                    const ConstraintMkIIOptions& options, const CXString& location, const CXString& macro,
                    const CXString& xml, const VecShpFeatInfoType& states);
+    /// Where a constraint comes from, for the debug texts.
+    struct Origin {
+        CXString location;
+        CXString macro;
+        CXString xml;
+
+        /// Empty texts, shared by every thread through a pointer without a count.
+        static OrvSharedPtr<const Origin> Empty();
+        /// The empty origin when all three are empty, else a new one.
+        static OrvSharedPtr<const Origin> Of(CXString location, CXString macro, CXString xml);
+    };
+    /// What a definition hands all its constraints to share; it never changes any of it in place.
+    struct Shared {
+        OrvSharedPtr<ConstraintMkIIOptions> options;
+        OrvSharedPtr<const Origin> origin;
+    };
+    /// The same, sharing the options until the engine changes them, and the origin.
+    ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
+                   Shared shared, const VecShpFeatInfoType& states);
     ConstraintMkII(const ConstraintMkII&) = delete;
     ConstraintMkII& operator=(const ConstraintMkII&) = delete;
     ~ConstraintMkII();
@@ -49,14 +69,15 @@ public:
     IConditionMkII& GetTriggerCondition() const noexcept { return *m_trigger; }
     IConditionMkII& GetTargetCondition() const noexcept { return *m_target; }
     const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
-    /// The engine switches off capability removal here for conditions that cannot take part in it.
-    ConstraintMkIIOptions& GetConstraintOptionsForEngine() noexcept { return *m_options; }
+    /// The engine switches off capability removal here for conditions that cannot take part in it. Options shared
+    /// with the definition are copied first, so that the change stays with this constraint.
+    ConstraintMkIIOptions& GetConstraintOptionsForEngine();
     /// The priority at which the engine host runs it.
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
-    const CXString& GetDebugOriginLocationString() const noexcept { return m_location; }
-    const CXString& GetDebugOriginMacroString() const noexcept { return m_macro; }
-    const CXString& GetXmlDebugOutputString() const noexcept { return m_xml; }
+    const CXString& GetDebugOriginLocationString() const noexcept { return m_origin->location; }
+    const CXString& GetDebugOriginMacroString() const noexcept { return m_origin->macro; }
+    const CXString& GetXmlDebugOutputString() const noexcept { return m_origin->xml; }
 
     bool HasRun() const noexcept { return m_hasRun; }
     bool IsApplied() const noexcept { return m_isApplied; }
@@ -96,9 +117,7 @@ private:
     OrvSharedPtr<IConditionMkII> m_trigger;
     OrvSharedPtr<IConditionMkII> m_target;
     OrvSharedPtr<ConstraintMkIIOptions> m_options;
-    CXString m_location;
-    CXString m_macro;
-    CXString m_xml;
+    OrvSharedPtr<const Origin> m_origin;
     std::uint32_t m_number;
     bool m_targetOutranksTrigger = false;
     bool m_hasRun = false;

@@ -6,6 +6,7 @@
 
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
@@ -58,7 +59,7 @@ class ORVANE_API ConstraintMkIIDefinition {
 public:
     /// Empty conditions: a definition the engine passes over.
     ConstraintMkIIDefinition();
-    /// Shares the conditions and takes a private copy of the options.
+    /// Shares the conditions; the options are copied, or shared with the lasting ones when they hold only a type.
     ConstraintMkIIDefinition(const Condition& trigger, const Condition& target, const ConstraintMkIIOptions& options);
     /// Shares everything but the XML text and the cache, and takes a new number.
     ConstraintMkIIDefinition(const ConstraintMkIIDefinition& other);
@@ -81,18 +82,23 @@ public:
     const OrvSharedPtr<IConditionMkII>& GetTriggerCondition() const noexcept { return m_trigger; }
     const OrvSharedPtr<IConditionMkII>& GetTargetCondition() const noexcept { return m_target; }
     const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
-    const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const noexcept { return m_metaData; }
+    /// A definition made from conditions has an empty record from the start; it is made at the first question, as
+    /// most definitions are never asked.
+    const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const;
     std::uint32_t GetConstraintDefinitionId() const noexcept { return m_number; }
-    const CXString& GetDebugOriginLocationString() const noexcept { return m_location; }
-    const CXString& GetDebugOriginMacroString() const noexcept { return m_macro; }
-    const CXString& GetXmlDebugOutputString() const noexcept { return m_xml; }
+    const CXString& GetDebugOriginLocationString() const noexcept { return m_origin->location; }
+    const CXString& GetDebugOriginMacroString() const noexcept { return m_origin->macro; }
+    const CXString& GetXmlDebugOutputString() const noexcept { return m_origin->xml; }
     bool GetIsXmlConstraint() const noexcept { return m_isFromXml; }
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
-    void SetDebugOriginLocationString(CXString location) { m_location = std::move(location); }
-    void SetDebugOriginMacroString(CXString macro) { m_macro = std::move(macro); }
-    void SetXmlDebugOutputString(CXString xml) { m_xml = std::move(xml); }
-    void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept { m_metaData = std::move(metaData); }
+    void SetDebugOriginLocationString(CXString location);
+    void SetDebugOriginMacroString(CXString macro);
+    void SetXmlDebugOutputString(CXString xml);
+    void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept {
+        m_metaData = std::move(metaData);
+        m_makesMetaData = false;
+    }
     /// Exempts the definition from removal definitions.
     void SetIsXmlConstraint() noexcept { m_isFromXml = true; }
     /// "Added in %s - Line: %ld"; the macro names the adding statement, "ADD_XML_CONSTRAINT( %s, %s );" when `xml` is
@@ -107,7 +113,7 @@ public:
     void GetRepresentedFeatures(RepresentedFeatures& features) const;
 
     /// Binds the conditions to the engine at the definition's priority, then normalises: a disable target without a
-    /// disable behaviour disables controls. Only the definition's own copy of the options changes.
+    /// disable behaviour disables controls. Normalising replaces the definition's options and changes none in place.
     void Initialize(ConstraintEngineMkII& engine);
     /// Normalises options the way `Initialize` does; removal definitions are normalised before they are compared.
     static void NormalizeConstraintDefinition(const IConditionMkII* target, ConstraintMkIIOptions& options);
@@ -129,15 +135,17 @@ private:
     bool CanExpand() const noexcept;
     /// Hands the engine the constraint of one combination.
     void AddConstraint(const VecShpFeatInfoType& states);
+    /// The origin is shared with the constraints already made: a change replaces it.
+    void SetOrigin(CXString location, CXString macro, CXString xml);
 
     ConstraintEngineMkII* m_engine = nullptr;
     OrvSharedPtr<IConditionMkII> m_trigger;
     OrvSharedPtr<IConditionMkII> m_target;
     OrvSharedPtr<ConstraintMkIIOptions> m_options;
-    OrvSharedPtr<ConstraintMetaData> m_metaData;
-    CXString m_location;
-    CXString m_macro;
-    CXString m_xml;
+    mutable OrvSharedPtr<ConstraintMetaData> m_metaData;
+    /// The empty record is still to be made when asked for.
+    mutable bool m_makesMetaData = false;
+    OrvSharedPtr<const ConstraintMkII::Origin> m_origin = ConstraintMkII::Origin::Empty();
     bool m_isFromXml = false;
     std::uint32_t m_number;
     std::map<SettingIdentifier, bool> m_listOfCollectionsCache;

@@ -16,8 +16,9 @@ namespace orvane {
 /// capabilities or roll back, a message for the user interface and an explicit observer priority.
 ///
 /// Every option may be absent and then reads as a default, most of which follow from the type. Objects come from the
-/// calling thread's pool. Each concrete constraint holds its own clone, so the engine may change a constraint's
-/// options (it prevents capability removal where a condition cannot take part) without touching the definition's.
+/// calling thread's pool. A concrete constraint shares its definition's options until the engine changes them (it
+/// prevents capability removal where a condition cannot take part), and then takes its own clone, so that the
+/// definition's never change.
 class ORVANE_API ConstraintMkIIOptions : public Pooled<ConstraintMkIIOptions> {
 public:
     enum ConstraintType : std::uint32_t {
@@ -133,6 +134,11 @@ public:
 
     /// A pooled copy that shares the message request.
     OrvSharedPtr<ConstraintMkIIOptions> Clone() const;
+    /// Options equal to these that last as long as the process, when these hold nothing or only a type, else null: one
+    /// object for each such case, shared by every thread through a pointer without a count, and never changed.
+    static OrvSharedPtr<ConstraintMkIIOptions> FindLasting(const ConstraintMkIIOptions& options);
+    /// The lasting options equal to these where there are such, else a clone.
+    static OrvSharedPtr<ConstraintMkIIOptions> Hold(const ConstraintMkIIOptions& options);
 
     /// The other side wins where it has a value. A result with a type other than a restriction and a disable
     /// behaviour other than "nothing" then disables nothing.
