@@ -34,8 +34,9 @@ public:
     }
 
 private:
-    /// Bounds what a thread hoards when it only frees what others have made.
-    static constexpr std::size_t kMostFreeBlocks = 4096;
+    /// Bounds what a thread hoards when it only frees what others have made, and what a pool keeps after a burst of
+    /// frees, such as a load that drops its temporary copies; the steady churn of changes stays well below it.
+    static constexpr std::size_t kMostFreeBlocks = 256;
 
     struct FreeBlock {
         FreeBlock* next;

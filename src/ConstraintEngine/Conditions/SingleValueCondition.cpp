@@ -31,6 +31,11 @@ OrvSharedPtr<const ValSet> AsOptionSet(const AttributeValue& value) {
     return values;
 }
 
+OrvSharedPtr<const ConditionOperand> MakeOperand(OrvSharedPtr<const AttributeValue> value) {
+    OrvSharedPtr<const ValSet> valueAsSet = AsOptionSet(*value);
+    return MakeShared<ConditionOperand>(ConditionOperand{std::move(value), std::move(valueAsSet)});
+}
+
 /// Applies the options' treatment if only unsupported values are involved: true when the condition is invalid.
 bool ApplyOnlyUnsupportedValuesTreatment(IConditionMkII& condition, const ConditionOptions& options) {
     const auto& treatment = options.GetTreatmentIfOnlyInvolvesUnsupportedValues();
@@ -54,17 +59,15 @@ SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, 
 SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                            OrvSharedPtr<const AttributeValue> value, const ConditionOptions& options)
     : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION),
-      m_value(std::move(value)),
-      m_valueAsSet(AsOptionSet(*m_value)) {}
+      m_operand(MakeOperand(std::move(value))) {}
 
 SingleValueCondition::SingleValueCondition(SharingSource from)
     : SimpleCondition(from.source.GetConstrainableFeature(), from.source.GetComparisonEnum(),
                       from.source.GetSharedConditionOptions(), DC_SINGLE_VALUE_CONDITION),
-      m_value(from.source.m_value),
-      m_valueAsSet(from.source.m_valueAsSet) {}
+      m_operand(from.source.m_operand) {}
 
 SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
-    : SimpleCondition(other), m_value(other.m_value), m_valueAsSet(other.m_valueAsSet) {}
+    : SimpleCondition(other), m_operand(other.m_operand) {}
 
 bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
@@ -72,7 +75,7 @@ bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues
     const ConditionOptions& options = GetConditionOptions();
     const tagComparisonEnum comparison = GetComparisonEnum();
     if (comparison == EQUAL_TO || comparison == CONTAINS) {
-        if (state.IsValueAllowed(m_value)) {
+        if (state.IsValueAllowed(m_operand->value)) {
             return false;
         }
         const auto& unspecified = options.GetTreatmentOfUnspecified();
@@ -80,14 +83,16 @@ bool SingleValueCondition::IsConditionInvalidDueToInvolvingOnlyUnsupportedValues
             return false;  // The unspecified value is still possible.
         }
     } else {
-        if (!m_valueAsSet) {
+        if (!m_operand->valueAsSet) {
             return false;
         }
         bool offersNothingElse = false;
         if (state.GetKind() == FEATURE_INFO_OPTION) {
-            offersNothingElse = static_cast<OptionBaseFeatureInfo&>(state).ValSetContainsAllValues(*m_valueAsSet);
+            offersNothingElse =
+                static_cast<OptionBaseFeatureInfo&>(state).ValSetContainsAllValues(*m_operand->valueAsSet);
         } else if (state.GetKind() == FEATURE_INFO_MULTI_OPTION) {
-            offersNothingElse = static_cast<MultiOptionFeatureInfo&>(state).ValSetContainsAllValues(*m_valueAsSet);
+            offersNothingElse =
+                static_cast<MultiOptionFeatureInfo&>(state).ValSetContainsAllValues(*m_operand->valueAsSet);
         }
         if (!offersNothingElse) {
             return false;
@@ -100,7 +105,8 @@ ConditionStateEnum SingleValueCondition::EvaluateCondition() {
     if (const auto forced = two_sided::ForcedState(GetConditionEvaluationOverrideEnum())) {
         return *forced;
     }
-    return StateOfComparison(GetBoundState().EvaluateComparison(GetComparisonEnum(), m_value, GetConditionOptions()));
+    return StateOfComparison(
+        GetBoundState().EvaluateComparison(GetComparisonEnum(), m_operand->value, GetConditionOptions()));
 }
 
 IConditionMkII::RectifyConditionResultEnum SingleValueCondition::AttemptToRectifyCondition(
@@ -114,16 +120,16 @@ IConditionMkII::RectifyConditionResultEnum SingleValueCondition::AttemptToRectif
         const tagComparisonEnum comparison = requested == CONDITION_STATE_FORCED_TRUE
                                                  ? GetComparisonEnum()
                                                  : GetInverseComparisonEnum(GetComparisonEnum());
-        state.RecordConstraint(comparison, m_value, narrowing, constraint);
+        state.RecordConstraint(comparison, m_operand->value, narrowing, constraint);
         if (state.IsSupported()) {
-            state.AttemptToRectifyComparison(PlainState(requested), GetComparisonEnum(), m_value, options, constraint,
-                                             recordOnly, true, false, priority);
+            state.AttemptToRectifyComparison(PlainState(requested), GetComparisonEnum(), m_operand->value, options,
+                                             constraint, recordOnly, true, false, priority);
         }
         return RCR_RECTIFIED;
     }
     const bool rectified =
-        state.AttemptToRectifyComparison(requested, GetComparisonEnum(), m_value, options, constraint, recordOnly,
-                                         mode == RECTIFY_FORCE, false, priority);
+        state.AttemptToRectifyComparison(requested, GetComparisonEnum(), m_operand->value, options, constraint,
+                                         recordOnly, mode == RECTIFY_FORCE, false, priority);
     return rectified ? RCR_RECTIFIED : RCR_NOT_RECTIFIED;
 }
 
@@ -137,7 +143,7 @@ FeaturePriority SingleValueCondition::GetLowestPriority() const {
 
 void SingleValueCondition::Initialize(ConstraintEngineMkII* engine, ObserverPriorityEnum priority) {
     SimpleCondition::Initialize(engine, priority);
-    engine->GetHost().InternOptionValue(m_value, m_valueAsSet);
+    engine->GetHost().InternOptionValue(m_operand);
 }
 
 void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFeatInfoType& states,
@@ -147,7 +153,7 @@ void SingleValueCondition::Specialize(ConstraintMkII* constraint, const VecShpFe
         return;
     }
     SetTreatmentOfUnspecified(value_conditions::DefaultTreatmentOfUnspecified(
-        GetComparisonEnum(), feature_state::IsUnspecifiedOption(*m_value)));
+        GetComparisonEnum(), feature_state::IsUnspecifiedOption(*m_operand->value)));
 }
 
 OrvSharedPtr<IConditionMkII> SingleValueCondition::Clone() const {
@@ -167,11 +173,11 @@ bool SingleValueCondition::IsEqual(const IConditionMkII& other) const {
     if (GetDerivedClassEnum() != other.GetDerivedClassEnum() || !SimpleCondition::IsEqual(other)) {
         return false;
     }
-    return m_value->IsEqual(*static_cast<const SingleValueCondition&>(other).m_value);
+    return m_operand->value->IsEqual(*static_cast<const SingleValueCondition&>(other).m_operand->value);
 }
 
 CXString SingleValueCondition::GetValueToCompareDumpDisplayString(bool verbose) const {
-    return m_value->GetDumpDisplayString(verbose);
+    return m_operand->value->GetDumpDisplayString(verbose);
 }
 
 CXString SingleValueCondition::GetDebugDisplayString() const {

@@ -236,12 +236,13 @@ void ConstraintMkIIDefinition::AddConstraints() {
 
 bool ConstraintMkIIDefinition::IsListOfCollectionsFeatureInvolved(const FeatureInfo& list) {
     const SettingIdentifier& setting = list.GetSettingIdentifier();
-    if (const auto found = m_listOfCollectionsCache.find(setting); found != m_listOfCollectionsCache.end()) {
+    const auto found = std::ranges::find(m_listOfCollectionsCache, setting, &std::pair<SettingIdentifier, bool>::first);
+    if (found != m_listOfCollectionsCache.end()) {
         return found->second;
     }
     const bool involved = HasBothConditions() &&
                           (m_trigger->DoesContextParticipate(setting) || m_target->DoesContextParticipate(setting));
-    m_listOfCollectionsCache.emplace(setting, involved);
+    m_listOfCollectionsCache.emplace_back(setting, involved);
     return involved;
 }
 

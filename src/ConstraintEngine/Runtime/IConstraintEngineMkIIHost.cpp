@@ -89,15 +89,13 @@ void IConstraintEngineMkIIHost::InternConstrainableFeature(OrvSharedPtr<Constrai
     m_interned.insert(feature);
 }
 
-void IConstraintEngineMkIIHost::InternOptionValue(OrvSharedPtr<const AttributeValue>& value,
-                                                  OrvSharedPtr<const ValSet>& valueAsSet) {
-    if (!value || !valueAsSet || valueAsSet->GetSize() != 1) {
+void IConstraintEngineMkIIHost::InternOptionValue(OrvSharedPtr<const ConditionOperand>& operand) {
+    if (!operand || !operand->value || !operand->valueAsSet || operand->valueAsSet->GetSize() != 1) {
         return;
     }
-    const auto [found, added] = m_internedOptions.try_emplace(*valueAsSet->GetMembers().begin(), value, valueAsSet);
-    if (!added && found->second.first->IsEqual(*value)) {
-        value = found->second.first;
-        valueAsSet = found->second.second;
+    const auto [found, added] = m_internedOptions.try_emplace(*operand->valueAsSet->GetMembers().begin(), operand);
+    if (!added && found->second->value->IsEqual(*operand->value)) {
+        operand = found->second;
     }
 }
 

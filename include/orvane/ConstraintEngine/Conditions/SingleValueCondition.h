@@ -1,8 +1,8 @@
 #pragma once
 
 #include "orvane/Attributes/AttributeValue.h"
+#include "orvane/ConstraintEngine/Conditions/ConditionOperand.h"
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
-#include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Support/OrvSharedPtr.h"
@@ -49,16 +49,15 @@ public:
     bool IsEqual(const IConditionMkII& other) const override;
     CXString GetDebugDisplayString() const override;
 
-    const OrvSharedPtr<const AttributeValue>& GetValue() const noexcept { return m_value; }
+    const OrvSharedPtr<const AttributeValue>& GetValue() const noexcept { return m_operand->value; }
     CXString GetValueToCompareDumpDisplayString(bool verbose) const;
 
 private:
-    const AttributeValue* GetOperandForKindCheck() const override { return m_value.get(); }
+    const AttributeValue* GetOperandForKindCheck() const override { return m_operand->value.get(); }
 
-    OrvSharedPtr<const AttributeValue> m_value;
-    /// The option the value names, as a set of one, for the questions the option states answer about sets; made
-    /// once, so that the executable state is found without building one. Empty for a value that names no option.
-    OrvSharedPtr<const ValSet> m_valueAsSet;
+    /// The value, and the option it names as a set of one for the questions the option states answer about sets;
+    /// made once, so that the executable state is found without building one. Never null.
+    OrvSharedPtr<const ConditionOperand> m_operand;
 };
 
 }  // namespace orvane

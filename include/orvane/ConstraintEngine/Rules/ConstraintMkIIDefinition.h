@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
@@ -143,12 +143,14 @@ private:
     OrvSharedPtr<IConditionMkII> m_target;
     OrvSharedPtr<ConstraintMkIIOptions> m_options;
     mutable OrvSharedPtr<ConstraintMetaData> m_metaData;
+    OrvSharedPtr<const ConstraintMkII::Origin> m_origin = ConstraintMkII::Origin::Empty();
     /// The empty record is still to be made when asked for.
     mutable bool m_makesMetaData = false;
-    OrvSharedPtr<const ConstraintMkII::Origin> m_origin = ConstraintMkII::Origin::Empty();
     bool m_isFromXml = false;
     std::uint32_t m_number;
-    std::map<SettingIdentifier, bool> m_listOfCollectionsCache;
+    /// Each list asked about, with the answer. A model has few lists of collections, and most definitions are never
+    /// asked, so a flat list costs less than a map kept by every definition.
+    std::vector<std::pair<SettingIdentifier, bool>> m_listOfCollectionsCache;
 };
 
 }  // namespace orvane

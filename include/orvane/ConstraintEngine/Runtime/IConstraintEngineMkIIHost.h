@@ -11,8 +11,8 @@
 
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/Attributes/RangeOfInteger.h"
+#include "orvane/ConstraintEngine/Conditions/ConditionOperand.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
-#include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/Runtime/FeatureInfoRunQueue.h"
 #include "orvane/Identifiers/FeatureEnum.h"
 #include "orvane/Identifiers/FeatureId.h"
@@ -178,9 +178,9 @@ public:
     OrvSharedPtr<FeatureInfo> GetOrCreateFeatureInfo(const SettingIdentifier& setting, bool create);
     /// Replaces the caller's pointer by an equal interned one, or interns it and binds it to the engine.
     void InternConstrainableFeature(OrvSharedPtr<ConstrainableFeature>& feature);
-    /// Replaces a condition's option value and its set of one by interned equal ones, or interns them: all the
-    /// conditions on one option share them. Neither is ever changed.
-    void InternOptionValue(OrvSharedPtr<const AttributeValue>& value, OrvSharedPtr<const ValSet>& valueAsSet);
+    /// Replaces a condition's operand that names an option by an interned equal one, or interns it: all the conditions
+    /// on one option share it. None is ever changed.
+    void InternOptionValue(OrvSharedPtr<const ConditionOperand>& operand);
     /// Queues the state at every priority of its constraints, in ascending order; below the end of the user's changes
     /// its working priority is raised as queued early. A priority that has a branch of its own in the host's delivery
     /// is skipped: its constraints never run.
@@ -254,7 +254,7 @@ private:
     FeatureInfoMap m_states;
     std::set<OrvSharedPtr<ConstrainableFeature>> m_interned;
     /// By the option, for the single-value conditions.
-    std::map<tagValueEnum, std::pair<OrvSharedPtr<const AttributeValue>, OrvSharedPtr<const ValSet>>> m_internedOptions;
+    std::map<tagValueEnum, OrvSharedPtr<const ConditionOperand>> m_internedOptions;
     RunQueues m_queues;
     bool m_isTakingInUserChanges = true;
     bool m_isRunningEarly = true;
