@@ -23,14 +23,17 @@ SharedFeatureIdSet CollectFeatures(const ListValue* list) {
 }
 
 void ForgetCachedFeatures(const Settings& settings, const SettingIdentifier& path, const ListOfValues& list) {
-    const bool ofCollections = list.GetItemSyntax() == AVTE_LISTOFATTRIBUTES;
-    if (ofCollections) {
+    ForgetCachedFeatures(settings, path, list.GetItemSyntax() == AVTE_LISTOFATTRIBUTES);
+}
+
+void ForgetCachedFeatures(const Settings& settings, const SettingIdentifier& path, bool itemsAreCollections) {
+    if (itemsAreCollections) {
         settings.GetFeatureListCache().Clear();
     } else {
         settings.GetFeatureListCache().Invalidate(WithoutLeafItem(path));
     }
     IListOfFeaturesNotifier* notifier = settings.GetSettingsContext().GetListOfFeaturesNotifierPtr();
-    if (notifier != nullptr && (ofCollections || Settings::IsSettingAListOfFeatures(WithoutLeafItem(path)))) {
+    if (notifier != nullptr && (itemsAreCollections || Settings::IsSettingAListOfFeatures(WithoutLeafItem(path)))) {
         notifier->PrepareForListOfFeaturesChanges();
     }
 }

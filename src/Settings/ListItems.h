@@ -48,5 +48,7 @@ SharedFeatureIdSet CollectFeatures(const ListValue* list);
 /// collections, those in its items may move to other paths. Whoever drew conclusions from the lists of features
 /// forgets them too: such a change tells it nothing else.
 void ForgetCachedFeatures(const Settings& settings, const SettingIdentifier& path, const ListOfValues& list);
+/// The same, for a list whose items are collections or not, as it was before observers may have removed it.
+void ForgetCachedFeatures(const Settings& settings, const SettingIdentifier& path, bool itemsAreCollections);
 
 }  // namespace orvane

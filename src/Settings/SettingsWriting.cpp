@@ -94,6 +94,9 @@ private:
     Attribute* m_attribute = nullptr;
     AttributeValue* m_value = nullptr;
     bool m_isFromDefault = false;
+    /// Taken while the path is walked: an observer told of the write may remove the list before it is reported.
+    bool m_isItemOfListOfFeatures = false;
+    bool m_isItemOfListOfCollections = false;
 };
 
 Settings::Write::Write(Settings& settings, const SettingIdentifier& path, Subject subject)
@@ -103,6 +106,11 @@ Settings::Write::Write(Settings& settings, const SettingIdentifier& path, Subjec
       m_id(subject == Subject::kWholeList ? m_leaf.GetKey().GetLeafAttributeId() : m_leaf.GetId()),
       m_position(subject == Subject::kWholeList ? settings.CreateParentCollections(path)
                                                 : settings.CreateParentLists(path)) {
+    if (const ListOfValues* list = m_position.list->As<ListOfValues>();
+        list != nullptr && m_path.IsLeafAListOfValuesItemId() && IsSettingAListOfFeatures(WithoutLeafItem(m_path))) {
+        m_isItemOfListOfFeatures = true;
+        m_isItemOfListOfCollections = list->GetItemSyntax() == AVTE_LISTOFATTRIBUTES;
+    }
     const bool meansContainer = subject == Subject::kFlag || !m_leaf.GetKey().IsNested();
     if (meansContainer && m_leaf.NamesItsContainer(path)) {
         m_value = m_position.list;
@@ -212,9 +220,8 @@ void Settings::Write::Import(const ListValue& source, WriteOptions options) {
 
 /// An item of a list of features names another feature, or one more, from now on.
 void Settings::Write::ForgetFeaturesOfList() const {
-    const ListOfValues* list = m_position.list->As<ListOfValues>();
-    if (list != nullptr && m_path.IsLeafAListOfValuesItemId() && IsSettingAListOfFeatures(WithoutLeafItem(m_path))) {
-        ForgetCachedFeatures(m_settings, m_path, *list);
+    if (m_isItemOfListOfFeatures) {
+        ForgetCachedFeatures(m_settings, m_path, m_isItemOfListOfCollections);
     }
 }
 
