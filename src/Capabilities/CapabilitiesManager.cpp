@@ -137,6 +137,14 @@ void CapabilitiesManager::GetUnknownFeatures(std::vector<FeatureId>& features) c
 // The policies that depend on the capabilities.
 
 bool CapabilitiesManager::IsReadOnly(const SettingIdentifier& setting, bool) const {
+    if (IsReadOnlyWhateverIsOffered(setting)) {
+        return true;
+    }
+    // Most features leave a choice, and that is cheaper to learn than whether the feature is required.
+    return LeavesNoChoice(setting) && IsRequired(setting, true);
+}
+
+bool CapabilitiesManager::IsReadOnlyWhateverIsOffered(const SettingIdentifier& setting) const {
     if (m_isReadOnly || IsStatusFeatureIdWithContext(setting)) {
         return true;
     }
@@ -144,11 +152,16 @@ bool CapabilitiesManager::IsReadOnly(const SettingIdentifier& setting, bool) con
         return true;
     }
     const FeatureId leaf = setting.GetLeafFeatureEnum();
-    if (IsCodeDriven(leaf) || IsImmutable(setting)) {
-        return true;
-    }
-    // Most features leave a choice, and that is cheaper to learn than whether the feature is required.
-    return LeavesNoChoice(setting) && IsRequired(setting, true);
+    return IsCodeDriven(leaf) || IsImmutable(setting);
+}
+
+bool CapabilitiesManager::IsOptionReadOnly(const SettingIdentifier& setting, std::uint64_t options,
+                                           bool userDefinedValues, bool isRequired) const {
+    // Only a single choice is judged by its options; any other syntax by its own capabilities.
+    const bool leavesNoChoice = FeatureId(setting.GetLeafFeatureEnum()).GetSyntax() == AVTE_OPTION
+                                    ? options == 1 && !userDefinedValues
+                                    : LeavesNoChoice(setting);
+    return leavesNoChoice && isRequired;
 }
 
 bool CapabilitiesManager::LeavesNoChoice(const SettingIdentifier& setting) const {

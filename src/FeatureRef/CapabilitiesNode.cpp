@@ -20,6 +20,19 @@ CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, const Featu
       m_isRequired(policies.IsRequired(m_setting, true)),
       m_isReadOnly(policies.IsReadOnly(m_setting, false)),
       m_isStateOnly(m_setting.GetFeatureIdByRef().GetStateOnlyFlagEnum() == E_IS_STATE_ONLY) {
+    TakeStates(stateInfo);
+}
+
+CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers,
+                                   const IStateInfoManager* stateInfo)
+    : m_setting(setting),
+      m_isRequired(answers.isRequired),
+      m_isReadOnly(answers.isReadOnly),
+      m_isStateOnly(m_setting.GetFeatureIdByRef().GetStateOnlyFlagEnum() == E_IS_STATE_ONLY) {
+    TakeStates(stateInfo);
+}
+
+void CapabilitiesNode::TakeStates(const IStateInfoManager* stateInfo) {
     if (stateInfo == nullptr) {
         return;
     }

@@ -16,12 +16,44 @@ bool HasOptionStates(const SettingIdentifier& setting, const IStateInfoManager* 
 
 }  // namespace
 
+struct OptionCapability::Read {
+    SettingIdentifier setting;
+    PolicyAnswers answers{};
+    bool userDefinedValues = false;
+    std::vector<ValueId> options;
+};
+
+OptionCapability::Read OptionCapability::ReadOnce(const SettingIdentifier& setting, const FeaturePolicies& policies,
+                                                  const CapabilitiesManager& capabilities) {
+    Read read;
+    read.setting = setting.GetWithoutSemtraContextSettings();
+    read.answers.isRequired = policies.IsRequired(read.setting, true);
+    const FeaturePolicies& ownPolicies = capabilities;
+    if (&policies != &ownPolicies) {
+        read.answers.isReadOnly = policies.IsReadOnly(read.setting, false);
+        read.userDefinedValues = capabilities.AreUserDefinedValuesSupported(read.setting, true);
+        capabilities.GetOptions(read.setting, read.options);
+        return read;
+    }
+    // The capabilities' own answer whether the setting is read-only is made of its options and whether it takes
+    // values of the user's own, which the snapshot holds anyway.
+    const bool readOnlyWhateverIsOffered = capabilities.IsReadOnlyWhateverIsOffered(read.setting);
+    const ListOfValuesSettingsReference offered = capabilities.GetOptions(read.setting, nullptr);
+    read.userDefinedValues = capabilities.AreUserDefinedValuesSupported(read.setting, true);
+    read.answers.isReadOnly =
+        readOnlyWhateverIsOffered ||
+        capabilities.IsOptionReadOnly(read.setting, offered.GetSize(), read.userDefinedValues, read.answers.isRequired);
+    offered.GetVectorOfValues(read.options);
+    return read;
+}
+
 OptionCapability::OptionCapability(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                    const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo)
-    : CapabilitiesNode(setting, policies, stateInfo),
-      m_supportsUserDefinedValues(capabilities.AreUserDefinedValuesSupported(GetFeatureIdWithContextRef(), true)) {
-    std::vector<ValueId> options;
-    capabilities.GetOptions(GetFeatureIdWithContextRef(), options);
+    : OptionCapability(ReadOnce(setting, policies, capabilities), stateInfo) {}
+
+OptionCapability::OptionCapability(Read read, const IStateInfoManager* stateInfo)
+    : CapabilitiesNode(read.setting, read.answers, stateInfo), m_supportsUserDefinedValues(read.userDefinedValues) {
+    std::vector<ValueId>& options = read.options;
     std::vector<InterpretedState> states;
     if (HasOptionStates(GetFeatureIdWithContextRef(), stateInfo)) {
         stateInfo->GetOptionInterpretedStates(GetFeatureIdWithContextRef(), options, states, true);

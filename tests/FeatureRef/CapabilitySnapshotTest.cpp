@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Testing/HostFixture.h"
+#include "Testing/PlainFeaturePolicies.h"
 #include "Testing/Printers.h"
 #include "orvane/Attributes/RangeOfDimension.h"
 #include "orvane/FeatureRef/BooleanCapability.h"
@@ -162,6 +163,53 @@ TEST_F(CapabilitySnapshot, GivesOptionStatesOnlyWhereTheRulesJudgeASingleChoice)
 
     Capabilities().AddOptionsCapability(FEAT_SIDES_IMAGED, {VAL_SIDES_ONE_SIDED}, /*merge=*/false);
     EXPECT_EQ(Take<OptionCapability>(FEAT_SIDES_IMAGED, &m_judgement).GetNumberOfValues(), 0);
+}
+
+// A required single choice is read-only when its capabilities leave one option and no values of the user's own; the
+// snapshot gives the capabilities' own answers, and those of other policies where it was given them.
+TEST_F(CapabilitySnapshot, AnOptionSnapshotIsReadOnlyWhereTheCapabilitiesLeaveARequiredSettingNoChoice) {
+    const SettingIdentifier kMediaType(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
+    const struct {
+        SettingIdentifier setting;
+        std::vector<ValueId> options;
+        bool userDefined;
+        const char* flags;
+    } cases[] = {
+        {FEAT_SIDES_IMAGED, {VAL_SIDES_ONE_SIDED}, false, "required read-only"},
+        {FEAT_SIDES_IMAGED, {VAL_SIDES_ONE_SIDED, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE}, false, "required"},
+        {FEAT_SIDES_IMAGED, {VAL_SIDES_ONE_SIDED}, true, "required user-defined"},
+        {FEAT_SIDES_IMAGED, {}, false, "required"},
+        {kMediaType, {VAL_MEDIA_TYPE_STATIONERY}, false, ""},
+        {FEAT_FINISHINGS, {VAL_FIN_NONE}, false, ""},
+    };
+    const auto flags = [](const OptionCapability& snapshot) {
+        std::string text = std::string(snapshot.IsRequired() ? "required " : "") +
+                           (snapshot.IsReadOnly() ? "read-only " : "") +
+                           (snapshot.SupportsUserDefinedValues() ? "user-defined " : "");
+        return text.empty() ? text : text.substr(0, text.size() - 1);
+    };
+    const PlainFeaturePolicies plain;
+    for (const auto& [setting, options, userDefined, expected] : cases) {
+        SCOPED_TRACE(setting.GetDumpDisplayString().ToUtf8());
+        Capabilities().AddOptionsCapability(setting, options, /*merge=*/false);
+        Capabilities().AddListOfFeaturesSupportingUserDefinedValuesCapability(setting.GetContextCopy(), {},
+                                                                              /*merge=*/false);
+        if (userDefined) {
+            Capabilities().AddFeatureSupportingUserDefinedValuesCapability(setting.GetContextCopy(),
+                                                                           setting.GetFeatureIdByRef(), /*merge=*/true);
+        }
+        const auto snapshot = Take<OptionCapability>(setting);
+        EXPECT_EQ(flags(snapshot), expected);
+        EXPECT_EQ(snapshot.IsRequired(), Capabilities().IsRequired(setting));
+        EXPECT_EQ(snapshot.IsReadOnly(), Capabilities().IsReadOnly(setting));
+        EXPECT_EQ(snapshot.GetNumberOfValues(), static_cast<std::int32_t>(options.size()));
+
+        const OptionCapability byPlain(setting, plain, Capabilities(), nullptr);
+        EXPECT_EQ(byPlain.IsRequired(), plain.IsRequired(setting, true));
+        EXPECT_EQ(byPlain.IsReadOnly(), plain.IsReadOnly(setting, true));
+        EXPECT_EQ(byPlain.SupportsUserDefinedValues(), userDefined);
+        EXPECT_EQ(byPlain.GetNumberOfValues(), static_cast<std::int32_t>(options.size()));
+    }
 }
 
 TEST(OptionWithState, ShowsItsStateAfterItsDisplayString) {

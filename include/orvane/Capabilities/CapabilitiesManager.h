@@ -67,6 +67,13 @@ public:
     /// True for what the mode or the feature's properties keep from the user, and for a required setting whose
     /// capabilities leave no choice.
     bool IsReadOnly(const SettingIdentifier& setting, bool = true) const override;
+    /// The part of `IsReadOnly` that holds whatever the capabilities offer for the setting.
+    bool IsReadOnlyWhateverIsOffered(const SettingIdentifier& setting) const;
+    /// `IsReadOnly` of an option setting for which `IsReadOnlyWhateverIsOffered` is false, from what the caller has
+    /// read already: the number of items in its list of options, whether it takes values of the user's own and whether
+    /// it is required.
+    bool IsOptionReadOnly(const SettingIdentifier& setting, std::uint64_t options, bool userDefinedValues,
+                          bool isRequired) const;
     bool IsSavedInJotif(const SettingIdentifier& setting) const override;
     bool IsLoadedFromJotif(const SettingIdentifier& setting) const override;
     bool IsPrintedInJotif(const SettingIdentifier& setting) const override;

@@ -48,6 +48,13 @@ public:
 protected:
     CapabilitiesNode(const SettingIdentifier& setting, const FeaturePolicies& policies,
                      const IStateInfoManager* stateInfo);
+    /// The policies' answers for a setting, asked by a snapshot that needs what they are made of for itself.
+    struct PolicyAnswers {
+        bool isRequired;
+        bool isReadOnly;
+    };
+    /// `setting` is already without its context features.
+    CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers, const IStateInfoManager* stateInfo);
     CapabilitiesNode(const CapabilitiesNode&) = default;
     CapabilitiesNode& operator=(const CapabilitiesNode&) = default;
 
@@ -58,6 +65,8 @@ protected:
     void CheckCapabilityIndex(std::uint32_t index, std::uint32_t count) const;
 
 private:
+    void TakeStates(const IStateInfoManager* stateInfo);
+
     SettingIdentifier m_setting;
     bool m_isRequired;
     bool m_isReadOnly;

@@ -33,6 +33,12 @@ public:
     const CXString& GetCombinedOptionCbrButtonMsg() const noexcept { return m_combinedMessage; }
 
 private:
+    /// What the construction reads from the policies and the capabilities, each once.
+    struct Read;
+    static Read ReadOnce(const SettingIdentifier& setting, const FeaturePolicies& policies,
+                         const CapabilitiesManager& capabilities);
+    OptionCapability(Read read, const IStateInfoManager* stateInfo);
+
     bool m_supportsUserDefinedValues;
     std::vector<OptionWithState> m_options;
     CXString m_combinedMessage;
