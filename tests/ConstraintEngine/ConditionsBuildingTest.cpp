@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,36 @@ TEST(ConditionHandles, CopiesShareTheConditionAndAHandleOfAConditionHoldsAClone)
     const Condition clone(*original.GetICondition());
     EXPECT_NE(clone.GetICondition(), original.GetICondition());
     EXPECT_TRUE(clone == original);
+}
+
+/// Options of a caller's own class, which answer the preferred alternate themselves.
+class AlternateOptions final : public ConditionOptions {
+public:
+    using ConditionOptions::ConditionOptions;
+    std::unique_ptr<ConditionOptions> Clone() const override { return std::make_unique<AlternateOptions>(*this); }
+    OrvSharedPtr<const AttributeValue> GetPreferredAlternateValue() const override {
+        return MakeShared<OptionValue>(ValueId(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE));
+    }
+};
+
+TEST(ConditionHandles, AConditionKeepsTheClassOfTheOptionsItIsGiven) {
+    const ConstrainableFeature sides(FEAT_SIDES_IMAGED);
+    const struct {
+        const char* name;
+        AlternateOptions options;
+    } cases[] = {
+        {"nothing stored", AlternateOptions()},
+        {"only a treatment of unspecified", AlternateOptions(ConditionOptions::OR_VALUE_IS_UNSPECIFIED)},
+        {"more than a treatment", AlternateOptions(ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SingleValueCondition condition(sides, EQUAL_TO, ValueId(VAL_SIDES_ONE_SIDED), c.options);
+        const auto alternate = condition.GetConditionOptions().GetPreferredAlternateValue();
+        ASSERT_TRUE(alternate);
+        EXPECT_TRUE(alternate->IsEqual(OptionValue(ValueId(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE))));
+        EXPECT_NE(dynamic_cast<const AlternateOptions*>(&condition.GetConditionOptions()), nullptr);
+    }
 }
 
 TEST(ConditionHandles, EqualityLooksAtClassComparisonValueAndOptions) {

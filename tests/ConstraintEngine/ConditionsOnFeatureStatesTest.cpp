@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -234,6 +235,23 @@ TEST_F(ConditionsOnFeatureStates, EachConstraintsCopyTakesItsTreatmentOfUnspecif
         }
         EXPECT_EQ(original.GetConditionOptions().GetTreatmentOfUnspecified(), stated);
     }
+}
+
+/// Options of a caller's own class; a copy that takes a treatment of unspecified keeps the class.
+class MarkedOptions final : public ConditionOptions {
+public:
+    std::unique_ptr<ConditionOptions> Clone() const override { return std::make_unique<MarkedOptions>(*this); }
+};
+
+TEST_F(ConditionsOnFeatureStates, AConstraintsCopyThatTakesATreatmentKeepsTheClassOfItsOptions) {
+    const Condition condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED, MarkedOptions());
+    const auto& bound = static_cast<const SimpleCondition&>(Bind(condition));
+    ASSERT_TRUE(bound.GetConditionOptions().GetTreatmentOfUnspecified());
+    EXPECT_EQ(*bound.GetConditionOptions().GetTreatmentOfUnspecified(), ConditionOptions::OR_VALUE_IS_UNSPECIFIED);
+    EXPECT_NE(dynamic_cast<const MarkedOptions*>(&bound.GetConditionOptions()), nullptr);
+    const auto& original = static_cast<const SimpleCondition&>(*condition.GetICondition());
+    EXPECT_NE(dynamic_cast<const MarkedOptions*>(&original.GetConditionOptions()), nullptr);
+    EXPECT_FALSE(original.GetConditionOptions().GetTreatmentOfUnspecified());
 }
 
 TEST_F(ConditionsOnFeatureStates, ConditionsOnOneOptionShareItsValueOnceBound) {

@@ -1,5 +1,9 @@
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
 
+#include <memory>
+#include <typeinfo>
+#include <utility>
+
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
@@ -168,12 +172,22 @@ void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUns
         m_options->SetTreatmentOfUnspecifiedEnum(treatment);
         return;
     }
+    if (typeid(*m_options) != typeid(ConditionOptions)) {
+        std::unique_ptr<ConditionOptions> changed = m_options->Clone();
+        changed->SetTreatmentOfUnspecifiedEnum(treatment);
+        m_options = OrvSharedPtr<ConditionOptions>(std::move(changed));
+        return;
+    }
     ConditionOptions changed = *m_options;
     changed.SetTreatmentOfUnspecifiedEnum(treatment);
     m_options = Hold(changed);
 }
 
 OrvSharedPtr<ConditionOptions> SimpleCondition::Hold(const ConditionOptions& options) {
+    // Options of a derived class answer for themselves: only their own clone keeps that.
+    if (typeid(options) != typeid(ConditionOptions)) {
+        return OrvSharedPtr<ConditionOptions>(options.Clone());
+    }
     OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(options);
     return lasting ? lasting : MakeShared<ConditionOptions>(options);
 }
