@@ -39,7 +39,7 @@ public:
                    const ConstraintMkIIOptions& options, const CXString& location, const CXString& macro,
                    const CXString& xml, const VecShpFeatInfoType& states);
     /// Where a constraint comes from, for the debug texts.
-    struct Origin {
+    struct ORVANE_API Origin {
         CXString location;
         CXString macro;
         CXString xml;
