@@ -1,6 +1,8 @@
 #include <string_view>
 
 #include "Attributes/DocumentLength.h"
+#include "Dictionaries/ListKey.h"
+#include "Translators/Xml/XmlElementNames.h"
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Attributes/OptionValue.h"
@@ -15,11 +17,6 @@ namespace orvane {
 namespace {
 
 constexpr std::wstring_view kSyntaxAttribute = L"syntax";
-constexpr std::wstring_view kSpaceAttribute = L"xml:space";
-constexpr std::wstring_view kPreserve = L"preserve";
-constexpr std::wstring_view kSpecifiedAttribute = L"specified";
-constexpr std::wstring_view kFalse = L"false";
-constexpr std::wstring_view kListItemName = L"value";
 
 /// Features whose documents name them otherwise, at any depth.
 struct WrittenName {
@@ -94,10 +91,10 @@ XmlDomElement& AttributeTranslatorForXml::CreateElementNodeForAttribute(XmlDomDo
         element.SetAttribute(kSyntaxAttribute, syntax.GetSyntaxString().View());
     }
     if (syntax.RequiresSemtraSpacePreserve()) {
-        element.SetAttribute(kSpaceAttribute, kPreserve);
+        element.SetAttribute(kXmlSpaceAttribute, kXmlPreserve);
     }
     if (!value.IsSpecified() && SpecifiedStateEncodingAllowed()) {
-        element.SetAttribute(kSpecifiedAttribute, kFalse);
+        element.SetAttribute(kXmlSpecifiedAttribute, kXmlFalse);
     }
     return element;
 }
@@ -171,7 +168,7 @@ void AttributeTranslatorForXml::CreateAndAddSimpleElement(OrvaneDomDocument& doc
         element.SetAttribute(kSyntaxAttribute, syntax.GetSyntaxString().View());
     }
     if (syntax.RequiresSemtraSpacePreserve()) {
-        element.SetAttribute(kSpaceAttribute, kPreserve);
+        element.SetAttribute(kXmlSpaceAttribute, kXmlPreserve);
     }
     element.AppendText(text.View());
     document.MarkLevel();

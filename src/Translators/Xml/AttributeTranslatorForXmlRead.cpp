@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "Dictionaries/ListKey.h"
 #include "Translators/Xml/JotifFailure.h"
+#include "Translators/Xml/XmlElementNames.h"
 #include "Translators/Xml/XmlElementValues.h"
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/Attributes/CompoundValues.h"
@@ -38,11 +40,6 @@ struct AttributeTranslatorForXml::ElementView {
 
 namespace {
 
-constexpr std::wstring_view kListItemName = L"value";
-constexpr std::wstring_view kSpaceAttribute = L"xml:space";
-constexpr std::wstring_view kPreserve = L"preserve";
-constexpr std::wstring_view kSpecifiedAttribute = L"specified";
-constexpr std::wstring_view kFalse = L"false";
 constexpr std::wstring_view kLowerBound = L"lower-bound";
 
 /// The names that a document gives a tray's allowances inside the input trays, and what they name there.
@@ -147,7 +144,7 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
     }
 
     bool preserveSpace = false;
-    if (view.readsSpace && HasAttributeValue(view.node, kSpaceAttribute, kPreserve)) {
+    if (view.readsSpace && HasAttributeValue(view.node, kXmlSpaceAttribute, kXmlPreserve)) {
         preserveSpace = true;
         if (derived && syntaxText == L"keyword") {
             syntaxText = CXString(L"name");
@@ -213,7 +210,7 @@ void AttributeTranslatorForXml::ReadScalar(const XmlOperation& operation, const 
 
 bool AttributeTranslatorForXml::IsReadAsSpecified(const ElementView& view) const {
     return !view.readsSpecified || m_specifiedPolicy != E_SPECIFIED_STATE_ENCODED ||
-           !HasAttributeValue(view.node, kSpecifiedAttribute, kFalse);
+           !HasAttributeValue(view.node, kXmlSpecifiedAttribute, kXmlFalse);
 }
 
 void AttributeTranslatorForXml::ReadList(const XmlOperation& operation, const EnteredTarget& parent,
