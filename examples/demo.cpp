@@ -298,19 +298,15 @@ int main() {
     std::printf("    the printer's data model: copies %d, sides %s\n", Copies(printer), Sides(printer).c_str());
     Expect(Ticket(printer) == ticket, "the printer's data model writes the same ticket");
 
-    Step("The user asks for two copies. Undo takes back that change, and then all before it.");
+    Step("The user asks for two copies. Undo takes back that change, and only that one.");
     host.GetIntegerFeature(FEAT_COPIES).SetValue(2);
-    std::printf("    changed:  %s\n", Job(host).c_str());
+    std::printf("    changed: %s\n", Job(host).c_str());
     listener.Report();
     host.UndoLastTransaction();
-    std::printf("    undone 1: %s\n", Job(host).c_str());
+    std::printf("    undone:  %s; more to undo: %s\n", Job(host).c_str(), host.CanUndo() ? "yes" : "no");
     listener.Report();
-    Expect(Copies(host) == 1 && Text(mediaType) == "envelope", "the first undo takes back the copies only");
-    host.UndoLastTransaction();
-    std::printf("    undone 2: %s\n", Job(host).c_str());
-    listener.Report();
-    Expect(!host.CanUndo() && Copies(host) == 1 && Sides(host) == "one-sided" && Text(mediaType) == "stationery",
-           "the second undo restores the defaults");
+    Expect(Copies(host) == 1 && Text(mediaType) == "envelope", "undo takes back the copies only");
+    Expect(!host.CanUndo(), "undo keeps one step");
 
     Step(
         "The rules from the printer's file. Heavy paper takes the job back to one side; stapling sends it to the "
@@ -341,12 +337,17 @@ int main() {
     special.AddInserts({3}, insert);
     SpecialPagesSummaryItemList rows;
     rows.PopulateFromSpecialPages(special, /*covers=*/true, /*exceptions=*/true, /*inserts=*/true);
+    std::string summary;
     for (rows.ResetIndex(); rows.HasMoreItems();) {
-        std::printf("    %s\n", Describe(rows.GetNextItem()).c_str());
+        const std::string row = Describe(rows.GetNextItem());
+        std::printf("    %s\n", row.c_str());
+        summary += summary.empty() ? row : "; " + row;
     }
-    Expect(rows.GetSize() == 3 && rows.GetNumberOfCoverSummaryItems() == 1 &&
-               rows.GetNumberOfExceptionSummaryItems() == 1 && rows.GetNumberOfInsertSummaryItems() == 1,
-           "the job has a cover, exception pages and an insert");
+    // The pages on labels and on blue paper from before keep what pages 2-4 leave them.
+    Expect(summary ==
+               "front cover; pages 1 on their own paper; pages 2-4 on their own paper; a sheet inserted after page 3; "
+               "pages 5-6 on their own paper; pages 7-9999 on their own paper",
+           "the job has a cover, pages 2-4 among the exception pages it had, and an insert");
 
     std::printf("\n%s\n", g_failures == 0 ? "The data model did as expected." : "The data model went wrong.");
     return g_failures == 0 ? 0 : 1;

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Settings/FeaturePolicies.h"
 #include "orvane/Transactions/TransactionManager.h"
@@ -15,13 +13,9 @@ TransactionManager& DataModelFeatureServices::GetTransactionManagerRef() {
     return *m_transactions;
 }
 
-// Recording begins with the outermost group, which holds every transaction that can be undone.
+// The outer level keeps one transaction to undo; a second call changes nothing.
 void DataModelFeatureServices::RecordTransactions() {
-    TransactionManager& transactions = GetTransactionManagerRef();
-    if (!std::exchange(m_isRecording, true)) {
-        transactions.StartRecording();
-        transactions.BeginGroupTransaction();
-    }
+    GetTransactionManagerRef().StartRecording();
 }
 
 bool DataModelFeatureServices::CanUndo() const {

@@ -41,7 +41,7 @@ std::vector<std::vector<std::string>> RunJobsOnThreadsAtOnce() {
 TEST(HostsOnThreads, EightThreadsWithAHostEachWorkAtOnceAsOneWouldAlone) {
     EXPECT_EQ(RunOfficeJob(kFewestCopies),
               "2 copies, two-sided-long-edge; on labels one-sided, 2 of 3 sides greyed; the ticket reads back the "
-              "same; undone to 1");
+              "same; undone to 2 copies, two-sided-long-edge");
 
     const std::vector<std::vector<std::string>> seen = RunJobsOnThreadsAtOnce();
     for (std::size_t i = 0; i < kThreads; ++i) {

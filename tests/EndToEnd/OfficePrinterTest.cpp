@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ protected:
     }
 };
 
-// Undo takes back the last change; the changes before it the host's recording group keeps as one.
+// Undo takes back the last change, and only that one.
 TEST_F(OfficePrinter, EveryKindOfValueIsWrittenReadBackValidatedAndUndone) {
     const std::vector<Row> rows = EveryKindOfValue();
     for (const Row& row : rows) {
@@ -163,13 +164,11 @@ TEST_F(OfficePrinter, EveryKindOfValueIsWrittenReadBackValidatedAndUndone) {
     }
 
     Host().UndoLastTransaction();
-    EXPECT_EQ(rows.back().read(), rows.back().before);
-    EXPECT_EQ(rows.front().read(), rows.front().after);
-    Host().UndoLastTransaction();
-    for (const Row& row : rows) {
-        EXPECT_EQ(row.read(), row.before) << row.name << " after undoing everything";
-    }
     EXPECT_FALSE(Host().CanUndo());
+    EXPECT_EQ(rows.back().read(), rows.back().before);
+    for (const Row& row : rows | std::views::take(rows.size() - 1)) {
+        EXPECT_EQ(row.read(), row.after) << row.name << " after undoing the last";
+    }
 }
 
 TEST_F(OfficePrinter, TheFeatureChangeDebuggerLogsTheChangesOfTheSettingsItIsToldOf) {

@@ -117,7 +117,7 @@ TEST_F(Rules, OneUndoTakesBackTheUsersChangeWithAllThatFollowedFromIt) {
     EXPECT_EQ(Value(kSides), "two-sided-long-edge");
     EXPECT_EQ(Value(kBin), bin);
     EXPECT_EQ(Shown(kSides), "one-sided two-sided-long-edge two-sided-short-edge");
-    EXPECT_TRUE(Host().CanUndo());
+    EXPECT_FALSE(Host().CanUndo());
 }
 
 TEST_F(Rules, AResetToTheDefaultsIsNotTakenBackByTheRuleItLifts) {

@@ -29,7 +29,7 @@ protected:
     ValueId Sides() { return Host().GetOptionFeature(FEAT_SIDES_IMAGED).GetValue(); }
 };
 
-TEST_F(FacadeUndo, TheHostRecordsFromTheStartAndEachWriteIsOneStep) {
+TEST_F(FacadeUndo, TheHostRecordsFromTheStartAndKeepsOnlyTheLastWrite) {
     RecordingObserver undoState;
     Host().RegisterObserver(undoState, EVENT_SETTINGS_UNDO_STATE_CHANGED, OBSERVER_PRIORITY_FEATURE_DEFAULT);
     EXPECT_FALSE(Host().CanUndo());
@@ -44,19 +44,20 @@ TEST_F(FacadeUndo, TheHostRecordsFromTheStartAndEachWriteIsOneStep) {
 
     Host().UndoLastTransaction();
     EXPECT_EQ(Copies(), 2);
-    Host().UndoLastTransaction();
-    EXPECT_EQ(Copies(), 1);
     EXPECT_FALSE(Host().CanUndo());
-    EXPECT_THAT(undoState.Heard(), ElementsAre("EVENT_SETTINGS_UNDO_STATE_CHANGED"));
+    EXPECT_THAT(undoState.TakeHeard(), ElementsAre("EVENT_SETTINGS_UNDO_STATE_CHANGED"));
+    Host().UndoLastTransaction();
+    EXPECT_EQ(Copies(), 2);
+    EXPECT_THAT(undoState.Heard(), IsEmpty());
 }
 
 TEST_F(FacadeUndo, RecordingAgainChangesNothing) {
-    Host().GetIntegerFeature(FEAT_COPIES).SetValue(2);
+    Host().GetIntegerFeature(FEAT_COPIES).SetValue(1);
     Host().RecordTransactions();
+    Host().GetIntegerFeature(FEAT_COPIES).SetValue(2);
     Host().GetIntegerFeature(FEAT_COPIES).SetValue(3);
     Host().UndoLastTransaction();
-    Host().UndoLastTransaction();
-    EXPECT_EQ(Copies(), 1);
+    EXPECT_EQ(Copies(), 2);
     EXPECT_FALSE(Host().CanUndo());
 }
 
@@ -108,11 +109,9 @@ TEST_F(FacadeUndo, AWrongHandleOrListPositionFailsByTypeAndLeavesUndoWorking) {
 
     Host().UndoLastTransaction();
     EXPECT_EQ(Sides(), ValueId(VAL_SIDES_ONE_SIDED));
-    Host().UndoLastTransaction();
-    EXPECT_EQ(finishings.GetNumItems(), 0u);
-    Host().UndoLastTransaction();
-    EXPECT_EQ(Copies(), 1);
     EXPECT_FALSE(Host().CanUndo());
+    EXPECT_EQ(finishings.GetNumItems(), 1u);
+    EXPECT_EQ(Copies(), 2);
 }
 
 }  // namespace

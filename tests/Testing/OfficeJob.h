@@ -56,7 +56,8 @@ inline std::string Ticket(example::OfficePrinterHost& host) {
 /// handles, a rule of the printer that follows them, a ticket read back by the printer's own data model, and undo.
 /// Says what it saw, a clause for each step:
 ///
-///     "3 copies, two-sided; on labels one-sided, 2 of 3 sides greyed; the ticket reads back the same; undone to 1"
+///     "3 copies, two-sided; on labels one-sided, 2 of 3 sides greyed; the ticket reads back the same; undone to 3
+///     copies, two-sided"
 ///
 /// Nothing in it is shared with another job, so that jobs may run on many threads at once.
 inline std::string RunOfficeJob(std::int32_t copies) {
@@ -80,11 +81,9 @@ inline std::string RunOfficeJob(std::int32_t copies) {
     printer.NotifyObservers();
     seen += Ticket(printer) == sent ? "; the ticket reads back the same" : "; the ticket reads back otherwise";
 
-    while (dialog.CanUndo()) {
-        dialog.UndoLastTransaction();
-    }
+    dialog.UndoLastTransaction();
     dialog.NotifyObservers();
-    return seen + "; undone to " + Copies(dialog);
+    return seen + "; undone to " + Copies(dialog) + " copies, " + Sides(dialog);
 }
 
 }  // namespace orvane

@@ -305,7 +305,6 @@ private:
     std::unique_ptr<TranslatorExportSettingsServices> m_exportServices;
     IAnnotationServices* m_annotationServices = nullptr;
     ISavedSettingsServices* m_savedSettingsServices = nullptr;
-    bool m_isRecording = false;
 };
 
 }  // namespace orvane
