@@ -121,37 +121,44 @@ bool StatusFeatureManager::GetIntegerRange(const SettingIdentifier& path, std::i
 
 void StatusFeatureManager::ReportCapabilitiesChangesForAnyStatusFeatureValueChanges(
     const SettingsInstanceId& /*instance*/, const SetOfSettingIds& changed) {
-    if (m_isReporting) {
-        return;
-    }
     StatusFeatureNotifier::FeaturesByParent changes;
     changed.ForEach(StatusFeatureNotifier(m_policies, changes));
-    ReportChanges(changes);
+    ReportChanges(changes, [&](const SettingIdentifier& path) { return changed.Contains(path); });
 }
 
 void StatusFeatureManager::ReportCapabilitiesChangesForAnyStatusFeatureValueChanges(
     const SettingsInstanceId& /*instance*/, const SettingIdentifier& changed) {
-    if (m_isReporting || !changed.IsFeatureIdentifier() || !m_policies.IsLeafOrAnyParentAStatusFeature(changed)) {
+    if (!changed.IsFeatureIdentifier() || !m_policies.IsLeafOrAnyParentAStatusFeature(changed)) {
         return;
     }
     StatusFeatureNotifier::FeaturesByParent changes;
     StatusFeatureNotifier(m_policies, changes)(changed);
-    ReportChanges(changes);
+    ReportChanges(changes, [&](const SettingIdentifier& path) { return path == changed; });
 }
 
-void StatusFeatureManager::ReportChanges(const StatusFeatureNotifier::FeaturesByParent& changes) {
-    m_isReporting = true;
-    const ScopeExit stopReporting([this] { m_isReporting = false; });
+void StatusFeatureManager::ReportChanges(StatusFeatureNotifier::FeaturesByParent& changes,
+                                         const std::function<bool(const SettingIdentifier&)>& isSentByCaller) {
+    for (const StatusFeatureNotifier::FeaturesByParent* reporting : m_reporting) {
+        for (const auto& [parent, features] : *reporting) {
+            if (const auto found = changes.find(parent); found != changes.end()) {
+                found->second = found->second.GetDifference(features);
+            }
+        }
+    }
+    m_reporting.push_back(&changes);
+    const ScopeExit stopReporting([this] { m_reporting.pop_back(); });
     const SharedFeatureIdSet none;
     for (const auto& [parent, features] : changes) {
-        if (!parent.IsFeatureIdentifier()) {
+        if (!parent.IsFeatureIdentifier() || features.IsEmpty()) {
             continue;
         }
         m_listNotifier.NotifyListOfFeaturesChanges(SettingIdentifier(parent, CAPTYPE_SUPPORTED_FEATURES), features,
                                                    none, /*skipSupportedFeatureListener=*/true);
         for (const OrvSharedPtr<const FeatureId>& feature : features) {
-            if (m_notifications.AreNotificationsEnabled()) {
-                m_notifications.ReportSettingChange(SettingIdentifier(parent, *feature), FEAT_CHANGE_VALUE_CHANGED);
+            SettingIdentifier path(parent, *feature);
+            path.EnsureParentListOfValuesHaveItemIds();
+            if (!isSentByCaller(path) && m_notifications.AreNotificationsEnabled()) {
+                m_notifications.ReportSettingChange(std::move(path), FEAT_CHANGE_VALUE_CHANGED);
             }
         }
     }

@@ -170,10 +170,17 @@ void PrintJotifDataSource::ProcessNotification(const INotification& notification
 
 void PrintJotifDataSource::SupportedFeaturesChanged() {
     const bool supported = m_integrator->GetCapabilitiesIntegratorRef().IsSupported(PrintJotifPath(), true, true);
+    const bool wasUnsupported = m_isSupportKnown && !m_isSupported;
     m_isSupportKnown = true;
     if (!supported) {
         m_isSupported = false;
-        EnsureDefaultState(DefaultState::kUnspecified);
+        // The first answer writes the default even though an absent one reads alike: a printer without tickets has a
+        // default of the ticket's feature all the same.
+        if (wasUnsupported) {
+            EnsureDefaultState(DefaultState::kUnspecified);
+        } else {
+            ApplyDefaultState(DefaultState::kUnspecified);
+        }
         return;
     }
     if (m_isSupported) {

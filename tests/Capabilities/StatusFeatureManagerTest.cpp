@@ -19,6 +19,7 @@ namespace orvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 const SettingIdentifier kCounter(FEAT_CAPABILITIES_CHANGE_COUNTER);
@@ -203,6 +204,46 @@ TEST_F(StatusFeatureReports, AChangeInAListItemIsReportedForItsFirstItem) {
                                             "VALUE_CHANGED"));
     EXPECT_THAT(m_current.Heard(), Contains("FEAT_COLORANT_HOUSING_COL[0]/FEAT_CONTEXT_COL/FEAT_COLORANT_LEVEL "
                                             "VALUE_CHANGED"));
+}
+
+TEST_F(StatusFeatureReports, AStatusValueWrittenWhileAnotherIsReportedIsReportedToo) {
+    const SettingIdentifier mediaCounter(FEAT_MEDIA_COL_DATABASE_CHANGE_COUNTER);
+    // Whether it hears the value or the capability, the first change is still being reported when it writes.
+    struct Case {
+        SettingsEnum instance;
+        FeatureChangeEnum change;
+        const char* line;
+    };
+    for (const Case& heard :
+         {Case{SETTINGS_CURRENT, FEAT_CHANGE_VALUE_CHANGED, "FEAT_CAPABILITIES_CHANGE_COUNTER VALUE_CHANGED"},
+          Case{SETTINGS_CAPABILITIES, FEAT_CHANGE_SUPPORTED_CHANGED,
+               "FEAT_CAPABILITIES_CHANGE_COUNTER SUPPORTED_CHANGED in CAPABILITIES"}}) {
+        RecordingObserver immediate;
+        immediate.SetReaction([&] {
+            if (!Current().IsSpecified(mediaCounter)) {
+                Current().SetIntegerValue(mediaCounter, 1);
+            }
+        });
+        Host().RegisterObserver(immediate, heard.instance, kCounter, heard.change,
+                                OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+
+        Current().SetIntegerValue(kCounter, 4);
+        Host().NotifyObservers();
+        Host().UnregisterObserver(immediate, heard.instance, kCounter, heard.change,
+                                  OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+
+        EXPECT_THAT(immediate.Heard(), ElementsAre(heard.line));
+        EXPECT_THAT(m_capabilities.TakeHeard(),
+                    Contains("FEAT_MEDIA_COL_DATABASE_CHANGE_COUNTER SUPPORTED_CHANGED in CAPABILITIES"))
+            << heard.line;
+        EXPECT_THAT(m_current.TakeHeard(), Contains("FEAT_MEDIA_COL_DATABASE_CHANGE_COUNTER VALUE_CHANGED"))
+            << heard.line;
+        Current().SetIsSpecified(kCounter, false);
+        Current().SetIsSpecified(mediaCounter, false);
+        Host().NotifyObservers();
+        m_capabilities.TakeHeard();
+        m_current.TakeHeard();
+    }
 }
 
 TEST_F(StatusFeatureReports, AChangeOfAnotherFeatureReportsNoCapability) {

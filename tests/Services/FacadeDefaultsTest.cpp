@@ -138,6 +138,13 @@ TEST_F(FacadeDefaults, ValidationBringsTheCurrentSettingsWithinTheCapabilities) 
 TEST_F(FacadeDefaults, ValidationOfTheDefaultsRepairsTheActiveOnes) {
     Settings& active = Defaults().GetSettings(DEFAULT_SETTINGS_ACTIVE);
     Settings& overridden = Defaults().GetSettings(DEFAULT_SETTINGS_OVERRIDDEN);
+    // The printer takes no job ticket, so the unspecified default of the ticket's feature has to go.
+    EXPECT_FALSE(
+        Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
+    bool sendsTicket = false;
+    EXPECT_EQ(active.GetBooleanValue(FEAT_PRINT_JOTIF, sendsTicket), Settings::SSET_NONEXISTENT);
+
+    // A replaced value does not count.
     active.SetIntegerValue(FEAT_COPIES, 0);
     overridden.SetIntegerValue(FEAT_COPIES, 0);
     EXPECT_TRUE(

@@ -139,10 +139,14 @@ constexpr const char* kTurnOffRule =
     "EQUAL_TO, false), "
     "INTERATTRIBUTE_PREFERENCE) );";
 
-TEST_F(PrintJotifDataSourceTest, APrinterWithoutTicketsLeavesTheDefaultUnspecifiedAndAddsNoRule) {
+TEST_F(PrintJotifDataSourceTest, APrinterWithoutTicketsHasAnUnspecifiedFalseDefaultAndNoRule) {
     TakesTickets(false);
     ListTriggers({FEAT_PAGE_INSERT, FEAT_COPIES});
     EXPECT_EQ(Default(), "unspecified");
+    bool value = true;
+    EXPECT_EQ(Defaults().GetSettings(DEFAULT_SETTINGS_ACTIVE).GetBooleanValue(FEAT_PRINT_JOTIF, value),
+              Settings::SSET_UNSPECIFIED);
+    EXPECT_FALSE(value);
     EXPECT_THAT(TakeRules(), IsEmpty());
 }
 
@@ -209,11 +213,6 @@ TEST_F(PrintJotifDataSourceTest, SomebodyElsesDefaultIsPutBackAtOnce) {
 }
 
 TEST_F(PrintJotifDataSourceTest, ADefaultAlreadyInTheWantedStateIsNotWrittenAgain) {
-    // A printer that never took tickets has nothing of the ticket's feature in its defaults to repair.
-    TakesTickets(false);
-    EXPECT_TRUE(
-        Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
-
     TakesTickets(true);
     TakesTickets(false);
     RecordingObserver defaults;

@@ -75,6 +75,9 @@ TEST_F(PresenceFlags, ThePrintersInsertsTakeTheirLocationDefaultsAndRaiseTheInse
 }
 
 TEST_F(PresenceFlags, TheSpecialPagesOfAJobPassTheChecksOfThePrinter) {
+    // The printer takes no job ticket, so the first check of the defaults deletes the ticket's unspecified default.
+    EXPECT_FALSE(
+        Host().ExecuteCapabilitiesValidationOnDefaults(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced));
     SetColor(FEAT_FRONT_COVER, kBlue);
     AddInsert({3}, kBlue);
     AddException("2-4", kYellow);

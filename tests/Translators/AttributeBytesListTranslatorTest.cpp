@@ -309,6 +309,24 @@ TEST_F(BinaryLists, EntriesThatDoNotFitTheirSettingArePassedOverAndTheRestIsRead
     EXPECT_EQ(Show(m_settings), "{~cover-back={}, pages-per-subset=[5, 7], page-overrides=[{copies=4}], copies=3}");
 }
 
+TEST_F(BinaryLists, AnOptionNamesAFeatureOnlyInAListOfFeatures) {
+    const AttributeBytesOptionValue copies{Feature(FEAT_COPIES)};
+    const AttributeBytesOptionValue oneSided{AttributeBytesValueId{VAL_SIDES_ONE_SIDED}};
+    const AttributeBytesRawList list = List({
+        Items(AttributeBytesCapabilityId{FEAT_JOB, CAPTYPE_SUPPORTED_FEATURES},
+              {Entry(Item(0), AttributeBytesOptionValue{Feature(FEAT_SIDES_IMAGED)}), Entry(Item(1), copies)}),
+        Items(AttributeBytesCapabilityId{FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES},
+              {Entry(Item(0), oneSided), Entry(Item(1), copies)}),
+        Entry(Feature(FEAT_SIDES_IMAGED), copies),
+    });
+
+    Import(m_settings, list);
+
+    EXPECT_EQ(Show(m_settings, SettingIdentifier(FEAT_JOB, CAPTYPE_SUPPORTED_FEATURES)), "[sides, copies]");
+    EXPECT_EQ(Show(m_settings, SettingIdentifier(FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES)), "[one-sided]");
+    EXPECT_EQ(Show(m_settings, SettingIdentifier(FEAT_SIDES_IMAGED)), "missing");
+}
+
 TEST_F(BinaryLists, AFailureReachesTheCallerAfterWhatWasReadUntilThenIsReported) {
     m_settings.SetIntegerValue(FEAT_COPIES, 1);
     RecordingObserver observer;

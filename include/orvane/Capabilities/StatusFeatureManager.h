@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "orvane/Identifiers/SharedFeatureIdSet.h"
 #include "orvane/Notifications/IStatusFeatureManager.h"
@@ -60,7 +62,9 @@ public:
 private:
     const Settings& GetConsultedSettings() const;
     void AttachToDefaults(IStatusFeatureManager* manager);
-    void ReportChanges(const StatusFeatureNotifier::FeaturesByParent& changes);
+    /// `isSentByCaller` names the value changes that the caller sends when the report returns.
+    void ReportChanges(StatusFeatureNotifier::FeaturesByParent& changes,
+                       const std::function<bool(const SettingIdentifier&)>& isSentByCaller);
 
     const FeaturePolicies& m_policies;
     IListOfFeaturesNotifier& m_listNotifier;
@@ -68,8 +72,9 @@ private:
     DefaultSettings& m_defaults;
     Settings& m_current;
     bool m_consultsCurrent = false;
-    /// While it reports, what it hears of are its own value changes, which change no capability.
-    bool m_isReporting = false;
+    /// The changes being reported, outermost first. What it hears of them while they are is its own report of them
+    /// coming back; a change of another status value is reported in its turn.
+    std::vector<const StatusFeatureNotifier::FeaturesByParent*> m_reporting;
 };
 
 }  // namespace orvane

@@ -60,8 +60,7 @@ private:
     void RefreshTriggerFeatureList();
     /// Puts back the default that the printer calls for, when somebody else changed it.
     void ReconcileDefaultState();
-    /// Writes the state unless the default holds it already: a printer without tickets gets no default of the
-    /// ticket's feature at all, and nobody hears of writes that change nothing.
+    /// Writes the state unless the default holds it already, so that nobody hears of writes that change nothing.
     void EnsureDefaultState(DefaultState state);
     void ApplyDefaultState(DefaultState state);
     void SupportedFeaturesChanged();

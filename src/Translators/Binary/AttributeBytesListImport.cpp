@@ -101,6 +101,21 @@ std::unique_ptr<FeatureId> FindFeature(const CXString& name) {
     return FeatureId::DoesFeatureIdExist(name) ? std::make_unique<FeatureId>(FeatureId(name)) : nullptr;
 }
 
+/// The capabilities whose options name features; every other option names a value, and a feature read there would
+/// fail whoever asks for the value.
+bool NamesFeatures(const SettingId& setting) noexcept {
+    const CapabilityId* capability = setting.As<CapabilityId>();
+    if (capability == nullptr) {
+        return false;
+    }
+    switch (capability->GetCapabilityTypeEnum()) {
+        case CAPTYPE_SUPPORTED_FEATURES:
+        case CAPTYPE_REQUIRED_FEATURES:
+        case CAPTYPE_USER_DEFINABLE: return true;
+        default: return false;
+    }
+}
+
 std::unique_ptr<CapabilityId> FindCapability(std::unique_ptr<FeatureId> feature, std::uint16_t type) {
     const auto capabilityType = static_cast<CapabilityTypeEnum>(type);
     if (feature == nullptr || !CapabilityId::DoesCapabilityIdExist(*feature, capabilityType)) {
@@ -253,8 +268,12 @@ std::unique_ptr<AttributeId> AttributeBytesListTranslator::ConvertToAttributeId(
 std::unique_ptr<AttributeId> AttributeBytesListTranslator::ConvertToOptionAttributeId(const SettingId& leaf,
                                                                                       const AttributeBytesId& id) {
     return std::visit(Overloaded{
-                          [&](const AttributeBytesFeatureId&) { return ConvertToAttributeId(id); },
-                          [&](const AttributeBytesNewFeatureId&) { return ConvertToAttributeId(id); },
+                          [&](const AttributeBytesFeatureId&) -> std::unique_ptr<AttributeId> {
+                              return NamesFeatures(leaf) ? ConvertToAttributeId(id) : nullptr;
+                          },
+                          [&](const AttributeBytesNewFeatureId&) -> std::unique_ptr<AttributeId> {
+                              return NamesFeatures(leaf) ? ConvertToAttributeId(id) : nullptr;
+                          },
                           [](const AttributeBytesValueId& by) -> std::unique_ptr<AttributeId> {
                               const auto value = static_cast<tagValueEnum>(by.value);
                               return ValueId::DoesValueIdExist(value) ? std::make_unique<ValueId>(value) : nullptr;
