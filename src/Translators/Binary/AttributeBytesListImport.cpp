@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "Translators/OptionsNameFeatures.h"
 #include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Attributes/ListOfAttributes.h"
 #include "orvane/Attributes/ListOfValues.h"
@@ -99,21 +100,6 @@ std::unique_ptr<FeatureId> FindFeature(tagFeatureEnum feature) {
 
 std::unique_ptr<FeatureId> FindFeature(const CXString& name) {
     return FeatureId::DoesFeatureIdExist(name) ? std::make_unique<FeatureId>(FeatureId(name)) : nullptr;
-}
-
-/// The capabilities whose options name features; every other option names a value, and a feature read there would
-/// fail whoever asks for the value.
-bool NamesFeatures(const SettingId& setting) noexcept {
-    const CapabilityId* capability = setting.As<CapabilityId>();
-    if (capability == nullptr) {
-        return false;
-    }
-    switch (capability->GetCapabilityTypeEnum()) {
-        case CAPTYPE_SUPPORTED_FEATURES:
-        case CAPTYPE_REQUIRED_FEATURES:
-        case CAPTYPE_USER_DEFINABLE: return true;
-        default: return false;
-    }
 }
 
 std::unique_ptr<CapabilityId> FindCapability(std::unique_ptr<FeatureId> feature, std::uint16_t type) {
@@ -269,10 +255,10 @@ std::unique_ptr<AttributeId> AttributeBytesListTranslator::ConvertToOptionAttrib
                                                                                       const AttributeBytesId& id) {
     return std::visit(Overloaded{
                           [&](const AttributeBytesFeatureId&) -> std::unique_ptr<AttributeId> {
-                              return NamesFeatures(leaf) ? ConvertToAttributeId(id) : nullptr;
+                              return OptionsNameFeatures(leaf) ? ConvertToAttributeId(id) : nullptr;
                           },
                           [&](const AttributeBytesNewFeatureId&) -> std::unique_ptr<AttributeId> {
-                              return NamesFeatures(leaf) ? ConvertToAttributeId(id) : nullptr;
+                              return OptionsNameFeatures(leaf) ? ConvertToAttributeId(id) : nullptr;
                           },
                           [](const AttributeBytesValueId& by) -> std::unique_ptr<AttributeId> {
                               const auto value = static_cast<tagValueEnum>(by.value);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Translators/OptionsNameFeatures.h"
 #include "Translators/Xml/XmlElementValues.h"
 #include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Attributes/OptionValue.h"
@@ -54,20 +55,6 @@ bool IsNumericLeaf(Syntax leaf) noexcept {
         case SemtraSyntax::ESEMTRA_RANGE:
         case SemtraSyntax::ESEMTRA_DIMENSION:
         case SemtraSyntax::ESEMTRA_RANGEOFDIMENSION: return true;
-        default: return false;
-    }
-}
-
-/// The capabilities whose options name features.
-bool NamesFeatures(const SettingId& setting) noexcept {
-    const CapabilityId* capability = setting.As<CapabilityId>();
-    if (capability == nullptr) {
-        return false;
-    }
-    switch (capability->GetCapabilityTypeEnum()) {
-        case CAPTYPE_SUPPORTED_FEATURES:
-        case CAPTYPE_REQUIRED_FEATURES:
-        case CAPTYPE_USER_DEFINABLE: return true;
         default: return false;
     }
 }
@@ -209,7 +196,7 @@ std::unique_ptr<AttributeValue> AttributeTranslatorForXml::ConvertToAttributeVal
     switch (valueSyntax) {
         case AVTE_OPTION:
             // The writer spells the unspecified value as an empty element, whatever its flag.
-            if (text.IsEmpty() && !NamesFeatures(path.GetSetting())) {
+            if (text.IsEmpty() && !OptionsNameFeatures(path.GetSetting())) {
                 return std::make_unique<OptionValue>(ValueId(VAL_UNSPECIFIED));
             }
             return MakeOption(ConvertToOptionAttributeId(list, path.GetSetting(), normalised));
@@ -246,7 +233,7 @@ std::unique_ptr<AttributeValue> AttributeTranslatorForXml::ConvertToAttributeVal
 std::unique_ptr<AttributeId> AttributeTranslatorForXml::ConvertToOptionAttributeId(const ListValue& /*list*/,
                                                                                    const SettingId& setting,
                                                                                    const CXString& text) {
-    if (NamesFeatures(setting)) {
+    if (OptionsNameFeatures(setting)) {
         const FeatureDictionaryEntry* entry =
             FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(text);
         return entry != nullptr ? std::make_unique<FeatureId>(entry->GetFeatureEnum()) : nullptr;
