@@ -20,8 +20,12 @@ constexpr const wchar_t* kKindNames[] = {
 };
 
 /// The syntax by which a path's leaf chooses its handle: a list setting without an item is a list only to a
-/// `ListOfValuesRef`, and names its first item to every other handle.
+/// `ListOfValuesRef`, and names its first item to every other handle. A wildcard, which has no syntax of its own, is
+/// read as an option.
 AttributeValueEnum ChooseSyntax(SettingIdentifier& path, FeatureRefEnum kind) {
+    if (path.GetLeafFeatureEnum() == FEAT_ANY || path.GetCapabilityType() == CAPTYPE_ANY) {
+        return AVTE_OPTION;
+    }
     const bool namesWholeList =
         FeatureId::IsListOfValuesParentFeature(path.GetLeafFeatureEnum()) && !path.IsLeafAListOfValuesItemId();
     if (namesWholeList && kind == FEATURE_REF_LIST_OF_VALUES) {

@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "Settings/ListItems.h"
 #include "orvane/Settings/Settings.h"
 
 namespace orvane {
+
+ListOfFeaturesSettingsReference::ListOfFeaturesSettingsReference(const ListOfFeaturesSettingsReference& other)
+    : m_settings(other.m_settings),
+      m_path(other.m_path),
+      m_list(other.m_list),
+      m_containerUnspecified(other.m_containerUnspecified),
+      m_listedFeatures(other.m_listedFeatures),
+      m_sets(other.ShareSets()) {}
+
+ListOfFeaturesSettingsReference& ListOfFeaturesSettingsReference::operator=(
+    const ListOfFeaturesSettingsReference& other) {
+    ListOfFeaturesSettingsReference copy(other);
+    return *this = std::move(copy);
+}
 
 const ListOfValues& ListOfFeaturesSettingsReference::GetListOfValuesRef() const {
     return m_list != nullptr ? *m_list : GetEmptyList();
@@ -74,6 +90,14 @@ SharedFeatureIdIndexedSets& ListOfFeaturesSettingsReference::GetSets() const {
         m_sets.emplace(GetListedFeatures());
     }
     return *m_sets;
+}
+
+// A reference that has read set 0 only makes the sequence around it now, so that its copy does not make one of its own.
+std::optional<SharedFeatureIdIndexedSets> ListOfFeaturesSettingsReference::ShareSets() const {
+    if (!m_listedFeatures) {
+        return std::nullopt;
+    }
+    return GetSets();
 }
 
 bool ListOfFeaturesSettingsReference::RemoveFeatureIdFromList(const FeatureId& feature) {

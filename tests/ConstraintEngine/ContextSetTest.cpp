@@ -1,8 +1,10 @@
 #include "orvane/ConstraintEngine/Conditions/ContextSet.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Testing/FreshThread.h"
@@ -33,6 +35,14 @@ std::string Describe(const ContextSet& set) {
         }
     }
     return text;
+}
+
+/// An iterator that is asked to pass the end fails in the logging category of the rule engine's iterators.
+auto FailsOutOfBounds() {
+    constexpr std::uint64_t kIteratorFailure = 0x10000000100021;
+    return testing::Throws<CPExceptionIteratorOutOfBounds>(testing::ResultOf(
+        [](const CPExceptionIteratorOutOfBounds& failure) { return failure.GetDebugContext().GetFlags(); },
+        kIteratorFailure));
 }
 
 ContextSet Of(std::initializer_list<SettingIdentifier> members) {
@@ -113,15 +123,15 @@ TEST(ContextSetTest, SetsCompareMemberByMemberInOrder) {
 
 TEST(ContextSetTest, TheIteratorRefusesToPassTheLastMemberAndStaysWhereItIs) {
     const ContextSet empty;
-    EXPECT_THROW(empty.GetIterator().GetItemThenIncrement(), CPExceptionIteratorOutOfBounds);
-    EXPECT_THROW(empty.GetIterator().Increment(), CPExceptionIteratorOutOfBounds);
+    EXPECT_THAT([&] { empty.GetIterator().GetItemThenIncrement(); }, FailsOutOfBounds());
+    EXPECT_THAT([&] { empty.GetIterator().Increment(); }, FailsOutOfBounds());
 
     const ContextSet covers = Of({FEAT_FRONT_COVER, FEAT_BACK_COVER});
     ContextSetIterator iterator = covers.GetIterator();
     EXPECT_EQ(iterator.GetItemThenIncrement(), SettingIdentifier(FEAT_FRONT_COVER));
     iterator.Increment();
-    EXPECT_THROW(iterator.GetItemThenIncrement(), CPExceptionIteratorOutOfBounds);
-    EXPECT_THROW(iterator.Increment(), CPExceptionIteratorOutOfBounds);
+    EXPECT_THAT([&] { iterator.GetItemThenIncrement(); }, FailsOutOfBounds());
+    EXPECT_THAT([&] { iterator.Increment(); }, FailsOutOfBounds());
     EXPECT_TRUE(iterator.IsAtEnd());
 }
 

@@ -103,11 +103,12 @@ TEST_F(ContextState, ABlockedDefaultRestrictionRecordsItselfAndKeepsTheCollectio
 
     EXPECT_FALSE(Rectify(CONDITION_STATE_TRUE, EQUAL_TO, byDefault));
     EXPECT_THAT(state->GetDefaultRestrictionRecords(), ElementsAre(byDefault.get()));
-    // The way back knows that the collection existed, without a copy of it.
-    ASSERT_TRUE(state->GetCachedPreviousValue());
-    const auto* existed = state->GetCachedPreviousValue()->As<BooleanValue>();
-    ASSERT_NE(existed, nullptr);
-    EXPECT_TRUE(existed->GetValue());
+    // The way back keeps a copy of the collection as it was.
+    const FeatureInfo::Value& previous = state->GetCachedPreviousValue();
+    ASSERT_TRUE(previous);
+    EXPECT_NE(previous->As<ListOfAttributes>(), nullptr);
+    EXPECT_NE(previous.get(), state->GetCurrentValue().get());
+    EXPECT_TRUE(previous->IsEqual(*state->GetCurrentValue()));
     EXPECT_TRUE(host->values.contains(kCover));
 }
 

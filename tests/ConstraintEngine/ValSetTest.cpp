@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -21,6 +22,14 @@ using testing::IsEmpty;
 constexpr tagValueEnum kPortrait = VAL_MS_ORIENTATION_PORTRAIT;
 constexpr tagValueEnum kLandscape = VAL_MS_ORIENTATION_LANDSCAPE;
 constexpr tagValueEnum kRotated = VAL_MS_ORIENTATION_ROTATED_LANDSCAPE;
+
+/// An iterator that is asked to pass the end fails in the logging category of the rule engine's iterators.
+auto FailsOutOfBounds() {
+    constexpr std::uint64_t kIteratorFailure = 0x10000000100021;
+    return testing::Throws<CPExceptionIteratorOutOfBounds>(testing::ResultOf(
+        [](const CPExceptionIteratorOutOfBounds& failure) { return failure.GetDebugContext().GetFlags(); },
+        kIteratorFailure));
+}
 
 std::vector<tagValueEnum> Members(const ValSet& set) {
     return {set.GetMembers().begin(), set.GetMembers().end()};
@@ -129,10 +138,10 @@ TEST(ValSetTest, TheIteratorWalksInOrderAndRefusesToPassTheEnd) {
     EXPECT_EQ(iterator.GetItemThenIncrement(), ValueId(kPortrait));
     EXPECT_EQ(iterator.GetItemThenIncrement(), ValueId(kRotated));
     EXPECT_TRUE(iterator.IsAtEnd());
-    EXPECT_THROW(iterator.GetItemThenIncrement(), CPExceptionIteratorOutOfBounds);
+    EXPECT_THAT([&] { iterator.GetItemThenIncrement(); }, FailsOutOfBounds());
 
     const ValSet empty;
-    EXPECT_THROW(empty.GetIterator().GetItemThenIncrement(), CPExceptionIteratorOutOfBounds);
+    EXPECT_THAT([&] { empty.GetIterator().GetItemThenIncrement(); }, FailsOutOfBounds());
     EXPECT_THAT(*set.GetValuesAsVectorOfValueId(), ElementsAre(ValueId(kPortrait), ValueId(kRotated)));
 }
 

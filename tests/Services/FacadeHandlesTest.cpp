@@ -52,8 +52,11 @@ TEST_F(FacadeHandles, AListOfValuesIsHandedOutOnlyAsAWhole) {
 }
 
 TEST_F(FacadeHandles, TheKindOfHandleFollowsTheSyntaxOfWhatThePathNames) {
-    EXPECT_EQ(Host().GetFeatureRefTypeForFeature(FEAT_ANY), FEATURE_REF_OPTION_FEATURE);
     const std::vector<std::pair<SettingIdentifier, FeatureRefEnum>> cases = {
+        // A wildcard has no syntax of its own.
+        {SettingIdentifier(FEAT_ANY), FEATURE_REF_OPTION_FEATURE},
+        {SettingIdentifier(FEAT_MEDIA_COL, FEAT_ANY), FEATURE_REF_OPTION_FEATURE},
+        {SettingIdentifier(FEAT_COPIES, CAPTYPE_ANY), FEATURE_REF_OPTION_FEATURE},
         {SettingIdentifier(FEAT_COPIES), FEATURE_REF_INTEGER_FEATURE},
         {SettingIdentifier(FEAT_SIDES_IMAGED), FEATURE_REF_OPTION_FEATURE},
         {SettingIdentifier(FEAT_JOB_NAME), FEATURE_REF_STRING_FEATURE},

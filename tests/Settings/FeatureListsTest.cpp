@@ -230,6 +230,22 @@ TEST_F(FeatureLists, FeaturesAddedToAReferenceAreItsAlone) {
     EXPECT_TRUE(list.HasAtLeastOneFeatureInCommon(other));
 }
 
+TEST_F(FeatureLists, CopiesOfAReferenceThatHasReadItsSetsShareThem) {
+    Set({kSides});
+    ListOfFeaturesSettingsReference list = Read(m_capabilities);
+    ASSERT_TRUE(list.IsFeatureIdInList(FeatureId(kSides)));
+    const ListOfFeaturesSettingsReference copy(list);
+    ListOfFeaturesSettingsReference assigned(m_capabilities, m_required);
+    assigned = list;
+
+    list.AddFeaturesAtSpecificIndex(SetOf(kMedia), 1);
+    EXPECT_TRUE(copy.IsFeatureIdInList(FeatureId(kMedia)));
+    EXPECT_EQ(VectorOf(copy), Features({kSides, kMedia}));
+    assigned.AddFeaturesAtSpecificIndex(SetOf(kCopies), 2);
+    EXPECT_EQ(VectorOf(list), Features({kSides, kMedia, kCopies}));
+    EXPECT_EQ(copy.GetSize(), 3u);
+}
+
 TEST_F(FeatureLists, AReferenceWithoutAListNeitherReadsNorSpoilsTheCache) {
     Set({kSides});
     EXPECT_FALSE(ListOfFeaturesSettingsReference(m_capabilities, m_supported).IsFeatureIdInList(FeatureId(kSides)));

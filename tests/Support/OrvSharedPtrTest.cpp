@@ -1,5 +1,6 @@
 #include "orvane/Support/OrvSharedPtr.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -88,6 +89,32 @@ TEST(SharedPointers, ANonOwningOneFindsAnEqualElementAndDeletesNothing) {
 TEST(SharedPointers, OrderThroughTheirComparator) {
     using Descending = OrvSharedPtr<int, std::greater<>>;
     EXPECT_TRUE(Descending(MakeShared<int>(2)) < Descending(MakeShared<int>(1)));
+}
+
+TEST(UniquePointers, ResettingToTheHeldObjectKeepsIt) {
+    int deaths = 0;
+    auto* const mortal = new Mortal(deaths);
+    OrvUniquePtr<Mortal> pointer(mortal);
+    pointer.reset(mortal);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(pointer.get(), mortal);
+
+    pointer.reset(new Mortal(deaths));
+    EXPECT_EQ(deaths, 1);
+    pointer.reset();
+    pointer.reset();
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(UniquePointers, PassOwnershipToAndFromStandardOnes) {
+    int deaths = 0;
+    OrvUniquePtr<Mortal> ours = std::make_unique<Mortal>(deaths);
+    std::unique_ptr<Mortal> theirs = std::move(ours);
+    EXPECT_EQ(ours, nullptr);
+    ours = std::move(theirs);
+    EXPECT_NE(ours, nullptr);
+    ours = nullptr;
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST(UniquePointers, OrderByPointee) {

@@ -108,7 +108,8 @@ public:
     void UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance, std::uint32_t priority);
 
 protected:
-    /// Raises `CPExceptionFeatureIsOfADifferentType` when the kind does not suit the setting.
+    /// Raises `CPExceptionFeatureIsOfADifferentType` when the kind does not suit the setting. A wildcard suits an
+    /// option handle.
     FeatureRef(const FeatureRefComponents& components, const SettingIdentifier& path, FeatureRefEnum kind);
     FeatureRef(const FeatureRef& other) = default;
     /// Takes the other's path, and keeps its own components.

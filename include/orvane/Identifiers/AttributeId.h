@@ -5,7 +5,6 @@
 
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
-#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -49,7 +48,7 @@ public:
     virtual std::unique_ptr<AttributeId> Clone() const = 0;
     /// A copy of this identifier, except that a list item is a placeholder: it stands for `item`, if there is one,
     /// and uses it up.
-    std::unique_ptr<AttributeId> ResolveToSpecificAttributeId(OrvUniquePtr<ListOfValuesItemId>& item) const;
+    std::unique_ptr<AttributeId> ResolveToSpecificAttributeId(std::unique_ptr<ListOfValuesItemId>& item) const;
 
     static CXString GetDebugDisplayString(AttributeIdEnum kind);
     CXString GetTypeDebugDisplayString() const { return GetDebugDisplayString(m_kind); }

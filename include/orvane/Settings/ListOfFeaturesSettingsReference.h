@@ -27,6 +27,11 @@ public:
     ListOfFeaturesSettingsReference(const Settings& settings, SettingIdentifier path,
                                     const ListOfValues* list = nullptr, bool containerUnspecified = false)
         : m_settings(&settings), m_path(std::move(path)), m_list(list), m_containerUnspecified(containerUnspecified) {}
+    /// Once the other has read its sets, the copy shares them: a set added through either is seen through both.
+    ListOfFeaturesSettingsReference(const ListOfFeaturesSettingsReference& other);
+    ListOfFeaturesSettingsReference& operator=(const ListOfFeaturesSettingsReference& other);
+    ListOfFeaturesSettingsReference(ListOfFeaturesSettingsReference&& other) = default;
+    ListOfFeaturesSettingsReference& operator=(ListOfFeaturesSettingsReference&& other) = default;
 
     const ListOfValues& GetListOfValuesRef() const;
     /// True when a list around this one was not specified as the reference was made.
@@ -55,6 +60,8 @@ private:
 
     const SharedFeatureIdSet& GetListedFeatures() const;
     SharedFeatureIdIndexedSets& GetSets() const;
+    /// The sets for a copy of this reference; none while set 0 has not been read.
+    std::optional<SharedFeatureIdIndexedSets> ShareSets() const;
     /// Deletes the first item that names the feature and forgets the sets. The cache is left to the caller.
     bool RemoveFeatureIdFromList(const FeatureId& feature);
 

@@ -41,8 +41,9 @@ ContextSet ContextSet::operator|(const ContextSet& other) const {
 const SettingIdentifier& ContextSetIterator::GetItemThenIncrement() {
     if (IsAtEnd()) {
         Raise<CPExceptionIteratorOutOfBounds>(
-            "Caller attempted to retrieve a Context from a ContextSet when the ContextSetIterator was beyond the end. "
-            "See ContextSetIterator in the Velaxa online documentation for correct usage.");
+            {FailureCategory::kRuleIterator,
+             "Caller attempted to retrieve a Context from a ContextSet when the ContextSetIterator was beyond the end. "
+             "See ContextSetIterator in the Velaxa online documentation for correct usage."});
     }
     return m_set->GetMembers()[m_next++];
 }
@@ -50,8 +51,9 @@ const SettingIdentifier& ContextSetIterator::GetItemThenIncrement() {
 void ContextSetIterator::Increment() {
     if (IsAtEnd()) {
         Raise<CPExceptionIteratorOutOfBounds>(
-            "Caller attempted to retrieve a Context from a ContextSet when the ContextSetIterator was beyond the end. "
-            "See ContextSetIterator in the Velaxa online documentation for correct usage.");
+            {FailureCategory::kRuleIterator,
+             "Caller attempted to retrieve a Context from a ContextSet when the ContextSetIterator was beyond the end. "
+             "See ContextSetIterator in the Velaxa online documentation for correct usage."});
     }
     ++m_next;
 }

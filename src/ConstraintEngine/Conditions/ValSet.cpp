@@ -101,8 +101,9 @@ CXString ValSet::GetDebugDisplayString() const {
 ValueId ValSetIterator::GetItemThenIncrement() {
     if (IsAtEnd()) {
         Raise<CPExceptionIteratorOutOfBounds>(
-            "Caller attempted to retrieve a Value from a ValSet when the ValSetIterator was beyond the end. See "
-            "ValSetIterator in the Velaxa online documentation for correct usage.");
+            {FailureCategory::kRuleIterator,
+             "Caller attempted to retrieve a Value from a ValSet when the ValSetIterator was beyond the end. See "
+             "ValSetIterator in the Velaxa online documentation for correct usage."});
     }
     return *m_next++;
 }

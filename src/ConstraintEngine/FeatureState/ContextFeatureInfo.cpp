@@ -38,7 +38,7 @@ Demand GetDemand(ConditionStateEnum state, tagComparisonEnum comparison) {
     return Demand::kNothing;
 }
 
-/// The previous value is a boolean telling whether the collection had a value; any other value means it had.
+/// The previous value is a boolean telling whether the collection had a value; a copy of the collection means it had.
 bool HadNoValue(const AttributeValue& previous) {
     const BooleanValue* flag = previous.As<BooleanValue>();
     return flag != nullptr && !flag->GetValue();
@@ -159,8 +159,7 @@ bool ContextFeatureInfo::MakeUnspecified(ConditionStateEnum requested, tagCompar
     if (!restrictions.empty()) {
         if (isDefaultRestriction) {
             if (!GetCachedPreviousValue()) {
-                // The way back only needs to know that the collection existed; it is not copied.
-                SetCachedPreviousValue(MakeShared<BooleanValue>(true));
+                SetCachedPreviousValue(Value(GetCurrentValue()->Clone()));
             }
             RecordUnspecifiedComparison(requested, comparison, constraint);
             return false;

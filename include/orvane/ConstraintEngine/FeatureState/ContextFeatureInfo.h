@@ -13,9 +13,9 @@ namespace orvane {
 ///
 /// Constraints can only ask whether a collection is specified, so every comparison is against `VAL_UNSPECIFIED`. The
 /// state records which constraints demand the collection absent or present, weighs them by type and priority, and
-/// restores the earlier state when one is withdrawn; its previous value is a boolean telling whether the collection
-/// had a value. A list of collections also knows how many items it has, fetched once and kept until its current value
-/// is cleared.
+/// restores the earlier state when one is withdrawn. Its previous value is a boolean telling whether the collection
+/// had a value, or a copy of the collection that a blocked default restriction found in place. A list of collections
+/// also knows how many items it has, fetched once and kept until its current value is cleared.
 class ORVANE_API ContextFeatureInfo final : public FeatureInfo {
 public:
     ContextFeatureInfo(const SettingIdentifier& setting, ConstraintEngineMkII& engine);
