@@ -37,7 +37,9 @@ OfficePrinterHost::OfficePrinterHost(std::vector<DataSource*> furtherSources)
     m_capabilities.SetCapabilitiesInitializationComplete();
     m_defaults.SetStandardDefaultsInitializationComplete();
 
-    // 5. The sources take in the current settings, which now answer for the status features.
+    // 5. The special pages follow every change of the current settings from now on; the sources take them in, and
+    // they now answer for the status features.
+    m_specialPages = std::make_unique<SpecialPagesServices>(GetFeatureRefComponents());
     ConnectSourcesToCurrentSettings();
     // 6. The job is made complete, the rules are enforced from now on, and what the dialog changes from here on can be
     // undone.
@@ -131,9 +133,6 @@ void OfficePrinterHost::RegisterFeatureChangeDebugger(const SettingsInstanceId& 
 }
 
 SpecialPagesServices& OfficePrinterHost::GetSpecialPagesServices() {
-    if (m_specialPages == nullptr) {
-        m_specialPages = std::make_unique<SpecialPagesServices>(GetFeatureRefComponents());
-    }
     return *m_specialPages;
 }
 

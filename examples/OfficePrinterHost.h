@@ -59,7 +59,7 @@ public:
     void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
                                  EnforceRequiredFeaturesEnum enforce) override;
     void RegisterFeatureChangeDebugger(const SettingsInstanceId& instance, const SettingIdentifier& setting) override;
-    /// Made on first use, over the current settings.
+    /// Made while the host starts, over the current settings.
     SpecialPagesServices& GetSpecialPagesServices() override;
     /// For the current and the active default settings; null for any other instance.
     std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(const SettingsInstanceId& instance) override;
@@ -100,6 +100,8 @@ private:
     std::unique_ptr<FeatureChangeDebugger> m_debugger;
     /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
+    /// Before anything changes the current settings: the covers keep the cover options in step only with the changes
+    /// they hear.
     std::unique_ptr<SpecialPagesServices> m_specialPages;
     // [end snippet host-members]
 };

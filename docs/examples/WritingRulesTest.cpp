@@ -18,11 +18,20 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
+#include "orvane/FeatureRef/IntegerFeatureRef.h"
+#include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/ObserverManager/IObserver.h"
+#include "orvane/ObserverManager/NotificationBundle.h"
+#include "orvane/ObserverManager/ObserverPriorityEnum.h"
 
 namespace orvane {
 namespace {
+
+/// Grams per square metre: more than the printer's duplex unit takes.
+constexpr std::int32_t kHeavyPaper = 200;
 
 // [snippet rule-in-code]
 /// The top bin takes only collated jobs.
@@ -105,6 +114,29 @@ private:
     example::OfficePrinterHost m_host;
 };
 
+// [snippet state-listener]
+/// What a dialog hears of the rules: a line each time they change what it shows of a feature, its whole control or
+/// its options.
+class StateListener final : public IObserver {
+public:
+    void ProcessNotification(const INotification& delivery, std::uint32_t /*priority*/) override {
+        ForEachNotification<FeatureChangeNotification>(delivery, [this](const FeatureChangeNotification& change) {
+            const bool options =
+                change.GetFeatureChangeId().GetFeatureChangeEnum() == FEAT_CHANGE_OPTIONS_STATE_CHANGED;
+            const SettingIdentifier& feature = change.GetSettingIdWithContext();
+            m_heard.push_back(feature.GetDumpDisplayString(/*verbose=*/false, /*keywordForm=*/true).ToUtf8() +
+                              (options ? " options" : " control"));
+        });
+    }
+    // [end snippet state-listener]
+
+    /// What was heard since the last call, and forgets it.
+    std::vector<std::string> Heard() { return std::exchange(m_heard, {}); }
+
+private:
+    std::vector<std::string> m_heard;
+};
+
 std::string DocumentNextToThisFile(const char* name) {
     return std::string(ORVANE_DOCS_EXAMPLES) + "/" + name;
 }
@@ -163,6 +195,36 @@ TEST(WritingRules, AUiStateRestrictionGreysItsControlWhicheverSideOutranks) {
     EXPECT_TRUE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
     dialog.Choose(FEAT_COLLATION, VAL_COLLATED);
     EXPECT_FALSE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
+}
+
+TEST(WritingRules, ADialogHearsWhatTheRulesGreyAmongTheCapabilities) {
+    TopBinRules rules;
+    example::OfficePrinterXmlRules printersDocument;
+    Dialog dialog({&rules, &printersDocument});
+    example::OfficePrinterHost& host = dialog.Host();
+    StateListener onTheSettings;
+    // [snippet state-registration]
+    StateListener listener;
+    for (const tagFeatureEnum feature : {FEAT_COLLATION, FEAT_SIDES_IMAGED}) {
+        for (const FeatureChangeEnum change : {FEAT_CHANGE_STATE_CHANGED, FEAT_CHANGE_OPTIONS_STATE_CHANGED}) {
+            host.RegisterObserver(listener, SETTINGS_CAPABILITIES, SettingIdentifier(feature), change,
+                                  OBSERVER_PRIORITY_FEATURE_DEFAULT);
+        }
+    }
+    // [end snippet state-registration]
+    for (const tagFeatureEnum feature : {FEAT_COLLATION, FEAT_SIDES_IMAGED}) {
+        host.RegisterObserver(onTheSettings, SETTINGS_CURRENT, SettingIdentifier(feature), FEAT_CHANGE_ANY,
+                              OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    }
+
+    dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_TOP);
+    ASSERT_EQ(dialog.Job(), "bin top, collated (uncollated)");
+    EXPECT_EQ(listener.Heard(), std::vector<std::string>{"sheet-collate options"});
+    EXPECT_EQ(onTheSettings.Heard(), std::vector<std::string>{});
+    // The printer's document greys the whole control of the sides on heavy paper, and so each of its options.
+    host.GetListOfFeatures(FEAT_MEDIA_COL).GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
+    EXPECT_EQ(listener.Heard(), (std::vector<std::string>{"sides control", "sides options"}));
+    EXPECT_EQ(onTheSettings.Heard(), std::vector<std::string>{}) << "The job was one-sided already.";
 }
 
 TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {

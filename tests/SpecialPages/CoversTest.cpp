@@ -9,8 +9,11 @@
 
 #include "SpecialPagesFixture.h"
 #include "orvane/Capabilities/DefaultSettings.h"
+#include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/Notifications/EventObserverManager.h"
+#include "orvane/Platform/CPString.h"
 #include "orvane/Platform/Dimension.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
 
 namespace orvane {
 namespace {
@@ -228,6 +231,37 @@ TEST_F(CoverOptions, CoversWhoseTypesFitBothSidesAreNeverTheSameWhenTheTypesDiff
     Current().SetOptionValue(FEAT_BOOKLET, VAL_BOOKLET_ON);
     SetOptions(VAL_COVER_BOTH_SAME);
     EXPECT_EQ(Current().GetOptionValueAsSimpleValueEnum(TypeOf(FEAT_BACK_COVER)), VAL_COVER_PRINT_FRONT);
+}
+
+/// Covers of the host as it starts, before anything has asked for its special pages.
+class CoversOfTheHost : public CoversFixture {
+protected:
+    void SetUp() override {}
+};
+
+// The covers keep the options in step only with the changes they hear: a cover edited before they were made would stay
+// out of step with the options, and an undo would bring that back and then unspecify the cover to match.
+TEST_F(CoversOfTheHost, AnUndoAfterATicketIsReadBringsBackTheCoversWithTheirOptions) {
+    example::OfficePrinterHost sender;
+    sender.GetIntegerFeature(FEAT_COPIES).SetValue(3);
+    CPString ticket;
+    sender.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, ticket, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+
+    SetColor(FEAT_FRONT_COVER, kBlue);
+    EXPECT_EQ(Options(), "VAL_COVER_FRONT_ONLY");
+    Host().GetIntegerFeature(FEAT_COPIES).SetValue(2);
+    Host()
+        .GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(ticket, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    Host().NotifyObservers();
+    ASSERT_EQ(Covers(), "");
+    ASSERT_EQ(Options(), "VAL_COVER_OPTION_NONE");
+    Host().UndoLastTransaction();
+    EXPECT_EQ(Covers(), "front blue");
+    EXPECT_EQ(Options(), "VAL_COVER_FRONT_ONLY");
 }
 
 TEST_F(CoversFixture, MediaIsCopiedBetweenSpecialPagesOnlyWhileBothCoversWereLastOffered) {

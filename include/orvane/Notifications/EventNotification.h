@@ -13,8 +13,8 @@ class SettingIdentifier;
 
 /// Says that an event has happened.
 ///
-/// What the parameter points at is agreed between the sender and the observers of each event. It is not owned, takes no
-/// part in comparisons, and stays as it is when the notification is assigned to.
+/// What the parameter points at is said where each event is declared (`EventEnum.def`). It is not owned, takes no part
+/// in comparisons, and stays as it is when the notification is assigned to.
 class ORVANE_API EventNotification : public Notification {
 public:
     explicit EventNotification(const EventId& event, void* parameter = nullptr) noexcept

@@ -101,10 +101,9 @@ public:
 
     /// Fills the list with the exception rows (`OE_EXCEPTION`) or the insert rows (`OE_INSERT`) of the settings, and
     /// leaves it alone for any other order. The rows refer to the services returned, which the caller keeps.
-    static std::unique_ptr<const SpecialPagesServices> PopulateSummaryList(const SpecialPagesServices& services,
-                                                                           const Settings& settings,
-                                                                           SpecialPageSummaryItem::OrderEnum order,
-                                                                           SpecialPagesSummaryItemList& list);
+    [[nodiscard]] static std::unique_ptr<const SpecialPagesServices> PopulateSummaryList(
+        const SpecialPagesServices& services, const Settings& settings, SpecialPageSummaryItem::OrderEnum order,
+        SpecialPagesSummaryItemList& list);
 
     void Dump(bool /*verbose*/) const {}
     void Obsolete_MakePrintInstructionAdjustments() {}
