@@ -9,7 +9,6 @@
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/Capabilities/DataModelServicesBase.h"
 #include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
-#include "orvane/Identifiers/SettingIdWithContextIndexChanger.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
@@ -71,12 +70,11 @@ void SupportedFeatureNotificationManager::IdentifyParticipatingSupportedFeatures
         return;
     }
     for (std::uint32_t index = 0; index < list.GetSize(); ++index) {
-        const SettingIdWithContextIndexChanger toItem(index);
-        participating.ForEachCallWithConstIdentifier([&](const SettingIdentifier& path) {
-            std::unique_ptr<SettingIdentifier> moved;
-            toItem(path, moved);
-            result.InsertSetting(moved != nullptr ? *moved : path);
-        });
+        for (const SettingIdentifier& path : participating) {
+            SettingIdentifier inItem = path;
+            inItem.ChangeLastListOfValuesItemId(index);
+            result.InsertSetting(std::move(inItem));
+        }
     }
 }
 

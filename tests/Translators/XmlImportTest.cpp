@@ -390,6 +390,11 @@ TEST_F(XmlImport, TextIsTrimmedUnlessItsSpaceIsPreserved) {
     EXPECT_EQ(Show(Current(), kJobName), "  padded\t");
 }
 
+TEST_F(XmlImport, ASyntaxIsReadWithoutTheSpaceAroundIt) {
+    Document().Import(L"<doc><copies syntax=\" integer\t\">7</copies></doc>");
+    EXPECT_EQ(Show(Current(), kCopies), "7");
+}
+
 TEST_F(XmlImport, UnderMergeAnOnlyItemGoesIntoTheOnlyItemThereAndTwoAreAppended) {
     XmlTestDocument document = Document();
     document.Import(

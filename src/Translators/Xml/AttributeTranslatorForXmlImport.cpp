@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Translators/Xml/JotifFailure.h"
+#include "Translators/Xml/XmlElementNames.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Notifications/EventObserverManager.h"
@@ -39,13 +40,6 @@ constexpr const wchar_t* kVersionInfoEventsName = L"AttributeTranslatorForXml Ev
 /// Nothing to read: no bytes, or a NUL where the text should begin.
 bool IsEmptyInput(const std::uint8_t* bytes, std::size_t length) noexcept {
     return length == 0 || bytes == nullptr || bytes[0] == 0;
-}
-
-CXString Trimmed(std::wstring_view text) {
-    CXString trimmed(text);
-    trimmed.TrimLeft();
-    trimmed.TrimRight();
-    return trimmed;
 }
 
 }  // namespace
@@ -243,7 +237,7 @@ void AttributeTranslatorForXml::ImportDomTree(const XmlOperation& operation, con
             continue;
         }
         const std::optional<std::wstring_view> syntax = child.GetAttribute(kSyntaxAttribute);
-        const CXString syntaxText = syntax.has_value() ? Trimmed(*syntax) : CXString();
+        const CXString syntaxText(syntax.has_value() ? TrimmedName(*syntax) : std::wstring_view());
         if (!syntaxText.IsEmpty() || m_syntaxPolicy == E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC) {
             ImportDomNodeInstance(operation, entered, child, syntaxText);
         }

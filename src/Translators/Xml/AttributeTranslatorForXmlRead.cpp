@@ -30,7 +30,8 @@ namespace orvane {
 /// children and text are read, and its attributes only where the stand-in owns them.
 struct AttributeTranslatorForXml::ElementView {
     const XmlDomNode& node;
-    CXString name;
+    /// A view of the element's own tag, of a dictionary's name or of a constant.
+    std::wstring_view name;
     CXString syntaxText;
     bool readsSpecified = true;
     bool readsSpace = true;
@@ -51,13 +52,6 @@ constexpr TrayName kTrayNames[] = {
     {L"tray-feed-supported", L"tray-feed-allowable"},
     {L"input-tray-supported", L"input-tray-allowable"},
 };
-
-CXString Trimmed(std::wstring_view text) {
-    CXString trimmed(text);
-    trimmed.TrimLeft();
-    trimmed.TrimRight();
-    return trimmed;
-}
 
 bool HasAttributeValue(const XmlDomNode& node, std::wstring_view name, std::wstring_view value) {
     const std::optional<std::wstring_view> found = node.GetAttribute(name);
@@ -81,11 +75,11 @@ bool FitsTheItemsOf(const ListValue& list, AttributeValueEnum syntax) {
 }
 
 /// A tray's allowances are written under other names, which mean them only inside the input trays.
-CXString NameInsideItsList(const CXString& name, const SettingIdentifier& listPath) {
+std::wstring_view NameInsideItsList(std::wstring_view name, const SettingIdentifier& listPath) {
     static const SettingIdentifier kInputTrays(FEAT_INPUT_TRAYS_COL);
     for (const TrayName& tray : kTrayNames) {
-        if (name.View() == tray.written && listPath.StartsWith(kInputTrays)) {
-            return CXString(tray.read);
+        if (name == tray.written && listPath.StartsWith(kInputTrays)) {
+            return tray.read;
         }
     }
     return name;
@@ -96,7 +90,7 @@ CXString NameInsideItsList(const CXString& name, const SettingIdentifier& listPa
 void AttributeTranslatorForXml::ImportDomNodeInstance(const XmlOperation& operation, const EnteredTarget& parent,
                                                       const XmlDomNode& element, const CXString& syntaxText) {
     try {
-        const ElementView view{element, Trimmed(element.GetName()), syntaxText};
+        const ElementView view{element, TrimmedName(element.GetName()), syntaxText};
         ReadElement(operation, parent, view);
     } catch (...) {
         RethrowAsJotifFailure(JotifExceptionCode::kReadElement);
@@ -105,7 +99,7 @@ void AttributeTranslatorForXml::ImportDomNodeInstance(const XmlOperation& operat
 
 void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const EnteredTarget& parent,
                                             const ElementView& view) {
-    const CXString name = NameInsideItsList(view.name, parent.path);
+    const std::wstring_view name = NameInsideItsList(view.name, parent.path);
     const std::unique_ptr<AttributeId> id = ConvertToAttributeId(parent.list, name, operation.conversion);
     if (id == nullptr) {
         return;
@@ -129,7 +123,7 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
         if (!HasTheShapeOf(valueSyntax, setting.GetSyntax()) || !AdmitForImport(operation, path)) {
             return;
         }
-        const ElementView item{view.node, CXString(kListItemName), syntaxText, false, view.readsSpace, false};
+        const ElementView item{view.node, kListItemName, syntaxText, false, view.readsSpace, false};
         ReadList(operation, parent, view, path, *id, AVTE_LISTOFVALUES, IsReadAsSpecified(view), &item);
         return;
     }
@@ -159,7 +153,7 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
     if (!IsList(valueSyntax)) {
         ReadScalar(operation, parent, view, path, *id, valueSyntax, syntaxText, specified, preserveSpace, isStockEntry);
     } else if (isStockEntry) {
-        const ElementView media{view.node, FeatureId(FEAT_MEDIA_COL).GetUniqueName(),
+        const ElementView media{view.node, FeatureId(FEAT_MEDIA_COL).GetUniqueName().View(),
                                 SemtraSyntax::GetSyntaxString(SemtraSyntax::ESEMTRA_COLLECTION), false, false};
         ReadList(operation, parent, view, path, *id, valueSyntax, specified, &media);
     } else {
@@ -233,9 +227,9 @@ void AttributeTranslatorForXml::ReadStandIn(const XmlOperation& operation, const
 }
 
 std::unique_ptr<AttributeId> AttributeTranslatorForXml::ConvertToAttributeId(
-    const ListValue& list, const CXString& name, SemtraContextConversionBehaviorEnum conversion) const {
+    const ListValue& list, std::wstring_view name, SemtraContextConversionBehaviorEnum conversion) const {
     const bool isListOfValues = list.As<ListOfValues>() != nullptr;
-    if (name.View() == kListItemName) {
+    if (name == kListItemName) {
         // Beyond the last position that a path can name, an item would be taken for another.
         if (!isListOfValues || list.GetSize() > SettingPathElement::kLargestItemIndex) {
             return nullptr;

@@ -116,7 +116,8 @@ CXString AttributeTranslatorForXml::DeriveSemtraSyntaxStringFromAttributeName(co
                                                                               const CXString& name,
                                                                               bool& derived) const {
     derived = false;
-    const std::unique_ptr<AttributeId> id = ConvertToAttributeId(list, name, E_NO_SPECIAL_XXX_CONTEXT_CONVERSIONS);
+    const std::unique_ptr<AttributeId> id =
+        ConvertToAttributeId(list, name.View(), E_NO_SPECIAL_XXX_CONTEXT_CONVERSIONS);
     if (id == nullptr) {
         return {};
     }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Translators/Xml/XmlElementNames.h"
 #include "orvane/Attributes/ListOfAttributes.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
 #include "orvane/Identifiers/FeatureId.h"
@@ -406,10 +407,7 @@ CPString JotifTranslator::GetXmlTemplateAsString() const {
 }
 
 bool JotifTranslator::IsDocumentCategory(const XmlDomNode& node) const {
-    CXString name(node.GetName());
-    name.TrimLeft();
-    name.TrimRight();
-    const std::wstring_view trimmed = name.View();
+    const std::wstring_view trimmed = TrimmedName(node.GetName());
     return trimmed == kOperationGroupName || trimmed == kJobTemplateGroupName || trimmed == kClientDefaultGroupName;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Translators/Xml/XmlElementNames.h"
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Filters/AttributeFilter.h"
 #include "orvane/Settings/Filters/IAttributeFilterCreator.h"
@@ -130,11 +131,9 @@ CPString TolvicTranslator::GetXmlTemplateAsString() const {
 }
 
 bool TolvicTranslator::IsDocumentCategory(const XmlDomNode& node) const {
-    CXString name(node.GetName());
-    name.TrimLeft();
-    name.TrimRight();
+    const std::wstring_view name = TrimmedName(node.GetName());
     for (std::size_t which = 0; which < TolvicImportState::kDestinationCount; ++which) {
-        if (name == CXString(GetGroupElementNameOfDestination(which))) {
+        if (name == GetGroupElementNameOfDestination(which)) {
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -263,7 +264,7 @@ private:
     void ReadStandIn(const XmlOperation& operation, const Target& target, const ElementView& standIn);
     /// Null when the name names nothing that may stand in `list`: in a list of values only "value" does, and only
     /// while the list's positions can be told apart.
-    std::unique_ptr<AttributeId> ConvertToAttributeId(const ListValue& list, const CXString& name,
+    std::unique_ptr<AttributeId> ConvertToAttributeId(const ListValue& list, std::wstring_view name,
                                                       SemtraContextConversionBehaviorEnum conversion) const;
 
     // Import: values.
