@@ -62,6 +62,7 @@ bool CapabilitiesManager::StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(S
 void CapabilitiesManager::InvalidateAllCaches() const noexcept {
     m_isSupported.clear();
     m_isPrintedInJotif.clear();
+    m_listMemberships.clear();
 }
 
 // The test of support.

@@ -61,6 +61,8 @@ void CapabilitiesManager::NotifyListOfFeaturesChanges(const SettingIdentifier& p
         // Whatever wrote the list, from a setter to an import of any form, the answers no longer hold: even a new
         // empty list, which gains and loses nothing, hides the list that its collection inherited.
         InvalidateAllCaches();
+    } else {
+        m_listMemberships.clear();
     }
     const FeatureChangeEnum change = ChangeOfNamedSettings(type);
     if ((added.IsEmpty() && removed.IsEmpty()) || path.GetLeafFeatureEnum() == FEAT_PRINT_JOTIF ||

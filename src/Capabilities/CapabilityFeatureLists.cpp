@@ -109,6 +109,22 @@ bool CapabilitiesManager::IsFeatureIdInList(const SettingIdentifier& collection,
     return lookup.found && list.IsFeatureIdInList(feature);
 }
 
+bool CapabilitiesManager::IsInCollectionList(const SettingIdentifier& setting, CapabilityTypeEnum type) const {
+    // Every snapshot of a setting asks both, and each answer is a walk along the collection's path and a read of its
+    // list, so the answers are kept as those of the test of support are. Whether a path names a status feature cannot
+    // change, so a kept answer needs no test for it.
+    std::optional<bool> ListMemberships::*const answer =
+        type == CAPTYPE_REQUIRED_FEATURES ? &ListMemberships::required : &ListMemberships::userDefinable;
+    if (const auto kept = m_listMemberships.find(setting); kept != m_listMemberships.end() && kept->second.*answer) {
+        return *(kept->second.*answer);
+    }
+    const bool isMember = IsFeatureIdInList(setting.GetContextCopy(), type, setting.GetFeatureIdByRef());
+    if (!IsLeafOrAnyParentAStatusFeature(setting)) {
+        m_listMemberships[setting].*answer = isMember;
+    }
+    return isMember;
+}
+
 // Required settings.
 
 bool CapabilitiesManager::IsRequired(const SettingIdentifier& setting, bool flag) const {
@@ -121,8 +137,7 @@ bool CapabilitiesManager::IsRequired(const SettingIdentifier& setting, bool flag
     }
     switch (GetRequiredPolicyEnum(setting.GetLeafFeatureEnum())) {
         case E_REQUIRED_ALWAYS: return true;
-        case E_REQUIRED_MAYBE:
-            return IsFeatureIdInList(setting.GetContextCopy(), CAPTYPE_REQUIRED_FEATURES, setting.GetFeatureIdByRef());
+        case E_REQUIRED_MAYBE: return IsInCollectionList(setting, CAPTYPE_REQUIRED_FEATURES);
         default: return false;
     }
 }
@@ -133,11 +148,11 @@ bool CapabilitiesManager::IsRequiredFeature(const SettingIdentifier& setting, bo
                                                    : self.IsRequired(setting, flag);
 }
 
-bool CapabilitiesManager::AreUserDefinedValuesSupported(const SettingIdentifier& setting, bool flag) const {
+bool CapabilitiesManager::AreUserDefinedValuesSupported(const SettingIdentifier& setting, bool /*flag*/) const {
     if (setting.IsFeatJob() || IsStatusFeatureIdWithContext(setting)) {
         return false;
     }
-    return AreUserDefinedValuesSupported(setting.GetContextCopy(), setting.GetFeatureIdByRef(), flag);
+    return !IsStatus(setting.GetFeatureIdByRef()) && IsInCollectionList(setting, CAPTYPE_USER_DEFINABLE);
 }
 
 bool CapabilitiesManager::AreUserDefinedValuesSupported(const SettingIdentifier& parent, const FeatureId& feature,

@@ -6,13 +6,6 @@
 #include "orvane/Support/Failure.h"
 
 namespace orvane {
-namespace {
-
-InterpretedState CopyOf(const OrvSharedPtr<InterpretedState>& state) {
-    return state ? *state : InterpretedState();
-}
-
-}  // namespace
 
 CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                    const IStateInfoManager* stateInfo)
@@ -32,16 +25,23 @@ CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswe
     TakeStates(stateInfo);
 }
 
+CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers,
+                                   const IStateInfoManager::SnapshotStates& states)
+    : m_setting(setting),
+      m_isRequired(answers.isRequired),
+      m_isReadOnly(answers.isReadOnly),
+      m_isStateOnly(m_setting.GetFeatureIdByRef().GetStateOnlyFlagEnum() == E_IS_STATE_ONLY),
+      m_state(states.state),
+      m_unspecifiedState(states.unspecifiedState) {}
+
 void CapabilitiesNode::TakeStates(const IStateInfoManager* stateInfo) {
     if (stateInfo == nullptr) {
         return;
     }
-    OrvSharedPtr<InterpretedState> state;
-    stateInfo->GetInterpretedState(state, m_setting);
-    m_state = CopyOf(state);
-    OrvSharedPtr<InterpretedState> unspecifiedState;
-    stateInfo->GetUnspecifiedInterpretedState(unspecifiedState, m_setting);
-    m_unspecifiedState = CopyOf(unspecifiedState);
+    IStateInfoManager::SnapshotStates states;
+    stateInfo->GetSnapshotStates(m_setting, nullptr, states);
+    m_state = states.state;
+    m_unspecifiedState = states.unspecifiedState;
 }
 
 CapabilitiesNode::~CapabilitiesNode() = default;

@@ -10,8 +10,8 @@ namespace orvane {
 namespace {
 
 /// Whether the rule engine judges each option on its own: it knows the options of single choices only.
-bool HasOptionStates(const SettingIdentifier& setting, const IStateInfoManager* stateInfo) {
-    return stateInfo != nullptr && setting.GetLeafSettingUniqueSyntax() == AVTE_OPTION;
+bool HasOptionStates(const SettingIdentifier& setting) {
+    return setting.GetLeafSettingUniqueSyntax() == AVTE_OPTION;
 }
 
 }  // namespace
@@ -21,10 +21,27 @@ struct OptionCapability::Read {
     PolicyAnswers answers{};
     bool userDefinedValues = false;
     std::vector<ValueId> options;
+    IStateInfoManager::SnapshotStates states;
 };
 
 OptionCapability::Read OptionCapability::ReadOnce(const SettingIdentifier& setting, const FeaturePolicies& policies,
-                                                  const CapabilitiesManager& capabilities) {
+                                                  const CapabilitiesManager& capabilities,
+                                                  const IStateInfoManager* stateInfo) {
+    Read read = ReadCapabilities(setting, policies, capabilities);
+    if (stateInfo != nullptr) {
+        const bool hasOptionStates = HasOptionStates(read.setting);
+        stateInfo->GetSnapshotStates(read.setting, hasOptionStates ? &read.options : nullptr, read.states);
+        if (hasOptionStates) {
+            read.options.resize((std::min)(read.options.size(), read.states.optionStates.size()));
+        }
+    }
+    read.states.optionStates.resize(read.options.size());
+    return read;
+}
+
+OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifier& setting,
+                                                          const FeaturePolicies& policies,
+                                                          const CapabilitiesManager& capabilities) {
     Read read;
     read.setting = setting.GetWithoutSemtraContextSettings();
     read.answers.isRequired = policies.IsRequired(read.setting, true);
@@ -49,21 +66,13 @@ OptionCapability::Read OptionCapability::ReadOnce(const SettingIdentifier& setti
 
 OptionCapability::OptionCapability(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                    const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo)
-    : OptionCapability(ReadOnce(setting, policies, capabilities), stateInfo) {}
+    : OptionCapability(ReadOnce(setting, policies, capabilities, stateInfo)) {}
 
-OptionCapability::OptionCapability(Read read, const IStateInfoManager* stateInfo)
-    : CapabilitiesNode(read.setting, read.answers, stateInfo), m_supportsUserDefinedValues(read.userDefinedValues) {
-    std::vector<ValueId>& options = read.options;
-    std::vector<InterpretedState> states;
-    if (HasOptionStates(GetFeatureIdWithContextRef(), stateInfo)) {
-        stateInfo->GetOptionInterpretedStates(GetFeatureIdWithContextRef(), options, states, true);
-        options.resize((std::min)(options.size(), states.size()));
-    } else {
-        states.resize(options.size());
-    }
-    m_options.reserve(options.size());
-    for (std::size_t position = 0; position < options.size(); ++position) {
-        m_options.emplace_back(options[position], std::move(states[position]));
+OptionCapability::OptionCapability(const Read& read)
+    : CapabilitiesNode(read.setting, read.answers, read.states), m_supportsUserDefinedValues(read.userDefinedValues) {
+    m_options.reserve(read.options.size());
+    for (std::size_t position = 0; position < read.options.size(); ++position) {
+        m_options.emplace_back(read.options[position], read.states.optionStates[position]);
     }
 }
 

@@ -212,6 +212,41 @@ TEST_F(CapabilitiesManagerTest, WritingOneItemOfAListEndsTheKeptAnswers) {
     EXPECT_EQ(answers(color), "11");
 }
 
+TEST_F(CapabilitiesManagerTest, TheKeptAnswersWhetherASettingIsRequiredOrTakesValuesOfTheUsersOwnFollowTheLists) {
+    const SettingIdentifier required(FEAT_MEDIA_COL, FEAT_JOB, CAPTYPE_REQUIRED_FEATURES);
+    const SettingIdentifier userDefinable(FEAT_MEDIA_COL, FEAT_JOB, CAPTYPE_USER_DEFINABLE);
+    // Of the colour, the weight and the cover's colour in turn: R when required, U when the user may give a value of
+    // their own.
+    const auto answers = [&] {
+        std::string text;
+        for (const SettingIdentifier& setting : {SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR),
+                                                 SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT), kCoverColor}) {
+            text += text.empty() ? "" : " ";
+            text += Capabilities().IsRequired(setting, true) ? "R" : "-";
+            text += Capabilities().AreUserDefinedValuesSupported(setting) ? "U" : "-";
+        }
+        return text;
+    };
+    Require(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    AllowUserValues(FEAT_MEDIA_COL, {FEAT_MEDIA_WEIGHT});
+    ASSERT_EQ(answers(), "R- -U R-");
+
+    Stored().SetListOfFeatureValues(required, std::vector<FeatureId>{FEAT_MEDIA_WEIGHT});
+    EXPECT_EQ(answers(), "-- RU --");
+    Stored().MergeListOfFeatureValues(userDefinable, std::vector<FeatureId>{FEAT_MEDIA_COLOR});
+    EXPECT_EQ(answers(), "-U RU -U");
+    Stored().DeleteValue(SettingIdentifier(required).PushListOfValuesItemId(0));
+    EXPECT_EQ(answers(), "-U -U -U");
+    Stored().SetValue(SettingIdentifier(required).PushListOfValuesItemId(0), OptionValue(FeatureId(FEAT_MEDIA_COLOR)));
+    EXPECT_EQ(answers(), "RU -U RU");
+    Stored().DeleteAllValues(userDefinable);
+    EXPECT_EQ(answers(), "R- -- R-");
+    // The cover's media took the lists of media in general; an empty list of their own hides that one.
+    Stored().SetListOfFeatureValues(SettingIdentifier(kCoverMedia, FEAT_JOB, CAPTYPE_REQUIRED_FEATURES),
+                                    std::vector<FeatureId>{});
+    EXPECT_EQ(answers(), "R- -- --");
+}
+
 TEST_F(CapabilitiesManagerTest, WithoutTheProductTheDataModelIsForAClassDriver) {
     EXPECT_TRUE(Capabilities().IsDatamodelForClassDriver());
     Support(kJob, {FEAT_COPIES, FEAT_PRINTER_PRODUCT_NAME});
@@ -341,13 +376,16 @@ TEST_F(CapabilitiesManagerTest, AnInheritedRequiredListCountsOnlyForWhatTheColle
         return Names(features);
     };
 
+    const SettingIdentifier coverWeight(kCoverMedia, FEAT_MEDIA_WEIGHT);
     EXPECT_THAT(required(kCoverMedia), ElementsAre("media-color", "media-weight-metric"));
     EXPECT_TRUE(Capabilities().IsRequired(kCoverColor, true));
+    EXPECT_TRUE(Capabilities().IsRequired(coverWeight, true));
     // A context that supports nothing of the collection's has nothing to say about it.
     EXPECT_THAT(required({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL}), IsEmpty());
 
     // Copied down, the list keeps only what the collection supports.
     Capabilities().SetCapabilitiesInitializationComplete();
+    EXPECT_FALSE(Capabilities().IsRequired(coverWeight, true));
     EXPECT_THAT(required(kCoverMedia), ElementsAre("media-color"));
     EXPECT_THAT(required(FEAT_MEDIA_COL), ElementsAre("media-color", "media-weight-metric"));
 }

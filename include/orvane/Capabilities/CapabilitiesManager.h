@@ -37,7 +37,11 @@ public:
     CapabilitiesManager& operator=(const CapabilitiesManager&) = delete;
     ~CapabilitiesManager() override;
 
-    void SetCapabilitiesInitializationComplete() noexcept { m_isInitializationComplete = true; }
+    void SetCapabilitiesInitializationComplete() noexcept {
+        m_isInitializationComplete = true;
+        // From now on a read brings an inherited list down, keeping only what the collection supports.
+        m_listMemberships.clear();
+    }
     /// The instance `SETTINGS_CAPABILITIES`.
     Settings& GetCapabilitiesSettingsRef() const;
     /// A new translator of the capabilities to and from binary attribute lists, for saving and loading them. Defined
@@ -226,6 +230,9 @@ private:
                                                                   Lookup* lookup = nullptr) const;
     bool IsFeatureIdInList(const SettingIdentifier& collection, CapabilityTypeEnum type,
                            const FeatureId& feature) const;
+    /// Whether the setting's collection names it in its list of required features or in that of the features that
+    /// take values of the user's own.
+    bool IsInCollectionList(const SettingIdentifier& setting, CapabilityTypeEnum type) const;
     bool LeavesNoChoice(const SettingIdentifier& setting) const;
     bool LeavesOneInteger(const SettingIdentifier& setting) const;
     void InvalidateAllCaches() const noexcept;
@@ -255,6 +262,13 @@ private:
     /// deletion or import of a list of features forgets them.
     mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
     mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
+    /// The answers of `IsInCollectionList`, of each list as far as it was asked, except those about status features.
+    /// They are forgotten with the others, and also when a list of required or user-definable features changes.
+    struct ListMemberships {
+        std::optional<bool> required;
+        std::optional<bool> userDefinable;
+    };
+    mutable std::unordered_map<SettingIdentifier, ListMemberships> m_listMemberships;
     /// The same pairs both ways. They form no cycle.
     std::map<SettingIdentifier, SettingIdentifier> m_masterOfClone;
     std::map<SettingIdentifier, std::vector<SettingIdentifier>> m_clonesOfMaster;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "orvane/FeatureRef/IStateInfoManager.h"
 #include "orvane/FeatureRef/InterpretedState.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
 #include "orvane/Platform/Export.h"
@@ -10,7 +11,6 @@ namespace orvane {
 
 class CapabilitiesManager;
 class FeaturePolicies;
-class IStateInfoManager;
 
 /// A snapshot of what the printer allows for one setting, and of how the rule engine judges it.
 ///
@@ -55,6 +55,9 @@ protected:
     };
     /// `setting` is already without its context features.
     CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers, const IStateInfoManager* stateInfo);
+    /// With the states already asked for, as a snapshot does that asks about its options in the same query.
+    CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers,
+                     const IStateInfoManager::SnapshotStates& states);
     CapabilitiesNode(const CapabilitiesNode&) = default;
     CapabilitiesNode& operator=(const CapabilitiesNode&) = default;
 

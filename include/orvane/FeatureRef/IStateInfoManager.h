@@ -26,6 +26,18 @@ public:
     virtual void GetOptionInterpretedStates(const SettingIdentifier& setting, const std::vector<ValueId>& options,
                                             std::vector<InterpretedState>& states, bool withTexts) const = 0;
 
+    /// What a snapshot of the setting shows.
+    struct SnapshotStates {
+        InterpretedState state;
+        InterpretedState unspecifiedState;
+        /// One for each option asked about, as `GetOptionInterpretedStates` appends them.
+        std::vector<InterpretedState> optionStates;
+    };
+    /// The answers of `GetInterpretedState`, `GetUnspecifiedInterpretedState` and, unless `options` is null,
+    /// `GetOptionInterpretedStates` with texts, asked in one query so that the engine finds the setting once.
+    virtual void GetSnapshotStates(const SettingIdentifier& setting, const std::vector<ValueId>* options,
+                                   SnapshotStates& states) const;
+
     /// Records that `aliasOption` of `aliasSetting` stands for `option` of `setting`. The first such record stays.
     virtual void AddOptionConstraintAlias(const SettingIdentifier& setting, const ValueId& option,
                                           const SettingIdentifier& aliasSetting, const ValueId& aliasOption) = 0;

@@ -33,11 +33,13 @@ public:
     const CXString& GetCombinedOptionCbrButtonMsg() const noexcept { return m_combinedMessage; }
 
 private:
-    /// What the construction reads from the policies and the capabilities, each once.
+    /// What the construction reads from the policies, the capabilities and the rule engine, each once.
     struct Read;
     static Read ReadOnce(const SettingIdentifier& setting, const FeaturePolicies& policies,
-                         const CapabilitiesManager& capabilities);
-    OptionCapability(Read read, const IStateInfoManager* stateInfo);
+                         const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo);
+    static Read ReadCapabilities(const SettingIdentifier& setting, const FeaturePolicies& policies,
+                                 const CapabilitiesManager& capabilities);
+    explicit OptionCapability(const Read& read);
 
     bool m_supportsUserDefinedValues;
     std::vector<OptionWithState> m_options;

@@ -522,8 +522,16 @@ std::uint32_t FeatureInfo::RemoveConstraint(const ConstraintMkII* constraint, bo
 // Interpreted states.
 
 OrvSharedPtr<InterpretedState> FeatureInfo::GetInterpretedState() {
+    return MakeShared<InterpretedState>(InterpretState());
+}
+
+OrvSharedPtr<InterpretedState> FeatureInfo::GetUnspecifiedInterpretedState() {
+    return MakeShared<InterpretedState>(InterpretUnspecified());
+}
+
+InterpretedState FeatureInfo::InterpretState() {
     if (!IsSupported()) {
-        return MakeShared<InterpretedState>(true, true, true, CXString(), CXString(), 0);
+        return {true, true, true, CXString(), CXString(), 0};
     }
     bool disabled = false;
     bool cleared = false;
@@ -547,10 +555,10 @@ OrvSharedPtr<InterpretedState> FeatureInfo::GetInterpretedState() {
     CXString restrictionText;
     CXString infoText;
     GenerateConstraintMessages(requests, restrictionText, infoText);
-    return MakeShared<InterpretedState>(disabled, cleared, hidden, std::move(infoText), std::move(restrictionText), 0);
+    return {disabled, cleared, hidden, std::move(infoText), std::move(restrictionText), 0};
 }
 
-OrvSharedPtr<InterpretedState> FeatureInfo::GetUnspecifiedInterpretedState() {
+InterpretedState FeatureInfo::InterpretUnspecified() {
     bool disabled = false;
     MessageRequests requests;
     for (const ConstraintSet* set : {&m_unspecifiedByRestrictions, &m_unspecifiedByDefaultRestrictions}) {
@@ -566,7 +574,7 @@ OrvSharedPtr<InterpretedState> FeatureInfo::GetUnspecifiedInterpretedState() {
     CXString restrictionText;
     CXString infoText;
     GenerateConstraintMessages(requests, restrictionText, infoText);
-    return MakeShared<InterpretedState>(disabled, false, false, std::move(infoText), std::move(restrictionText), 0);
+    return {disabled, false, false, std::move(infoText), std::move(restrictionText), 0};
 }
 
 void FeatureInfo::GenerateConstraintMessages(const MessageRequests& requests, CXString& restrictionText,

@@ -299,7 +299,7 @@ void OptionBaseFeatureInfo::RecordPreferenceForValSet(ConditionStateEnum request
 void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId>& options,
                                                        std::vector<InterpretedState>& states, bool withTexts) {
     const OptionTable& table = GetAvailableOptionsRef();
-    OrvSharedPtr<InterpretedState> featureState;
+    std::optional<InterpretedState> featureState;
     states.reserve(states.size() + options.size());
     for (const ValueId& option : options) {
         const auto entry = table.find(option.GetValueEnum());
@@ -348,7 +348,7 @@ void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId
                 text = CXString();
             } else if (text.IsEmpty()) {
                 if (!featureState) {
-                    featureState = GetInterpretedState();
+                    featureState = InterpretState();
                 }
                 text = ((*featureState).*own)();
             }

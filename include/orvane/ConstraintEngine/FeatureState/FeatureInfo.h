@@ -219,6 +219,9 @@ public:
 
     OrvSharedPtr<InterpretedState> GetInterpretedState();
     OrvSharedPtr<InterpretedState> GetUnspecifiedInterpretedState();
+    /// The same answers as values.
+    InterpretedState InterpretState();
+    InterpretedState InterpretUnspecified();
     /// Asks the engine's generator of each message type, in type order; type 0 goes to the restriction text, every
     /// other type to the information text, the pieces of each joined by a blank line.
     void GenerateConstraintMessages(const MessageRequests& requests, CXString& restrictionText,

@@ -32,6 +32,9 @@ public:
     /// Only a single-option state answers per option; a multi-option list appends nothing.
     void GetOptionInterpretedStates(const SettingIdentifier& setting, const std::vector<ValueId>& options,
                                     std::vector<InterpretedState>& states, bool withTexts) const override;
+    /// The three queries above with one look-up of the feature state.
+    void GetSnapshotStates(const SettingIdentifier& setting, const std::vector<ValueId>* options,
+                           SnapshotStates& states) const override;
     /// Kept for the life of the manager; no query consults it.
     void AddOptionConstraintAlias(const SettingIdentifier& setting, const ValueId& option,
                                   const SettingIdentifier& aliasSetting, const ValueId& aliasOption) override;
