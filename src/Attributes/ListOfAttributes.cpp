@@ -108,6 +108,7 @@ void ListOfAttributes::Insert(OrvSharedPtr<Attribute> member) {
             id.GetDumpDisplayString(true));
     }
     const ChangeBracket change(GetTransactor());
+    m_index.reserve(m_index.size() + 1);  // A member that is in the list can always be found.
     Attribute& added = Append(std::move(member));
     m_index.insert(LowerBound(key), {key, &added});
     Attach(added);

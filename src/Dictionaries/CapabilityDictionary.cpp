@@ -26,14 +26,16 @@ CapabilityDictionary::CapabilityDictionary()
       m_nameIndex(m_dictionary.AddIndex<CapabilityNameIndex>([this](TextKey keyword) { LoadNamed(keyword); })) {}
 
 void CapabilityDictionary::Load(tagFeatureEnum feature) {
-    if (!m_loaded.Insert(feature)) {
-        return;
-    }
-    for (const CapabilityRow* row : CapabilityRowsOf(feature)) {
-        m_dictionary.AddEntry(std::make_unique<CapabilityDictionaryEntry>(feature, row->type, row->keyword, row->syntax,
-                                                                          row->semtraSyntax, row->semtraDefined,
-                                                                          row->IsList() ? kList : kPlain));
-    }
+    m_dictionary.LoadAllOrNone(m_loaded, [&] {
+        if (!m_loaded.Insert(feature)) {
+            return;
+        }
+        for (const CapabilityRow* row : CapabilityRowsOf(feature)) {
+            m_dictionary.AddEntry(std::make_unique<CapabilityDictionaryEntry>(
+                feature, row->type, row->keyword, row->syntax, row->semtraSyntax, row->semtraDefined,
+                row->IsList() ? kList : kPlain));
+        }
+    });
 }
 
 void CapabilityDictionary::LoadNamed(TextKey keyword) {

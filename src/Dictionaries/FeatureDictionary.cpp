@@ -69,12 +69,14 @@ FeatureDictionary::FeatureDictionary()
       m_nameIndex(m_dictionary.AddIndex<FeatureNameIndex>([this](TextKey name) { LoadNamed(name); })) {}
 
 void FeatureDictionary::Load(tagFeatureEnum feature) {
-    if (!m_loaded.Insert(feature)) {
-        return;
-    }
-    for (const FeatureRow* row : FeatureRowsOf(feature)) {
-        m_dictionary.AddEntry(MakeEntry(*row));
-    }
+    m_dictionary.LoadAllOrNone(m_loaded, [&] {
+        if (!m_loaded.Insert(feature)) {
+            return;
+        }
+        for (const FeatureRow* row : FeatureRowsOf(feature)) {
+            m_dictionary.AddEntry(MakeEntry(*row));
+        }
+    });
 }
 
 void FeatureDictionary::LoadNamed(TextKey name) {

@@ -25,19 +25,21 @@ ValueDictionary::ValueDictionary()
       m_featureIndex(m_dictionary.AddIndex<ValueFeatureEnumIndex>([this](tagFeatureEnum feature) { Load(feature); })) {}
 
 void ValueDictionary::Load(tagFeatureEnum feature) {
-    if (!m_loaded.Insert(feature)) {
-        return;
-    }
-    const FeatureIdList owners = WholeGroupOf(feature);
-    for (const FeatureId& owner : owners) {
-        m_loaded.Insert(owner.GetFeatureEnum());
-    }
-    for (const FeatureId& owner : owners) {
-        for (const ValueRow* row : ValueRowsOwnedBy(owner.GetFeatureEnum())) {
-            m_dictionary.AddEntry(
-                std::make_unique<ValueDictionaryEntry>(row->value, owners, AVTE_OPTION, row->keyword));
+    m_dictionary.LoadAllOrNone(m_loaded, [&] {
+        if (!m_loaded.Insert(feature)) {
+            return;
         }
-    }
+        const FeatureIdList owners = WholeGroupOf(feature);
+        for (const FeatureId& owner : owners) {
+            m_loaded.Insert(owner.GetFeatureEnum());
+        }
+        for (const FeatureId& owner : owners) {
+            for (const ValueRow* row : ValueRowsOwnedBy(owner.GetFeatureEnum())) {
+                m_dictionary.AddEntry(
+                    std::make_unique<ValueDictionaryEntry>(row->value, owners, AVTE_OPTION, row->keyword));
+            }
+        }
+    });
 }
 
 void ValueDictionary::LoadValue(tagValueEnum value) {

@@ -60,6 +60,12 @@ void ValueNameIndex::RemoveIndexEntries(const ValueDictionaryEntry& entry) {
     std::erase_if(m_owners[entry.GetKeyword()], [&](const Owner& owner) { return owner.entry == &entry; });
 }
 
+void ValueNameIndex::ForgetEntry(const ValueDictionaryEntry& entry) noexcept {
+    if (Owners* owners = m_owners.Find(entry.GetKeyword())) {
+        std::erase_if(*owners, [&](const Owner& owner) { return owner.entry == &entry; });
+    }
+}
+
 const ValueDictionaryEntry* ValueNameIndex::Filed(tagFeatureEnum feature, TextKey keyword) const {
     if (const Owners* owners = m_owners.Find(keyword)) {
         for (const Owner& owner : *owners) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "orvane/Dictionaries/DictionaryIndex.h"
+#include "orvane/Dictionaries/LoadedFeatures.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Platform/UtcTime.h"
 
@@ -65,6 +67,22 @@ public:
         return File(*m_entries.emplace_back(std::move(entry)));
     }
 
+    /// Runs `load`, which marks features in `loaded` and adds their built-in entries, as one step: when it throws, the
+    /// entries that it added leave every index and are destroyed, and the marks are as they were, so that the next
+    /// look-up loads the features again.
+    template <typename Load>
+    void LoadAllOrNone(LoadedFeatures& loaded, Load&& load) {
+        const LoadedFeatures marksBefore = loaded;
+        const std::size_t entriesBefore = m_entries.size();
+        try {
+            load();
+        } catch (...) {
+            loaded = marksBefore;
+            ForgetEntriesFrom(entriesBefore);
+            throw;
+        }
+    }
+
     /// Gives a stored entry new contents and files it last under its new keys. When a key belongs to another entry,
     /// nothing changes.
     Entry& Refile(Entry& stored, const Entry& contents) {
@@ -79,6 +97,15 @@ public:
     void Dump() const {}
 
 private:
+    void ForgetEntriesFrom(std::size_t first) noexcept {
+        while (m_entries.size() > first) {
+            for (const auto& index : m_indexes) {
+                index->ForgetEntry(*m_entries.back());
+            }
+            m_entries.pop_back();
+        }
+    }
+
     Entry& File(Entry& entry) {
         for (const auto& index : m_indexes) {
             index->AddIndexEntries(entry);

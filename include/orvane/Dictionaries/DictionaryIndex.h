@@ -54,6 +54,8 @@ public:
     virtual void AddIndexEntries(Entry& entry) = 0;
     /// Takes a filed entry out from under each of its keys.
     virtual void RemoveIndexEntries(const Entry& entry) = 0;
+    /// Takes the entry out from under those of its keys that hold it, as after a filing that failed half-way.
+    virtual void ForgetEntry(const Entry& entry) noexcept = 0;
 
     void Dump() const {}
 
@@ -109,6 +111,14 @@ public:
                 RaiseUnknownKey(key);
             }
             m_entries[key] = nullptr;
+        });
+    }
+
+    void ForgetEntry(const Entry& entry) noexcept override {
+        this->template ForEachKey<Rule>(entry, [&](Key key) {
+            if (Entry** slot = m_entries.Find(key); slot != nullptr && *slot == &entry) {
+                *slot = nullptr;
+            }
         });
     }
 
@@ -179,6 +189,14 @@ public:
         this->template ForEachKey<Rule>(entry, [&](Key key) {
             if (std::erase(m_entries[key], &entry) == 0) {
                 RaiseUnknownKey(key);
+            }
+        });
+    }
+
+    void ForgetEntry(const Entry& entry) noexcept override {
+        this->template ForEachKey<Rule>(entry, [&](Key key) {
+            if (std::vector<Entry*>* entries = m_entries.Find(key)) {
+                std::erase(*entries, &entry);
             }
         });
     }

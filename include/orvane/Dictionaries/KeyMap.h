@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "orvane/Platform/CXString.h"
@@ -32,6 +33,7 @@ public:
         const auto found = m_largeNumbers.find(number);
         return found != m_largeNumbers.end() ? &found->second : nullptr;
     }
+    Slot* Find(Number key) { return const_cast<Slot*>(std::as_const(*this).Find(key)); }
 
     Slot& operator[](Number key) {
         const auto number = static_cast<std::uint32_t>(key);
@@ -81,6 +83,7 @@ public:
         const auto found = m_slots.find(key);
         return found != m_slots.end() ? &found->second : nullptr;
     }
+    Slot* Find(TextKey key) { return const_cast<Slot*>(std::as_const(*this).Find(key)); }
 
     Slot& operator[](TextKey key) { return m_slots[CXString(key.View())]; }
 

@@ -33,6 +33,7 @@ public:
     void CheckKeysAreFree(const ValueDictionaryEntry& entry, const ValueDictionaryEntry* replaced) const override;
     void AddIndexEntries(ValueDictionaryEntry& entry) override;
     void RemoveIndexEntries(const ValueDictionaryEntry& entry) override;
+    void ForgetEntry(const ValueDictionaryEntry& entry) noexcept override;
 
 private:
     struct Owner {

@@ -52,20 +52,26 @@ bool FeatureInfoRunQueue::EntryLess::operator()(const EntryKey& a, const Entry& 
 
 bool FeatureInfoRunQueue::Insert(const OrvSharedPtr<FeatureInfo>& state) {
     const Ticket ticket = m_nextTicket;
-    if (!m_members.emplace(state.get(), ticket).second) {
+    const auto [member, isNew] = m_members.emplace(state.get(), ticket);
+    if (!isNew) {
         return false;
     }
+    try {
+        m_waiting.insert(Waiting{ticket, state});
+    } catch (...) {
+        m_members.erase(member);
+        throw;
+    }
     ++m_nextTicket;
-    m_waiting.insert(Waiting{ticket, state});
     return true;
 }
 
 void FeatureInfoRunQueue::KeyWaitingMembers() {
+    // A member leaves the waiting ones only once it is keyed, so that running out of memory loses none.
     while (!m_waiting.empty()) {
-        auto node = m_waiting.extract(m_waiting.begin());
-        Waiting& waiting = node.value();
-        FeaturePriority key = waiting.state->GetPriority();
-        m_entries.insert(Entry{std::move(key), waiting.ticket, std::move(waiting.state)});
+        const Waiting& waiting = *m_waiting.begin();
+        m_entries.insert(Entry{waiting.state->GetPriority(), waiting.ticket, waiting.state});
+        m_waiting.erase(m_waiting.begin());
     }
 }
 
@@ -85,8 +91,9 @@ void FeatureInfoRunQueue::Rekey(const FeatureInfo& state, const FeaturePriority&
     if (found == m_entries.end()) {
         return;
     }
+    FeaturePriority key = found->state->GetPriority();
     auto node = m_entries.extract(found);
-    node.value().key = node.value().state->GetPriority();
+    node.value().key = std::move(key);
     m_entries.insert(std::move(node));
 }
 

@@ -1,0 +1,85 @@
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "OfficePrinterHost.h"
+#include "Testing/FailingAllocation.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
+
+namespace orvane {
+namespace {
+
+/// What the printer's rule for envelopes makes of a two-sided job, and what undoing the envelopes gives back.
+constexpr const char* kChangedAndUndone =
+    "envelope, one-sided, top; undone: stationery, two-sided-long-edge, automatic";
+
+/// The value, or else the default.
+std::string Text(const OptionFeatureRef& option) {
+    ValueId value;
+    option.GetValue(value);
+    return value.GetAsSemtraString().ToUtf8();
+}
+
+/// A two-sided job on a host that records what can be undone, to which the user gives envelopes.
+class ChangeAndUndo : public testing::Test {
+protected:
+    ChangeAndUndo() { Restart(); }
+
+    void Restart() {
+        m_host.reset();
+        m_host = std::make_unique<example::OfficePrinterHost>();
+        Choose(SettingIdentifier(FEAT_SIDES_IMAGED), VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    }
+
+    /// The job after the change and after its undo.
+    std::string ChangeAndUndoIt() {
+        Choose(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE), VAL_MEDIA_TYPE_ENVELOPE);
+        std::string changed = Job();
+        m_host->UndoLastTransaction();
+        m_host->NotifyObservers();
+        return changed + "; undone: " + Job();
+    }
+
+private:
+    void Choose(const SettingIdentifier& setting, tagValueEnum value) {
+        m_host->GetOptionFeature(setting).SetValue(ValueId(value));
+        m_host->NotifyObservers();
+    }
+
+    std::string Job() {
+        return Text(m_host->GetOptionFeature(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE))) + ", " +
+               Text(m_host->GetOptionFeature(FEAT_SIDES_IMAGED)) + ", " +
+               Text(m_host->GetOptionFeature(FEAT_OUTPUT_DESTINATION));
+    }
+
+    std::unique_ptr<example::OfficePrinterHost> m_host;
+};
+
+// A failure while the rules run may leave them unapplied to the change, and the host does not yet promise that a
+// further change and undo give what they give without one; it promises that they can be made.
+TEST_F(ChangeAndUndo, AFailedAllocationReachesTheCallerAndTheHostTakesFurtherChangesAndUndoes) {
+    ASSERT_EQ(ChangeAndUndoIt(), kChangedAndUndone);
+    FailEachAllocation([&](std::uint64_t allocation) {
+        Restart();
+        std::string got;
+        std::string result;
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            got = Caught([&] { result = ChangeAndUndoIt(); });
+            hasFailed = failing.HasFailed();
+        }
+        if (got.empty()) {
+            EXPECT_EQ(result, kChangedAndUndone) << "with a failure absorbed";
+        } else {
+            EXPECT_EQ(got, "std::bad_alloc");
+        }
+        EXPECT_EQ(Caught([&] { ChangeAndUndoIt(); }), "");
+        return hasFailed;
+    });
+}
+
+}  // namespace
+}  // namespace orvane
