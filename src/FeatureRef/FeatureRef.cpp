@@ -21,10 +21,14 @@ constexpr const wchar_t* kKindNames[] = {
 
 /// The syntax by which a path's leaf chooses its handle: a list setting without an item is a list only to a
 /// `ListOfValuesRef`, and names its first item to every other handle. A wildcard, which has no syntax of its own, is
-/// read as an option.
+/// read as an option. A capability that lists values is a list to a `ListOfValuesRef` too, whatever its feature is.
 AttributeValueEnum ChooseSyntax(SettingIdentifier& path, FeatureRefEnum kind) {
     if (path.GetLeafFeatureEnum() == FEAT_ANY || path.GetCapabilityType() == CAPTYPE_ANY) {
         return AVTE_OPTION;
+    }
+    if (kind == FEATURE_REF_LIST_OF_VALUES && !path.IsLeafAListOfValuesItemId() &&
+        path.GetLeafSettingUniqueSyntax() == AVTE_LISTOFVALUES) {
+        return AVTE_LISTOFVALUES;
     }
     const bool namesWholeList =
         FeatureId::IsListOfValuesParentFeature(path.GetLeafFeatureEnum()) && !path.IsLeafAListOfValuesItemId();

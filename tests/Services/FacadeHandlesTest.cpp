@@ -70,6 +70,10 @@ TEST_F(FacadeHandles, TheKindOfHandleFollowsTheSyntaxOfWhatThePathNames) {
         {SettingIdentifier(FEAT_PAGE_RANGE, 1), FEATURE_REF_RANGE_FEATURE},
         {SettingIdentifier(FEAT_PAGE_EXCEPTION), FEATURE_REF_LIST_OF_VALUES},
         {SettingIdentifier(FEAT_PAGE_EXCEPTION, 2), FEATURE_REF_LIST_OF_FEATURES},
+        // A capability has the syntax of its own values, whatever its feature's.
+        {SettingIdentifier(FEAT_COPIES, CAPTYPE_INT_RANGE), FEATURE_REF_RANGE_FEATURE},
+        {SettingIdentifier(FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES), FEATURE_REF_LIST_OF_VALUES},
+        {SettingIdentifier(FEAT_MEDIA_COL, CAPTYPE_SUPPORTED_FEATURES), FEATURE_REF_LIST_OF_VALUES},
     };
     for (const auto& [path, kind] : cases) {
         EXPECT_EQ(Host().GetFeatureRefTypeForFeature(path), kind) << path.GetDumpDisplayString().ToUtf8();
