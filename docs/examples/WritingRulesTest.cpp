@@ -128,7 +128,6 @@ public:
                               (options ? " options" : " control"));
         });
     }
-    // [end snippet state-listener]
 
     /// What was heard since the last call, and forgets it.
     std::vector<std::string> Heard() { return std::exchange(m_heard, {}); }
@@ -136,6 +135,7 @@ public:
 private:
     std::vector<std::string> m_heard;
 };
+// [end snippet state-listener]
 
 std::string DocumentNextToThisFile(const char* name) {
     return std::string(ORVANE_DOCS_EXAMPLES) + "/" + name;

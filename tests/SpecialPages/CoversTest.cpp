@@ -233,7 +233,8 @@ TEST_F(CoverOptions, CoversWhoseTypesFitBothSidesAreNeverTheSameWhenTheTypesDiff
     EXPECT_EQ(Current().GetOptionValueAsSimpleValueEnum(TypeOf(FEAT_BACK_COVER)), VAL_COVER_PRINT_FRONT);
 }
 
-/// Covers of the host as it starts, before anything has asked for its special pages.
+/// The covers as the host has them when it has started: a cover is edited before anything outside the host asks for
+/// the special pages, as a dialog may edit one before a translator asks.
 class CoversOfTheHost : public CoversFixture {
 protected:
     void SetUp() override {}
