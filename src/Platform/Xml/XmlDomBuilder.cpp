@@ -18,6 +18,9 @@ constexpr const char* kUtf8Name = "UTF-8";
 constexpr std::string_view kEntityDeclaration = "<!ENTITY";
 /// The parser hands over each attribute as its name followed by its value.
 constexpr std::size_t kTextsPerAttribute = 2;
+/// Beyond this many names a document is not of the kind that repeats a few, and a look-up would cost more than it
+/// saves.
+constexpr std::size_t kMostKeptNames = 32;
 
 }  // namespace
 
@@ -46,6 +49,7 @@ std::unique_ptr<XmlDomDocument> XmlDomBuilder::Build(std::string_view bytes) && 
 
 void XmlDomBuilder::StartAfresh() {
     m_document.reset(new XmlDomDocument);
+    m_names.clear();
     m_openElements.clear();
     m_text.clear();
 }
@@ -146,10 +150,10 @@ void XmlDomBuilder::AddPrologText(std::string_view token) {
 }
 
 void XmlDomBuilder::OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes) {
-    XmlDomElement& element = m_document->NewNode(XmlDomNode::Kind::kElement, Keep(name), {});
+    XmlDomElement& element = m_document->NewNode(XmlDomNode::Kind::kElement, KeepName(name), {});
     element.m_attributes = m_document->NewAttributes(attributes.size());
     std::ranges::transform(attributes, element.m_attributes.begin(), [this](const XmlTagAttribute& attribute) {
-        return XmlDomAttribute{Keep(attribute.name), Keep(attribute.value)};
+        return XmlDomAttribute{KeepName(attribute.name), Keep(attribute.value)};
     });
     if (m_openElements.empty()) {
         BeginRoot(element);
@@ -158,6 +162,18 @@ void XmlDomBuilder::OpenElement(std::string_view name, std::span<const XmlTagAtt
         m_openElements.back()->AppendChild(element);
     }
     m_openElements.push_back(&element);
+}
+
+std::wstring_view XmlDomBuilder::KeepName(std::string_view utf8) {
+    const auto known = std::ranges::find(m_names, utf8, &KeptName::utf8);
+    if (known != m_names.end()) {
+        return known->kept;
+    }
+    const std::wstring_view kept = Keep(utf8);
+    if (m_names.size() < kMostKeptNames) {
+        m_names.push_back({std::string(utf8), kept});
+    }
+    return kept;
 }
 
 void XmlDomBuilder::CloseElement() {
@@ -184,7 +200,7 @@ void XmlDomBuilder::BeginRoot(XmlDomElement& root) {
 }
 
 void XmlDomBuilder::EndText(bool keepWhiteSpace) {
-    if (keepWhiteSpace ? !m_text.empty() : m_text.find_first_not_of(kXmlWhiteSpace) != std::string::npos) {
+    if (keepWhiteSpace ? !m_text.empty() : !std::ranges::all_of(m_text, IsXmlWhiteSpace)) {
         XmlDomNode& text = m_document->NewNode(XmlDomNode::Kind::kText, XmlDomNode::kTextName, Keep(m_text));
         m_openElements.back()->AppendChild(text);
     }

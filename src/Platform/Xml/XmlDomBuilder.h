@@ -64,6 +64,8 @@ private:
     void BeginRoot(XmlDomElement& root);
     void EndText(bool keepWhiteSpace);
     std::wstring_view Keep(std::string_view utf8) { return m_document->KeepWidened(utf8); }
+    /// A document names a few elements and attributes over and over: each name is kept once.
+    std::wstring_view KeepName(std::string_view utf8);
     [[noreturn]] void Refuse(std::string_view problem) const;
 
     Encoding m_encoding;
@@ -73,6 +75,11 @@ private:
     std::vector<XmlDomElement*> m_openElements;
     /// The characters since the last tag or comment, which a reader may hand over in pieces.
     std::string m_text;
+    struct KeptName {
+        std::string utf8;
+        std::wstring_view kept;
+    };
+    std::vector<KeptName> m_names;
     /// The attributes of the start tag at hand, reused from tag to tag.
     std::vector<XmlTagAttribute> m_tagAttributes;
     std::exception_ptr m_failure;
