@@ -273,7 +273,10 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
-    CXString description = type + L" " + id + L": ";
+    CXString description = type;
+    description += L" ";
+    description += id;
+    description += L": ";
     const bool isUiStateRestriction = type.View() == kUiStateRestriction;
 
     for (const XmlDomNode& child : node.GetChildren()) {
@@ -287,7 +290,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             if (condition) {
                 triggerParts.push_back(*condition);
             }
-            description += part + L" } ";
+            description += part;
+            description += L" } ";
         } else if (IsNamed(child, kAlways)) {
             triggerParts.push_back(AlwaysTrue());
             description += L"Always {} ";
@@ -297,7 +301,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             } else {
                 CXString part = L"Then { ";
                 CreateConditionFromConditionNode(target, child, options, true, part);
-                description += part + L" } ";
+                description += part;
+                description += L" } ";
             }
         } else if (IsNamed(child, kRelationshipOptions)) {
             ReadConstraintOptions(child, options);
@@ -367,12 +372,15 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
             builder.m_feature = xml_constraints::ReadFeatureName(child, description);
             const CXString contexts = ReadContexts(child, builder, false);
             if (!contexts.IsEmpty()) {
-                description += L" " + contexts;
+                description += L" ";
+                description += contexts;
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute(L"test-value")) {
                 builder.m_operation = CXString(*test);
-                description += L" " + builder.m_operation + L" ";
+                description += L" ";
+                description += builder.m_operation;
+                description += L" ";
                 description += ReadOperationData(child, builder);
             } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
                 ReadStateOperationData(child, CXString(*uiTest), builder);
