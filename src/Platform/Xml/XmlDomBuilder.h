@@ -32,8 +32,6 @@ public:
     XmlDomBuilder& operator=(const XmlDomBuilder&) = delete;
 
     std::unique_ptr<XmlDomDocument> Build(std::string_view bytes) &&;
-    /// What `Build` does with a text that is not plain.
-    std::unique_ptr<XmlDomDocument> BuildWithExpat(std::string_view bytes) &&;
 
     // The events. The encoding is empty when the declaration names none.
 
@@ -49,6 +47,8 @@ private:
     template <auto kHandler, typename... Arguments>
     static void Dispatch(void* self, Arguments... arguments) noexcept;
 
+    /// What `Build` does with a text that is not plain.
+    std::unique_ptr<XmlDomDocument> BuildWithExpat(std::string_view bytes) &&;
     void StartAfresh();
 
     void OnDeclaration(const char* version, const char* encoding, int standalone);
