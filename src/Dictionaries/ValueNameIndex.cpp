@@ -1,5 +1,8 @@
 #include "orvane/Dictionaries/ValueNameIndex.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Support/Formatter.h"
 
@@ -36,7 +39,7 @@ void ValueNameIndex::CheckKeyIsFree(tagFeatureEnum feature, TextKey keyword) con
 }
 
 void ValueNameIndex::AddIndexEntry(const ValueDictionaryEntry& entry, tagFeatureEnum feature) {
-    m_owners[entry.GetKeyword()].push_back({feature, &entry});
+    File(m_owners[entry.GetKeyword()], {feature, &entry});
 }
 
 void ValueNameIndex::CheckKeysAreFree(const ValueDictionaryEntry& entry, const ValueDictionaryEntry* replaced) const {
@@ -52,7 +55,7 @@ void ValueNameIndex::AddIndexEntries(ValueDictionaryEntry& entry) {
     Owners& owners = m_owners[entry.GetKeyword()];
     owners.reserve(owners.size() + entry.GetOwningFeatures().GetNumberOfFeatures());
     for (const FeatureId& owner : entry.GetOwningFeatures()) {
-        owners.push_back({owner.GetFeatureEnum(), &entry});
+        File(owners, {owner.GetFeatureEnum(), &entry});
     }
 }
 
@@ -66,15 +69,18 @@ void ValueNameIndex::ForgetEntry(const ValueDictionaryEntry& entry) noexcept {
     }
 }
 
+/// A feature owns a keyword once, so its owners are ordered by feature; a keyword such as "on" has hundreds.
+void ValueNameIndex::File(Owners& owners, Owner owner) {
+    owners.insert(std::ranges::upper_bound(owners, owner.feature, std::less<>(), &Owner::feature), owner);
+}
+
 const ValueDictionaryEntry* ValueNameIndex::Filed(tagFeatureEnum feature, TextKey keyword) const {
-    if (const Owners* owners = m_owners.Find(keyword)) {
-        for (const Owner& owner : *owners) {
-            if (owner.feature == feature) {
-                return owner.entry;
-            }
-        }
+    const Owners* owners = m_owners.Find(keyword);
+    if (owners == nullptr) {
+        return nullptr;
     }
-    return nullptr;
+    const auto found = std::ranges::lower_bound(*owners, feature, std::less<>(), &Owner::feature);
+    return found != owners->end() && found->feature == feature ? found->entry : nullptr;
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "Platform/CodePoints.h"
 
@@ -68,6 +69,10 @@ bool IsAscii(char byte) {
     return static_cast<unsigned char>(byte) <= kForms.front().last;
 }
 
+bool IsAsciiCharacter(wchar_t character) {
+    return static_cast<char32_t>(character) <= kForms.front().last;
+}
+
 }  // namespace
 
 std::string narrowToStdString(std::wstring_view text) {
@@ -77,7 +82,14 @@ std::string narrowToStdString(std::wstring_view text) {
     return utf8;
 }
 
+/// Nearly all text is ASCII, whose characters are their own encoding.
 void narrowAndAppend(std::string& destination, std::wstring_view text) {
+    const auto asciiEnd = std::find_if_not(text.begin(), text.end(), IsAsciiCharacter);
+    const std::size_t start = destination.size();
+    destination.resize(start + static_cast<std::size_t>(asciiEnd - text.begin()));
+    std::transform(text.begin(), asciiEnd, destination.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](wchar_t character) { return static_cast<char>(character); });
+    text.remove_prefix(static_cast<std::size_t>(asciiEnd - text.begin()));
     while (!text.empty()) {
         const char32_t codePoint = TakeCodePoint(text);
         AppendUtf8(destination, codePoint <= kLastCodePoint ? codePoint : kReplacementCharacter);

@@ -42,6 +42,7 @@ private:
     };
     using Owners = std::vector<Owner>;
 
+    static void File(Owners& owners, Owner owner);
     const ValueDictionaryEntry* Filed(tagFeatureEnum feature, TextKey keyword) const;
 
     // By keyword first, so that the text is stored once however many features share it.

@@ -67,6 +67,15 @@ public:
         m_text += tail.m_text;
         return *this;
     }
+    /// Appends a literal without making a text of it first.
+    CXString& operator+=(const wchar_t* tail) {
+        m_text += tail;
+        return *this;
+    }
+    CXString& operator+=(std::wstring_view tail) {
+        m_text += tail;
+        return *this;
+    }
 
     friend CXString operator+(CXString head, const CXString& tail) { return std::move(head += tail); }
     friend bool operator==(const CXString& a, const CXString& b) noexcept { return a.m_text == b.m_text; }

@@ -85,11 +85,17 @@ OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Empty() {
     return OrvSharedPtr<const Origin>::NonOwning(&empty);
 }
 
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(CXString location, CXString macro, CXString xml) {
-    if (location.IsEmpty() && macro.IsEmpty() && xml.IsEmpty()) {
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::string location, std::string macro,
+                                                                      std::string xml) {
+    if (location.empty() && macro.empty() && xml.empty()) {
         return Empty();
     }
     return MakeShared<Origin>(Origin{std::move(location), std::move(macro), std::move(xml)});
+}
+
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(const CXString& location, const CXString& macro,
+                                                                      const CXString& xml) {
+    return Of(location.ToUtf8(), macro.ToUtf8(), xml.ToUtf8());
 }
 
 ConstraintMkIIOptions& ConstraintMkII::GetConstraintOptionsForEngine() {
@@ -127,7 +133,7 @@ bool ConstraintMkII::CountRun() noexcept {
 
 void ConstraintMkII::Run() {
     const BasicExecutionContext running(kRunContextId, "ConstraintMkII::Run", [this] {
-        return formatToCXString("Running Constraint #%u... Id: %s", m_number, m_origin->macro);
+        return formatToCXString("Running Constraint #%u... Id: %s", m_number, GetDebugOriginMacroString());
     });
     if (!CountRun()) {
         return;

@@ -91,7 +91,7 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinitio
       m_target(other.m_target),
       m_options(other.m_options),
       m_metaData(other.GetConstraintMetaData()),
-      m_origin(ConstraintMkII::Origin::Of(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), {})),
+      m_origin(ConstraintMkII::Origin::Of(other.m_origin->location, other.m_origin->macro, std::string())),
       m_isFromXml(other.m_isFromXml),
       m_number(TakeDefinitionNumber()) {}
 
@@ -101,7 +101,7 @@ ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMk
     m_target = other.m_target;
     m_options = other.m_options;
     SetConstraintMetaData(other.GetConstraintMetaData());
-    SetOrigin(other.GetDebugOriginLocationString(), other.GetDebugOriginMacroString(), GetXmlDebugOutputString());
+    SetOrigin(other.m_origin->location, other.m_origin->macro, m_origin->xml);
     return *this;
 }
 
@@ -131,32 +131,37 @@ bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) con
 
 void ConstraintMkIIDefinition::SetDebugOriginStrings(const wchar_t* place, std::uint32_t line, const wchar_t* first,
                                                      const wchar_t* second, const CXString& xml) {
-    CXString location = formatToCXString("Added in %s - Line: %ld", place, line);
+    std::string location = formatToCXString("Added in %s - Line: %ld", place, line).ToUtf8();
     if (xml.IsEmpty()) {
-        SetOrigin(std::move(location), formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second),
-                  GetXmlDebugOutputString());
+        SetOrigin(std::move(location), formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second).ToUtf8(),
+                  m_origin->xml);
         return;
     }
-    SetOrigin(std::move(location), formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second), xml);
+    SetOrigin(std::move(location), formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second).ToUtf8(),
+              xml.ToUtf8());
 }
 
-void ConstraintMkIIDefinition::SetDebugOriginStrings(CXString macro, CXString xml) {
-    SetOrigin(GetDebugOriginLocationString(), std::move(macro), std::move(xml));
+void ConstraintMkIIDefinition::SetDebugOriginStrings(const CXString& macro, const CXString& xml) {
+    SetDebugOriginStringsInUtf8(macro.ToUtf8(), xml.ToUtf8());
 }
 
-void ConstraintMkIIDefinition::SetDebugOriginLocationString(CXString location) {
-    SetOrigin(std::move(location), GetDebugOriginMacroString(), GetXmlDebugOutputString());
+void ConstraintMkIIDefinition::SetDebugOriginStringsInUtf8(std::string macro, std::string xml) {
+    SetOrigin(m_origin->location, std::move(macro), std::move(xml));
 }
 
-void ConstraintMkIIDefinition::SetDebugOriginMacroString(CXString macro) {
-    SetOrigin(GetDebugOriginLocationString(), std::move(macro), GetXmlDebugOutputString());
+void ConstraintMkIIDefinition::SetDebugOriginLocationString(const CXString& location) {
+    SetOrigin(location.ToUtf8(), m_origin->macro, m_origin->xml);
 }
 
-void ConstraintMkIIDefinition::SetXmlDebugOutputString(CXString xml) {
-    SetOrigin(GetDebugOriginLocationString(), GetDebugOriginMacroString(), std::move(xml));
+void ConstraintMkIIDefinition::SetDebugOriginMacroString(const CXString& macro) {
+    SetOrigin(m_origin->location, macro.ToUtf8(), m_origin->xml);
 }
 
-void ConstraintMkIIDefinition::SetOrigin(CXString location, CXString macro, CXString xml) {
+void ConstraintMkIIDefinition::SetXmlDebugOutputString(const CXString& xml) {
+    SetOrigin(m_origin->location, m_origin->macro, xml.ToUtf8());
+}
+
+void ConstraintMkIIDefinition::SetOrigin(std::string location, std::string macro, std::string xml) {
     m_origin = ConstraintMkII::Origin::Of(std::move(location), std::move(macro), std::move(xml));
 }
 

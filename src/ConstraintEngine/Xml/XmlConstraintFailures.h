@@ -26,13 +26,18 @@ inline bool IsLayout(const XmlDomNode& node) {
            node.GetValue().find_first_not_of(L" \t\r\n") == std::wstring_view::npos;
 }
 
-/// The value of an attribute that the element must have, or the fault with that text.
-inline CXString RequiredAttribute(const XmlDomNode& node, std::wstring_view name, const char* failure) {
+/// The value of an attribute that the element must have, or the fault with that text. It lives as long as the
+/// document.
+inline std::wstring_view RequiredAttributeValue(const XmlDomNode& node, std::wstring_view name, const char* failure) {
     const auto value = node.GetAttribute(name);
     if (!value) {
         Fail(failure);
     }
-    return CXString(*value);
+    return *value;
+}
+
+inline CXString RequiredAttribute(const XmlDomNode& node, std::wstring_view name, const char* failure) {
+    return CXString(RequiredAttributeValue(node, name, failure));
 }
 
 /// The feature that an "attribute" element names.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
@@ -16,7 +17,7 @@ namespace orvane {
 
 using xml_constraints::Fail;
 using xml_constraints::IsNamed;
-using xml_constraints::RequiredAttribute;
+using xml_constraints::RequiredAttributeValue;
 
 namespace {
 
@@ -192,10 +193,12 @@ void ReadRangeOfInteger(const XmlDomNode& value, ConditionBuilder& builder, CXSt
         }
         if (IsNamed(child, kLowerBound)) {
             bounds.lower = child.GetTextValue();
-            description += bounds.lower + L"], [";
+            description += bounds.lower;
+            description += L"], [";
         } else if (IsNamed(child, kUpperBound)) {
             bounds.upper = child.GetTextValue();
-            description += bounds.upper + L"]";
+            description += bounds.upper;
+            description += L"]";
         } else {
             Fail(kUnrecognizedChild, child.GetName());
         }
@@ -226,10 +229,12 @@ void ReadMediaSizeBounds(const XmlDomNode& direction, bool takesComments, std::i
         }
         if (IsNamed(child, kLowerBound)) {
             lower = ReadInteger(child.GetTextValue());
-            description += child.GetTextValue() + separator;
+            description += child.GetTextValue();
+            description += separator;
         } else if (IsNamed(child, kUpperBound)) {
             upper = ReadInteger(child.GetTextValue());
-            description += child.GetTextValue() + end;
+            description += child.GetTextValue();
+            description += end;
         } else if (!(takesComments && IsNamed(child, XmlDomNode::kCommentName))) {
             Fail(kUnrecognizedChild, child.GetName());
         }
@@ -273,7 +278,8 @@ CXString XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, Con
             description += description.IsEmpty() ? L"(" : L", ";
             description += ReadValueData(child, builder);
         } else if (IsNamed(child, kAttribute)) {
-            description += L"(" + ReadAttributeValueData(child, builder);
+            description += L"(";
+            description += ReadAttributeValueData(child, builder);
         } else if (!IsNamed(child, XmlDomNode::kCommentName)) {
             Fail(kUnexpectedChild, child.GetName());
         }
@@ -305,15 +311,14 @@ void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, co
 }
 
 CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder) {
-    const CXString syntax = RequiredAttribute(
+    const std::wstring_view name = RequiredAttributeValue(
         value, L"syntax", "Error parsing constraint file:  <value> element with no 'syntax' attribute");
     CXString description;
-    const CXString text = value.GetTextValue();
-    const std::wstring_view name = syntax.View();
+    CXString text = value.GetTextValue();
     if (name == L"keyword") {
         builder.m_values.push_back(ReadKeyword(text, builder));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_KEYWORD;
-        description = text;
+        description = std::move(text);
     } else if (name == L"integer") {
         if (IsDimensionFeature(NamedFeature(builder, text))) {
             builder.m_dimensionValue = ReadLength(text);
@@ -350,7 +355,7 @@ CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBu
     } else if (name == L"media-size-range") {
         ReadMediaSizeRange(value, builder, description);
     } else {
-        Fail("Error parsing constraint file:  unknown value syntax: %s", syntax);
+        Fail("Error parsing constraint file:  unknown value syntax: %s", name);
     }
     return description;
 }

@@ -32,10 +32,10 @@ using xml_constraints::RequiredAttribute;
 namespace {
 
 constexpr std::wstring_view kRelationship = L"inter-attribute-relationship";
-constexpr std::wstring_view kRelationshipOpening = L"<inter-attribute-relationship";
-constexpr std::wstring_view kRelationshipClosing = L"</inter-attribute-relationship";
+constexpr std::string_view kRelationshipOpening = "<inter-attribute-relationship";
+constexpr std::string_view kRelationshipClosing = "</inter-attribute-relationship";
 /// The root's name contains the opening of a relationship; a line that holds it starts none.
-constexpr std::wstring_view kRelationshipsRoot = L"inter-attribute-relationships";
+constexpr std::string_view kRelationshipsRoot = "inter-attribute-relationships";
 
 constexpr std::wstring_view kIf = L"if";
 constexpr std::wstring_view kAlways = L"always";
@@ -119,30 +119,31 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
     }
 }
 
-/// The literal text of a relationship as the scan collects it.
+/// The literal text of a relationship as the scan collects it, in UTF-8 as the document is written: white space is
+/// ASCII, and no ASCII byte stands inside the encoding of another character.
 class SourceTextScan {
 public:
-    explicit SourceTextScan(std::wstring_view text) noexcept : m_rest(text) {}
+    explicit SourceTextScan(std::string_view text) noexcept : m_rest(text) {}
 
     /// The next line without its line feed and its trailing white space; false at the end or at a blank line.
-    bool NextLine(std::wstring_view& line) {
+    bool NextLine(std::string_view& line) {
         if (m_rest.empty()) {
             return false;
         }
-        const std::size_t end = m_rest.find(L'\n');
+        const std::size_t end = m_rest.find('\n');
         line = m_rest.substr(0, end);
-        m_rest = end == std::wstring_view::npos ? std::wstring_view() : m_rest.substr(end + 1);
-        const std::size_t last = line.find_last_not_of(L" \t\r\n\f\v");
-        line = last == std::wstring_view::npos ? std::wstring_view() : line.substr(0, last + 1);
+        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
+        const std::size_t last = line.find_last_not_of(" \t\r\n\f\v");
+        line = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
         return !line.empty();
     }
 
 private:
-    std::wstring_view m_rest;
+    std::string_view m_rest;
 };
 
-bool Contains(std::wstring_view line, std::wstring_view part) {
-    return line.find(part) != std::wstring_view::npos;
+bool Contains(std::string_view line, std::string_view part) {
+    return line.find(part) != std::string_view::npos;
 }
 
 }  // namespace
@@ -174,8 +175,8 @@ bool XmlConstraintParser::ReadThrowOnUnknownContext() {
     return key.GetLongValue(kRegistryValueName, 0) == 0;
 }
 
-const CXString& XmlConstraintParser::GetSourceText(std::size_t position) const noexcept {
-    static const CXString kNone;
+const std::string& XmlConstraintParser::GetSourceText(std::size_t position) const noexcept {
+    static const std::string kNone;
     return position < m_sourceTexts.size() ? m_sourceTexts[position] : kNone;
 }
 
@@ -203,14 +204,13 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
 }
 
 void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
-    const CXString wide(text.View());
-    SourceTextScan scan(wide.View());
-    std::wstring collected;
+    SourceTextScan scan(text.View());
+    std::string collected;
     bool inside = false;
-    for (std::wstring_view line; scan.NextLine(line);) {
+    for (std::string_view line; scan.NextLine(line);) {
         if (!inside) {
             if (Contains(line, kRelationshipOpening) && !Contains(line, kRelationshipsRoot)) {
-                collected.assign(line).push_back(L'\n');
+                collected.assign(line).push_back('\n');
                 inside = true;
             }
             continue;
@@ -222,7 +222,7 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
             collected.clear();
             inside = false;
         } else {
-            collected.push_back(L'\n');
+            collected.push_back('\n');
         }
     }
 }
@@ -273,7 +273,10 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
-    CXString description = type + L" " + id + L": ";
+    CXString description = type;
+    description += L" ";
+    description += id;
+    description += L": ";
     const bool isUiStateRestriction = type.View() == kUiStateRestriction;
 
     for (const XmlDomNode& child : node.GetChildren()) {
@@ -287,7 +290,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             if (condition) {
                 triggerParts.push_back(*condition);
             }
-            description += part + L" } ";
+            description += part;
+            description += L" } ";
         } else if (IsNamed(child, kAlways)) {
             triggerParts.push_back(AlwaysTrue());
             description += L"Always {} ";
@@ -297,7 +301,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             } else {
                 CXString part = L"Then { ";
                 CreateConditionFromConditionNode(target, child, options, true, part);
-                description += part + L" } ";
+                description += part;
+                description += L" } ";
             }
         } else if (IsNamed(child, kRelationshipOptions)) {
             ReadConstraintOptions(child, options);
@@ -318,16 +323,16 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
 
     const Condition second = disable ? Condition(*disable) : *target;
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
-    const CXString& sourceText = GetSourceText(sourceTextPosition);
+    const std::string& sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
-        definition->SetDebugOriginStrings(description, sourceText);
+        definition->SetDebugOriginStringsInUtf8(description.ToUtf8(), sourceText);
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;
     }
-    definition->SetDebugOriginStrings(kRemovalPlace, disable ? kRemovalLineOfDisable : kRemovalLineOfTarget,
-                                      kRemovalIntegrator,
-                                      disable ? kRemovalArgumentsOfDisable : kRemovalArgumentsOfTarget, sourceText);
+    definition->SetDebugOriginStrings(
+        kRemovalPlace, disable ? kRemovalLineOfDisable : kRemovalLineOfTarget, kRemovalIntegrator,
+        disable ? kRemovalArgumentsOfDisable : kRemovalArgumentsOfTarget, CXString(sourceText));
     m_integrator.AddConstraintRemovalDefinition(definition);
     return false;
 }
@@ -367,12 +372,15 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
             builder.m_feature = xml_constraints::ReadFeatureName(child, description);
             const CXString contexts = ReadContexts(child, builder, false);
             if (!contexts.IsEmpty()) {
-                description += L" " + contexts;
+                description += L" ";
+                description += contexts;
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute(L"test-value")) {
                 builder.m_operation = CXString(*test);
-                description += L" " + builder.m_operation + L" ";
+                description += L" ";
+                description += builder.m_operation;
+                description += L" ";
                 description += ReadOperationData(child, builder);
             } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
                 ReadStateOperationData(child, CXString(*uiTest), builder);

@@ -7,7 +7,9 @@
 namespace orvane {
 
 inline constexpr char32_t kLastAscii = 0x7F;
-inline constexpr std::string_view kXmlWhiteSpace = " \t\r\n";
+constexpr bool IsXmlWhiteSpace(char character) noexcept {
+    return character == ' ' || character == '\t' || character == '\r' || character == '\n';
+}
 
 /// Whether a document may hold the character at all, even as a character reference.
 constexpr bool IsXmlCharacter(char32_t character) noexcept {

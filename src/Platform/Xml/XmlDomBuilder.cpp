@@ -1,5 +1,6 @@
 #include "Platform/Xml/XmlDomBuilder.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -7,6 +8,7 @@
 
 #include "Platform/Throw.h"
 #include "Platform/Xml/XmlCharacters.h"
+#include "Platform/Xml/XmlPlainReader.h"
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
 
 namespace orvane {
@@ -16,6 +18,9 @@ constexpr const char* kUtf8Name = "UTF-8";
 constexpr std::string_view kEntityDeclaration = "<!ENTITY";
 /// The parser hands over each attribute as its name followed by its value.
 constexpr std::size_t kTextsPerAttribute = 2;
+/// Beyond this many names a document is not of the kind that repeats a few, and a look-up would cost more than it
+/// saves.
+constexpr std::size_t kMostKeptNames = 32;
 
 }  // namespace
 
@@ -34,9 +39,24 @@ void XmlDomBuilder::Dispatch(void* self, Arguments... arguments) noexcept {
     }
 }
 
-XmlDomBuilder::XmlDomBuilder(Encoding encoding)
-    : m_parser(XML_ParserCreate(encoding == Encoding::kUtf8 ? kUtf8Name : nullptr), XML_ParserFree),
-      m_document(new XmlDomDocument) {
+std::unique_ptr<XmlDomDocument> XmlDomBuilder::Build(std::string_view bytes) && {
+    StartAfresh();
+    if (ReadPlainXml(bytes, *this)) {
+        return std::move(m_document);
+    }
+    return std::move(*this).BuildWithExpat(bytes);
+}
+
+void XmlDomBuilder::StartAfresh() {
+    m_document.reset(new XmlDomDocument);
+    m_names.clear();
+    m_openElements.clear();
+    m_text.clear();
+}
+
+std::unique_ptr<XmlDomDocument> XmlDomBuilder::BuildWithExpat(std::string_view bytes) && {
+    StartAfresh();
+    m_parser = {XML_ParserCreate(m_encoding == Encoding::kUtf8 ? kUtf8Name : nullptr), XML_ParserFree};
     const XML_Parser parser = m_parser.get();
     if (parser == nullptr) {
         throw std::bad_alloc();
@@ -48,17 +68,14 @@ XmlDomBuilder::XmlDomBuilder(Encoding encoding)
     XML_SetSkippedEntityHandler(parser, Dispatch<&XmlDomBuilder::OnSkippedEntity>);
     XML_SetElementHandler(parser, Dispatch<&XmlDomBuilder::OnStartTag>, Dispatch<&XmlDomBuilder::OnEndTag>);
     XML_SetCharacterDataHandler(parser, Dispatch<&XmlDomBuilder::OnText>);
-}
-
-std::unique_ptr<XmlDomDocument> XmlDomBuilder::Build(std::string_view bytes) && {
     if (!std::in_range<int>(bytes.size())) {
         Refuse("document too large");
     }
-    XML_Parse(m_parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+    XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
     if (m_failure) {
         std::rethrow_exception(m_failure);
     }
-    const XML_Error error = XML_GetErrorCode(m_parser.get());
+    const XML_Error error = XML_GetErrorCode(parser);
     if (error == XML_ERROR_NO_ELEMENTS && !m_openElements.empty()) {
         Refuse("element not closed");
     }
@@ -68,21 +85,14 @@ std::unique_ptr<XmlDomDocument> XmlDomBuilder::Build(std::string_view bytes) && 
     return std::move(m_document);
 }
 
-/// The document will be written as UTF-8, so of its encoding only the spelling of that name can be kept.
 void XmlDomBuilder::OnDeclaration(const char* version, const char* encoding, int /*standalone*/) {
-    const bool isUtf8 = CXString(encoding != nullptr ? encoding : "").CompareNoCase(kUtf8Name) == 0;
-    m_document->m_prolog =
-        std::string("<?xml version=\"") + version + "\" encoding=\"" + (isUtf8 ? encoding : kUtf8Name) + "\"?>";
+    Declare(version, encoding != nullptr ? encoding : "");
 }
 
 /// Hears the prolog token by token. Expat's own handler for entity declarations would miss those that follow a
 /// reference to a parameter entity.
 void XmlDomBuilder::OnPrologText(const char* text, int length) {
-    const std::string_view token(text, static_cast<std::size_t>(length));
-    if (token == kEntityDeclaration) {
-        Refuse("entity declarations are not allowed");
-    }
-    m_document->m_prolog += token;
+    AddPrologText({text, static_cast<std::size_t>(length)});
 }
 
 /// Like an entity, a default lets a few bytes stand for any amount of text.
@@ -101,8 +111,50 @@ void XmlDomBuilder::OnStartTag(const char* name, const char** attributes) {
     if (m_openElements.size() == OrvaneXmlParser::kMaxDepth) {
         Refuse("elements nested too deeply");
     }
-    XmlDomElement& element = m_document->NewNode(XmlDomNode::Kind::kElement, Keep(name), {});
-    ReadAttributes(element, attributes);
+    const auto textCount = static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(m_parser.get()));
+    m_tagAttributes.resize(textCount / kTextsPerAttribute);
+    for (XmlTagAttribute& attribute : m_tagAttributes) {
+        attribute.name = *attributes++;
+        attribute.value = *attributes++;
+    }
+    OpenElement(name, m_tagAttributes);
+}
+
+void XmlDomBuilder::OnEndTag(const char* /*name*/) {
+    CloseElement();
+}
+
+void XmlDomBuilder::OnText(const char* text, int length) {
+    AddText({text, static_cast<std::size_t>(length)});
+}
+
+void XmlDomBuilder::OnComment(const char* text) {
+    AddComment(text);
+}
+
+/// The document will be written as UTF-8, so of its encoding only the spelling of that name can be kept.
+void XmlDomBuilder::Declare(std::string_view version, std::string_view encoding) {
+    const bool isUtf8 = CXString(encoding).CompareNoCase(kUtf8Name) == 0;
+    m_document->m_prolog.assign("<?xml version=\"")
+        .append(version)
+        .append("\" encoding=\"")
+        .append(isUtf8 ? encoding : kUtf8Name)
+        .append("\"?>");
+}
+
+void XmlDomBuilder::AddPrologText(std::string_view token) {
+    if (token == kEntityDeclaration) {
+        Refuse("entity declarations are not allowed");
+    }
+    m_document->m_prolog += token;
+}
+
+void XmlDomBuilder::OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes) {
+    XmlDomElement& element = m_document->NewNode(XmlDomNode::Kind::kElement, KeepName(name), {});
+    element.m_attributes = m_document->NewAttributes(attributes.size());
+    std::ranges::transform(attributes, element.m_attributes.begin(), [this](const XmlTagAttribute& attribute) {
+        return XmlDomAttribute{KeepName(attribute.name), Keep(attribute.value)};
+    });
     if (m_openElements.empty()) {
         BeginRoot(element);
     } else {
@@ -112,16 +164,24 @@ void XmlDomBuilder::OnStartTag(const char* name, const char** attributes) {
     m_openElements.push_back(&element);
 }
 
-void XmlDomBuilder::OnEndTag(const char* /*name*/) {
+std::wstring_view XmlDomBuilder::KeepName(std::string_view utf8) {
+    const auto known = std::ranges::find(m_names, utf8, &KeptName::utf8);
+    if (known != m_names.end()) {
+        return known->kept;
+    }
+    const std::wstring_view kept = Keep(utf8);
+    if (m_names.size() < kMostKeptNames) {
+        m_names.push_back({std::string(utf8), kept});
+    }
+    return kept;
+}
+
+void XmlDomBuilder::CloseElement() {
     EndText(/*keepWhiteSpace=*/!m_openElements.back()->HasChildren());
     m_openElements.pop_back();
 }
 
-void XmlDomBuilder::OnText(const char* text, int length) {
-    m_text.append(text, static_cast<std::size_t>(length));
-}
-
-void XmlDomBuilder::OnComment(const char* text) {
+void XmlDomBuilder::AddComment(std::string_view text) {
     if (m_openElements.empty()) {
         return;
     }
@@ -130,24 +190,17 @@ void XmlDomBuilder::OnComment(const char* text) {
     m_openElements.back()->AppendChild(comment);
 }
 
-/// Ends the prolog, of which comments were a part until now.
+/// Ends the prolog, of which comments were a part until now. Only Expat needs telling.
 void XmlDomBuilder::BeginRoot(XmlDomElement& root) {
     m_document->m_root = &root;
-    XML_SetDefaultHandlerExpand(m_parser.get(), nullptr);
-    XML_SetCommentHandler(m_parser.get(), Dispatch<&XmlDomBuilder::OnComment>);
-}
-
-void XmlDomBuilder::ReadAttributes(XmlDomElement& element, const char** namesAndValues) {
-    const auto textCount = static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(m_parser.get()));
-    element.m_attributes = m_document->NewAttributes(textCount / kTextsPerAttribute);
-    for (XmlDomAttribute& attribute : element.m_attributes) {
-        attribute.name = Keep(*namesAndValues++);
-        attribute.value = Keep(*namesAndValues++);
+    if (m_parser != nullptr) {
+        XML_SetDefaultHandlerExpand(m_parser.get(), nullptr);
+        XML_SetCommentHandler(m_parser.get(), Dispatch<&XmlDomBuilder::OnComment>);
     }
 }
 
 void XmlDomBuilder::EndText(bool keepWhiteSpace) {
-    if (keepWhiteSpace ? !m_text.empty() : m_text.find_first_not_of(kXmlWhiteSpace) != std::string::npos) {
+    if (keepWhiteSpace ? !m_text.empty() : !std::ranges::all_of(m_text, IsXmlWhiteSpace)) {
         XmlDomNode& text = m_document->NewNode(XmlDomNode::Kind::kText, XmlDomNode::kTextName, Keep(m_text));
         m_openElements.back()->AppendChild(text);
     }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,20 +13,43 @@ struct XML_ParserStruct;
 
 namespace orvane {
 
-/// Turns Expat's events into one document, by the rules of `OrvaneXmlParser`.
+/// One attribute of a start tag, as a reader hands it over.
+struct XmlTagAttribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// Turns the events of one reading of a text into one document, by the rules of `OrvaneXmlParser`.
+///
+/// A plain document is read by `ReadPlainXml`; any other, or one that it gives up on, by Expat from the start. The
+/// events are the same either way, so both give the same tree.
 class XmlDomBuilder {
 public:
     enum class Encoding { kAsDeclared, kUtf8 };
 
-    explicit XmlDomBuilder(Encoding encoding);
+    explicit XmlDomBuilder(Encoding encoding) noexcept : m_encoding(encoding) {}
     XmlDomBuilder(const XmlDomBuilder&) = delete;
     XmlDomBuilder& operator=(const XmlDomBuilder&) = delete;
 
     std::unique_ptr<XmlDomDocument> Build(std::string_view bytes) &&;
 
+    // The events. The encoding is empty when the declaration names none.
+
+    void Declare(std::string_view version, std::string_view encoding);
+    void AddPrologText(std::string_view token);
+    void OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes);
+    void CloseElement();
+    void AddText(std::string_view text) { m_text.append(text); }
+    void AddComment(std::string_view text);
+    std::size_t GetDepth() const noexcept { return m_openElements.size(); }
+
 private:
     template <auto kHandler, typename... Arguments>
     static void Dispatch(void* self, Arguments... arguments) noexcept;
+
+    /// What `Build` does with a text that is not plain.
+    std::unique_ptr<XmlDomDocument> BuildWithExpat(std::string_view bytes) &&;
+    void StartAfresh();
 
     void OnDeclaration(const char* version, const char* encoding, int standalone);
     void OnPrologText(const char* text, int length);
@@ -38,16 +62,26 @@ private:
     void OnComment(const char* text);
 
     void BeginRoot(XmlDomElement& root);
-    void ReadAttributes(XmlDomElement& element, const char** namesAndValues);
     void EndText(bool keepWhiteSpace);
     std::wstring_view Keep(std::string_view utf8) { return m_document->KeepWidened(utf8); }
+    /// A document names a few elements and attributes over and over: each name is kept once.
+    std::wstring_view KeepName(std::string_view utf8);
     [[noreturn]] void Refuse(std::string_view problem) const;
 
-    std::unique_ptr<XML_ParserStruct, void (*)(XML_ParserStruct*)> m_parser;
+    Encoding m_encoding;
+    /// Made only for a text that the plain reader leaves to Expat.
+    std::unique_ptr<XML_ParserStruct, void (*)(XML_ParserStruct*)> m_parser{nullptr, nullptr};
     std::unique_ptr<XmlDomDocument> m_document;
     std::vector<XmlDomElement*> m_openElements;
-    /// The characters since the last tag or comment, which Expat hands over in pieces.
+    /// The characters since the last tag or comment, which a reader may hand over in pieces.
     std::string m_text;
+    struct KeptName {
+        std::string utf8;
+        std::wstring_view kept;
+    };
+    std::vector<KeptName> m_names;
+    /// The attributes of the start tag at hand, reused from tag to tag.
+    std::vector<XmlTagAttribute> m_tagAttributes;
     std::exception_ptr m_failure;
 };
 

@@ -10,6 +10,10 @@
 namespace orvane {
 
 CXString XmlDomNode::GetTextValue() const {
+    // Most elements hold one text, which needs no joining.
+    if (m_firstChild != nullptr && m_firstChild == m_lastChild && m_firstChild->m_kind == Kind::kText) {
+        return CXString(m_firstChild->m_value);
+    }
     std::wstring text;
     for (const XmlDomNode& child : GetChildren()) {
         if (child.m_kind == Kind::kText) {

@@ -7,6 +7,7 @@
 
 #include "orvane/Platform/ByteBuffer.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Platform/Xml/XmlOutputCallback.h"
 
 namespace orvane {
 namespace {
@@ -51,6 +52,30 @@ std::string Nested(std::size_t depth) {
     return opening + closing;
 }
 
+/// The document as it is written, with its prolog, and the kind of every node, which writing does not show.
+std::string Written(const std::unique_ptr<XmlDomDocument>& document) {
+    CPString text;
+    XmlOutputUtf8StringCallback output(text);
+    document->convertToXmlStream(output);
+    std::string kinds;
+    const auto collect = [&kinds](const auto& self, const XmlDomNode& node) -> void {
+        kinds += std::to_string(static_cast<int>(node.GetKind()));
+        for (const XmlDomNode& child : node.GetChildren()) {
+            self(self, child);
+        }
+    };
+    if (document->GetRootElement() != nullptr) {
+        collect(collect, *document->GetRootElement());
+    }
+    return std::string(text.View()) + " kinds " + kinds;
+}
+
+/// A byte-order mark is not plain XML, so it has the text read the long way; it adds nothing to the tree.
+std::string ReadTheLongWay(const std::string& text) {
+    const ByteBuffer bytes("\xEF\xBB\xBF" + text);
+    return Written(OrvaneXmlParser::parse(bytes.data(), bytes.size()));
+}
+
 TEST(OrvaneXmlParser, BuildsTheTreeThatReadersExpect) {
     const std::pair<const char*, const char*> cases[] = {
         {"<a z='1' xml:lang='en' p:b='&lt;'/>", "a(z=1)(xml:lang=en)(p:b=<)[]"},
@@ -67,6 +92,36 @@ TEST(OrvaneXmlParser, BuildsTheTreeThatReadersExpect) {
     };
     for (const auto& [text, tree] : cases) {
         EXPECT_EQ(Read(text), tree) << text;
+    }
+}
+
+TEST(OrvaneXmlParser, APlainDocumentGivesTheTreeThatTheLongWayGives) {
+    const std::string cases[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\n  The rules.\n-->\n<rules version=\"1.0\">\n"
+        "  <!-- heavy paper -->\n  <rule type=\"restriction\" id=\"r1\">\n    <if>\n"
+        "      <attribute attribute-name=\"media-weight-metric\">\n        <context>media-col</context>\n"
+        "      </attribute>\n      <value syntax=\"integer\">160</value>\n    </if>\n  </rule>\n</rules>\n",
+        "<?xml version='1.0'?><a/>",
+        "<?xml  version = '1.0'  encoding = 'utf-8' ?>\t\n<!--x--> <a/>",
+        "<a b=\"it's > 1\" c='say \"x\"' d=''/>",
+        "<a> \t\n</a>",
+        "<a>x<b/> y <!----> z</a >",
+        "<a>]]</a>",
+        "<x:a _b.c-d=\"1\"><x:b/></x:a>\n\n",
+        Nested(OrvaneXmlParser::kMaxDepth),
+        // These are not plain, and are read the long way from the start.
+        "<a>&amp;</a>",
+        "<a>\r\n</a>",
+        "<a x='\t'/>",
+        "<a><![CDATA[x]]></a>",
+        "<a><?pi?></a>",
+        "<a>\xC3\xA9</a>",
+        "<a>\x7F</a>",
+        "<?xml version='1.0' standalone='yes'?><a/>",
+        "<a/><!--after-->",
+    };
+    for (const std::string& text : cases) {
+        EXPECT_EQ(Written(OrvaneXmlParser::parse(CPString(text))), ReadTheLongWay(text)) << text;
     }
 }
 
@@ -100,6 +155,13 @@ TEST(OrvaneXmlParser, RefusesMalformedText) {
     for (const std::string& text : {"text"s, "<a/><b/>"s, "<a x='1' x='2'/>"s, "<a>\x1B</a>"s, "<a>&#27;</a>"s,
                                     "<a>\0</a>"s, "<a>\xC3</a>"s, "<?xml version='1.0' encoding='other'?><a/>"s}) {
         EXPECT_THROW(Read(text), CPExceptionInvalidArgument) << text;
+    }
+    // Nearly plain XML, which the plain reader gives up on.
+    for (const std::string& text :
+         {" <?xml version='1.0'?><a/>"s, "<?xml version='1.0'encoding='UTF-8'?><a/>"s, "<a></b>"s, "<a>"s, "<a/>x"s,
+          "<a x='1' x='1'/>"s, "<a x='1'y='2'/>"s, "<a x=1/>"s, "<a x='<'/>"s, "<a>]]></a>"s, "<a><!-- a -- b --></a>"s,
+          "<a><!-- a---></a>"s, "<!-- a -- b --><a/>"s, "<a>\x01</a>"s, "<1a/>"s, "</a>"s, "<a></a"s}) {
+        EXPECT_THROW(OrvaneXmlParser::parse(CPString(text)), CPExceptionInvalidArgument) << text;
     }
 }
 

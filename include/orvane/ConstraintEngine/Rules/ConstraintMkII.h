@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "orvane/ConstraintEngine/Conditions/ConditionStateEnum.h"
@@ -38,16 +39,19 @@ public:
     ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
                    const ConstraintMkIIOptions& options, const CXString& location, const CXString& macro,
                    const CXString& xml, const VecShpFeatInfoType& states);
-    /// Where a constraint comes from, for the debug texts.
+    /// Where a constraint comes from, for the debug texts. They are kept in UTF-8, in which the text of a
+    /// relationship of a constraint document, which every definition read from one keeps, takes a quarter of the room
+    /// that wide text takes.
     struct ORVANE_API Origin {
-        CXString location;
-        CXString macro;
-        CXString xml;
+        std::string location;
+        std::string macro;
+        std::string xml;
 
         /// Empty texts, shared by every thread through a pointer without a count.
         static OrvSharedPtr<const Origin> Empty();
         /// The empty origin when all three are empty, else a new one.
-        static OrvSharedPtr<const Origin> Of(CXString location, CXString macro, CXString xml);
+        static OrvSharedPtr<const Origin> Of(std::string location, std::string macro, std::string xml);
+        static OrvSharedPtr<const Origin> Of(const CXString& location, const CXString& macro, const CXString& xml);
     };
     /// What a definition hands all its constraints to share; it never changes any of it in place.
     struct Shared {
@@ -75,9 +79,9 @@ public:
     /// The priority at which the engine host runs it.
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
-    const CXString& GetDebugOriginLocationString() const noexcept { return m_origin->location; }
-    const CXString& GetDebugOriginMacroString() const noexcept { return m_origin->macro; }
-    const CXString& GetXmlDebugOutputString() const noexcept { return m_origin->xml; }
+    CXString GetDebugOriginLocationString() const { return CXString(m_origin->location); }
+    CXString GetDebugOriginMacroString() const { return CXString(m_origin->macro); }
+    CXString GetXmlDebugOutputString() const { return CXString(m_origin->xml); }
 
     bool HasRun() const noexcept { return m_hasRun; }
     bool IsApplied() const noexcept { return m_isApplied; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,15 +87,15 @@ public:
     /// most definitions are never asked.
     const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const;
     std::uint32_t GetConstraintDefinitionId() const noexcept { return m_number; }
-    const CXString& GetDebugOriginLocationString() const noexcept { return m_origin->location; }
-    const CXString& GetDebugOriginMacroString() const noexcept { return m_origin->macro; }
-    const CXString& GetXmlDebugOutputString() const noexcept { return m_origin->xml; }
+    CXString GetDebugOriginLocationString() const { return CXString(m_origin->location); }
+    CXString GetDebugOriginMacroString() const { return CXString(m_origin->macro); }
+    CXString GetXmlDebugOutputString() const { return CXString(m_origin->xml); }
     bool GetIsXmlConstraint() const noexcept { return m_isFromXml; }
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
-    void SetDebugOriginLocationString(CXString location);
-    void SetDebugOriginMacroString(CXString macro);
-    void SetXmlDebugOutputString(CXString xml);
+    void SetDebugOriginLocationString(const CXString& location);
+    void SetDebugOriginMacroString(const CXString& macro);
+    void SetXmlDebugOutputString(const CXString& xml);
     void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept {
         m_metaData = std::move(metaData);
         m_makesMetaData = false;
@@ -106,7 +107,9 @@ public:
     void SetDebugOriginStrings(const wchar_t* place, std::uint32_t line, const wchar_t* first, const wchar_t* second,
                                const CXString& xml);
     /// The macro and the XML text directly; the location stays.
-    void SetDebugOriginStrings(CXString macro, CXString xml);
+    void SetDebugOriginStrings(const CXString& macro, const CXString& xml);
+    /// The same with texts in UTF-8, as a constraint document's reader holds them.
+    void SetDebugOriginStringsInUtf8(std::string macro, std::string xml);
 
     FeatureParticipationInConstraintEnum DoesFeatureParticipate(const SettingIdentifier& setting) const;
     void GetParticipatingFeatureIds(std::vector<FeatureId>& features) const;
@@ -136,7 +139,7 @@ private:
     /// Hands the engine the constraint of one combination.
     void AddConstraint(const VecShpFeatInfoType& states);
     /// The origin is shared with the constraints already made: a change replaces it.
-    void SetOrigin(CXString location, CXString macro, CXString xml);
+    void SetOrigin(std::string location, std::string macro, std::string xml);
 
     ConstraintEngineMkII* m_engine = nullptr;
     OrvSharedPtr<IConditionMkII> m_trigger;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
@@ -58,14 +59,14 @@ public:
     void ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder);
     void ReadConstraintOptions(const XmlDomNode& options, ConstraintMkIIOptions& constraintOptions);
 
-    /// The collected text of the relationship at that position; empty past the end.
-    const CXString& GetSourceText(std::size_t position) const noexcept;
+    /// The collected text of the relationship at that position, in UTF-8; empty past the end.
+    const std::string& GetSourceText(std::size_t position) const noexcept;
 
 private:
     IConstraintsIntegratorMkII& m_integrator;
     MediaSizeRangeConditionHandler& m_rangeHandler;
     MediaSizeTypeConditionHandler& m_typeHandler;
-    std::vector<CXString> m_sourceTexts;
+    std::vector<std::string> m_sourceTexts;
     bool m_failsOnUnknownContext = true;
 };
 

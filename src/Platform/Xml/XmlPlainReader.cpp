@@ -1,0 +1,258 @@
+#include "Platform/Xml/XmlPlainReader.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "Platform/Xml/XmlDomBuilder.h"
+#include "orvane/Platform/Xml/OrvaneXmlParser.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kDeclarationOpening = "<?xml";
+constexpr std::string_view kDeclarationClosing = "?>";
+constexpr std::string_view kVersionName = "version";
+constexpr std::string_view kEncodingName = "encoding";
+constexpr std::string_view kVersion = "1.0";
+constexpr std::string_view kUtf8 = "utf-8";
+constexpr std::string_view kCommentOpening = "<!--";
+constexpr std::string_view kCommentClosing = "-->";
+/// Two hyphens may not stand in a comment, nor one at its end.
+constexpr std::string_view kDoubleHyphen = "--";
+/// The end of a CDATA section may not stand in text.
+constexpr std::string_view kCdataClosing = "]]>";
+constexpr std::string_view kEndTagOpening = "</";
+constexpr std::string_view kEmptyTagClosing = "/>";
+
+bool IsNameStart(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || character == '_' ||
+           character == ':';
+}
+
+bool IsNameCharacter(char character) {
+    return IsNameStart(character) || (character >= '0' && character <= '9') || character == '-' || character == '.';
+}
+
+/// A carriage return is not plain: Expat would turn it into a line feed.
+bool IsSpace(char character) {
+    return character == ' ' || character == '\t' || character == '\n';
+}
+
+/// Text and comments hold these as they stand.
+bool IsPlainCharacter(char character) {
+    return (character >= ' ' && character <= '~') || character == '\t' || character == '\n';
+}
+
+/// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks.
+bool IsPlainValueCharacter(char character) {
+    return character >= ' ' && character <= '~' && character != '<' && character != '&';
+}
+
+bool IsPlainText(std::string_view text) {
+    return std::ranges::all_of(text, [](char character) { return IsPlainCharacter(character) && character != '&'; }) &&
+           text.find(kCdataClosing) == std::string_view::npos;
+}
+
+bool IsUtf8(std::string_view encoding) {
+    return std::ranges::equal(encoding, kUtf8,
+                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
+
+class PlainReader {
+public:
+    PlainReader(std::string_view text, XmlDomBuilder& builder) noexcept : m_rest(text), m_builder(builder) {}
+
+    bool Read() {
+        if (!ReadDeclaration() || !ReadProlog() || !ReadStartTag()) {
+            return false;
+        }
+        while (!m_openNames.empty()) {
+            if (!ReadContent()) {
+                return false;
+            }
+        }
+        TakeSpace();
+        return m_rest.empty();
+    }
+
+private:
+    bool ReadDeclaration() {
+        if (!Take(kDeclarationOpening)) {
+            return true;
+        }
+        std::string_view version;
+        if (!TakeSpace() || !Take(kVersionName) || !TakeEquals() || !TakeQuoted(version) || version != kVersion) {
+            return false;
+        }
+        std::string_view encoding;
+        if (TakeSpace() && Take(kEncodingName)) {
+            if (!TakeEquals() || !TakeQuoted(encoding) || !IsUtf8(encoding)) {
+                return false;
+            }
+            TakeSpace();
+        }
+        if (!Take(kDeclarationClosing)) {
+            return false;
+        }
+        m_builder.Declare(version, encoding);
+        return true;
+    }
+
+    /// White space and comments up to the root, which the document keeps as they are written.
+    bool ReadProlog() {
+        for (;;) {
+            const std::string_view rest = m_rest;
+            std::string_view comment;
+            if (m_rest.starts_with(kCommentOpening)) {
+                if (!TakeComment(comment)) {
+                    return false;
+                }
+            } else if (!TakeSpace()) {
+                return m_rest.size() > 1 && m_rest[0] == '<' && IsNameStart(m_rest[1]);
+            }
+            m_builder.AddPrologText(rest.substr(0, rest.size() - m_rest.size()));
+        }
+    }
+
+    bool ReadContent() {
+        const std::size_t tag = m_rest.find('<');
+        if (tag == std::string_view::npos || !IsPlainText(m_rest.substr(0, tag))) {
+            return false;
+        }
+        if (tag != 0) {
+            m_builder.AddText(m_rest.substr(0, tag));
+            m_rest.remove_prefix(tag);
+        }
+        if (m_rest.starts_with(kEndTagOpening)) {
+            return ReadEndTag();
+        }
+        if (m_rest.starts_with(kCommentOpening)) {
+            std::string_view comment;
+            if (!TakeComment(comment)) {
+                return false;
+            }
+            m_builder.AddComment(comment);
+            return true;
+        }
+        return ReadStartTag();
+    }
+
+    bool ReadStartTag() {
+        std::string_view name;
+        if (!Take("<") || !TakeName(name) || m_builder.GetDepth() == OrvaneXmlParser::kMaxDepth) {
+            return false;
+        }
+        m_attributes.clear();
+        for (;;) {
+            const bool spaced = TakeSpace();
+            if (Take(kEmptyTagClosing)) {
+                m_builder.OpenElement(name, m_attributes);
+                m_builder.CloseElement();
+                return true;
+            }
+            if (Take(">")) {
+                m_builder.OpenElement(name, m_attributes);
+                m_openNames.push_back(name);
+                return true;
+            }
+            XmlTagAttribute attribute;
+            if (!spaced || !TakeName(attribute.name) || !TakeEquals() || !TakeValue(attribute.value) ||
+                std::ranges::find(m_attributes, attribute.name, &XmlTagAttribute::name) != m_attributes.end()) {
+                return false;
+            }
+            m_attributes.push_back(attribute);
+        }
+    }
+
+    bool ReadEndTag() {
+        std::string_view name;
+        Take(kEndTagOpening);
+        if (!TakeName(name) || name != m_openNames.back()) {
+            return false;
+        }
+        TakeSpace();
+        if (!Take(">")) {
+            return false;
+        }
+        m_builder.CloseElement();
+        m_openNames.pop_back();
+        return true;
+    }
+
+    bool Take(std::string_view expected) {
+        if (!m_rest.starts_with(expected)) {
+            return false;
+        }
+        m_rest.remove_prefix(expected.size());
+        return true;
+    }
+
+    /// True when there was white space to take.
+    bool TakeSpace() {
+        const std::size_t count = std::ranges::find_if_not(m_rest, IsSpace) - m_rest.begin();
+        m_rest.remove_prefix(count);
+        return count != 0;
+    }
+
+    bool TakeName(std::string_view& name) {
+        if (m_rest.empty() || !IsNameStart(m_rest.front())) {
+            return false;
+        }
+        const std::string_view further = m_rest.substr(1);
+        name = m_rest.substr(0, 1 + (std::ranges::find_if_not(further, IsNameCharacter) - further.begin()));
+        m_rest.remove_prefix(name.size());
+        return true;
+    }
+
+    bool TakeEquals() {
+        TakeSpace();
+        if (!Take("=")) {
+            return false;
+        }
+        TakeSpace();
+        return true;
+    }
+
+    /// A quoted text of the declaration, whose characters its caller checks.
+    bool TakeQuoted(std::string_view& text) {
+        if (m_rest.empty() || (m_rest.front() != '"' && m_rest.front() != '\'')) {
+            return false;
+        }
+        const std::size_t closing = m_rest.find(m_rest.front(), 1);
+        if (closing == std::string_view::npos) {
+            return false;
+        }
+        text = m_rest.substr(1, closing - 1);
+        m_rest.remove_prefix(closing + 1);
+        return true;
+    }
+
+    bool TakeValue(std::string_view& value) {
+        return TakeQuoted(value) && std::ranges::all_of(value, IsPlainValueCharacter);
+    }
+
+    bool TakeComment(std::string_view& comment) {
+        const std::size_t closing = m_rest.find(kCommentClosing, kCommentOpening.size());
+        if (closing == std::string_view::npos) {
+            return false;
+        }
+        comment = m_rest.substr(kCommentOpening.size(), closing - kCommentOpening.size());
+        m_rest.remove_prefix(closing + kCommentClosing.size());
+        return std::ranges::all_of(comment, IsPlainCharacter) &&
+               comment.find(kDoubleHyphen) == std::string_view::npos && !comment.ends_with('-');
+    }
+
+    std::string_view m_rest;
+    XmlDomBuilder& m_builder;
+    std::vector<std::string_view> m_openNames;
+    std::vector<XmlTagAttribute> m_attributes;
+};
+
+}  // namespace
+
+bool ReadPlainXml(std::string_view text, XmlDomBuilder& builder) {
+    return std::in_range<int>(text.size()) && PlainReader(text, builder).Read();
+}
+
+}  // namespace orvane
