@@ -265,5 +265,18 @@ TEST_F(ConditionsOnFeatureStates, ConditionsOnOneOptionShareItsValueOnceBound) {
                     ->IsEqual(OptionValue(ValueId(VAL_SIDES_ONE_SIDED))));
 }
 
+TEST_F(ConditionsOnFeatureStates, ConditionsBuiltOnOneOptionShareItsValueUntilAnEngineStarts) {
+    const auto value = [](const Condition& condition) {
+        return static_cast<const SingleValueCondition&>(*condition.GetICondition()).GetValue().get();
+    };
+    const Condition before(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED);
+    EXPECT_EQ(value(Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED)), value(before));
+    const auto engine = MakeShared<ConstraintEngineMkII>(MakeShared<ConstraintEngineMkIIHost>(Host()));
+    engine->Initialize();
+    const Condition after(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED);
+    EXPECT_NE(value(after), value(before));
+    EXPECT_TRUE(value(after)->IsEqual(*value(before)));
+}
+
 }  // namespace
 }  // namespace orvane

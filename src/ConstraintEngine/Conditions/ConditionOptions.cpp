@@ -108,10 +108,17 @@ OrvSharedPtr<ConditionOptions> ConditionOptions::FindLasting(const ConditionOpti
         options.m_onlyUnsupportedValues || options.m_featureRelation || options.m_mixedSize) {
         return nullptr;
     }
+    if (options.m_unspecified) {
+        return FindLasting(*options.m_unspecified);
+    }
+    static ConditionOptions none;
+    return OrvSharedPtr<ConditionOptions>::NonOwning(&none);
+}
+
+OrvSharedPtr<ConditionOptions> ConditionOptions::FindLasting(TreatmentOfUnspecifiedEnum treatment) {
     // Their values are reached without a count, so that threads may share them.
     static TreatmentOfUnspecifiedEnum orUnspecified = OR_VALUE_IS_UNSPECIFIED;
     static TreatmentOfUnspecifiedEnum andNotUnspecified = AND_VALUE_IS_NOT_UNSPECIFIED;
-    static ConditionOptions none;
     static ConditionOptions withOr = [] {
         ConditionOptions made;
         made.m_unspecified = OrvSharedPtr<TreatmentOfUnspecifiedEnum>::NonOwning(&orUnspecified);
@@ -122,15 +129,11 @@ OrvSharedPtr<ConditionOptions> ConditionOptions::FindLasting(const ConditionOpti
         made.m_unspecified = OrvSharedPtr<TreatmentOfUnspecifiedEnum>::NonOwning(&andNotUnspecified);
         return made;
     }();
-    ConditionOptions* lasting = &none;
-    if (options.m_unspecified) {
-        switch (*options.m_unspecified) {
-            case OR_VALUE_IS_UNSPECIFIED: lasting = &withOr; break;
-            case AND_VALUE_IS_NOT_UNSPECIFIED: lasting = &withAnd; break;
-            default: return nullptr;
-        }
+    switch (treatment) {
+        case OR_VALUE_IS_UNSPECIFIED: return OrvSharedPtr<ConditionOptions>::NonOwning(&withOr);
+        case AND_VALUE_IS_NOT_UNSPECIFIED: return OrvSharedPtr<ConditionOptions>::NonOwning(&withAnd);
+        default: return nullptr;
     }
-    return OrvSharedPtr<ConditionOptions>::NonOwning(lasting);
 }
 
 ConditionOptions::TreatmentOfUnspecifiedEnum ConditionOptions::GetInterpretedTreatmentOfUnspecified() const noexcept {

@@ -101,6 +101,9 @@ bool ConstrainableFeature::operator<(const ConstrainableFeature& other) const {
     if (m_sense != other.m_sense) {
         return m_sense < other.m_sense;
     }
+    if (m_contexts == other.m_contexts) {
+        return false;
+    }
     if (!m_contexts || !other.m_contexts) {
         return !m_contexts && other.m_contexts;
     }

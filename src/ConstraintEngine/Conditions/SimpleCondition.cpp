@@ -178,6 +178,13 @@ void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUns
         m_options = OrvSharedPtr<ConditionOptions>(std::move(changed));
         return;
     }
+    // Options that hold at most a treatment of unspecified give way to the lasting ones with the new treatment.
+    if (ConditionOptions::FindLasting(*m_options)) {
+        if (OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(treatment)) {
+            m_options = std::move(lasting);
+            return;
+        }
+    }
     ConditionOptions changed = *m_options;
     changed.SetTreatmentOfUnspecifiedEnum(treatment);
     m_options = Hold(changed);

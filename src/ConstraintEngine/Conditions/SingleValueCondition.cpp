@@ -1,5 +1,7 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
+#include <unordered_map>
+
 #include "ConstraintEngine/Conditions/ConditionText.h"
 #include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 #include "ConstraintEngine/Conditions/ValueConditions.h"
@@ -11,6 +13,7 @@
 #include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
+#include "orvane/Support/DataModelPerThreadStorage.h"
 
 namespace orvane {
 
@@ -36,6 +39,23 @@ OrvSharedPtr<const ConditionOperand> MakeOperand(OrvSharedPtr<const AttributeVal
     return MakeShared<ConditionOperand>(ConditionOperand{std::move(value), std::move(valueAsSet)});
 }
 
+/// The operands that the conditions on an option made on this thread share until an engine starts: a driver names
+/// each option in many rules, and the engine would otherwise replace each condition's own operand with the first one
+/// on the option.
+struct OptionOperands {
+    std::unordered_map<tagValueEnum, OrvSharedPtr<const ConditionOperand>> byOption;
+};
+
+OrvSharedPtr<const ConditionOperand> OperandOfOption(const ValueId& option) {
+    auto& operands = DataModelPerThreadStorage::GetInstance().Get<OptionOperands>().byOption;
+    if (const auto found = operands.find(option.GetValueEnum()); found != operands.end()) {
+        return found->second;
+    }
+    OrvSharedPtr<const ConditionOperand> operand = MakeOperand(MakeShared<OptionValue>(option));
+    operands.emplace(option.GetValueEnum(), operand);
+    return operand;
+}
+
 /// Applies the options' treatment if only unsupported values are involved: true when the condition is invalid.
 bool ApplyOnlyUnsupportedValuesTreatment(IConditionMkII& condition, const ConditionOptions& options) {
     const auto& treatment = options.GetTreatmentIfOnlyInvolvesUnsupportedValues();
@@ -52,9 +72,13 @@ bool ApplyOnlyUnsupportedValuesTreatment(IConditionMkII& condition, const Condit
 
 }  // namespace
 
+void SingleValueCondition::EndOperandSharingOnThisThread() {
+    DataModelPerThreadStorage::GetInstance().Get<OptionOperands>().byOption = {};
+}
+
 SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                            const ValueId& value, const ConditionOptions& options)
-    : SingleValueCondition(feature, comparison, MakeShared<OptionValue>(value), options) {}
+    : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION), m_operand(OperandOfOption(value)) {}
 
 SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                            OrvSharedPtr<const AttributeValue> value, const ConditionOptions& options)

@@ -435,7 +435,7 @@ void FeatureInfo::UpdateConstraintSet(ConstraintSet& set, const ConstraintMkII* 
         const bool inserted = set.insert(constraint).second;
         notify = inserted || constraint->GetConstraintOptions().GetConstraintMsgRequest() != nullptr;
     } else {
-        notify = set.erase(constraint) > 0;
+        notify = EraseConstraint(set, constraint);
     }
 }
 

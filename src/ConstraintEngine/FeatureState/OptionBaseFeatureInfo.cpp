@@ -204,7 +204,7 @@ std::uint32_t OptionBaseFeatureInfo::RemoveConstraint(const ConstraintMkII* cons
     const auto eraseFrom = [constraint](OptionRecords& records) {
         bool found = false;
         for (auto& entry : records) {
-            found = entry.second.erase(constraint) > 0 || found;
+            found = EraseConstraint(entry.second, constraint) || found;
         }
         return found;
     };

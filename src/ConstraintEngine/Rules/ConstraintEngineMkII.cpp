@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/FeatureState/ContextFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
@@ -76,6 +77,7 @@ void ConstraintEngineMkII::Initialize() {
     for (const auto& [number, definition] : m_definitions) {
         definition->Initialize(*this);
     }
+    SingleValueCondition::EndOperandSharingOnThisThread();
     ApplyRemovalDefinitions();
     for (const auto& [number, definition] : m_definitions) {
         definition->AddConstraints();

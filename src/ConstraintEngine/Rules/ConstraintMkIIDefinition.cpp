@@ -21,6 +21,9 @@ std::uint32_t TakeDefinitionNumber() noexcept {
     return g_nextDefinitionNumber.fetch_add(1, std::memory_order_relaxed);
 }
 
+/// The features that the conditions of most definitions name between them: the trigger's one and the target's one.
+constexpr std::size_t kUsualRepresentedFeatures = 2;
+
 /// Whether every context of the feature has a state to bind; a syntax without a kind of state leaves gaps.
 bool HasEveryState(const RepresentedFeature& feature) noexcept {
     return !feature.states.empty() &&
@@ -186,6 +189,7 @@ void ConstraintMkIIDefinition::GetParticipatingFeatureIds(std::vector<FeatureId>
 }
 
 void ConstraintMkIIDefinition::GetRepresentedFeatures(RepresentedFeatures& features) const {
+    features.reserve(features.size() + kUsualRepresentedFeatures);
     if (m_trigger) {
         m_trigger->GetRepresentedFeatures(features);
     }

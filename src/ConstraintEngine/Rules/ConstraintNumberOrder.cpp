@@ -8,4 +8,12 @@ bool ConstraintNumberLess::operator()(const ConstraintMkII* a, const ConstraintM
     return a->GetConstraintNumber() < b->GetConstraintNumber();
 }
 
+bool EraseConstraint(ConstraintSet& set, const ConstraintMkII* constraint) {
+    const ConstraintNumberLess before;
+    if (set.empty() || before(constraint, *set.begin()) || before(*set.rbegin(), constraint)) {
+        return false;
+    }
+    return set.erase(constraint) > 0;
+}
+
 }  // namespace orvane

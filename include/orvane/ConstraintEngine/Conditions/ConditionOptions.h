@@ -91,6 +91,8 @@ public:
     /// unspecified, else null: one object for each such case, shared by every thread through a pointer without a
     /// count, and never changed.
     static OrvSharedPtr<ConditionOptions> FindLasting(const ConditionOptions& options);
+    /// The lasting options that hold nothing but this treatment of unspecified; null for a treatment without them.
+    static OrvSharedPtr<ConditionOptions> FindLasting(TreatmentOfUnspecifiedEnum treatment);
 
     virtual OrvSharedPtr<const AttributeValue> GetPreferredAlternateValue() const { return m_preferredAlternate; }
 

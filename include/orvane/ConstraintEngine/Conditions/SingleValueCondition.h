@@ -32,6 +32,10 @@ public:
     /// condition changes in place. Only the condition itself can name its source.
     explicit SingleValueCondition(SharingSource from);
 
+    /// The conditions on an option that this thread builds from a value identifier share one operand until this is
+    /// called; an engine calls it once it shares those operands itself, so that no two hosts share a count.
+    static void EndOperandSharingOnThisThread();
+
     bool IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() override;
     ConditionStateEnum EvaluateCondition() override;
     RectifyConditionResultEnum AttemptToRectifyCondition(ConditionStateEnum requested, const ConstraintMkII* constraint,

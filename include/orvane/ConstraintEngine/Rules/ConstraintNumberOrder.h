@@ -21,4 +21,8 @@ using ConstraintSet = std::set<const ConstraintMkII*, ConstraintNumberLess>;
 template <typename Value>
 using ConstraintMap = std::map<const ConstraintMkII*, Value, ConstraintNumberLess>;
 
+/// Takes the constraint out of the set: whether it was there. One numbered before the set's first or after its last,
+/// as a constraint that has not yet run mostly is, is answered without a search.
+ORVANE_API bool EraseConstraint(ConstraintSet& set, const ConstraintMkII* constraint);
+
 }  // namespace orvane
