@@ -247,6 +247,29 @@ TEST_F(CapabilitiesManagerTest, TheKeptAnswersWhetherASettingIsRequiredOrTakesVa
     EXPECT_EQ(answers(), "R- -- --");
 }
 
+TEST_F(CapabilitiesManagerTest, AListOfFeaturesCreatedByMarkingItSpecifiedEndsTheKeptAnswers) {
+    Require(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    AllowUserValues(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    // Of the cover's colour: S when supported, R when required, U when the user may give a value of their own.
+    const auto answers = [&] {
+        return std::string(Capabilities().IsSupported(kCoverColor) ? "S" : "-") +
+               (Capabilities().IsRequired(kCoverColor, true) ? "R" : "-") +
+               (Capabilities().AreUserDefinedValuesSupported(kCoverColor) ? "U" : "-");
+    };
+    // The cover's media take each list of media in general until they have one of their own. Marked specified, a list
+    // that was missing is there, empty.
+    ASSERT_TRUE(Capabilities().IsSupported(kCoverColor));
+    Stored().SetIsSpecified(SettingIdentifier(kCoverMedia, CAPTYPE_SUPPORTED_FEATURES), true);
+    EXPECT_FALSE(Capabilities().IsSupported(kCoverColor));
+
+    Support(kCoverMedia, {FEAT_MEDIA_COLOR});
+    ASSERT_EQ(answers(), "SRU");
+    Stored().SetIsSpecified(SettingIdentifier(kCoverMedia, FEAT_JOB, CAPTYPE_REQUIRED_FEATURES), true);
+    EXPECT_EQ(answers(), "S-U");
+    Stored().SetIsSpecified(SettingIdentifier(kCoverMedia, FEAT_JOB, CAPTYPE_USER_DEFINABLE), true);
+    EXPECT_EQ(answers(), "S--");
+}
+
 TEST_F(CapabilitiesManagerTest, WithoutTheProductTheDataModelIsForAClassDriver) {
     EXPECT_TRUE(Capabilities().IsDatamodelForClassDriver());
     Support(kJob, {FEAT_COPIES, FEAT_PRINTER_PRODUCT_NAME});
