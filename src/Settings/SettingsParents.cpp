@@ -2,6 +2,7 @@
 
 #include "Settings/PathStep.h"
 #include "orvane/Platform/ExecutionContext.h"
+#include "orvane/Settings/IListOfFeaturesNotifier.h"
 #include "orvane/Settings/ParentLists.h"
 #include "orvane/Settings/Settings.h"
 #include "orvane/Support/Failure.h"
@@ -46,10 +47,20 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
     const auto [list, created] = ParentLists::FindOrCreateLeafList(key, container, position.containerUnspecified);
     position.list = &list;
     position.createdLeafList = created && !position.containerUnspecified;
+    if (!created) {
+        return;
+    }
+    const SettingIdentifier listPath =
+        GetUpdatedContextForAttribute(SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, context), key.GetLeafAttributeId());
+    IListOfFeaturesNotifier* notifier = m_context.GetListOfFeaturesNotifierPtr();
+    if (notifier != nullptr && IsSettingAListOfFeatures(listPath)) {
+        // Even empty, and whatever writes it next, a new list hides the one that a reader found in a more general
+        // context before.
+        notifier->PrepareForListOfFeaturesChanges();
+    }
     if (position.createdLeafList) {
         position.created = container.ShareLastAttribute();
-        const SettingIdentifier contextPath(CAPTYPE_NO_MORE_ENUMS, context);
-        ReportCreatedParent(GetUpdatedContextForAttribute(contextPath, key.GetLeafAttributeId()), list);
+        ReportCreatedParent(listPath, list);
     }
 }
 

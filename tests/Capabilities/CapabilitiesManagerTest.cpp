@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "Capabilities/CapabilitiesFixture.h"
 #include "orvane/Attributes/OptionValue.h"
+#include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 
 namespace orvane {
 namespace {
@@ -245,6 +247,147 @@ TEST_F(CapabilitiesManagerTest, TheKeptAnswersWhetherASettingIsRequiredOrTakesVa
     Stored().SetListOfFeatureValues(SettingIdentifier(kCoverMedia, FEAT_JOB, CAPTYPE_REQUIRED_FEATURES),
                                     std::vector<FeatureId>{});
     EXPECT_EQ(answers(), "R- -- --");
+}
+
+TEST_F(CapabilitiesManagerTest, AListOfFeaturesCreatedByMarkingItSpecifiedEndsTheKeptAnswers) {
+    Require(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    AllowUserValues(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    // Of the cover's colour: S when supported, R when required, U when the user may give a value of their own.
+    const auto answers = [&] {
+        return std::string(Capabilities().IsSupported(kCoverColor) ? "S" : "-") +
+               (Capabilities().IsRequired(kCoverColor, true) ? "R" : "-") +
+               (Capabilities().AreUserDefinedValuesSupported(kCoverColor) ? "U" : "-");
+    };
+    // The cover's media take each list of media in general until they have one of their own. Marked specified, a list
+    // that was missing is there, empty.
+    ASSERT_TRUE(Capabilities().IsSupported(kCoverColor));
+    Stored().SetIsSpecified(SettingIdentifier(kCoverMedia, CAPTYPE_SUPPORTED_FEATURES), true);
+    EXPECT_FALSE(Capabilities().IsSupported(kCoverColor));
+
+    Support(kCoverMedia, {FEAT_MEDIA_COLOR});
+    ASSERT_EQ(answers(), "SRU");
+    Stored().SetIsSpecified(SettingIdentifier(kCoverMedia, FEAT_JOB, CAPTYPE_REQUIRED_FEATURES), true);
+    EXPECT_EQ(answers(), "S-U");
+    Stored().SetIsSpecified(SettingIdentifier(kCoverMedia, FEAT_JOB, CAPTYPE_USER_DEFINABLE), true);
+    EXPECT_EQ(answers(), "S--");
+}
+
+TEST_F(CapabilitiesManagerTest, KeptAnswersWhetherSettingsAreRequiredOrTakeTheUsersValuesAreThoseWorkedOutAfresh) {
+    const SettingIdentifier collections[] = {kJob, FEAT_MEDIA_COL, FEAT_FRONT_COVER, kCoverMedia};
+    const tagFeatureEnum members[] = {FEAT_COPIES,      FEAT_MEDIA_COL,    FEAT_FRONT_COVER,
+                                      FEAT_MEDIA_COLOR, FEAT_MEDIA_WEIGHT, FEAT_MEDIA_TYPE};
+    const CapabilityTypeEnum lists[] = {CAPTYPE_SUPPORTED_FEATURES, CAPTYPE_REQUIRED_FEATURES, CAPTYPE_USER_DEFINABLE};
+    const SettingIdentifier asked[] = {FEAT_COPIES,
+                                       {FEAT_FRONT_COVER, FEAT_COPIES},
+                                       {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                       {FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT},
+                                       {FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                       kCoverColor,
+                                       {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT},
+                                       {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                       {FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}};
+    // R when required, U when the user may give a value of their own, for each setting asked about.
+    const auto answers = [&](const CapabilitiesManager& capabilities) {
+        std::string text;
+        for (const SettingIdentifier& setting : asked) {
+            text += capabilities.IsRequired(setting, true) ? "R" : "-";
+            text += capabilities.AreUserDefinedValuesSupported(setting) ? "U " : "- ";
+        }
+        return text;
+    };
+    const auto listPath = [](const SettingIdentifier& collection, CapabilityTypeEnum type) {
+        return type == CAPTYPE_SUPPORTED_FEATURES ? SettingIdentifier(collection, type)
+                                                  : SettingIdentifier(collection, FEAT_JOB, type);
+    };
+
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CapabilitiesManager capabilities{Host(), DM_MODE_DOC_AND_DEVICE, false, m_changes, m_events};
+        Settings& stored = capabilities.GetCapabilitiesSettingsRef();
+        for (const SettingIdentifier& collection : collections) {
+            stored.SetListOfFeatureValues(listPath(collection, CAPTYPE_SUPPORTED_FEATURES),
+                                          std::vector<FeatureId>(std::begin(members), std::end(members)));
+        }
+        std::mt19937 random(seed);
+        const auto pick = [&](std::size_t count) { return static_cast<std::uint32_t>(random() % count); };
+        const auto someMembers = [&] {
+            std::vector<FeatureId> chosen;
+            for (const tagFeatureEnum member : members) {
+                if (pick(3) == 0) {
+                    chosen.emplace_back(member);
+                }
+            }
+            return chosen;
+        };
+        std::unique_ptr<Settings> saved;
+        AttributeBytesRawList savedList;
+        for (int step = 0; step < 60; ++step) {
+            const SettingIdentifier& collection = collections[pick(std::size(collections))];
+            const SettingIdentifier list = listPath(collection, lists[pick(std::size(lists))]);
+            Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+            std::vector<FeatureId> features;
+            stored.GetListOfFeatureValues(list, state).GetVectorOfFeatures(features);
+            const std::uint32_t operation = pick(12);
+            switch (operation) {
+                case 0: stored.SetListOfFeatureValues(list, someMembers()); break;
+                case 1: stored.MergeListOfFeatureValues(list, someMembers()); break;
+                case 2: stored.SetListOfFeatureValues(list, std::vector<FeatureId>{}); break;
+                case 3:
+                    if (!features.empty()) {
+                        stored.DeleteValue(SettingIdentifier(list).PushListOfValuesItemId(pick(features.size())));
+                    }
+                    break;
+                case 4:
+                    if (state != Settings::SSET_NONEXISTENT) {
+                        stored.DeleteAllValues(list);
+                    }
+                    break;
+                case 5:
+                    stored.SetValue(SettingIdentifier(list).PushListOfValuesItemId(pick(features.size() + 1)),
+                                    OptionValue(FeatureId(members[pick(std::size(members))])));
+                    break;
+                case 6: stored.SetIsSpecified(list, pick(2) == 0); break;
+                case 7:
+                    capabilities.AddListOfFeaturesRequiredCapability(collection, someMembers(), pick(2) == 0);
+                    break;
+                case 8:
+                    capabilities.AddListOfFeaturesSupportingUserDefinedValuesCapability(collection, someMembers(),
+                                                                                        pick(2) == 0);
+                    break;
+                case 9:
+                    capabilities.RemoveFeatureCapability(
+                        SettingIdentifier(collection, members[pick(std::size(members))]));
+                    break;
+                case 10:
+                    // The lists as they are now come back later, by a copy or from a binary list.
+                    if (saved == nullptr) {
+                        saved = std::make_unique<Settings>(stored);
+                        savedList =
+                            capabilities
+                                .GetAttributeBytesListTranslator(stored.GetSettingsContext().CreateAllFeaturesFilter())
+                                ->ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER);
+                    } else if (pick(2) == 0) {
+                        stored = *saved;
+                        saved.reset();
+                    } else {
+                        capabilities
+                            .GetAttributeBytesListTranslator(stored.GetSettingsContext().CreateAllFeaturesFilter())
+                            ->ImportSettings(savedList, AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
+                                             pick(2) == 0 ? AttributeTranslator::E_ACTION_REPLACE
+                                                          : AttributeTranslator::E_ACTION_MERGE);
+                        saved.reset();
+                    }
+                    break;
+                default: capabilities.SetCapabilitiesInitializationComplete(); break;
+            }
+            SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(operation) + " on " +
+                         list.GetDumpDisplayString().ToUtf8());
+            // Once the manager has forgotten every answer, it works each out afresh.
+            const std::string kept = answers(capabilities);
+            capabilities.PrepareForListOfFeaturesChanges();
+            ASSERT_EQ(kept, answers(capabilities));
+        }
+    }
 }
 
 TEST_F(CapabilitiesManagerTest, WithoutTheProductTheDataModelIsForAClassDriver) {

@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -354,6 +355,32 @@ TEST_F(CapabilitySnapshot, EverySnapshotSaysWhetherTheSettingIsRequiredReadOnlyO
     EXPECT_EQ(flags(FEAT_SIDES_IMAGED), "required ");
     EXPECT_EQ(flags(FEAT_CREATOR_VERSION_PDL), "required read-only ");
     EXPECT_EQ(flags(FEAT_PRIV_UI_NL_BUTTON_DELETE), "read-only state-only");
+}
+
+TEST(InterpretedStates, CopiesOfAStateGoToOtherThreadsWithItsTexts) {
+    // Texts too long to sit inside their strings.
+    const std::wstring info(100, L'i');
+    const std::wstring restriction(100, L'r');
+    const InterpretedState original(true, info, restriction);
+    constexpr int kThreads = 4;
+    constexpr int kCopiesEach = 100'000;
+    std::vector<int> wrongCopies(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int copy = 0; copy < kCopiesEach; ++copy) {
+                const InterpretedState state = original;
+                wrongCopies[thread] +=
+                    state.GetInfoBtnMsg().View() != info || state.GetCbrBtnMsg().View() != restriction;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrongCopies, std::vector<int>(kThreads, 0));
+    EXPECT_EQ(original.GetInfoBtnMsg().View(), info);
+    EXPECT_EQ(original.GetCbrBtnMsg().View(), restriction);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
-#include "orvane/Support/OrvSharedPtr.h"
 
 namespace orvane {
 
@@ -14,8 +13,8 @@ inline constexpr std::int32_t kUnconstrainedPriority = 10'000'000;
 
 /// How a user interface is to show a feature or an option, and which explanations to offer beside it.
 ///
-/// A value: copies answer alike. Most states explain nothing, so the two texts are kept in one record that copies
-/// share, and a state without texts holds none; copying such a state allocates nothing.
+/// A value: a copy shares nothing with its original, so that it may go to another thread. Copying a state without
+/// texts allocates nothing.
 class ORVANE_API InterpretedState {
 public:
     /// The plain state: enabled, visible, and with nothing to explain.
@@ -28,8 +27,9 @@ public:
         : m_isDisabled(isDisabled),
           m_isCleared(isCleared),
           m_isHidden(isHidden),
-          m_maxConstrainingPriority(maxConstrainingPriority),
-          m_texts(MakeTexts(std::move(infoText), std::move(restrictionText))) {}
+          m_infoText(std::move(infoText)),
+          m_restrictionText(std::move(restrictionText)),
+          m_maxConstrainingPriority(maxConstrainingPriority) {}
 
     /// The control is shown but cannot be changed.
     bool IsDisabled() const noexcept { return m_isDisabled; }
@@ -38,8 +38,8 @@ public:
     bool IsHidden() const noexcept { return m_isHidden; }
 
     /// The texts for the information button and for the button of the context-based restrictions.
-    CXString GetInfoBtnMsg() const { return m_texts ? m_texts->info : CXString(); }
-    CXString GetCbrBtnMsg() const { return m_texts ? m_texts->restriction : CXString(); }
+    CXString GetInfoBtnMsg() const { return m_infoText; }
+    CXString GetCbrBtnMsg() const { return m_restrictionText; }
 
     /// The priority of the strongest constraint that decides the state.
     std::int32_t GetMaxConstrainingFeatPriority() const noexcept { return m_maxConstrainingPriority; }
@@ -47,23 +47,14 @@ public:
     void Dump() const {}
 
 private:
-    struct Texts {
-        CXString info;
-        CXString restriction;
-    };
-    static OrvSharedPtr<const Texts> MakeTexts(CXString info, CXString restriction) {
-        if (info.IsEmpty() && restriction.IsEmpty()) {
-            return nullptr;
-        }
-        return MakeShared<Texts>(Texts{std::move(info), std::move(restriction)});
-    }
-
     bool m_isDisabled = false;
     bool m_isCleared = false;
     bool m_isHidden = false;
+    // The reference counts of shared pointers are not atomic: texts shared between copies would tie them to one
+    // thread.
+    CXString m_infoText;
+    CXString m_restrictionText;
     std::int32_t m_maxConstrainingPriority = kUnconstrainedPriority;
-    /// Null when both texts are empty.
-    OrvSharedPtr<const Texts> m_texts;
 };
 
 }  // namespace orvane

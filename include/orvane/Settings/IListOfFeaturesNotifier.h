@@ -21,7 +21,8 @@ public:
 
     virtual ~IListOfFeaturesNotifier() = default;
 
-    /// An import may change any list, so what was concluded from the lists no longer holds.
+    /// An import may change any list, and a new list hides that of a more general context, so what was concluded
+    /// from the lists no longer holds. Also called as a write creates a list of features, before it is filled.
     virtual void PrepareForListOfFeaturesChanges() = 0;
 
     /// Adds the affected settings to `changes`, for the caller to report. With `skipSupportedFeatureListener`, whoever
