@@ -108,9 +108,15 @@ void ListOfAttributes::Insert(OrvSharedPtr<Attribute> member) {
             id.GetDumpDisplayString(true));
     }
     const ChangeBracket change(GetTransactor());
-    m_index.reserve(m_index.size() + 1);  // A member that is in the list can always be found.
-    Attribute& added = Append(std::move(member));
-    m_index.insert(LowerBound(key), {key, &added});
+    // Filed first, so that a member that is in the list can always be found.
+    Attribute& added = *member;
+    const auto filed = m_index.insert(LowerBound(key), {key, &added});
+    try {
+        Append(std::move(member));
+    } catch (...) {
+        m_index.erase(filed);
+        throw;
+    }
     Attach(added);
 }
 
