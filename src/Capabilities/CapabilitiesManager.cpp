@@ -7,6 +7,7 @@
 
 #include "orvane/Capabilities/DataModelServicesBase.h"
 #include "orvane/Capabilities/StatusFeatureManager.h"
+#include "orvane/Dictionaries/FeatureDictionary.h"
 
 namespace orvane {
 namespace {
@@ -14,6 +15,25 @@ namespace {
 /// What a printed job ticket holds of a collection, if the printer says so.
 SettingIdentifier GetPrintedJotifList(const SettingIdentifier& collection) {
     return SettingIdentifier(collection, FEAT_PRINT_JOTIF);
+}
+
+/// The properties of the path's leaf when every feature of the path has an entry and none is a status feature or a
+/// Semtra context feature; otherwise null, and the questions are asked one by one, with the failures they raise.
+const FeatureProperties* FindPlainLeaf(const SettingIdentifier& setting) {
+    const FeatureEnumIndex& features = FeatureId::GetFeatureDictionaryInstance().GetFeatureEnumIndex();
+    const FeatureProperties* properties = nullptr;
+    for (const SettingPathElement& element : setting.GetElements()) {
+        const FeatureDictionaryEntry* const entry =
+            element.feature != FEAT_ANY ? features.Find(element.feature) : nullptr;
+        if (entry == nullptr) {
+            return nullptr;
+        }
+        properties = &entry->GetProperties();
+        if (properties->status == E_IS_STATUS || properties->parentType == E_SEMTRA_XXX_CONTEXT_PARENT) {
+            return nullptr;
+        }
+    }
+    return properties;
 }
 
 /// Also true for no ranges at all.
@@ -75,6 +95,11 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& setting, bool use
         const ICapabilitiesIntegrator& self = *this;
         return self.IsSupported(setting.GetWithoutSemtraContextSettings(), useCache, useCacheForParents);
     }
+    return IsPlainSettingSupported(setting, useCache, useCacheForParents);
+}
+
+bool CapabilitiesManager::IsPlainSettingSupported(const SettingIdentifier& setting, bool useCache,
+                                                  bool useCacheForParents) const {
     if (useCache) {
         if (const auto cached = m_isSupported.find(setting); cached != m_isSupported.end()) {
             return cached->second;
@@ -156,6 +181,14 @@ bool CapabilitiesManager::IsReadOnlyWhateverIsOffered(const SettingIdentifier& s
     return IsCodeDriven(leaf) || IsImmutable(setting);
 }
 
+bool CapabilitiesManager::IsPlainSettingReadOnlyWhateverIsOffered(const SettingIdentifier& setting,
+                                                                  const FeatureProperties& leaf) const {
+    if (m_isReadOnly || IsNonDocumentFeatureInDocumentMode(setting) || IsNonDeviceFeatureInDeviceMode(setting)) {
+        return true;
+    }
+    return leaf.codeDriven == E_IS_CODE_DRIVEN || IsImmutableByPolicy(setting, leaf);
+}
+
 bool CapabilitiesManager::IsOptionReadOnly(const SettingIdentifier& setting, std::uint64_t options,
                                            bool userDefinedValues, bool isRequired) const {
     // Only a single choice is judged by its options; any other syntax by its own capabilities.
@@ -163,6 +196,35 @@ bool CapabilitiesManager::IsOptionReadOnly(const SettingIdentifier& setting, std
                                     ? options == 1 && !userDefinedValues
                                     : LeavesNoChoice(setting);
     return leavesNoChoice && isRequired;
+}
+
+CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForOptionSnapshot(
+    const SettingIdentifier& setting) const {
+    const FeatureProperties* const leaf = FindPlainLeaf(setting);
+    if (leaf == nullptr) {
+        return AnswerEachOptionQuestion(setting);
+    }
+    OptionAnswers answers;
+    answers.isRequired = leaf->required == E_REQUIRED_ALWAYS ||
+                         (leaf->required == E_REQUIRED_MAYBE && IsInCollectionList(setting, CAPTYPE_REQUIRED_FEATURES));
+    const bool readOnlyWhateverIsOffered = IsPlainSettingReadOnlyWhateverIsOffered(setting, *leaf);
+    answers.options = ReadOptions(setting, Inheritance::kRead, nullptr, /*isPlain=*/true);
+    answers.userDefinedValues = IsInCollectionList(setting, CAPTYPE_USER_DEFINABLE);
+    answers.isReadOnly = readOnlyWhateverIsOffered || IsOptionReadOnly(setting, answers.options.GetSize(),
+                                                                       answers.userDefinedValues, answers.isRequired);
+    return answers;
+}
+
+CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerEachOptionQuestion(
+    const SettingIdentifier& setting) const {
+    OptionAnswers answers;
+    answers.isRequired = IsRequired(setting, true);
+    const bool readOnlyWhateverIsOffered = IsReadOnlyWhateverIsOffered(setting);
+    answers.options = GetOptions(setting, nullptr);
+    answers.userDefinedValues = AreUserDefinedValuesSupported(setting, true);
+    answers.isReadOnly = readOnlyWhateverIsOffered || IsOptionReadOnly(setting, answers.options.GetSize(),
+                                                                       answers.userDefinedValues, answers.isRequired);
+    return answers;
 }
 
 bool CapabilitiesManager::LeavesNoChoice(const SettingIdentifier& setting) const {

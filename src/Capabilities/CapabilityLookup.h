@@ -16,14 +16,16 @@ namespace orvane {
 
 template <typename Read>
 CapabilitiesManager::Lookup CapabilitiesManager::GetCapabilitiesAndCopyFromParentIfNecessary(
-    const SettingIdentifier& setting, const SettingIdentifier& capability, Inheritance inheritance, Read read) const {
+    const SettingIdentifier& setting, const SettingIdentifier& capability, Inheritance inheritance, Read read,
+    bool isPlain) const {
     Lookup lookup;
     if (inheritance == Inheritance::kNone) {
         lookup.found = read(capability) != Settings::SSET_NONEXISTENT;
         return lookup;
     }
     // The supported features are what the test of support reads, so they cannot wait for it.
-    if (capability.GetCapabilityType() != CAPTYPE_SUPPORTED_FEATURES && !IsSupported(setting, true, true)) {
+    if (capability.GetCapabilityType() != CAPTYPE_SUPPORTED_FEATURES &&
+        !(isPlain ? IsPlainSettingSupported(setting, true, true) : IsSupported(setting, true, true))) {
         return lookup;
     }
     if (read(capability) != Settings::SSET_NONEXISTENT) {

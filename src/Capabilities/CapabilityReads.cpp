@@ -92,21 +92,24 @@ bool CapabilitiesManager::GetListOfRanges(const SettingIdentifier& setting, std:
 }
 
 ListOfValuesSettingsReference CapabilitiesManager::ReadOptions(const SettingIdentifier& setting,
-                                                               Inheritance inheritance, bool* found) const {
-    if (IsStatusFeatureIdWithContext(setting)) {
+                                                               Inheritance inheritance, bool* found,
+                                                               bool isPlain) const {
+    if (!isPlain && IsStatusFeatureIdWithContext(setting)) {
         return m_services.GetStatusFeatureManager().GetOptions(setting, found);
     }
     const Settings& capabilities = GetCapabilitiesSettingsRef();
     ListOfValuesSettingsReference options;
     const Lookup lookup = GetCapabilitiesAndCopyFromParentIfNecessary(
-        setting, SettingIdentifier(setting, CAPTYPE_SUPPORTED_VALUES), inheritance, [&](const SettingIdentifier& path) {
+        setting, SettingIdentifier(setting, CAPTYPE_SUPPORTED_VALUES), inheritance,
+        [&](const SettingIdentifier& path) {
             Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
             ListOfValuesSettingsReference read = capabilities.GetListOfOptions(path, state);
             if (state != Settings::SSET_NONEXISTENT) {
                 options = std::move(read);
             }
             return state;
-        });
+        },
+        isPlain);
     SetFound(found, lookup.found);
     return options;
 }

@@ -44,9 +44,9 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
                                                           const CapabilitiesManager& capabilities) {
     Read read;
     read.setting = setting.GetWithoutSemtraContextSettings();
-    read.answers.isRequired = policies.IsRequired(read.setting, true);
     const FeaturePolicies& ownPolicies = capabilities;
     if (&policies != &ownPolicies) {
+        read.answers.isRequired = policies.IsRequired(read.setting, true);
         read.answers.isReadOnly = policies.IsReadOnly(read.setting, false);
         read.userDefinedValues = capabilities.AreUserDefinedValuesSupported(read.setting, true);
         capabilities.GetOptions(read.setting, read.options);
@@ -54,13 +54,11 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
     }
     // The capabilities' own answer whether the setting is read-only is made of its options and whether it takes
     // values of the user's own, which the snapshot holds anyway.
-    const bool readOnlyWhateverIsOffered = capabilities.IsReadOnlyWhateverIsOffered(read.setting);
-    const ListOfValuesSettingsReference offered = capabilities.GetOptions(read.setting, nullptr);
-    read.userDefinedValues = capabilities.AreUserDefinedValuesSupported(read.setting, true);
-    read.answers.isReadOnly =
-        readOnlyWhateverIsOffered ||
-        capabilities.IsOptionReadOnly(read.setting, offered.GetSize(), read.userDefinedValues, read.answers.isRequired);
-    offered.GetVectorOfValues(read.options);
+    const CapabilitiesManager::OptionAnswers answers = capabilities.AnswerForOptionSnapshot(read.setting);
+    read.answers.isRequired = answers.isRequired;
+    read.answers.isReadOnly = answers.isReadOnly;
+    read.userDefinedValues = answers.userDefinedValues;
+    answers.options.GetVectorOfValues(read.options);
     return read;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Identifiers/DebugNames.h"
+#include "Support/KeptObject.h"
 #include "orvane/Dictionaries/CapabilityDictionary.h"
 #include "orvane/Support/DataModelPerThreadStorage.h"
 #include "orvane/Support/Formatter.h"
@@ -132,7 +133,7 @@ void CapabilityId::EnsureCapabilityIdsExistForFeature(const FeatureId& feature) 
 }
 
 CapabilityDictionary& CapabilityId::GetCapabilityDictionaryInstance() {
-    return DataModelPerThreadStorage::GetInstance().Get<CapabilityDictionary>();
+    return GetKept<CapabilityDictionary, KeptObject::kCapabilityDictionary>();
 }
 
 const CapabilityDictionaryEntry& CapabilityId::GetEntry() const {

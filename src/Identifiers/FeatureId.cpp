@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Identifiers/JoinTexts.h"
+#include "Support/KeptObject.h"
 #include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Support/DataModelPerThreadStorage.h"
 #include "orvane/Support/Failure.h"
@@ -37,12 +38,16 @@ struct ConstantFeatureIds {
                                   FEAT_JOB_HOLD_UNTIL_TIME};
 };
 
+FeatureDictionary& ThisThreadsDictionary() {
+    return GetKept<FeatureDictionary, KeptObject::kFeatureDictionary>();
+}
+
 const FeatureEnumIndex& ByNumber() {
-    return FeatureId::GetFeatureDictionaryInstance().GetFeatureEnumIndex();
+    return ThisThreadsDictionary().GetFeatureEnumIndex();
 }
 
 const FeatureNameIndex& ByName() {
-    return FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex();
+    return ThisThreadsDictionary().GetFeatureNameIndex();
 }
 
 std::unique_ptr<FeatureId> FindByName(const CXString& keyword) {
@@ -92,7 +97,7 @@ const FeatureId& FeatureId::GetConstantFeatureId(tagFeatureEnum feature) {
 }
 
 FeatureDictionary& FeatureId::GetFeatureDictionaryInstance() {
-    return DataModelPerThreadStorage::GetInstance().Get<FeatureDictionary>();
+    return ThisThreadsDictionary();
 }
 
 const FeatureDictionaryEntry& FeatureId::FindAndKeepEntry() const {

@@ -1,8 +1,8 @@
 #include "orvane/Identifiers/ValueId.h"
 
 #include "Identifiers/JoinTexts.h"
+#include "Support/KeptObject.h"
 #include "orvane/Dictionaries/ValueDictionary.h"
-#include "orvane/Support/DataModelPerThreadStorage.h"
 #include "orvane/Support/Failure.h"
 #include "orvane/Support/Formatter.h"
 
@@ -60,7 +60,7 @@ ValueId ValueId::GetValueIdForStringValueHelper(const FeatureId& feature, const 
 }
 
 ValueDictionary& ValueId::GetValueDictionaryInstance() {
-    return DataModelPerThreadStorage::GetInstance().Get<ValueDictionary>();
+    return GetKept<ValueDictionary, KeptObject::kValueDictionary>();
 }
 
 const ValueDictionaryEntry& ValueId::GetValueDictionaryEntry() const {

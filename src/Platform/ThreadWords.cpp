@@ -14,7 +14,13 @@ namespace orvane {
 namespace {
 
 std::array<DWORD, kThreadWordCount>& Indexes() noexcept {
-    static std::array<DWORD, kThreadWordCount> indexes = {TlsAlloc(), TlsAlloc()};
+    static std::array<DWORD, kThreadWordCount> indexes = [] {
+        std::array<DWORD, kThreadWordCount> allocated;
+        for (DWORD& index : allocated) {
+            index = TlsAlloc();
+        }
+        return allocated;
+    }();
     return indexes;
 }
 

@@ -10,8 +10,11 @@
 
 namespace orvane {
 
-enum class ThreadWord { kExecutionContext, kResident };
-constexpr std::size_t kThreadWordCount = 2;
+/// The per-thread storage lends the words from `kFirstKept` on to the objects that are asked for most, so that a thread
+/// finds each of them with one read.
+enum class ThreadWord { kExecutionContext, kResident, kFirstKept };
+constexpr std::size_t kKeptWordCount = 3;
+constexpr std::size_t kThreadWordCount = static_cast<std::size_t>(ThreadWord::kFirstKept) + kKeptWordCount;
 
 #ifdef _WIN32
 

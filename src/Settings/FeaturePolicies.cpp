@@ -80,10 +80,11 @@ bool FeaturePolicies::IsDocumentOnlyFeatureInDeviceMode(const SettingIdentifier&
 }
 
 bool FeaturePolicies::IsImmutable(const SettingIdentifier& setting) const {
-    if (IsLeafOrAnyParentAStatusFeature(setting)) {
-        return false;
-    }
-    const ImmutablePolicyEnum policy = LeafProperties(setting).immutable;
+    return !IsLeafOrAnyParentAStatusFeature(setting) && IsImmutableByPolicy(setting, LeafProperties(setting));
+}
+
+bool FeaturePolicies::IsImmutableByPolicy(const SettingIdentifier& setting, const FeatureProperties& leaf) const {
+    const ImmutablePolicyEnum policy = leaf.immutable;
     if (policy == E_IMMUTABLE_MAYBE) {
         return IsDeviceOnlyFeatureInDocumentMode(setting) || IsDocumentOnlyFeatureInDeviceMode(setting);
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 
+#include "Support/KeptObject.h"
 #include "Support/ThreadState.h"
 
 namespace orvane {
@@ -19,8 +20,10 @@ DataModelPerThreadStorage::~DataModelPerThreadStorage() {
     while (!m_filled.empty()) {
         const FilledSlot last = m_filled.back();
         m_filled.pop_back();
+        ForgetKeptObjects();
         last.destroy(m_slots[last.slot]);
         m_slots[last.slot] = nullptr;
+        ForgetKeptObjects();
     }
 }
 
@@ -36,6 +39,12 @@ void DataModelPerThreadStorage::Fill(std::size_t slot, void* (*create)(), void (
     }
     m_filled.push_back({slot, destroy});
     m_slots[slot] = object.release();
+}
+
+void ForgetKeptObjects() noexcept {
+    for (std::size_t kept = 0; kept < kKeptWordCount; ++kept) {
+        SetThreadWord(WordOf(static_cast<KeptObject>(kept)), nullptr);
+    }
 }
 
 }  // namespace orvane

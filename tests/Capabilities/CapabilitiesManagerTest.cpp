@@ -600,6 +600,47 @@ TEST_F(CapabilitiesManagerTest, ARequiredSettingIsReadOnlyWhenItsCapabilitiesLea
     EXPECT_FALSE(Capabilities().IsReadOnly(weight));
 }
 
+TEST_F(CapabilitiesManagerTest, AnOptionSnapshotIsAnsweredAsEachQuestionWouldAnswerIt) {
+    Support(kJob, {FEAT_COPIES, FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_SIDES_IMAGED});
+    Require(kJob, {FEAT_SIDES_IMAGED});
+    AllowUserValues(FEAT_MEDIA_COL, {FEAT_MEDIA_COLOR});
+    Capabilities().AddOptionsCapability(FEAT_SIDES_IMAGED, {VAL_SIDES_ONE_SIDED}, /*merge=*/false);
+    Capabilities().AddOptionsCapability({FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, {VAL_MEDIA_COLOR_WHITE}, /*merge=*/false);
+    const auto show = [](bool isRequired, bool isReadOnly, bool userDefinedValues, std::uint64_t options) {
+        return std::string(isRequired ? "required " : "") + (isReadOnly ? "read-only " : "") +
+               (userDefinedValues ? "user-defined " : "") + std::to_string(options) + " options";
+    };
+    // Plain paths of each policy, a status feature, and a path through a context feature.
+    const SettingIdentifier settings[] = {
+        FEAT_SIDES_IMAGED,
+        FEAT_FINISHINGS,
+        FEAT_DRIVER_BASEKIT,
+        {FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+        kCoverColor,
+        FEAT_ALERT_SEVERITY_LEVEL,
+        {FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+    };
+    CapabilitiesManager document(Services(), DM_MODE_DOCUMENT, false, m_changes, m_events);
+    CapabilitiesManager readOnly(Services(), DM_MODE_DOC_AND_DEVICE, /*isReadOnly=*/true, m_changes, m_events);
+    for (const CapabilitiesManager* capabilities : {&Capabilities(), &document, &readOnly}) {
+        for (const SettingIdentifier& setting : settings) {
+            SCOPED_TRACE(setting.GetDumpDisplayString().ToUtf8());
+            const CapabilitiesManager::OptionAnswers answers = capabilities->AnswerForOptionSnapshot(setting);
+            EXPECT_EQ(
+                show(answers.isRequired, answers.isReadOnly, answers.userDefinedValues, answers.options.GetSize()),
+                show(capabilities->IsRequired(setting), capabilities->IsReadOnly(setting),
+                     capabilities->AreUserDefinedValuesSupported(setting),
+                     capabilities->GetOptions(setting, nullptr).GetSize()));
+        }
+    }
+    const CapabilitiesManager::OptionAnswers sides = Capabilities().AnswerForOptionSnapshot(FEAT_SIDES_IMAGED);
+    EXPECT_EQ(show(sides.isRequired, sides.isReadOnly, sides.userDefinedValues, sides.options.GetSize()),
+              "required read-only 1 options");
+    const CapabilitiesManager::OptionAnswers color = Capabilities().AnswerForOptionSnapshot(kCoverColor);
+    EXPECT_EQ(show(color.isRequired, color.isReadOnly, color.userDefinedValues, color.options.GetSize()),
+              "user-defined 1 options");
+}
+
 TEST_F(CapabilitiesManagerTest, WhatTheModeOrTheFeatureKeepsFromTheUserIsReadOnly) {
     EXPECT_TRUE(Capabilities().IsReadOnly(FEAT_PRINTER_PRODUCT_NAME));
     EXPECT_FALSE(Capabilities().IsReadOnly(FEAT_MEDIA_COL));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include "Testing/FreshThread.h"
 #include "Testing/Printers.h"
 #include "orvane/Dictionaries/FeatureDictionary.h"
+#include "orvane/Identifiers/CapabilityId.h"
 #include "orvane/Identifiers/FeatureIdList.h"
 #include "orvane/Identifiers/ListOfValuesItemId.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Support/DataModelPerThreadStorage.h"
 
 namespace orvane {
 namespace {
@@ -148,6 +151,28 @@ TEST(FeatureIdTest, ConstantsAreKeptForEachThreadAndFallBackOnTheJob) {
     OnFreshThread([&] { EXPECT_NE(&FeatureId::GetConstantFeatureId(FEAT_FRONT_COVER), &cover); });
     EXPECT_EQ(FeatureId::GetConstantFeatureId(FEAT_ANY), FEAT_ANY);
     EXPECT_EQ(FeatureId::GetConstantFeatureId(FEAT_COPIES), FEAT_JOB);
+}
+
+std::wstring g_readAtThreadEnd;
+
+TEST(FeatureIdTest, WhatAThreadDestroysAfterItsDictionariesStillReadsDefinitions) {
+    // Made before the dictionaries, so destroyed after them: each of its reads makes a dictionary again.
+    struct LateReader {
+        ~LateReader() {
+            g_readAtThreadEnd =
+                std::wstring(FeatureId(FEAT_SIDES_IMAGED).GetUniqueName().View()) + L" " +
+                std::wstring(ValueId(VAL_SIDES_ONE_SIDED).GetValueName().View()) +
+                (CapabilityId::DoesCapabilityIdExist(FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES) ? L" offered" : L"");
+        }
+    };
+    g_readAtThreadEnd.clear();
+    OnFreshThread([] {
+        DataModelPerThreadStorage::GetInstance().Get<LateReader>();
+        EXPECT_EQ(FeatureId(FEAT_SIDES_IMAGED).GetUniqueName(), L"sides");
+        EXPECT_EQ(ValueId(VAL_SIDES_ONE_SIDED).GetValueName(), L"one-sided");
+        EXPECT_TRUE(CapabilityId::DoesCapabilityIdExist(FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES));
+    });
+    EXPECT_EQ(g_readAtThreadEnd, L"sides one-sided offered");
 }
 
 TEST(FeatureIdTest, DumpsNameTheFeature) {

@@ -78,6 +78,18 @@ public:
     /// it is required.
     bool IsOptionReadOnly(const SettingIdentifier& setting, std::uint64_t options, bool userDefinedValues,
                           bool isRequired) const;
+
+    /// What a snapshot of a setting's options asks of the capabilities.
+    struct OptionAnswers {
+        bool isRequired = false;
+        bool isReadOnly = false;
+        bool userDefinedValues = false;
+        ListOfValuesSettingsReference options;
+    };
+    /// The answers of `IsRequired`, `IsReadOnly`, `AreUserDefinedValuesSupported` and `GetOptions`, with the effects
+    /// and failures of those questions asked one by one, in that order. The path's features are tested once for status
+    /// and for Semtra context, where each question would test them again.
+    OptionAnswers AnswerForOptionSnapshot(const SettingIdentifier& setting) const;
     bool IsSavedInJotif(const SettingIdentifier& setting) const override;
     bool IsLoadedFromJotif(const SettingIdentifier& setting) const override;
     bool IsPrintedInJotif(const SettingIdentifier& setting) const override;
@@ -211,11 +223,13 @@ private:
         bool copied = false;
     };
 
-    /// `read` takes a capability path, leaves what it finds there with the caller and returns its state.
+    /// `read` takes a capability path, leaves what it finds there with the caller and returns its state. A plain
+    /// setting is known to hold neither a status feature nor a Semtra context feature, so its test of support skips
+    /// those tests.
     template <typename Read>
     Lookup GetCapabilitiesAndCopyFromParentIfNecessary(const SettingIdentifier& setting,
                                                        const SettingIdentifier& capability, Inheritance inheritance,
-                                                       Read read) const;
+                                                       Read read, bool isPlain = false) const;
     template <typename Read>
     std::optional<SettingIdentifier> FindInherited(const SettingIdentifier& capability, Read read) const;
     template <typename Read>
@@ -223,8 +237,13 @@ private:
     bool CopyInherited(const SettingIdentifier& setting, const SettingIdentifier& from,
                        const SettingIdentifier& to) const;
 
-    ListOfValuesSettingsReference ReadOptions(const SettingIdentifier& setting, Inheritance inheritance,
-                                              bool* found) const;
+    ListOfValuesSettingsReference ReadOptions(const SettingIdentifier& setting, Inheritance inheritance, bool* found,
+                                              bool isPlain = false) const;
+    /// The test of support of a setting that holds neither a status feature nor a Semtra context feature.
+    bool IsPlainSettingSupported(const SettingIdentifier& setting, bool useCache, bool useCacheForParents) const;
+    /// `IsReadOnlyWhateverIsOffered` of such a setting, from its leaf's properties.
+    bool IsPlainSettingReadOnlyWhateverIsOffered(const SettingIdentifier& setting, const FeatureProperties& leaf) const;
+    OptionAnswers AnswerEachOptionQuestion(const SettingIdentifier& setting) const;
     ListOfFeaturesSettingsReference GetFeatureIdListForCapability(const SettingIdentifier& collection,
                                                                   CapabilityTypeEnum type, Inheritance inheritance,
                                                                   Lookup* lookup = nullptr) const;

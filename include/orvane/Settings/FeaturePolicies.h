@@ -117,6 +117,8 @@ protected:
     bool IsDeviceOnlyFeatureInDocumentMode(const SettingIdentifier& setting) const;
     bool IsNonDeviceFeatureInDeviceMode(const SettingIdentifier& setting) const;
     bool IsDocumentOnlyFeatureInDeviceMode(const SettingIdentifier& setting) const;
+    /// `IsImmutable` of a setting that neither is nor lies below a status feature, from its leaf's properties.
+    bool IsImmutableByPolicy(const SettingIdentifier& setting, const FeatureProperties& leaf) const;
 
     bool IsExportJotifCapable(const SettingIdentifier& setting) const;
     bool IsImportJotifCapable(const SettingIdentifier& setting) const;
