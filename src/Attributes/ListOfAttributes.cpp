@@ -111,7 +111,14 @@ void ListOfAttributes::Insert(OrvSharedPtr<Attribute> member) {
     m_index.reserve(m_index.size() + 1);  // A member that is in the list can always be found.
     Attribute& added = Append(std::move(member));
     m_index.insert(LowerBound(key), {key, &added});
-    Attach(added);
+    try {
+        Attach(added);
+    } catch (...) {
+        // A member is in the list only once it is attached to it.
+        std::erase_if(m_index, [&](const IndexEntry& entry) { return entry.member == &added; });
+        Erase(GetSize() - 1);
+        throw;
+    }
 }
 
 void ListOfAttributes::RemoveAt(std::uint32_t index) {
