@@ -117,7 +117,14 @@ void ListOfAttributes::Insert(OrvSharedPtr<Attribute> member) {
         m_index.erase(filed);
         throw;
     }
-    Attach(added);
+    try {
+        Attach(added);
+    } catch (...) {
+        // A member is in the list only once it is attached to it.
+        std::erase_if(m_index, [&](const IndexEntry& entry) { return entry.member == &added; });
+        Erase(GetSize() - 1);
+        throw;
+    }
 }
 
 void ListOfAttributes::RemoveAt(std::uint32_t index) {

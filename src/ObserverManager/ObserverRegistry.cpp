@@ -26,10 +26,15 @@ void ObserverRegistry::Unregister(const ObserverRef& registration, const IObserv
     }
 }
 
+/// During a walk the subject is marked before the registration goes, so that a failure to mark it leaves the
+/// registration in place; the purge passes over a marked subject that still has observers.
 void ObserverRegistry::Unregister(const ObserverRef& registration, ObservedSubject& observed) {
-    if (observed.Remove(registration) && observed.IsDeserted()) {
+    if (m_walks > 0) {
         m_deserted.try_emplace(observed.GetCreationNumber(), &observed);
-        Purge();
+    }
+    if (observed.Remove(registration) && observed.IsDeserted() && m_walks == 0) {
+        m_deserted.erase(observed.GetCreationNumber());
+        Erase(observed);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "orvane/Services/ConstraintEngineMkIIHost.h"
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Support/Formatter.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -168,8 +169,16 @@ void ConstraintEngineMkIIHost::ProcessDirtyFeatureInfos(const INotification& not
         return formatToStdString("OBSERVER_PRIORITY_MKII_FEATUREINFO_CACHE_DIRTY: %ld notifications to process",
                                  bundle->GetNumberOfNotifications());
     });
+    // A bundle that could not be taken in is gone, so the next one takes in every state as changed.
+    bool isComplete = false;
+    const ScopeExit noteMissed([&] { m_hasMissedChanges = !isComplete; });
     std::set<SettingIdentifier> capabilityChanges;
     std::vector<SettingIdentifier> currentChanges;
+    if (m_hasMissedChanges) {
+        for (const auto& [setting, state] : GetFeatureInfos()) {
+            currentChanges.push_back(setting);
+        }
+    }
     ForEachNotification<FeatureChangeNotification>(*bundle, [&](const FeatureChangeNotification& change) {
         const SettingsEnum instance = change.GetSettingsInstanceId().GetSettingsEnum();
         if (instance == SETTINGS_CAPABILITIES &&
@@ -191,6 +200,7 @@ void ConstraintEngineMkIIHost::ProcessDirtyFeatureInfos(const INotification& not
         });
         ProcessChangesInCurrentSettings(currentChanges);
     }
+    isComplete = true;
     SendNotifierNotification();
 }
 

@@ -76,7 +76,13 @@ void Settings::CreateParent(ParentList& position, const AttributeId& id, const S
         ReportSettingChange(WithoutLeafItem(path));
     }
     if (position.list->GetAttributeValueType() == AVTE_LISTOFATTRIBUTES) {
-        ApplyListOfAttributesDefaultValueOnCreation(FirstItemIfWholeList(path), position);
+        try {
+            ApplyListOfAttributesDefaultValueOnCreation(FirstItemIfWholeList(path), position);
+        } catch (...) {
+            // A collection is never left without its default.
+            container.DeleteAttribute(position.created.get());
+            throw;
+        }
     }
     if (!position.containerUnspecified) {
         ReportCreatedParent(path, *position.list);

@@ -4,6 +4,7 @@
 
 #include "Transactions/UndoReport.h"
 #include "orvane/Attributes/Attribute.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -48,9 +49,10 @@ void Transaction::DiscardOldestBackups() noexcept {
 }
 
 void Transaction::RestoreBackups(UndoReport& report) {
-    for (; !m_entries.empty(); m_entries.pop_back()) {
+    while (!m_entries.empty()) {
         Listing* listing = FindListing(m_entries.size() - 1);
         if (listing == nullptr) {
+            m_entries.pop_back();
             continue;
         }
         Attribute& attribute = static_cast<Attribute&>(*m_entries.back());
@@ -58,14 +60,21 @@ void Transaction::RestoreBackups(UndoReport& report) {
         const bool continuesRun = listing->entryCount > 1 && m_entries[m_entries.size() - 2] == &attribute;
         if (continuesRun && HoldsListOfValues(attribute)) {
             attribute.DropNewestBackup();
-        } else {
-            report.NoteBeforeRestoring(attribute);
-            attribute.RestoreNewestBackup();
-            report.NoteRestored(attribute);
+            Consume(*listing, attribute);
+            continue;
         }
-        if (--listing->entryCount == 0) {
-            RemoveTransactor(attribute);
-        }
+        report.NoteBeforeRestoring(attribute);
+        attribute.RestoreNewestBackup();
+        // A restored entry is done with even when noting it fails: restoring it again would take an older backup.
+        const ScopeExit done([&] { Consume(*listing, attribute); });
+        report.NoteRestored(attribute);
+    }
+}
+
+void Transaction::Consume(Listing& listing, const Transactor& transactor) noexcept {
+    m_entries.pop_back();
+    if (--listing.entryCount == 0) {
+        RemoveTransactor(transactor);
     }
 }
 

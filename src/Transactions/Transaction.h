@@ -42,6 +42,8 @@ private:
     void Append(Transactor& transactor);
     /// Null for an entry whose attribute has died.
     Listing* FindListing(std::size_t entry) noexcept;
+    /// Takes the last entry off, and forgets its attribute when that was the attribute's last entry.
+    void Consume(Listing& listing, const Transactor& transactor) noexcept;
 
     std::vector<Transactor*> m_entries;
     std::unordered_map<const Transactor*, Listing> m_listings;

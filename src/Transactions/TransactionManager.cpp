@@ -143,7 +143,13 @@ void TransactionManager::RestoreLastTransaction() {
     const ScopeExit resume([&] { m_isRecording = true; });
 
     UndoReport report;
-    Top().transactions.back().RestoreBackups(report);
+    try {
+        Top().transactions.back().RestoreBackups(report);
+    } catch (...) {
+        // What is restored is reported; what is not stays in the transaction, to be undone by the next undo.
+        report.Send(m_settings, m_featureChanges);
+        throw;
+    }
     Top().transactions.pop_back();
     report.Send(m_settings, m_featureChanges);
 }

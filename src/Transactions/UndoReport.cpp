@@ -1,5 +1,6 @@
 #include "Transactions/UndoReport.h"
 
+#include <exception>
 #include <span>
 
 #include "Transactions/RunBoth.h"
@@ -97,9 +98,18 @@ void UndoReport::Send(Settings& settings, FeatureChangeObserverManager& featureC
     featureChanges.DisableObserverNotification();
     RunBoth(
         [&] {
+            // A path that cannot be reported costs the observers that path only; the first failure goes on after.
+            std::exception_ptr failure;
             for (const SettingIdentifier& path : m_changed) {
-                featureChanges.AddNotification(SETTINGS_CURRENT, path, FEAT_CHANGE_VALUE_CHANGED,
-                                               /*immediateOnly=*/false);
+                try {
+                    featureChanges.AddNotification(SETTINGS_CURRENT, path, FEAT_CHANGE_VALUE_CHANGED,
+                                                   /*immediateOnly=*/false);
+                } catch (...) {
+                    failure = failure ? failure : std::current_exception();
+                }
+            }
+            if (failure) {
+                std::rethrow_exception(failure);
             }
         },
         [&] { featureChanges.EnableObserverNotification(); });

@@ -11,6 +11,8 @@
 namespace orvane {
 namespace {
 
+/// The two-sided job before the change.
+constexpr const char* kBefore = "stationery, two-sided-long-edge, automatic";
 /// What the printer's rule for envelopes makes of a two-sided job, and what undoing the envelopes gives back.
 constexpr const char* kChangedAndUndone =
     "envelope, one-sided, top; undone: stationery, two-sided-long-edge, automatic";
@@ -42,6 +44,16 @@ protected:
         return changed + "; undone: " + Job();
     }
 
+    /// Delivers what a failure left staged and undoes a change that it left in place, and answers the job then.
+    std::string UndoWhatTheFailureLeft() {
+        m_host->NotifyObservers();
+        if (Job() != kBefore && m_host->CanUndo()) {
+            m_host->UndoLastTransaction();
+            m_host->NotifyObservers();
+        }
+        return Job();
+    }
+
 private:
     void Choose(const SettingIdentifier& setting, tagValueEnum value) {
         m_host->GetOptionFeature(setting).SetValue(ValueId(value));
@@ -57,9 +69,9 @@ private:
     std::unique_ptr<example::OfficePrinterHost> m_host;
 };
 
-// A failure while the rules run may leave them unapplied to the change, and the host does not yet promise that a
-// further change and undo give what they give without one; it promises that they can be made.
-TEST_F(ChangeAndUndo, AFailedAllocationReachesTheCallerAndTheHostTakesFurtherChangesAndUndoes) {
+// A failure leaves the job as it was or leaves a change that undo takes back; from there the same change, its rule
+// and its undo give what they give without a failure.
+TEST_F(ChangeAndUndo, AFailedAllocationReachesTheCallerAndLeavesWhatUndoTakesBack) {
     ASSERT_EQ(ChangeAndUndoIt(), kChangedAndUndone);
     FailEachAllocation([&](std::uint64_t allocation) {
         Restart();
@@ -76,7 +88,8 @@ TEST_F(ChangeAndUndo, AFailedAllocationReachesTheCallerAndTheHostTakesFurtherCha
         } else {
             EXPECT_EQ(got, "std::bad_alloc");
         }
-        EXPECT_EQ(Caught([&] { ChangeAndUndoIt(); }), "");
+        EXPECT_EQ(ResultOf([&] { return UndoWhatTheFailureLeft(); }), kBefore);
+        EXPECT_EQ(ResultOf([&] { return ChangeAndUndoIt(); }), kChangedAndUndone);
         return hasFailed;
     });
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -59,12 +60,19 @@ public:
     }
 
     /// Stores the entry and files it in every index. One that the primary index refuses is destroyed; one that a later
-    /// index refuses stays in the earlier ones, so call `CheckKeysAreFree` first for all or nothing.
+    /// index refuses stays in the earlier ones, so call `CheckKeysAreFree` first for all or nothing. One that cannot be
+    /// filed for want of memory leaves every index and is destroyed.
     Entry& AddEntry(std::unique_ptr<Entry> entry) {
         if (!m_indexes.empty()) {
             m_indexes.front()->CheckKeysAreFree(*entry, nullptr);
         }
-        return File(*m_entries.emplace_back(std::move(entry)));
+        Entry& stored = *m_entries.emplace_back(std::move(entry));
+        try {
+            return File(stored);
+        } catch (const std::bad_alloc&) {
+            ForgetEntriesFrom(m_entries.size() - 1);
+            throw;
+        }
     }
 
     /// Runs `load`, which marks features in `loaded` and adds their built-in entries, as one step: when it throws, the

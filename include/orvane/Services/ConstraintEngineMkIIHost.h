@@ -128,6 +128,8 @@ private:
     CapabilitiesManager* m_capabilities;
     FeatureChangeObserverManager* m_featureChanges;
     std::vector<SettingIdentifier> m_trackedPaths;
+    /// A delivery of changed settings failed before the states took them in.
+    bool m_hasMissedChanges = false;
 };
 
 }  // namespace orvane

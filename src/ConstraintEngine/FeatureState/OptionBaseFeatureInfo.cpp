@@ -38,19 +38,21 @@ OptionBaseFeatureInfo::OptionTable& OptionBaseFeatureInfo::GetAvailableOptionsRe
     if (m_options) {
         return *m_options;
     }
-    m_options = MakeShared<OptionTable>();
+    // Kept only once complete: a table that a failure cut short would stand for the options from then on.
+    OrvSharedPtr<OptionTable> options = MakeShared<OptionTable>();
     IConstraintEngineMkIIHost& host = GetHost();
     const ListOfValuesSettingsReference offered = host.GetOptions(GetSettingIdentifier());
     if (offered.GetSize() > 0) {
         std::vector<ValueId> values;
         offered.GetVectorOfValues(values);
         for (const ValueId& value : values) {
-            m_options->try_emplace(value.GetValueEnum());
+            options->try_emplace(value.GetValueEnum());
         }
     }
     if (!host.IsRequired(GetSettingIdentifier())) {
-        m_options->try_emplace(VAL_UNSPECIFIED);
+        options->try_emplace(VAL_UNSPECIFIED);
     }
+    m_options = std::move(options);
     return *m_options;
 }
 

@@ -141,21 +141,32 @@ void IConstraintEngineMkIIHost::QueueFeatureInfo(const OrvSharedPtr<FeatureInfo>
             continue;
         }
         const auto [queue, isFirstUse] = m_queues.try_emplace(priority);
-        if (IsEarlyPriority(priority)) {
-            SetWorkingPriorityEntry(*state, FeaturePriority::kEarlyQueueEntry, FeaturePriority::kQueuedEarly);
-            if (!state->m_isEarlyRaised) {
-                state->m_isEarlyRaised = true;
-                m_earlyRaised.push_back(state);
+        try {
+            if (IsEarlyPriority(priority)) {
+                // Listed first: only a listed state has its raised priority restored.
+                if (!state->m_isEarlyRaised) {
+                    m_earlyRaised.push_back(state);
+                    state->m_isEarlyRaised = true;
+                }
+                SetWorkingPriorityEntry(*state, FeaturePriority::kEarlyQueueEntry, FeaturePriority::kQueuedEarly);
             }
-        }
-        if (queue->second.Insert(state)) {
-            auto& membership = state->m_queued;
-            if (membership.priorities.empty()) {
-                membership.key = state->m_workingPriority;
+            if (queue->second.Insert(state)) {
+                auto& membership = state->m_queued;
+                if (membership.priorities.empty()) {
+                    membership.key = state->m_workingPriority;
+                }
+                membership.priorities.push_back(priority);
             }
-            membership.priorities.push_back(priority);
+            PostMkIINotifierEvent(priority, isFirstUse);
+        } catch (...) {
+            // The host is told of a queue on its first use only, so a new queue that it may not have heard of goes,
+            // to be new again next time.
+            if (isFirstUse && queue->second.GetSize() <= (queue->second.Contains(*state) ? 1U : 0U)) {
+                m_queues.erase(queue);
+                LeaveQueue(*state, priority);
+            }
+            throw;
         }
-        PostMkIINotifierEvent(priority, isFirstUse);
     }
 }
 
