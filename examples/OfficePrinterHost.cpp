@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "orvane/Capabilities/FeatureServices.h"
+#include "orvane/ConstraintEngine/Conditions/ConditionOperandSharing.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/SpecialPages/SpecialPagesServices.h"
@@ -97,6 +98,7 @@ void OfficePrinterHost::IntegrateSources(const std::vector<DataSource*>& further
     for (DataSource* source : m_sources) {
         source->RegisterForIntegrateSourceDataChanges(*this);
     }
+    const ConditionOperandSharing sharing;  // The rules built here are this host's alone.
     for (DataSource* source : std::views::take(m_sources, builtIn)) {
         source->IntegrateSourceData(*this);
     }

@@ -7,6 +7,7 @@
 #include "Testing/HostFixture.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/ConditionOperandSharing.h"
 #include "orvane/ConstraintEngine/Conditions/DisableCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
@@ -265,17 +266,53 @@ TEST_F(ConditionsOnFeatureStates, ConditionsOnOneOptionShareItsValueOnceBound) {
                     ->IsEqual(OptionValue(ValueId(VAL_SIDES_ONE_SIDED))));
 }
 
-TEST_F(ConditionsOnFeatureStates, ConditionsBuiltOnOneOptionShareItsValueUntilAnEngineStarts) {
-    const auto value = [](const Condition& condition) {
-        return static_cast<const SingleValueCondition&>(*condition.GetICondition()).GetValue().get();
-    };
+/// The operand a condition compares with; the same pointer for two conditions means one shared count.
+const AttributeValue* OperandOf(const IConditionMkII& condition) {
+    return static_cast<const SingleValueCondition&>(condition).GetValue().get();
+}
+
+TEST_F(ConditionsOnFeatureStates, ConditionsBuiltOnOneOptionShareItsValueOnlyWhileASharingScopeIsOpen) {
+    const auto value = [](const Condition& condition) { return OperandOf(*condition.GetICondition()); };
     const Condition before(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED);
-    EXPECT_EQ(value(Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED)), value(before));
-    const auto engine = MakeShared<ConstraintEngineMkII>(MakeShared<ConstraintEngineMkIIHost>(Host()));
-    engine->Initialize();
+    EXPECT_NE(value(Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED)), value(before));
+    const AttributeValue* shared = nullptr;
+    {
+        const ConditionOperandSharing sharing;
+        const Condition first(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED);
+        shared = value(first);
+        EXPECT_EQ(value(Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED)), shared);
+        {
+            const ConditionOperandSharing inner;
+            EXPECT_NE(value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED)), shared);
+        }
+        EXPECT_EQ(value(Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED)), shared);
+    }
     const Condition after(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED);
     EXPECT_NE(value(after), value(before));
     EXPECT_TRUE(value(after)->IsEqual(*value(before)));
+}
+
+// The first host's engine has started; a condition built for it afterwards and a second printer built on the same
+// thread must not share a count, for the two may then be used on two threads at once.
+TEST_F(ConditionsOnFeatureStates, NoOperandIsSharedBetweenTwoHostsBuiltOnOneThread) {
+    const Condition firstHosts(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+    example::OfficePrinterHost second;
+    const auto& definitions = static_cast<ConstraintEngineMkII&>(second.GetConstraintsIntegrator()).GetDefinitions();
+    const AttributeValue* const firstHostsOperand = OperandOf(*firstHosts.GetICondition());
+    int onTheTopBin = 0;
+    int sharedWithTheFirstHost = 0;
+    for (const auto& [number, definition] : definitions) {
+        for (const auto* condition :
+             {definition->GetTriggerCondition().get(), definition->GetTargetCondition().get()}) {
+            const auto* single = dynamic_cast<const SingleValueCondition*>(condition);
+            if (single != nullptr && single->GetValue()->IsEqual(OptionValue(ValueId(VAL_OUTPUT_BIN_TOP)))) {
+                ++onTheTopBin;
+                sharedWithTheFirstHost += OperandOf(*single) == firstHostsOperand ? 1 : 0;
+            }
+        }
+    }
+    ASSERT_GT(onTheTopBin, 0);
+    EXPECT_EQ(sharedWithTheFirstHost, 0);
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 #include <cstdint>
 #include <exception>
 #include <latch>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "OfficePrinterHost.h"
 #include "Testing/OfficeJob.h"
+#include "orvane/Attributes/OptionValue.h"
+#include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
 
 namespace orvane {
 namespace {
@@ -16,6 +22,7 @@ namespace {
 constexpr std::size_t kThreads = 8;
 constexpr std::int32_t kJobsPerThread = 3;
 constexpr std::int32_t kFewestCopies = 2;
+constexpr int kCopiesOfARule = 1000;
 
 /// Each thread's jobs, in the order it ran them; a job that threw says what.
 std::vector<std::vector<std::string>> RunJobsOnThreadsAtOnce() {
@@ -48,6 +55,25 @@ TEST(HostsOnThreads, EightThreadsWithAHostEachWorkAtOnceAsOneWouldAlone) {
         const std::string alone = RunOfficeJob(kFewestCopies + static_cast<std::int32_t>(i));
         EXPECT_THAT(seen[i], testing::Each(alone)) << "on thread " << i;
     }
+}
+
+// A rule built on this thread outside any host's start-up shares no count with a host that then works and ends on
+// another thread; ThreadSanitizer, in the lane that runs this test, would report the two threads' counting.
+TEST(HostsOnThreads, AHostBuiltOnOneThreadWorksOnAnotherWhileTheFirstCopiesItsOwnRules) {
+    const Condition mine(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+    auto moved = std::make_unique<example::OfficePrinterHost>();
+    std::jthread elsewhere([host = std::move(moved)]() mutable {
+        host->GetOptionFeature(FEAT_OUTPUT_DESTINATION).SetValue(VAL_OUTPUT_BIN_TOP);
+        host->NotifyObservers();
+        host.reset();
+    });
+    for (int copy = 0; copy < kCopiesOfARule; ++copy) {
+        static_cast<void>(mine.GetICondition()->Clone());
+    }
+    elsewhere.join();
+    EXPECT_TRUE(static_cast<const SingleValueCondition&>(*mine.GetICondition())
+                    .GetValue()
+                    ->IsEqual(OptionValue(ValueId(VAL_OUTPUT_BIN_TOP))));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
-#include <unordered_map>
+#include <utility>
 
 #include "ConstraintEngine/Conditions/ConditionText.h"
 #include "ConstraintEngine/Conditions/TwoSidedConditions.h"
 #include "ConstraintEngine/Conditions/ValueConditions.h"
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "orvane/Attributes/OptionValue.h"
+#include "orvane/ConstraintEngine/Conditions/ConditionOperandSharing.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/MultiOptionFeatureInfo.h"
@@ -39,21 +40,17 @@ OrvSharedPtr<const ConditionOperand> MakeOperand(OrvSharedPtr<const AttributeVal
     return MakeShared<ConditionOperand>(ConditionOperand{std::move(value), std::move(valueAsSet)});
 }
 
-/// The operands that the conditions on an option made on this thread share until an engine starts: a driver names
-/// each option in many rules, and the engine would otherwise replace each condition's own operand with the first one
-/// on the option.
-struct OptionOperands {
-    std::unordered_map<tagValueEnum, OrvSharedPtr<const ConditionOperand>> byOption;
+OrvSharedPtr<const ConditionOperand> MakeOptionOperand(const ValueId& option) {
+    return MakeOperand(MakeShared<OptionValue>(option));
+}
+
+/// The innermost sharing scope open on this thread, if any.
+struct OpenSharing {
+    ConditionOperandSharing* innermost = nullptr;
 };
 
-OrvSharedPtr<const ConditionOperand> OperandOfOption(const ValueId& option) {
-    auto& operands = DataModelPerThreadStorage::GetInstance().Get<OptionOperands>().byOption;
-    if (const auto found = operands.find(option.GetValueEnum()); found != operands.end()) {
-        return found->second;
-    }
-    OrvSharedPtr<const ConditionOperand> operand = MakeOperand(MakeShared<OptionValue>(option));
-    operands.emplace(option.GetValueEnum(), operand);
-    return operand;
+ConditionOperandSharing*& InnermostSharing() {
+    return DataModelPerThreadStorage::GetInstance().Get<OpenSharing>().innermost;
 }
 
 /// Applies the options' treatment if only unsupported values are involved: true when the condition is invalid.
@@ -72,13 +69,28 @@ bool ApplyOnlyUnsupportedValuesTreatment(IConditionMkII& condition, const Condit
 
 }  // namespace
 
-void SingleValueCondition::EndOperandSharingOnThisThread() {
-    DataModelPerThreadStorage::GetInstance().Get<OptionOperands>().byOption = {};
+ConditionOperandSharing::ConditionOperandSharing() : m_outer(std::exchange(InnermostSharing(), this)) {}
+
+ConditionOperandSharing::~ConditionOperandSharing() {
+    InnermostSharing() = m_outer;
+}
+
+OrvSharedPtr<const ConditionOperand> ConditionOperandSharing::OperandOf(const ValueId& option) {
+    ConditionOperandSharing* const sharing = InnermostSharing();
+    if (sharing == nullptr) {
+        return MakeOptionOperand(option);
+    }
+    auto& operands = sharing->m_byOption;
+    if (const auto found = operands.find(option.GetValueEnum()); found != operands.end()) {
+        return found->second;
+    }
+    return operands.emplace(option.GetValueEnum(), MakeOptionOperand(option)).first->second;
 }
 
 SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                            const ValueId& value, const ConditionOptions& options)
-    : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION), m_operand(OperandOfOption(value)) {}
+    : SimpleCondition(feature, comparison, options, DC_SINGLE_VALUE_CONDITION),
+      m_operand(ConditionOperandSharing::OperandOf(value)) {}
 
 SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                            OrvSharedPtr<const AttributeValue> value, const ConditionOptions& options)

@@ -1,6 +1,5 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 
-#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/FeatureState/ContextFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
@@ -77,7 +76,6 @@ void ConstraintEngineMkII::Initialize() {
     for (const auto& [number, definition] : m_definitions) {
         definition->Initialize(*this);
     }
-    SingleValueCondition::EndOperandSharingOnThisThread();
     ApplyRemovalDefinitions();
     for (const auto& [number, definition] : m_definitions) {
         definition->AddConstraints();

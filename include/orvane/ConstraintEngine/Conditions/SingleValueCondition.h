@@ -22,6 +22,7 @@ class ORVANE_API SingleValueCondition final : public SimpleCondition {
     };
 
 public:
+    /// Shares the operand of an open `ConditionOperandSharing`.
     SingleValueCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison, const ValueId& value,
                          const ConditionOptions& options);
     /// Around a value made by the caller, which the condition then owns.
@@ -31,10 +32,6 @@ public:
     /// A copy before specialisation: shares the feature, the value, its option set and the options, which no
     /// condition changes in place. Only the condition itself can name its source.
     explicit SingleValueCondition(SharingSource from);
-
-    /// The conditions on an option that this thread builds from a value identifier share one operand until this is
-    /// called; an engine calls it once it shares those operands itself, so that no two hosts share a count.
-    static void EndOperandSharingOnThisThread();
 
     bool IsConditionInvalidDueToInvolvingOnlyUnsupportedValues() override;
     ConditionStateEnum EvaluateCondition() override;
