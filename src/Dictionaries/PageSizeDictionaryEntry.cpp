@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <tuple>
 
 #include "Dictionaries/Margins.h"
@@ -32,6 +33,15 @@ CXString MillimetresText(const Dimension& length) {
     return length.GetStringValue(Dimension::kMillimetres);
 }
 
+CXString DisplayString(const Dimension& width, const Dimension& length, bool inInches, bool formatIdOnly) {
+    if (formatIdOnly) {
+        return inInches ? L"[NT]IDS_MEDIA_SIZE_INCHES_FORMAT_STR" : L"[NT]IDS_MEDIA_SIZE_MM_FORMAT_STR";
+    }
+    const auto [shorter, longer] = std::minmax(width, length);
+    return inInches ? formatToCXString("%s x %s", InchesText(shorter), InchesText(longer))
+                    : formatToCXString("%s x %s mm", MillimetresText(shorter), MillimetresText(longer));
+}
+
 bool AreEquivalent(const Dimension& a, const Dimension& b) {
     return Dimension::IsEquivalent(a, b, Dimension::kMillimetres);
 }
@@ -45,23 +55,17 @@ PageSizeDictionaryEntry::PageSizeDictionaryEntry(const ValueId& valueId, const D
                                                  PageSizeTypeEnum type, const CXString& mediaSizeName,
                                                  bool formatIdOnly)
     : m_valueId(valueId),
-      m_defaultDisplayString(GetPageSizeStringFromDimensions(width, length, formatIdOnly)),
+      m_defaultDisplayString(OperatingSystem::UseEnglishPaperSizes(), formatIdOnly),
       m_overrideDisplayString(overrideDisplayString),
       m_margins{margin1, margin2, margin3, margin4},
       m_type(type),
       m_mediaSizeName(mediaSizeName) {
-    SetDimensions(width, length);
+    StoreDimensions(width, length);
 }
 
 CXString PageSizeDictionaryEntry::GetPageSizeStringFromDimensions(const Dimension& width, const Dimension& length,
                                                                   bool formatIdOnly) {
-    const bool inInches = OperatingSystem::UseEnglishPaperSizes();
-    if (formatIdOnly) {
-        return inInches ? L"[NT]IDS_MEDIA_SIZE_INCHES_FORMAT_STR" : L"[NT]IDS_MEDIA_SIZE_MM_FORMAT_STR";
-    }
-    const auto [shorter, longer] = std::minmax(width, length);
-    return inInches ? formatToCXString("%s x %s", InchesText(shorter), InchesText(longer))
-                    : formatToCXString("%s x %s mm", MillimetresText(shorter), MillimetresText(longer));
+    return DisplayString(width, length, OperatingSystem::UseEnglishPaperSizes(), formatIdOnly);
 }
 
 void PageSizeDictionaryEntry::GetMargins(Dimension& margin1, Dimension& margin2, Dimension& margin3,
@@ -70,6 +74,11 @@ void PageSizeDictionaryEntry::GetMargins(Dimension& margin1, Dimension& margin2,
 }
 
 void PageSizeDictionaryEntry::SetDimensions(const Dimension& width, const Dimension& length) {
+    GetDefaultDisplayString();  // the text keeps the lengths that the entry was made with
+    StoreDimensions(width, length);
+}
+
+void PageSizeDictionaryEntry::StoreDimensions(const Dimension& width, const Dimension& length) {
     // The list makes copies, so the arguments may be this entry's own lengths.
     std::tie(m_width, m_length) = std::minmax({width, length});
 }
@@ -81,11 +90,50 @@ void PageSizeDictionaryEntry::SetMargins(const Dimension& margin1, const Dimensi
 
 bool PageSizeDictionaryEntry::operator==(const PageSizeDictionaryEntry& other) const {
     return m_valueId == other.m_valueId && AreEquivalent(m_width, other.m_width) &&
-           AreEquivalent(m_length, other.m_length) && m_defaultDisplayString == other.m_defaultDisplayString &&
+           AreEquivalent(m_length, other.m_length) && GetDefaultDisplayString() == other.GetDefaultDisplayString() &&
            m_overrideDisplayString == other.m_overrideDisplayString &&
            std::equal(m_margins.begin(), m_margins.end(), other.m_margins.begin(), AreEquivalent) &&
            m_type == other.m_type && m_flaggedForDeletion == other.m_flaggedForDeletion &&
            m_mediaSizeName == other.m_mediaSizeName;
+}
+
+PageSizeDictionaryEntry::DefaultDisplayString::DefaultDisplayString(const DefaultDisplayString& other)
+    : m_inInches(other.m_inInches), m_formatIdOnly(other.m_formatIdOnly) {
+    // A copy not yet built builds its text from the copied lengths, which are the same.
+    if (other.m_built.load(std::memory_order_acquire)) {
+        m_text = other.m_text;
+        m_built.store(true, std::memory_order_relaxed);
+    }
+}
+
+PageSizeDictionaryEntry::DefaultDisplayString& PageSizeDictionaryEntry::DefaultDisplayString::operator=(
+    const DefaultDisplayString& other) {
+    if (this != &other) {
+        const bool built = other.m_built.load(std::memory_order_acquire);
+        m_text = built ? other.m_text : CXString();
+        m_inInches = other.m_inInches;
+        m_formatIdOnly = other.m_formatIdOnly;
+        m_built.store(built, std::memory_order_release);
+    }
+    return *this;
+}
+
+const CXString& PageSizeDictionaryEntry::DefaultDisplayString::Get(const Dimension& width,
+                                                                   const Dimension& length) const {
+    if (!m_built.load(std::memory_order_acquire)) {
+        Build(width, length);
+    }
+    return m_text;
+}
+
+void PageSizeDictionaryEntry::DefaultDisplayString::Build(const Dimension& width, const Dimension& length) const {
+    // One lock serves every entry: it is taken only until each text that somebody reads is built.
+    static std::mutex building;
+    const std::lock_guard lock(building);
+    if (!m_built.load(std::memory_order_relaxed)) {
+        m_text = DisplayString(width, length, m_inInches, m_formatIdOnly);
+        m_built.store(true, std::memory_order_release);
+    }
 }
 
 }  // namespace orvane

@@ -107,6 +107,20 @@ TEST_F(PageSizes, AreDisplayedInTheSystemsMeasure) {
     }
 }
 
+TEST_F(PageSizes, AnEntryShowsTheLengthsAndMeasureThatItWasMadeWith) {
+    const Entry made = Sheet(kNoSize, 297, 210);
+    Entry copied = made;
+    Entry assigned = Sheet(kA4, 100, 100);
+    assigned = made;
+    OperatingSystem::SetUseEnglishPaperSizes(true);
+    copied.SetDimensions(Mm(50), Mm(60));
+    assigned.SetDimensions(Mm(50), Mm(60));
+    EXPECT_EQ(made.GetDefaultDisplayString(), L"210 x 297 mm");
+    EXPECT_EQ(copied.GetDefaultDisplayString(), L"210 x 297 mm");
+    EXPECT_EQ(assigned.GetDefaultDisplayString(), L"210 x 297 mm");
+    EXPECT_EQ(Sheet(kNoSize, 297, 210).GetDefaultDisplayString(), L"8.27 x 11.7");
+}
+
 TEST_F(PageSizes, AnEntryKeepsItsShorterSideAsItsWidth) {
     Entry entry = Sheet(kNoSize, 300, 200);
     EXPECT_EQ(Lengths(entry), "200 x 300");
@@ -292,6 +306,8 @@ TEST_F(PageSizes, ThreadsMayShareTheFirstLookups) {
     const auto lookUp = [this] {
         EXPECT_THAT(Found(CXString("psk:ISOA4")), ElementsAre(kA4));
         EXPECT_EQ(Lengths(EntryOf(kCustom)), "210 x 297");
+        EXPECT_EQ(EntryOf(kA4).GetDefaultDisplayString(), L"210 x 297 mm");
+        EXPECT_EQ(EntryOf(kCustom).GetDefaultDisplayString(), L"210 x 297 mm");
     };
     std::thread other(lookUp);
     lookUp();

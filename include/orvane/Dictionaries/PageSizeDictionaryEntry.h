@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 
 #include "orvane/Dictionaries/PageSizeTypeEnum.h"
@@ -33,8 +34,9 @@ public:
     const ValueId& GetValueId() const noexcept { return m_valueId; }
     const Dimension& GetWidth() const noexcept { return m_width; }
     const Dimension& GetLength() const noexcept { return m_length; }
-    /// The text of the lengths that the entry was made with. `SetDimensions` leaves it as it is.
-    const CXString& GetDefaultDisplayString() const noexcept { return m_defaultDisplayString; }
+    /// The text of the lengths that the entry was made with, in the paper measure of the system when it was made.
+    /// `SetDimensions` leaves it as it is.
+    const CXString& GetDefaultDisplayString() const { return m_defaultDisplayString.Get(m_width, m_length); }
     /// The name given by whoever added the size; empty for the built-in sizes.
     const CXString& GetOverrideDisplayString() const noexcept { return m_overrideDisplayString; }
     /// The print-schema keyword, as in "psk:ISOA4"; empty for custom sizes.
@@ -57,10 +59,33 @@ public:
     void Dump() const {}
 
 private:
+    /// The text of a size's lengths, built on its first reading: most sizes that a dictionary enters are never shown.
+    /// Threads may read it at the same time; it is built once.
+    class DefaultDisplayString {
+    public:
+        DefaultDisplayString(bool inInches, bool formatIdOnly) noexcept
+            : m_inInches(inInches), m_formatIdOnly(formatIdOnly) {}
+        DefaultDisplayString(const DefaultDisplayString& other);
+        DefaultDisplayString& operator=(const DefaultDisplayString& other);
+
+        /// The lengths must be those that the entry was made with, until the text is built.
+        const CXString& Get(const Dimension& width, const Dimension& length) const;
+
+    private:
+        void Build(const Dimension& width, const Dimension& length) const;
+
+        mutable std::atomic<bool> m_built = false;
+        mutable CXString m_text;
+        bool m_inInches;
+        bool m_formatIdOnly;
+    };
+
+    void StoreDimensions(const Dimension& width, const Dimension& length);
+
     ValueId m_valueId;
     Dimension m_width;
     Dimension m_length;
-    CXString m_defaultDisplayString;
+    DefaultDisplayString m_defaultDisplayString;
     CXString m_overrideDisplayString;
     Margins m_margins;
     PageSizeTypeEnum m_type;
