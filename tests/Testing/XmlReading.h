@@ -68,24 +68,25 @@ inline std::string Describe(const XmlDomDocument& document) {
     return description;
 }
 
+inline constexpr std::string_view kRefused = "refused: ";
+
 /// The description of the document that the text gives, or the message with which the text is refused.
 inline std::string Read(std::string_view text) {
     try {
         return Describe(*OrvaneXmlParser::parse(CPString(text)));
     } catch (const CPExceptionInvalidArgument& refusal) {
-        return std::string("refused: ") + refusal.what();
+        return std::string(kRefused) + refusal.what();
     }
 }
 
 /// The mark takes a column of the first line, which a refusal there counts.
 inline std::string ReadTheLongWay(std::string_view text) {
-    constexpr std::string_view kFirstLine = "at line 1, column ";
+    const std::string firstLine = std::string(kRefused) + "XML error at line 1, column ";
     std::string outcome = Read(std::string(kUtf8ByteOrderMark).append(text));
-    const std::size_t place = outcome.find(kFirstLine);
-    if (place != std::string::npos) {
-        const std::size_t column = place + kFirstLine.size();
-        const std::size_t digits = outcome.find(':', column) - column;
-        outcome.replace(column, digits, std::to_string(std::stoul(outcome.substr(column, digits)) - 1));
+    if (outcome.starts_with(firstLine)) {
+        const std::size_t digits = outcome.find(':', firstLine.size()) - firstLine.size();
+        outcome.replace(firstLine.size(), digits,
+                        std::to_string(std::stoul(outcome.substr(firstLine.size(), digits)) - 1));
     }
     return outcome;
 }
