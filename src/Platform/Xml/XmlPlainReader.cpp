@@ -24,6 +24,9 @@ constexpr std::string_view kDoubleHyphen = "--";
 constexpr std::string_view kCdataClosing = "]]>";
 constexpr std::string_view kEndTagOpening = "</";
 constexpr std::string_view kEmptyTagClosing = "/>";
+/// A start tag of more attributes is left to Expat, whose look-up of a repeated attribute does not grow with their
+/// number as a search of the tag's attributes does.
+constexpr std::size_t kMostAttributes = 32;
 
 bool IsNameStart(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || character == '_' ||
@@ -157,7 +160,8 @@ private:
                 return true;
             }
             XmlTagAttribute attribute;
-            if (!spaced || !TakeName(attribute.name) || !TakeEquals() || !TakeValue(attribute.value) ||
+            if (!spaced || m_attributes.size() == kMostAttributes || !TakeName(attribute.name) || !TakeEquals() ||
+                !TakeValue(attribute.value) ||
                 std::ranges::find(m_attributes, attribute.name, &XmlTagAttribute::name) != m_attributes.end()) {
                 return false;
             }

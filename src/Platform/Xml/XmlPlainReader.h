@@ -1,10 +1,11 @@
 /// A reader for the plain XML in which drivers write their documents, many times faster than Expat on it.
 ///
 /// Plain XML is ASCII without carriage returns, without references, CDATA sections, processing instructions or a
-/// document type, and with tabs and line feeds in no attribute value. An optional declaration of version 1.0 in
-/// UTF-8 may open it, and comments may stand anywhere before the end of the root. On such a text the reader hands
-/// the builder the very events that Expat would. At anything else, and at anything malformed, it gives up without a
-/// word, leaving what it built to be thrown away: Expat then reads the text from the start and reports what is wrong.
+/// document type, with tabs and line feeds in no attribute value and a few attributes to a tag. An optional declaration
+/// of version 1.0 in UTF-8 may open it, and comments may stand anywhere before the end of the root. On such a text the
+/// reader hands the builder the very events that Expat would. At anything else, and at anything malformed, it gives up
+/// without a word, leaving what it built to be thrown away: Expat then reads the text from the start and reports what
+/// is wrong.
 
 #pragma once
 

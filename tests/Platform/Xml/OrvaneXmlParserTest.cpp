@@ -1,13 +1,15 @@
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include <gmock/gmock.h>
 
+#include "Testing/XmlReading.h"
 #include "orvane/Platform/ByteBuffer.h"
 #include "orvane/Platform/CPException.h"
-#include "orvane/Platform/Xml/XmlOutputCallback.h"
 
 namespace orvane {
 namespace {
@@ -52,30 +54,6 @@ std::string Nested(std::size_t depth) {
     return opening + closing;
 }
 
-/// The document as it is written, with its prolog, and the kind of every node, which writing does not show.
-std::string Written(const std::unique_ptr<XmlDomDocument>& document) {
-    CPString text;
-    XmlOutputUtf8StringCallback output(text);
-    document->convertToXmlStream(output);
-    std::string kinds;
-    const auto collect = [&kinds](const auto& self, const XmlDomNode& node) -> void {
-        kinds += std::to_string(static_cast<int>(node.GetKind()));
-        for (const XmlDomNode& child : node.GetChildren()) {
-            self(self, child);
-        }
-    };
-    if (document->GetRootElement() != nullptr) {
-        collect(collect, *document->GetRootElement());
-    }
-    return std::string(text.View()) + " kinds " + kinds;
-}
-
-/// A byte-order mark is not plain XML, so it has the text read the long way; it adds nothing to the tree.
-std::string ReadTheLongWay(const std::string& text) {
-    const ByteBuffer bytes("\xEF\xBB\xBF" + text);
-    return Written(OrvaneXmlParser::parse(bytes.data(), bytes.size()));
-}
-
 TEST(OrvaneXmlParser, BuildsTheTreeThatReadersExpect) {
     const std::pair<const char*, const char*> cases[] = {
         {"<a z='1' xml:lang='en' p:b='&lt;'/>", "a(z=1)(xml:lang=en)(p:b=<)[]"},
@@ -95,34 +73,184 @@ TEST(OrvaneXmlParser, BuildsTheTreeThatReadersExpect) {
     }
 }
 
-TEST(OrvaneXmlParser, APlainDocumentGivesTheTreeThatTheLongWayGives) {
+/// As in `<a x='1'>`: an element of that many attributes, named by their numbers.
+std::string ManyAttributes(std::size_t count, std::string_view last) {
+    std::string tag = "<a";
+    for (std::size_t index = 0; index < count; ++index) {
+        tag += " a" + std::to_string(index) + "='v'";
+    }
+    return tag.append(last).append("/>");
+}
+
+/// Each text is read as a caller reads it and again by Expat alone, which must give the same tree or the same refusal.
+TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
+    constexpr std::size_t kManyAttributes = 2000;
     const std::string cases[] = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\n  The rules.\n-->\n<rules version=\"1.0\">\n"
         "  <!-- heavy paper -->\n  <rule type=\"restriction\" id=\"r1\">\n    <if>\n"
         "      <attribute attribute-name=\"media-weight-metric\">\n        <context>media-col</context>\n"
         "      </attribute>\n      <value syntax=\"integer\">160</value>\n    </if>\n  </rule>\n</rules>\n",
+        // The declaration.
         "<?xml version='1.0'?><a/>",
         "<?xml  version = '1.0'  encoding = 'utf-8' ?>\t\n<!--x--> <a/>",
-        "<a b=\"it's > 1\" c='say \"x\"' d=''/>",
-        "<a> \t\n</a>",
-        "<a>x<b/> y <!----> z</a >",
-        "<a>]]</a>",
+        "<?xml\tversion\n=\n'1.0'\nencoding='Utf-8'\n?><a/>",
+        "<?xml version='1.0' ?><a/>",
+        "<?xml version='1.1'?><a/>",
+        "<?xml version='2.0'?><a/>",
+        "<?xml version='1.0 '?><a/>",
+        "<?xml version='1.0\"?><a/>",
+        "<?xml version='1.0' encoding='utf8'?><a/>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><a/>",
+        "<?xml version='1.0' encoding='UTF-16'?><a/>",
+        "<?xml version='1.0' encoding=''?><a/>",
+        "<?xml version='1.0' encoding='-utf-8'?><a/>",
+        "<?xml version='1.0' standalone='yes'?><a/>",
+        "<?xml version='1.0' encoding='UTF-8' standalone='no'?><a/>",
+        "<?xml version='1.0' standalone='maybe'?><a/>",
+        "<?xml encoding='UTF-8'?><a/>",
+        "<?xml?><a/>",
+        "<?xml version='1.0' version='1.0'?><a/>",
+        "<?xml version='1.0'encoding='UTF-8'?><a/>",
+        "<?xml version='1.0' encoding='UTF-8'standalone='no'?><a/>",
+        "<?xml version='1.0' encodingx='UTF-8'?><a/>",
+        " <?xml version='1.0'?><a/>",
+        "<?XML version='1.0'?><a/>",
+        "<?xml-model href='x'?><a/>",
+        "<?xml version='1.0'?><?xml version='1.0'?><a/>",
+        "<?xml version='1.0'?>",
+        "<?xml version='1.0'",
+        // The prolog.
+        "\n<!--a-->\n<!--b--> <a/>\n \n",
+        "<!-- -- --><a/>",
+        "<!-- - --><a/>",
+        "<!DOCTYPE a><a/>",
+        "<?pi?><a/>",
+        // Names.
         "<x:a _b.c-d=\"1\"><x:b/></x:a>\n\n",
-        Nested(OrvaneXmlParser::kMaxDepth),
-        // These are not plain, and are read the long way from the start.
+        "<:/>",
+        "<_1/>",
+        "<a1.-/>",
+        "<a: :b='1'/>",
+        "<xmlns:a xmlns='1'/>",
+        "<1a/>",
+        "<-a/>",
+        "<.a/>",
+        "<a b#='1'/>",
+        "<a 1b='1'/>",
+        "<a\xC3\xA9/>",
+        "<a\x7F/>",
+        "<a\x01/>",
+        // Attributes, their order and their values.
+        "<a z='1' y='2' x='3' w='4'/>",
+        "<a b=\"it's > 1\" c='say \"x\"' d=''/>",
+        "<a x = '1'\n/>",
+        "<a x=']]>'/>",
+        "<a x='\t'/>",
+        "<a x='\n'/>",
+        "<a x='\r'/>",
+        "<a x='a&#9;b'/>",
+        "<a x='&lt;'/>",
+        "<a x='<'/>",
+        "<a x='&'/>",
+        "<a x='\x7F'/>",
+        "<a x='\x01'/>",
+        "<a x='\xC3\xA9'/>",
+        "<a x='1' x='2'/>",
+        "<a x='1' y='2' x='1'/>",
+        "<a x='1'y='2'/>",
+        "<a x=1/>",
+        "<a x/>",
+        "<a x='1/>",
+        "<a x='1\"/>",
+        ManyAttributes(kManyAttributes, ""),
+        ManyAttributes(kManyAttributes, " a0='v'"),
+        // Text and white space.
+        "<a> \t\n</a>",
+        "<a> <b/> \t</a>",
+        "<a>x<b/> y <!----> z</a >",
+        "<a><b> </b>\n<c>\n</c></a>",
+        "<a>]]</a>",
+        "<a>]></a>",
+        "<a>></a>",
+        "<a>]]></a>",
+        "<a>x]]>y</a>",
+        "<a>&</a>",
         "<a>&amp;</a>",
         "<a>\r\n</a>",
-        "<a x='\t'/>",
+        "<a>\r</a>",
+        "<a>\x01</a>",
+        "<a>\x7F</a>",
+        "<a>\xC3\xA9</a>",
+        std::string("<a>\0</a>", 8),
         "<a><![CDATA[x]]></a>",
         "<a><?pi?></a>",
-        "<a>\xC3\xA9</a>",
-        "<a>\x7F</a>",
-        "<?xml version='1.0' standalone='yes'?><a/>",
+        // Comments.
+        "<a><!----></a>",
+        "<a><!-- <b> & ]]> ' \" --></a>",
+        "<a><!--\t\n--></a>",
+        "<a><!-- - - --></a>",
+        "<a><!-- -- --></a>",
+        "<a><!-- ---></a>",
+        "<a><!---></a>",
+        "<a><!--\r--></a>",
+        "<a><!--\x01--></a>",
+        "<a><!-</a>",
+        "<a><!--x</a>",
+        "<a><!--x--</a>",
+        // The root and what follows it.
+        "",
+        " ",
+        "\n\n",
+        "<!--a-->",
+        "text",
+        "<>",
+        "<a>",
+        "<a>x",
+        "<a></b>",
+        "<a><b></a></b>",
+        "<a></a></a>",
+        "<a></ab>",
+        "<ab></a>",
+        "</a>",
+        "<a></a",
+        "<a></a\n\t>",
+        "<a></ a>",
+        "<a/ >",
+        "<a / >",
+        "<a/><b/>",
+        "<a/>x",
+        "<a/> \n",
         "<a/><!--after-->",
+        "<a/><?pi?>",
+        "<a/></a>",
+        // Depth.
+        Nested(OrvaneXmlParser::kMaxDepth),
+        Nested(OrvaneXmlParser::kMaxDepth + 1),
+        Nested(OrvaneXmlParser::kMaxDepth - 1).insert(OrvaneXmlParser::kMaxDepth * 3 - 3, "<b/>"),
     };
     for (const std::string& text : cases) {
-        EXPECT_EQ(Written(OrvaneXmlParser::parse(CPString(text))), ReadTheLongWay(text)) << text;
+        EXPECT_EQ(testing_xml::Read(text), testing_xml::ReadTheLongWay(text)) << text;
     }
+}
+
+/// The shortest of a few readings, which the other work of the machine lengthens least.
+std::chrono::steady_clock::duration FastestReading(const std::string& text, std::string (*read)(std::string_view)) {
+    constexpr int kReadings = 3;
+    auto fastest = std::chrono::steady_clock::duration::max();
+    for (int reading = 0; reading < kReadings; ++reading) {
+        const auto start = std::chrono::steady_clock::now();
+        static_cast<void>(read(text));
+        fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    }
+    return fastest;
+}
+
+TEST(OrvaneXmlParser, AStartTagOfManyAttributesIsReadAsQuicklyAsTheLongWayReadsIt) {
+    constexpr std::size_t kManyAttributes = 20'000;
+    constexpr int kSlowerAtMost = 4;
+    const std::string text = ManyAttributes(kManyAttributes, "");
+    EXPECT_LT(FastestReading(text, testing_xml::Read),
+              kSlowerAtMost * FastestReading(text, testing_xml::ReadTheLongWay));
 }
 
 TEST(OrvaneXmlParser, BytesFollowTheirDeclarationAndDecodedTextIgnoresIt) {
