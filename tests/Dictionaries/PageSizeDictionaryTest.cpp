@@ -17,7 +17,9 @@ namespace orvane {
 namespace {
 
 using Entry = PageSizeDictionaryEntry;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
 
 constexpr tagValueEnum kLetter = VAL_MEDIA_SIZE_OPTIONS_LETTER_8_5X11;
@@ -306,8 +308,10 @@ TEST_F(PageSizes, ThreadsMayShareTheFirstLookups) {
     const auto lookUp = [this] {
         EXPECT_THAT(Found(CXString("psk:ISOA4")), ElementsAre(kA4));
         EXPECT_EQ(Lengths(EntryOf(kCustom)), "210 x 297");
-        EXPECT_EQ(EntryOf(kA4).GetDefaultDisplayString(), L"210 x 297 mm");
-        EXPECT_EQ(EntryOf(kCustom).GetDefaultDisplayString(), L"210 x 297 mm");
+        // A built-in size is shown in the measure of the system's locale, millimetres or inches.
+        const auto a4Text = AnyOf(Eq(CXString(L"210 x 297 mm")), Eq(CXString(L"8.27 x 11.7")));
+        EXPECT_THAT(EntryOf(kA4).GetDefaultDisplayString(), a4Text);
+        EXPECT_THAT(EntryOf(kCustom).GetDefaultDisplayString(), a4Text);
     };
     std::thread other(lookUp);
     lookUp();

@@ -61,7 +61,7 @@ public:
 private:
     /// The text of a size's lengths, built on its first reading: most sizes that a dictionary enters are never shown.
     /// Threads may read it at the same time; it is built once.
-    class DefaultDisplayString {
+    class ORVANE_API DefaultDisplayString {
     public:
         DefaultDisplayString(bool inInches, bool formatIdOnly) noexcept
             : m_inInches(inInches), m_formatIdOnly(formatIdOnly) {}
