@@ -13,6 +13,7 @@ namespace orvane {
 /// The per-thread storage lends the words from `kFirstKept` on to the objects that are asked for most, so that a thread
 /// finds each of them with one read.
 enum class ThreadWord { kExecutionContext, kResident, kFirstKept };
+/// As many as the kept objects, which `KeptObject` names and checks against this.
 constexpr std::size_t kKeptWordCount = 3;
 constexpr std::size_t kThreadWordCount = static_cast<std::size_t>(ThreadWord::kFirstKept) + kKeptWordCount;
 

@@ -92,7 +92,7 @@ SharedFeatureIdIndexedSets& ListOfFeaturesSettingsReference::GetSets() const {
     return *m_sets;
 }
 
-// A reference that has read set 0 only makes the sequence around it now, so that its copy does not make one of its own.
+// Once set 0 is read, the copy takes the same sets, so that it does not make a sequence of its own.
 std::optional<SharedFeatureIdIndexedSets> ListOfFeaturesSettingsReference::ShareSets() const {
     if (!m_listedFeatures) {
         return std::nullopt;

@@ -39,7 +39,8 @@ public:
 
     void SetCapabilitiesInitializationComplete() noexcept {
         m_isInitializationComplete = true;
-        // From now on a read brings an inherited list down, keeping only what the collection supports.
+        // After this a read brings an inherited list down, keeping only what the collection supports: the answers
+        // kept so far are worked out again.
         m_listMemberships.clear();
     }
     /// The instance `SETTINGS_CAPABILITIES`.

@@ -116,7 +116,8 @@ public:
 
     // Undo; see `TransactionManager`.
 
-    /// Nothing can be undone that was changed before. Recording cannot be stopped again.
+    /// Nothing can be undone that was changed before. Outside a group only the last kept change can be undone, and
+    /// after an undo nothing is left to undo until the next change. Recording cannot be stopped again.
     virtual void RecordTransactions() = 0;
     virtual bool CanUndo() const = 0;
     virtual void UndoLastTransaction() = 0;

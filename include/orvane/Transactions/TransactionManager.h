@@ -18,7 +18,8 @@ class Settings;
 /// Records the changes of the current settings as transactions, and undoes the last one that was kept.
 ///
 /// Transactions nest, and only the outermost counts. Those in a group can be undone on their own while the group is
-/// open, and become one transaction when it closes. A change made while no transaction is open joins the last kept one.
+/// open, and become one transaction when it closes; outside a group only the last kept transaction is kept. A change
+/// made while no transaction is open joins the last kept one.
 ///
 /// Nothing is recorded, opened or closed before `StartRecording`, nor while an undo runs: what observers write on
 /// hearing of an undo cannot be undone. What an observer raises passes through to the caller, but only after the

@@ -159,8 +159,8 @@ void IConstraintEngineMkIIHost::QueueFeatureInfo(const OrvSharedPtr<FeatureInfo>
             }
             PostMkIINotifierEvent(priority, isFirstUse);
         } catch (...) {
-            // The host is told of a queue on its first use only, so a new queue that it may not have heard of goes,
-            // to be new again next time.
+            // The host is told of a queue on its first use only, so a new queue that it may not have heard of is
+            // removed, to be new again next time.
             if (isFirstUse && queue->second.GetSize() <= (queue->second.Contains(*state) ? 1U : 0U)) {
                 m_queues.erase(queue);
                 LeaveQueue(*state, priority);

@@ -190,7 +190,7 @@ void XmlDomBuilder::AddComment(std::string_view text) {
     m_openElements.back()->AppendChild(comment);
 }
 
-/// Ends the prolog, of which comments were a part until now. Only Expat needs telling.
+/// Ends the prolog: a comment read after this is no part of it. Only Expat needs telling.
 void XmlDomBuilder::BeginRoot(XmlDomElement& root) {
     m_document->m_root = &root;
     if (m_parser != nullptr) {
