@@ -5,26 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Testing/FailingAllocation.h"
+#include "Testing/Trays.h"
 #include "orvane/Dictionaries/Dictionary.h"
 #include "orvane/Dictionaries/DictionaryIndex.h"
 
 namespace orvane {
 namespace {
-
-struct Tray {
-    std::int32_t number;
-    CXString name;
-};
-
-struct ByNumber {
-    using Key = std::int32_t;
-    static Key GetKey(const Tray& tray) { return tray.number; }
-};
-
-struct ByName {
-    using Key = TextKey;
-    static Key GetKey(const Tray& tray) { return tray.name; }
-};
 
 /// A dictionary of trays, defined at run time, found by number and by name.
 class Trays {
@@ -43,9 +29,8 @@ public:
 
 private:
     Dictionary<Tray> m_trays;
-    DictionaryIndexWithUnique<Tray, ByNumber>& m_byNumber =
-        m_trays.AddIndex<DictionaryIndexWithUnique<Tray, ByNumber>>();
-    DictionaryIndexWithUnique<Tray, ByName>& m_byName = m_trays.AddIndex<DictionaryIndexWithUnique<Tray, ByName>>();
+    TrayNumberIndex& m_byNumber = m_trays.AddIndex<TrayNumberIndex>();
+    TrayNameIndex& m_byName = m_trays.AddIndex<TrayNameIndex>();
 };
 
 TEST(RunTimeDefinition, AnEntryThatCannotBeFiledIsInNoIndexAndCanBeDefinedAgain) {

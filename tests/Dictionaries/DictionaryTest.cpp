@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Testing/Trays.h"
 #include "orvane/Platform/CPException.h"
 
 namespace orvane {
@@ -15,32 +16,6 @@ namespace {
 
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
-
-struct Tray {
-    std::int32_t number;
-    CXString name;
-    std::int32_t level;
-    std::shared_ptr<int> witness = nullptr;
-};
-
-struct ByNumber {
-    using Key = std::int32_t;
-    static Key GetKey(const Tray& tray) { return tray.number; }
-};
-
-struct ByName {
-    using Key = TextKey;
-    static Key GetKey(const Tray& tray) { return tray.name; }
-};
-
-struct ByLevel {
-    using Key = std::int32_t;
-    static Key GetKey(const Tray& tray) { return tray.level; }
-};
-
-using NumberIndex = DictionaryIndexWithUnique<Tray, ByNumber>;
-using NameIndex = DictionaryIndexWithUnique<Tray, ByName>;
-using LevelIndex = DictionaryIndexWithDuplicate<Tray, ByLevel>;
 
 class DictionaryOfTrays : public ::testing::Test {
 protected:
@@ -55,8 +30,8 @@ protected:
     }
 
     Dictionary<Tray> m_trays;
-    NumberIndex& m_byNumber = m_trays.AddIndex<NumberIndex>();
-    LevelIndex& m_byLevel = m_trays.AddIndex<LevelIndex>();
+    TrayNumberIndex& m_byNumber = m_trays.AddIndex<TrayNumberIndex>();
+    TrayLevelIndex& m_byLevel = m_trays.AddIndex<TrayLevelIndex>();
 };
 
 TEST_F(DictionaryOfTrays, AnyNumberIsAKeyAndItsNeighbourIsNot) {
@@ -71,7 +46,7 @@ TEST_F(DictionaryOfTrays, AnyNumberIsAKeyAndItsNeighbourIsNot) {
 
 TEST_F(DictionaryOfTrays, ALateIndexHoldsEarlierAndLaterEntriesAndMindsCase) {
     Add({1, L"top", 1});
-    const NameIndex& byName = m_trays.AddIndex<NameIndex>();
+    const TrayNameIndex& byName = m_trays.AddIndex<TrayNameIndex>();
     Add({2, L"Top", 1});
 
     EXPECT_EQ(byName.GetEntryRef(L"top").number, 1);
@@ -102,7 +77,7 @@ TEST_F(DictionaryOfTrays, AnEntryThatThePrimaryIndexRefusesIsDestroyed) {
 TEST_F(DictionaryOfTrays, AnIndexThatRefusesThePresentEntriesIsNotKept) {
     Add({1, L"top", 1});
     Add({2, L"top", 1});
-    EXPECT_THROW(m_trays.AddIndex<NameIndex>(), CPExceptionDuplicateDictionaryIndexEntry);
+    EXPECT_THROW(m_trays.AddIndex<TrayNameIndex>(), CPExceptionDuplicateDictionaryIndexEntry);
     EXPECT_NO_THROW(Add({3, L"top", 1}));
 }
 
