@@ -1,6 +1,8 @@
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace orvane {
@@ -65,6 +67,11 @@ void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const S
            [&](const IObserverSubject& subject) { RegisterObserver(registration, subject); });
 }
 
+void FeatureChangeObserverManager::RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
+    MarkCovered(subject);
+    ObserverManager::RegisterObserver(registration, subject);
+}
+
 void FeatureChangeObserverManager::UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance,
                                                       SettingIdentifier setting, const FeatureChangeId& change,
                                                       std::uint32_t priority) {
@@ -75,6 +82,10 @@ void FeatureChangeObserverManager::UnregisterObserver(IObserver& observer, const
 
 void FeatureChangeObserverManager::AddNotification(const SettingsInstanceId& instance, SettingIdentifier setting,
                                                    const FeatureChangeId& change, bool immediateOnly) {
+    if (!MayBeHeard(instance, FeatureChangeObserverSubject::GetChangeKept(setting, change),
+                    setting.GetLeafFeatureEnum())) {
+        return;
+    }
     SendNotification(FeatureChangeNotification(instance, std::move(setting), change), immediateOnly);
 }
 
@@ -111,6 +122,62 @@ void FeatureChangeObserverManager::ReplaceMatchingNotifications(
         const FeatureChangeId change = Apply(makeChange, old);
         return std::make_unique<FeatureChangeNotification>(Apply(makeInstance, old), std::move(setting), change);
     });
+}
+
+bool FeatureChangeObserverManager::MayBeHeard(const SettingsInstanceId& instance, const FeatureChangeId& change,
+                                              tagFeatureEnum leaf) const {
+    const std::optional<std::size_t> place = PlaceOf(instance.GetSettingsEnum(), change.GetFeatureChangeEnum());
+    return !place || m_coveredForEveryFeature.test(*place) || m_coveredFeatures.contains(KeyOf(*place, leaf));
+}
+
+std::optional<std::size_t> FeatureChangeObserverManager::PlaceOf(std::int32_t instance, std::int32_t change) {
+    if (instance < SETTINGS_CURRENT || instance > SETTINGS_TEMP || change < FEAT_CHANGE_STATE_CHANGED ||
+        change >= FEAT_CHANGE_NO_MORE_FEAT_CHANGES || FeatureChangeId(FeatureChangeEnum{change}).IsWildcard()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(instance - SETTINGS_CURRENT) * kKindsOfChange +
+           static_cast<std::size_t>(change - FEAT_CHANGE_STATE_CHANGED);
+}
+
+std::uint64_t FeatureChangeObserverManager::KeyOf(std::size_t place, tagFeatureEnum leaf) {
+    constexpr int kFeatureBits = 32;
+    return (static_cast<std::uint64_t>(place) << kFeatureBits) | static_cast<std::uint32_t>(leaf);
+}
+
+/// A sent subject reaches a registered one only where its instance and kind of change match the registered ones, the
+/// registered side's wildcards included, and where its leaf feature is the registered one's, unless the registered
+/// path ends in `FEAT_ANY`.
+void FeatureChangeObserverManager::MarkCovered(const IObserverSubject& subject) {
+    if (subject.GetIObserverSubjectType() != IObserverSubject::IOSET_FEATURECHANGE) {
+        m_coveredForEveryFeature.set();
+        return;
+    }
+    const auto& registered = static_cast<const FeatureChangeObserverSubject&>(subject);
+    const SettingsInstanceId& registeredInstance = registered.GetSettingsInstanceId();
+    const FeatureChangeId& registeredChange = registered.GetFeatureChangeId();
+    if (const auto exact = PlaceOf(registeredInstance.GetSettingsEnum(), registeredChange.GetFeatureChangeEnum())) {
+        MarkCovered(*exact, subject);
+        return;
+    }
+    for (std::int32_t instance = SETTINGS_CURRENT; instance <= SETTINGS_TEMP; ++instance) {
+        if (!SettingsInstanceId(SettingsEnum{instance}).IsEqualWithWildcardsOnlyOnRight(registeredInstance)) {
+            continue;
+        }
+        for (std::int32_t change = FEAT_CHANGE_STATE_CHANGED; change < FEAT_CHANGE_NO_MORE_FEAT_CHANGES; ++change) {
+            const std::optional<std::size_t> place = PlaceOf(instance, change);
+            if (place && FeatureChangeId(FeatureChangeEnum{change}).IsEqualWithWildcardsOnlyOnRight(registeredChange)) {
+                MarkCovered(*place, subject);
+            }
+        }
+    }
+}
+
+void FeatureChangeObserverManager::MarkCovered(std::size_t place, const IObserverSubject& subject) {
+    if (subject.CoversOnlyItsPrimaryEnum()) {
+        m_coveredFeatures.insert(KeyOf(place, tagFeatureEnum{subject.GetPrimaryEnum()}));
+    } else {
+        m_coveredForEveryFeature.set(place);
+    }
 }
 
 }  // namespace orvane

@@ -42,11 +42,16 @@ FeatureChangeObserverSubject::FeatureChangeObserverSubject(const SettingsInstanc
                                                            SettingIdentifier setting, const FeatureChangeId& change)
     : IObserverSubject(IOSET_FEATURECHANGE, /*hasWildcards=*/false),
       m_instance(instance),
-      m_change(GetChangeOfCapability(setting.GetCapabilityType(), change)),
+      m_change(GetChangeKept(setting, change)),
       m_setting(setting.IsCapabilityIdentifier() ? setting.GetFeatureIdWithContextFromCapability()
                                                  : std::move(setting)) {
     SetHasWildcards(m_instance.IsWildcard() || m_change.IsWildcard() || m_setting.ContainsWildcards());
     m_hash = Hash(m_instance, m_setting, m_change);
+}
+
+FeatureChangeId FeatureChangeObserverSubject::GetChangeKept(const SettingIdentifier& setting,
+                                                            const FeatureChangeId& reported) {
+    return GetChangeOfCapability(setting.GetCapabilityType(), reported);
 }
 
 bool FeatureChangeObserverSubject::IsEqual(const IObserverSubject& other) const {

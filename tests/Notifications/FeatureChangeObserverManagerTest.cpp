@@ -106,6 +106,53 @@ TEST_F(FeatureChanges, AWildcardInstanceOrKindStandsForARegistrationForEach) {
     EXPECT_FALSE(manager.HasObservers());
 }
 
+TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
+    // Every concrete instance and kind of change of two settings: 9 instances and 12 kinds each.
+    const auto sendAll = [](FeatureChangeObserverManager& manager, RecordingObserver& observer) {
+        for (const SettingIdentifier& setting : {SettingIdentifier(FEAT_COPIES), ColorOfPage(3)}) {
+            for (int instance = SETTINGS_CURRENT; instance <= SETTINGS_TEMP; ++instance) {
+                for (int change = FEAT_CHANGE_STATE_CHANGED; change < FEAT_CHANGE_NO_MORE_FEAT_CHANGES; ++change) {
+                    if (change != FEAT_CHANGE_ANY_BUT_PARENT_SPECIFIED_OR_CREATED) {
+                        manager.AddNotification(SettingsEnum{instance}, setting, FeatureChangeEnum{change}, false);
+                    }
+                }
+            }
+        }
+        manager.NotifyObservers();
+        return observer.TakeHeard();
+    };
+    const struct {
+        SettingsEnum instance;
+        SettingIdentifier setting;
+        FeatureChangeEnum change;
+        bool asOneSubject;
+        std::size_t heard;
+    } cases[] = {
+        {SETTINGS_DEFAULT, FEAT_COPIES, FEAT_CHANGE_STATE_CHANGED, false, 1},
+        {SETTINGS_ANY, FEAT_COPIES, kValue, false, 9},
+        {SETTINGS_CAPABILITIES, FEAT_COPIES, FEAT_CHANGE_ANY, false, 12},
+        {SETTINGS_TEMP, FEAT_ANY, FEAT_CHANGE_ANY_BUT_PARENT_SPECIFIED_OR_CREATED, false, 2 * 11},
+        {SETTINGS_ANY, FEAT_ANY, FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED, false, 2 * 9},
+        {SETTINGS_ANY, ColorOfPage(0).GetCopyWithWildcardedListOfValueItemIds(), kValue, false, 9},
+        {SETTINGS_ANY, FEAT_COPIES, FEAT_CHANGE_ANY, true, 9 * 12},
+        {SETTINGS_PRESETS, ColorOfPage(3), FEAT_CHANGE_REQUIRED_CHANGED, true, 1},
+    };
+    for (const auto& [instance, setting, change, asOneSubject, heard] : cases) {
+        FeatureChangeObserverManager manager("Changes");
+        RecordingObserver observer;
+        EXPECT_THAT(sendAll(manager, observer), SizeIs(0));
+        if (asOneSubject) {
+            manager.RegisterObserver(observer.GetObserverRef(OBSERVER_PRIORITY_FEATURE_DEFAULT),
+                                     FeatureChangeObserverSubject(instance, setting, change));
+        } else {
+            manager.RegisterObserver(observer, instance, setting, change, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+        }
+        EXPECT_THAT(sendAll(manager, observer), SizeIs(heard))
+            << RecordingObserver::Describe(setting) << " in "
+            << SettingsInstanceId::GetDebugDisplayString(instance).ToUtf8();
+    }
+}
+
 TEST_F(FeatureChanges, AWildcardPathCoversEveryItemButOnlyTheInstancesAndKindsAskedFor) {
     Observe(SETTINGS_ANY, ColorOfPage(0).GetCopyWithWildcardedListOfValueItemIds(), kValue);
     Observe(SETTINGS_DEFAULT, FEAT_ANY, FEAT_CHANGE_ANY_BUT_PARENT_SPECIFIED_OR_CREATED);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <unordered_set>
 
 #include "orvane/Identifiers/SetOfSettingIds.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -21,6 +25,8 @@ namespace orvane {
 ///     manager.NotifyObservers();
 ///
 /// A send costs one hash look-up, and a test of the wildcard paths that end in its leaf feature or in `FEAT_ANY`.
+/// Before that, a send that no registration has ever covered, by its instance, kind of change and leaf feature, is
+/// dropped after one look-up: it would reach nobody, so nothing is built for it.
 class ORVANE_API FeatureChangeObserverManager : public ObserverManagerWithNotificationBundling {
 public:
     /// A function of the three parts of a staged notification.
@@ -29,7 +35,6 @@ public:
         std::function<Result(const SettingsInstanceId&, const SettingIdentifier&, const FeatureChangeId&)>;
 
     using ObserverManagerWithNotificationBundling::AddNotification;
-    using ObserverManagerWithNotificationBundling::RegisterObserver;
     using ObserverManagerWithNotificationBundling::ReplaceMatchingNotifications;
     using ObserverManagerWithNotificationBundling::ReplaceNotification;
     using ObserverManagerWithNotificationBundling::RevokeMatchingNotifications;
@@ -42,6 +47,8 @@ public:
     /// covers, and those can be unregistered one by one. A path with wildcards makes a single registration.
     void RegisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
                           const FeatureChangeId& change, std::uint32_t priority);
+    /// Registering twice is as registering once.
+    void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
     void UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
                             const FeatureChangeId& change, std::uint32_t priority);
 
@@ -68,6 +75,26 @@ public:
     static CXString GetDebugDisplayStringForPriority(std::uint32_t priority) {
         return GetPriorityDebugDisplayString(priority);
     }
+
+private:
+    static constexpr std::size_t kInstances = SETTINGS_TEMP - SETTINGS_CURRENT + 1;
+    static constexpr std::size_t kKindsOfChange = FEAT_CHANGE_NO_MORE_FEAT_CHANGES - FEAT_CHANGE_STATE_CHANGED;
+
+    /// False only when no registration has ever covered this instance and kind of change, neither of them a wildcard,
+    /// for a setting that ends in this feature.
+    bool MayBeHeard(const SettingsInstanceId& instance, const FeatureChangeId& change, tagFeatureEnum leaf) const;
+    /// The place of a concrete instance and kind of change among the marks; none for a wildcard or a number beyond the
+    /// enumerations.
+    static std::optional<std::size_t> PlaceOf(std::int32_t instance, std::int32_t change);
+    static std::uint64_t KeyOf(std::size_t place, tagFeatureEnum leaf);
+    void MarkCovered(const IObserverSubject& subject);
+    void MarkCovered(std::size_t place, const IObserverSubject& subject);
+
+    // What some registration has covered, as the registrations are found when sending: by instance and kind of change,
+    // either whatever the setting ends in, or settings that end in a feature. Unregistering leaves the marks: they may
+    // only claim too much.
+    std::bitset<kInstances * kKindsOfChange> m_coveredForEveryFeature;
+    std::unordered_set<std::uint64_t> m_coveredFeatures;
 };
 
 }  // namespace orvane

@@ -24,6 +24,8 @@ public:
     const SettingsInstanceId& GetSettingsInstanceId() const noexcept { return m_instance; }
     const SettingIdentifier& GetSettingIdWithContext() const noexcept { return m_setting; }
     const FeatureChangeId& GetFeatureChangeId() const noexcept { return m_change; }
+    /// The kind of change that a subject built from this setting and this reported kind keeps.
+    static FeatureChangeId GetChangeKept(const SettingIdentifier& setting, const FeatureChangeId& reported);
 
     std::int32_t GetPrimaryEnum() const override { return m_setting.GetLeafFeatureEnum(); }
     bool CoversOnlyItsPrimaryEnum() const override { return m_setting.GetLeafFeatureEnum() != FEAT_ANY; }
