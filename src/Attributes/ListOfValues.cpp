@@ -108,6 +108,7 @@ void ListOfValues::AddUniquePtrAttributeValues(Values& values) {
         return;
     }
     const ChangeBracket change(GetTransactor());
+    m_attributes.reserve(m_attributes.size() + values.size());
     for (std::unique_ptr<AttributeValue>& value : values) {
         AddAttributeValue(std::move(value));
     }

@@ -44,6 +44,12 @@ bool SetOfSettingIds::InsertSetting(SettingIdentifier path) {
 }
 
 void SetOfSettingIds::InsertSettings(const SetOfSettingIds& other) {
+    // Into an empty set the members would go one by one in the other's order, each found new: that is a copy.
+    if (m_slots.empty()) {
+        *this = other;
+        return;
+    }
+    m_slots.reserve(m_slots.size() + other.GetSize());
     for (const SettingIdentifier& path : other) {
         InsertSetting(path);
     }

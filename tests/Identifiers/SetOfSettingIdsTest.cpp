@@ -95,6 +95,32 @@ TEST(SetOfPaths, TakesInAndGivesUpTheMembersOfAnySetEvenItself) {
     EXPECT_TRUE(set.IsEmpty());
 }
 
+TEST(SetOfPaths, AnEmptySetTakesInALargeOneWithItsGapsAndGrowsOnFromIt) {
+    SetOfSettingIds other;
+    std::vector<Path> model;
+    for (std::uint32_t item = 0; item < 100; ++item) {
+        other.InsertSetting({kList, item});
+        model.push_back({kList, item});
+    }
+    for (std::uint32_t item = 0; item < 100; item += 3) {
+        other.RemoveSetting({kList, item});
+        std::erase(model, Path(kList, item));
+    }
+    SetOfSettingIds set;
+    set.InsertSettings(other);
+    EXPECT_THAT(set, ElementsAreArray(model));
+    for (std::uint32_t item = 0; item < 150; ++item) {
+        const bool isMember = std::ranges::count(model, Path(kList, item)) != 0;
+        ASSERT_EQ(set.InsertSetting({kList, item}), !isMember) << item;
+        if (!isMember) {
+            model.push_back({kList, item});
+        }
+    }
+    EXPECT_THAT(set, ElementsAreArray(model));
+    EXPECT_EQ(set.GetSize(), 150U);
+    EXPECT_EQ(other.GetSize(), 66U);
+}
+
 TEST(SetOfPaths, DropsThePathsWithWildcards) {
     SetOfSettingIds set = SetOf({{kList, FEAT_ANY}, kList, {kMedia, CAPTYPE_ANY}});
     EXPECT_TRUE(set.ContainsWildcards());
