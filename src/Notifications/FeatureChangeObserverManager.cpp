@@ -63,8 +63,11 @@ void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const S
                                                     SettingIdentifier setting, const FeatureChangeId& change,
                                                     std::uint32_t priority) {
     const ObserverRef registration = observer.GetObserverRef(priority);
-    FanOut({instance, std::move(setting), change},
-           [&](const IObserverSubject& subject) { RegisterObserver(registration, subject); });
+    const FeatureChangeObserverSubject registered(instance, std::move(setting), change);
+    // The subjects of the fan-out cover together what this one covers.
+    MarkCovered(registered);
+    FanOut(registered,
+           [&](const IObserverSubject& subject) { ObserverManager::RegisterObserver(registration, subject); });
 }
 
 void FeatureChangeObserverManager::RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
@@ -127,7 +130,11 @@ void FeatureChangeObserverManager::ReplaceMatchingNotifications(
 bool FeatureChangeObserverManager::MayBeHeard(const SettingsInstanceId& instance, const FeatureChangeId& change,
                                               tagFeatureEnum leaf) const {
     const std::optional<std::size_t> place = PlaceOf(instance.GetSettingsEnum(), change.GetFeatureChangeEnum());
-    return !place || m_coveredForEveryFeature.test(*place) || m_coveredFeatures.contains(KeyOf(*place, leaf));
+    if (!place || m_coveredForEveryFeature.test(*place)) {
+        return true;
+    }
+    const auto found = m_coveredByFeature.find(leaf);
+    return found != m_coveredByFeature.end() && found->second.test(*place);
 }
 
 std::optional<std::size_t> FeatureChangeObserverManager::PlaceOf(std::int32_t instance, std::int32_t change) {
@@ -139,11 +146,6 @@ std::optional<std::size_t> FeatureChangeObserverManager::PlaceOf(std::int32_t in
            static_cast<std::size_t>(change - FEAT_CHANGE_STATE_CHANGED);
 }
 
-std::uint64_t FeatureChangeObserverManager::KeyOf(std::size_t place, tagFeatureEnum leaf) {
-    constexpr int kFeatureBits = 32;
-    return (static_cast<std::uint64_t>(place) << kFeatureBits) | static_cast<std::uint32_t>(leaf);
-}
-
 /// A sent subject reaches a registered one only where its instance and kind of change match the registered ones, the
 /// registered side's wildcards included, and where its leaf feature is the registered one's, unless the registered
 /// path ends in `FEAT_ANY`.
@@ -153,31 +155,29 @@ void FeatureChangeObserverManager::MarkCovered(const IObserverSubject& subject) 
         return;
     }
     const auto& registered = static_cast<const FeatureChangeObserverSubject&>(subject);
-    const SettingsInstanceId& registeredInstance = registered.GetSettingsInstanceId();
-    const FeatureChangeId& registeredChange = registered.GetFeatureChangeId();
-    if (const auto exact = PlaceOf(registeredInstance.GetSettingsEnum(), registeredChange.GetFeatureChangeEnum())) {
-        MarkCovered(*exact, subject);
-        return;
-    }
-    for (std::int32_t instance = SETTINGS_CURRENT; instance <= SETTINGS_TEMP; ++instance) {
-        if (!SettingsInstanceId(SettingsEnum{instance}).IsEqualWithWildcardsOnlyOnRight(registeredInstance)) {
-            continue;
-        }
-        for (std::int32_t change = FEAT_CHANGE_STATE_CHANGED; change < FEAT_CHANGE_NO_MORE_FEAT_CHANGES; ++change) {
-            const std::optional<std::size_t> place = PlaceOf(instance, change);
-            if (place && FeatureChangeId(FeatureChangeEnum{change}).IsEqualWithWildcardsOnlyOnRight(registeredChange)) {
-                MarkCovered(*place, subject);
-            }
-        }
-    }
+    Marks& marks = registered.CoversOnlyItsPrimaryEnum() ? m_coveredByFeature[registered.GetPrimaryEnum()]
+                                                         : m_coveredForEveryFeature;
+    marks |= CoveredMarks(registered.GetSettingsInstanceId(), registered.GetFeatureChangeId());
 }
 
-void FeatureChangeObserverManager::MarkCovered(std::size_t place, const IObserverSubject& subject) {
-    if (subject.CoversOnlyItsPrimaryEnum()) {
-        m_coveredFeatures.insert(KeyOf(place, tagFeatureEnum{subject.GetPrimaryEnum()}));
-    } else {
-        m_coveredForEveryFeature.set(place);
+FeatureChangeObserverManager::Marks FeatureChangeObserverManager::CoveredMarks(const SettingsInstanceId& instance,
+                                                                               const FeatureChangeId& change) {
+    Marks marks;
+    if (const auto exact = PlaceOf(instance.GetSettingsEnum(), change.GetFeatureChangeEnum())) {
+        return marks.set(*exact);
     }
+    Marks kinds;
+    for (std::int32_t kind = FEAT_CHANGE_STATE_CHANGED; kind < FEAT_CHANGE_NO_MORE_FEAT_CHANGES; ++kind) {
+        const FeatureChangeId concrete = FeatureChangeEnum{kind};
+        kinds[static_cast<std::size_t>(kind - FEAT_CHANGE_STATE_CHANGED)] =
+            !concrete.IsWildcard() && concrete.IsEqualWithWildcardsOnlyOnRight(change);
+    }
+    for (std::int32_t each = SETTINGS_CURRENT; each <= SETTINGS_TEMP; ++each) {
+        if (SettingsInstanceId(SettingsEnum{each}).IsEqualWithWildcardsOnlyOnRight(instance)) {
+            marks |= kinds << (static_cast<std::size_t>(each - SETTINGS_CURRENT) * kKindsOfChange);
+        }
+    }
+    return marks;
 }
 
 }  // namespace orvane

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "orvane/Identifiers/SetOfSettingIds.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -86,15 +86,18 @@ private:
     /// The place of a concrete instance and kind of change among the marks; none for a wildcard or a number beyond the
     /// enumerations.
     static std::optional<std::size_t> PlaceOf(std::int32_t instance, std::int32_t change);
-    static std::uint64_t KeyOf(std::size_t place, tagFeatureEnum leaf);
+    /// One mark for each instance and kind of change.
+    using Marks = std::bitset<kInstances * kKindsOfChange>;
+
     void MarkCovered(const IObserverSubject& subject);
-    void MarkCovered(std::size_t place, const IObserverSubject& subject);
+    /// The concrete instances and kinds of change that these, wildcards or not, cover.
+    static Marks CoveredMarks(const SettingsInstanceId& instance, const FeatureChangeId& change);
 
     // What some registration has covered, as the registrations are found when sending: by instance and kind of change,
     // either whatever the setting ends in, or settings that end in a feature. Unregistering leaves the marks: they may
     // only claim too much.
-    std::bitset<kInstances * kKindsOfChange> m_coveredForEveryFeature;
-    std::unordered_set<std::uint64_t> m_coveredFeatures;
+    Marks m_coveredForEveryFeature;
+    std::unordered_map<std::int32_t, Marks> m_coveredByFeature;
 };
 
 }  // namespace orvane
