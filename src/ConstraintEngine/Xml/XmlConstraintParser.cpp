@@ -119,28 +119,52 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
     }
 }
 
-/// The literal text of a relationship as the scan collects it, in UTF-8 as the document is written: white space is
-/// ASCII, and no ASCII byte stands inside the encoding of another character.
+/// The lines of a document as the source-text scan reads them. White space is ASCII, and no ASCII byte stands inside
+/// the encoding of another character, so the lines are cut from the UTF-8 text as it is written.
 class SourceTextScan {
 public:
+    struct Line {
+        /// Without its line feed and its trailing white space.
+        std::string_view text;
+        /// Whether white space was cut from its end.
+        bool trimmed;
+    };
+
     explicit SourceTextScan(std::string_view text) noexcept : m_rest(text) {}
 
-    /// The next line without its line feed and its trailing white space; false at the end or at a blank line.
-    bool NextLine(std::string_view& line) {
+    /// False at the end or at a blank line.
+    bool NextLine(Line& line) {
         if (m_rest.empty()) {
             return false;
         }
         const std::size_t end = m_rest.find('\n');
-        line = m_rest.substr(0, end);
+        const std::string_view whole = m_rest.substr(0, end);
         m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
-        const std::size_t last = line.find_last_not_of(" \t\r\n\f\v");
-        line = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
-        return !line.empty();
+        const std::size_t last = whole.find_last_not_of(kLineEndSpace);
+        line.text = last == std::string_view::npos ? std::string_view() : whole.substr(0, last + 1);
+        line.trimmed = line.text.size() != whole.size();
+        return !line.text.empty();
     }
+
+    static constexpr std::string_view kLineEndSpace = " \t\r\n\f\v";
 
 private:
     std::string_view m_rest;
 };
+
+/// The lines of a relationship's text, each without the white space at its end, joined by line feeds. None of them
+/// is blank, or the scan would have stopped before the relationship's end.
+std::string JoinTrimmedLines(std::string_view text) {
+    std::string joined;
+    SourceTextScan scan(text);
+    for (SourceTextScan::Line line; scan.NextLine(line);) {
+        if (!joined.empty()) {
+            joined.push_back('\n');
+        }
+        joined.append(line.text);
+    }
+    return joined;
+}
 
 bool Contains(std::string_view line, std::string_view part) {
     return line.find(part) != std::string_view::npos;
@@ -175,9 +199,8 @@ bool XmlConstraintParser::ReadThrowOnUnknownContext() {
     return key.GetLongValue(kRegistryValueName, 0) == 0;
 }
 
-const std::string& XmlConstraintParser::GetSourceText(std::size_t position) const noexcept {
-    static const std::string kNone;
-    return position < m_sourceTexts.size() ? m_sourceTexts[position] : kNone;
+std::string_view XmlConstraintParser::GetSourceText(std::size_t position) const noexcept {
+    return position < m_sourceTexts.size() ? m_sourceTexts[position] : std::string_view();
 }
 
 bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
@@ -205,24 +228,24 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
 
 void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
     SourceTextScan scan(text.View());
-    std::string collected;
-    bool inside = false;
-    for (std::string_view line; scan.NextLine(line);) {
-        if (!inside) {
-            if (Contains(line, kRelationshipOpening) && !Contains(line, kRelationshipsRoot)) {
-                collected.assign(line).push_back('\n');
-                inside = true;
+    // Nearly every relationship is written without white space at the ends of its lines: its text is then the very
+    // bytes of the document from the start of its first line to the end of its closing line.
+    const char* start = nullptr;
+    bool asWritten = true;
+    for (SourceTextScan::Line line; scan.NextLine(line);) {
+        if (start == nullptr) {
+            if (Contains(line.text, kRelationshipOpening) && !Contains(line.text, kRelationshipsRoot)) {
+                start = line.text.data();
+                asWritten = !line.trimmed;
             }
             continue;
         }
-        collected.append(line);
-        if (Contains(line, kRelationshipClosing)) {
-            // Copied, not moved: the buffer keeps its capacity for the next relationship.
-            m_sourceTexts.emplace_back(collected);
-            collected.clear();
-            inside = false;
+        if (Contains(line.text, kRelationshipClosing)) {
+            const std::string_view whole(start, line.text.data() + line.text.size() - start);
+            m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
+            start = nullptr;
         } else {
-            collected.push_back('\n');
+            asWritten = asWritten && !line.trimmed;
         }
     }
 }
@@ -323,9 +346,9 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
 
     const Condition second = disable ? Condition(*disable) : *target;
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
-    const std::string& sourceText = GetSourceText(sourceTextPosition);
+    const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
-        definition->SetDebugOriginStringsInUtf8(description.ToUtf8(), sourceText);
+        definition->SetDebugOriginStringsInUtf8(description.ToUtf8(), std::string(sourceText));
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;
