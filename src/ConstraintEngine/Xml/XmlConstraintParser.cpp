@@ -363,7 +363,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
 void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
                                                            ConstraintMkIIOptions& options, bool isThen,
                                                            CXString& description) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler);
+    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
     description += PopulateConditionBuilder(node, builder);
     builder.BuildCondition(condition);
     if (condition) {
@@ -377,11 +377,11 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
 void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
                                                                   const XmlDomNode& node,
                                                                   ConstraintMkIIOptions& options) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler);
+    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
     PopulateConditionBuilder(node, builder);
     RequireNamedFeatures(builder);
-    condition = MakeShared<DisableCondition>(
-        ConditionBuilder::MakeConstrainableFeature(builder.m_feature, builder.m_contexts), SET_INCLUDE, ValSet());
+    condition =
+        MakeShared<DisableCondition>(builder.MakeSubject(builder.m_feature, builder.m_contexts), SET_INCLUDE, ValSet());
     builder.ApplyUiStates(options);
 }
 

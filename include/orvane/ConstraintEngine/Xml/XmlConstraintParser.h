@@ -9,6 +9,7 @@
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
@@ -16,7 +17,6 @@
 
 namespace orvane {
 
-class ConditionBuilder;
 class IConstraintsIntegratorMkII;
 class MediaSizeRangeConditionHandler;
 class MediaSizeTypeConditionHandler;
@@ -73,6 +73,7 @@ private:
     /// The texts of the relationships whose lines lost white space at their ends, which the document does not hold as
     /// they are collected.
     std::deque<std::string> m_trimmedSourceTexts;
+    JobLevelFeatures m_jobLevelFeatures;
     bool m_failsOnUnknownContext = true;
 };
 
