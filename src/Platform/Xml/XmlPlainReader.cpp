@@ -1,6 +1,8 @@
 #include "Platform/Xml/XmlPlainReader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,33 +30,82 @@ constexpr std::string_view kEmptyTagClosing = "/>";
 /// number as a search of the tag's attributes does.
 constexpr std::size_t kMostAttributes = 32;
 
+/// What a plain document lets each byte be. The reader asks about every byte it reads, so the answers are looked up.
+enum CharacterClass : std::uint8_t {
+    kNameStart = 1 << 0,
+    kNameCharacter = 1 << 1,
+    /// A carriage return is not plain: Expat would turn it into a line feed.
+    kSpace = 1 << 2,
+    /// Text and comments hold these as they stand.
+    kPlainCharacter = 1 << 3,
+    /// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks.
+    kPlainValueCharacter = 1 << 4,
+    kPlainTextCharacter = 1 << 5,
+};
+
+constexpr std::uint8_t ClassOf(char character) {
+    const bool isLetter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+    const bool isNameStart = isLetter || character == '_' || character == ':';
+    const bool isPrintable = character >= ' ' && character <= '~';
+    std::uint8_t classes = 0;
+    if (isNameStart) {
+        classes |= kNameStart;
+    }
+    if (isNameStart || (character >= '0' && character <= '9') || character == '-' || character == '.') {
+        classes |= kNameCharacter;
+    }
+    if (character == ' ' || character == '\t' || character == '\n') {
+        classes |= kSpace;
+    }
+    if (isPrintable || character == '\t' || character == '\n') {
+        classes |= kPlainCharacter;
+    }
+    if (isPrintable && character != '<' && character != '&') {
+        classes |= kPlainValueCharacter;
+    }
+    if ((classes & kPlainCharacter) != 0 && character != '<' && character != '&' && character != ']') {
+        classes |= kPlainTextCharacter;
+    }
+    return classes;
+}
+
+constexpr auto kCharacterClasses = [] {
+    constexpr std::size_t kByteValues = 256;
+    std::array<std::uint8_t, kByteValues> classes{};
+    for (std::size_t byte = 0; byte < kByteValues; ++byte) {
+        classes[byte] = ClassOf(static_cast<char>(byte));
+    }
+    return classes;
+}();
+
+bool Is(char character, CharacterClass wanted) {
+    return (kCharacterClasses[static_cast<unsigned char>(character)] & wanted) != 0;
+}
+
 bool IsNameStart(char character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || character == '_' ||
-           character == ':';
+    return Is(character, kNameStart);
 }
 
 bool IsNameCharacter(char character) {
-    return IsNameStart(character) || (character >= '0' && character <= '9') || character == '-' || character == '.';
+    return Is(character, kNameCharacter);
 }
 
-/// A carriage return is not plain: Expat would turn it into a line feed.
 bool IsSpace(char character) {
-    return character == ' ' || character == '\t' || character == '\n';
+    return Is(character, kSpace);
 }
 
-/// Text and comments hold these as they stand.
 bool IsPlainCharacter(char character) {
-    return (character >= ' ' && character <= '~') || character == '\t' || character == '\n';
+    return Is(character, kPlainCharacter);
 }
 
-/// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks.
 bool IsPlainValueCharacter(char character) {
-    return character >= ' ' && character <= '~' && character != '<' && character != '&';
+    return Is(character, kPlainValueCharacter);
 }
 
-bool IsPlainText(std::string_view text) {
-    return std::ranges::all_of(text, [](char character) { return IsPlainCharacter(character) && character != '&'; }) &&
-           text.find(kCdataClosing) == std::string_view::npos;
+/// A character that text holds as it stands and that can begin no markup: neither a tag, nor a reference, nor the end
+/// of a CDATA section.
+bool IsPlainTextCharacter(char character) {
+    return Is(character, kPlainTextCharacter);
 }
 
 bool IsUtf8(std::string_view encoding) {
@@ -119,12 +170,12 @@ private:
     }
 
     bool ReadContent() {
-        const std::size_t tag = m_rest.find('<');
-        if (tag == std::string_view::npos || !IsPlainText(m_rest.substr(0, tag))) {
+        const std::size_t tag = FindTextEnd();
+        if (tag == std::string_view::npos) {
             return false;
         }
         if (tag != 0) {
-            m_builder.AddText(m_rest.substr(0, tag));
+            m_builder.AddWholeText(m_rest.substr(0, tag));
             m_rest.remove_prefix(tag);
         }
         if (m_rest.starts_with(kEndTagOpening)) {
@@ -182,6 +233,24 @@ private:
         m_builder.CloseElement();
         m_openNames.pop_back();
         return true;
+    }
+
+    /// Where the text at hand ends with a tag or a comment; npos when it is not plain or no tag follows.
+    std::size_t FindTextEnd() const {
+        std::string_view rest = m_rest;
+        for (;;) {
+            rest.remove_prefix(std::ranges::find_if_not(rest, IsPlainTextCharacter) - rest.begin());
+            if (rest.empty()) {
+                return std::string_view::npos;
+            }
+            if (rest.front() == '<') {
+                return m_rest.size() - rest.size();
+            }
+            if (rest.front() != kCdataClosing.front() || rest.starts_with(kCdataClosing)) {
+                return std::string_view::npos;
+            }
+            rest.remove_prefix(1);
+        }
     }
 
     bool Take(std::string_view expected) {

@@ -170,6 +170,10 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
         "<a>x<b/> y <!----> z</a >",
         "<a><b> </b>\n<c>\n</c></a>",
         "<a>]]</a>",
+        "<a>x]y]]z ]] ></a>",
+        "<a>]]]></a>",
+        "<a>] ]></a>",
+        "<a>]]</a>",
         "<a>]></a>",
         "<a>></a>",
         "<a>]]></a>",
@@ -231,6 +235,24 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
     for (const std::string& text : cases) {
         EXPECT_EQ(testing_xml::Read(text), testing_xml::ReadTheLongWay(text)) << text;
     }
+}
+
+TEST(OrvaneXmlParser, EveryNameReadsAsWrittenHoweverManyADocumentRepeats) {
+    // "ad" and "ba" have the same length and the same sum of their ends; beyond a few dozen names none is kept.
+    constexpr int kManyNames = 40;
+    std::string text = "<ad><ba ad='1' ba='2'/><ad/><ba/>";
+    std::string expected = "ad[ba(ad=1)(ba=2)[] ad[] ba[]";
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < kManyNames; ++index) {
+            const std::string name = "n" + std::to_string(index);
+            text += "<" + name + " " + name + "='" + name + "'/>";
+            expected += " " + name + "(" + name + "=" + name + ")[]";
+        }
+    }
+    text += "<ba/></ad>";
+    expected += " ba[]]";
+    EXPECT_EQ(Read(text), expected);
+    EXPECT_EQ(testing_xml::ReadTheLongWay(text), testing_xml::Read(text));
 }
 
 /// The shortest of a few readings, which the other work of the machine lengthens least.
