@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
@@ -110,6 +111,19 @@ Condition JoinAll(std::span<const Condition> parts) {
     return Condition(JoinAll(parts.first(half)), JoinAll(parts.subspan(half)), ComplexConditionOptions());
 }
 
+/// Room for the description of a relationship, or of one of its conditions, as a document commonly writes them, so
+/// that building one allocates once.
+constexpr std::size_t kDescriptionCapacity = 128;
+constexpr std::size_t kConditionDescriptionCapacity = 64;
+
+/// The opening of a relationship's description: its type, a blank, its id and ": ".
+CXString StartDescription(const CXString& type, const CXString& id) {
+    std::wstring description;
+    description.reserve(kDescriptionCapacity);
+    description.append(type.View()).append(L" ").append(id.View()).append(L": ");
+    return CXString(std::move(description));
+}
+
 /// A condition on no particular feature has no dictionary entry, and its rule could never be set up.
 void RequireNamedFeatures(const ConditionBuilder& builder) {
     const bool relatesFeatures = builder.m_valueSyntax == SemtraSyntax::ESEMTRA_COLLECTION;
@@ -174,9 +188,10 @@ bool Contains(std::string_view line, std::string_view part) {
 
 namespace xml_constraints {
 
-FeatureId ReadFeatureName(const XmlDomNode& attribute, CXString& name) {
-    name = RequiredAttribute(attribute, L"attribute-name",
-                             "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
+FeatureId ReadFeatureName(const XmlDomNode& attribute, std::wstring_view& name) {
+    name = RequiredAttributeValue(
+        attribute, L"attribute-name",
+        "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
     const FeatureDictionaryEntry* entry = FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(name);
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
@@ -296,10 +311,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
-    CXString description = type;
-    description += L" ";
-    description += id;
-    description += L": ";
+    CXString description = StartDescription(type, id);
     const bool isUiStateRestriction = type.View() == kUiStateRestriction;
 
     for (const XmlDomNode& child : node.GetChildren()) {
@@ -307,13 +319,13 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             continue;
         }
         if (IsNamed(child, kIf)) {
+            // A condition only appends to the description, which a failure throws away with the relationship.
             OrvSharedPtr<Condition> condition;
-            CXString part = L"If { ";
-            CreateConditionFromConditionNode(condition, child, options, false, part);
+            description += L"If { ";
+            CreateConditionFromConditionNode(condition, child, options, false, description);
             if (condition) {
                 triggerParts.push_back(*condition);
             }
-            description += part;
             description += L" } ";
         } else if (IsNamed(child, kAlways)) {
             triggerParts.push_back(AlwaysTrue());
@@ -322,9 +334,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             if (isUiStateRestriction) {
                 CreateDisableConditionFromConditionNode(disable, child, options);
             } else {
-                CXString part = L"Then { ";
-                CreateConditionFromConditionNode(target, child, options, true, part);
-                description += part;
+                description += L"Then { ";
+                CreateConditionFromConditionNode(target, child, options, true, description);
                 description += L" } ";
             }
         } else if (IsNamed(child, kRelationshipOptions)) {
@@ -386,25 +397,24 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
 }
 
 CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
-    CXString description;
+    std::wstring description;
+    description.reserve(kConditionDescriptionCapacity);
     for (const XmlDomNode& child : node.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (IsNamed(child, kAttribute)) {
-            builder.m_feature = xml_constraints::ReadFeatureName(child, description);
+            std::wstring_view name;
+            builder.m_feature = xml_constraints::ReadFeatureName(child, name);
+            description.assign(name);
             const CXString contexts = ReadContexts(child, builder, false);
             if (!contexts.IsEmpty()) {
-                description += L" ";
-                description += contexts;
+                description.append(L" ").append(contexts.View());
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute(L"test-value")) {
                 builder.m_operation = CXString(*test);
-                description += L" ";
-                description += builder.m_operation;
-                description += L" ";
-                description += ReadOperationData(child, builder);
+                description.append(L" ").append(*test).append(L" ").append(ReadOperationData(child, builder).View());
             } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
                 ReadStateOperationData(child, CXString(*uiTest), builder);
             }
@@ -414,7 +424,7 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
             Fail("Error parsing constraint file:  unrecognized child element: %s", child.GetName());
         }
     }
-    return description;
+    return CXString(std::move(description));
 }
 
 CXString XmlConstraintParser::ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder,
