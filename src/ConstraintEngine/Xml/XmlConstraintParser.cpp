@@ -133,6 +133,11 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
     }
 }
 
+/// The white space that a line loses at its end.
+bool IsLineEndSpace(char character) {
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
 /// The lines of a document as the source-text scan reads them. White space is ASCII, and no ASCII byte stands inside
 /// the encoding of another character, so the lines are cut from the UTF-8 text as it is written.
 class SourceTextScan {
@@ -154,13 +159,13 @@ public:
         const std::size_t end = m_rest.find('\n');
         const std::string_view whole = m_rest.substr(0, end);
         m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
-        const std::size_t last = whole.find_last_not_of(kLineEndSpace);
-        line.text = last == std::string_view::npos ? std::string_view() : whole.substr(0, last + 1);
+        line.text = whole;
+        while (!line.text.empty() && IsLineEndSpace(line.text.back())) {
+            line.text.remove_suffix(1);
+        }
         line.trimmed = line.text.size() != whole.size();
         return !line.text.empty();
     }
-
-    static constexpr std::string_view kLineEndSpace = " \t\r\n\f\v";
 
 private:
     std::string_view m_rest;
