@@ -40,6 +40,8 @@ enum CharacterClass : std::uint8_t {
     kPlainCharacter = 1 << 3,
     /// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks.
     kPlainValueCharacter = 1 << 4,
+    /// A character that text holds as it stands and that can begin no markup: neither a tag, nor a reference, nor
+    /// the end of a CDATA section.
     kPlainTextCharacter = 1 << 5,
 };
 
@@ -82,30 +84,17 @@ bool Is(char character, CharacterClass wanted) {
     return (kCharacterClasses[static_cast<unsigned char>(character)] & wanted) != 0;
 }
 
+/// How many characters of that class open the text.
+std::size_t CountLeading(std::string_view text, CharacterClass wanted) {
+    std::size_t count = 0;
+    while (count < text.size() && Is(text[count], wanted)) {
+        ++count;
+    }
+    return count;
+}
+
 bool IsNameStart(char character) {
     return Is(character, kNameStart);
-}
-
-bool IsNameCharacter(char character) {
-    return Is(character, kNameCharacter);
-}
-
-bool IsSpace(char character) {
-    return Is(character, kSpace);
-}
-
-bool IsPlainCharacter(char character) {
-    return Is(character, kPlainCharacter);
-}
-
-bool IsPlainValueCharacter(char character) {
-    return Is(character, kPlainValueCharacter);
-}
-
-/// A character that text holds as it stands and that can begin no markup: neither a tag, nor a reference, nor the end
-/// of a CDATA section.
-bool IsPlainTextCharacter(char character) {
-    return Is(character, kPlainTextCharacter);
 }
 
 bool IsUtf8(std::string_view encoding) {
@@ -239,7 +228,7 @@ private:
     std::size_t FindTextEnd() const {
         std::string_view rest = m_rest;
         for (;;) {
-            rest.remove_prefix(std::ranges::find_if_not(rest, IsPlainTextCharacter) - rest.begin());
+            rest.remove_prefix(CountLeading(rest, kPlainTextCharacter));
             if (rest.empty()) {
                 return std::string_view::npos;
             }
@@ -263,7 +252,7 @@ private:
 
     /// True when there was white space to take.
     bool TakeSpace() {
-        const std::size_t count = std::ranges::find_if_not(m_rest, IsSpace) - m_rest.begin();
+        const std::size_t count = CountLeading(m_rest, kSpace);
         m_rest.remove_prefix(count);
         return count != 0;
     }
@@ -272,8 +261,7 @@ private:
         if (m_rest.empty() || !IsNameStart(m_rest.front())) {
             return false;
         }
-        const std::string_view further = m_rest.substr(1);
-        name = m_rest.substr(0, 1 + (std::ranges::find_if_not(further, IsNameCharacter) - further.begin()));
+        name = m_rest.substr(0, 1 + CountLeading(m_rest.substr(1), kNameCharacter));
         m_rest.remove_prefix(name.size());
         return true;
     }
@@ -302,7 +290,7 @@ private:
     }
 
     bool TakeValue(std::string_view& value) {
-        return TakeQuoted(value) && std::ranges::all_of(value, IsPlainValueCharacter);
+        return TakeQuoted(value) && CountLeading(value, kPlainValueCharacter) == value.size();
     }
 
     bool TakeComment(std::string_view& comment) {
@@ -312,7 +300,7 @@ private:
         }
         comment = m_rest.substr(kCommentOpening.size(), closing - kCommentOpening.size());
         m_rest.remove_prefix(closing + kCommentClosing.size());
-        return std::ranges::all_of(comment, IsPlainCharacter) &&
+        return CountLeading(comment, kPlainCharacter) == comment.size() &&
                comment.find(kDoubleHyphen) == std::string_view::npos && !comment.ends_with('-');
     }
 
