@@ -66,6 +66,7 @@ void XmlDomBuilder::StartAfresh() {
     m_openElements.clear();
     m_text.clear();
     m_pendingText = {};
+    m_pendingIsWhiteSpace = false;
 }
 
 std::unique_ptr<XmlDomDocument> XmlDomBuilder::BuildWithExpat(std::string_view bytes) && {
@@ -221,12 +222,15 @@ void XmlDomBuilder::BeginRoot(XmlDomElement& root) {
 }
 
 void XmlDomBuilder::EndText(bool keepWhiteSpace) {
-    if (keepWhiteSpace ? !m_pendingText.empty() : !std::ranges::all_of(m_pendingText, IsXmlWhiteSpace)) {
+    const bool kept = keepWhiteSpace ? !m_pendingText.empty()
+                                     : !m_pendingIsWhiteSpace && !std::ranges::all_of(m_pendingText, IsXmlWhiteSpace);
+    if (kept) {
         XmlDomNode& text = m_document->NewNode(XmlDomNode::Kind::kText, XmlDomNode::kTextName, Keep(m_pendingText));
         m_openElements.back()->AppendChild(text);
     }
     m_text.clear();
     m_pendingText = {};
+    m_pendingIsWhiteSpace = false;
 }
 
 void XmlDomBuilder::Refuse(std::string_view problem) const {

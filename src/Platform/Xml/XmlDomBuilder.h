@@ -44,10 +44,14 @@ public:
     void AddText(std::string_view text) {
         m_text.append(text);
         m_pendingText = m_text;
+        m_pendingIsWhiteSpace = false;
     }
     /// All the text up to the next tag or comment, which lives as long as the reading: it is not copied until it is
-    /// kept.
-    void AddWholeText(std::string_view text) noexcept { m_pendingText = text; }
+    /// kept. A reader that has seen that it is white space alone says so, and the builder need not look again.
+    void AddWholeText(std::string_view text, bool isWhiteSpace) noexcept {
+        m_pendingText = text;
+        m_pendingIsWhiteSpace = isWhiteSpace;
+    }
     void AddComment(std::string_view text);
     std::size_t GetDepth() const noexcept { return m_openElements.size(); }
 
@@ -86,6 +90,8 @@ private:
     std::string m_text;
     /// The characters since the last tag or comment: those joined, or the whole text that a plain reading handed over.
     std::string_view m_pendingText;
+    /// True only when the reader said that the pending text is white space alone.
+    bool m_pendingIsWhiteSpace = false;
     struct KeptName {
         std::string utf8;
         std::wstring_view kept;

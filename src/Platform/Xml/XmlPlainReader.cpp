@@ -159,12 +159,13 @@ private:
     }
 
     bool ReadContent() {
-        const std::size_t tag = FindTextEnd();
+        bool isWhiteSpace = false;
+        const std::size_t tag = FindTextEnd(isWhiteSpace);
         if (tag == std::string_view::npos) {
             return false;
         }
         if (tag != 0) {
-            m_builder.AddWholeText(m_rest.substr(0, tag));
+            m_builder.AddWholeText(m_rest.substr(0, tag), isWhiteSpace);
             m_rest.remove_prefix(tag);
         }
         if (m_rest.starts_with(kEndTagOpening)) {
@@ -224,9 +225,15 @@ private:
         return true;
     }
 
-    /// Where the text at hand ends with a tag or a comment; npos when it is not plain or no tag follows.
-    std::size_t FindTextEnd() const {
-        std::string_view rest = m_rest;
+    /// Where the text at hand ends with a tag or a comment; npos when it is not plain or no tag follows. Most texts
+    /// between tags are white space alone, which is told without a second look.
+    std::size_t FindTextEnd(bool& isWhiteSpace) const {
+        const std::size_t space = CountLeading(m_rest, kSpace);
+        isWhiteSpace = m_rest.substr(space).starts_with('<');
+        if (isWhiteSpace) {
+            return space;
+        }
+        std::string_view rest = m_rest.substr(space);
         for (;;) {
             rest.remove_prefix(CountLeading(rest, kPlainTextCharacter));
             if (rest.empty()) {
