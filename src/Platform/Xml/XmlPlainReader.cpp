@@ -18,6 +18,11 @@ constexpr std::string_view kVersionName = "version";
 constexpr std::string_view kEncodingName = "encoding";
 constexpr std::string_view kVersion = "1.0";
 constexpr std::string_view kUtf8 = "utf-8";
+constexpr std::string_view kDocumentTypeOpening = "<!DOCTYPE";
+constexpr std::string_view kSystemKeyword = "SYSTEM";
+/// Expat hands over what precedes the root as it is written, line ends of CR LF too; elsewhere it would turn them into
+/// line feeds.
+constexpr std::string_view kPrologLineEnd = "\r\n";
 constexpr std::string_view kCommentOpening = "<!--";
 constexpr std::string_view kCommentClosing = "-->";
 /// Two hyphens may not stand in a comment, nor one at its end.
@@ -142,8 +147,9 @@ private:
         return true;
     }
 
-    /// White space and comments up to the root, which the document keeps as they are written.
+    /// White space, comments and a document type up to the root, which the document keeps as they are written.
     bool ReadProlog() {
+        bool typed = false;
         for (;;) {
             const std::string_view rest = m_rest;
             std::string_view comment;
@@ -151,11 +157,48 @@ private:
                 if (!TakeComment(comment)) {
                     return false;
                 }
-            } else if (!TakeSpace()) {
+            } else if (m_rest.starts_with(kDocumentTypeOpening)) {
+                if (typed || !TakeDocumentType()) {
+                    return false;
+                }
+                typed = true;
+            } else if (!TakePrologSpace()) {
                 return m_rest.size() > 1 && m_rest[0] == '<' && IsNameStart(m_rest[1]);
             }
             m_builder.AddPrologText(rest.substr(0, rest.size() - m_rest.size()));
         }
+    }
+
+    /// A document type of a root's name and at most a system identifier. An internal subset, whose declarations only
+    /// Expat reads, is not plain.
+    bool TakeDocumentType() {
+        Take(kDocumentTypeOpening);
+        std::string_view name;
+        if (!TakeSpace() || !TakeName(name)) {
+            return false;
+        }
+        if (TakeSpace() && Take(kSystemKeyword)) {
+            std::string_view identifier;
+            if (!TakeSpace() || !TakeValue(identifier)) {
+                return false;
+            }
+            TakeSpace();
+        }
+        return Take(">");
+    }
+
+    /// True when there was white space to take, in which lines may end with CR LF.
+    bool TakePrologSpace() {
+        std::size_t count = 0;
+        for (;;) {
+            count += CountLeading(m_rest.substr(count), kSpace);
+            if (!m_rest.substr(count).starts_with(kPrologLineEnd)) {
+                break;
+            }
+            count += kPrologLineEnd.size();
+        }
+        m_rest.remove_prefix(count);
+        return count != 0;
     }
 
     bool ReadContent() {
