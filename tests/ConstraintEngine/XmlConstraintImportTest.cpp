@@ -447,6 +447,23 @@ TEST_F(XmlConstraintImport, TheSourceTextScanStopsAtABlankLineAndNeverReadsPastW
     EXPECT_TRUE(Reports().empty());
 }
 
+TEST_F(XmlConstraintImport, TheSourceTextOfARelationshipKeepsNoWhiteSpaceAtTheEndsOfItsLines) {
+    // Carriage returns, blanks and tabs end the lines of the first relationship, of the second only its closing line.
+    const std::string opening = "<inter-attribute-relationship relationship-type=\"restriction\" id=\"";
+    const std::string closing = "</inter-attribute-relationship>";
+    const std::string text = "<inter-attribute-relationships version=\"1.0\">\r\n" + opening + "spaced\"> \t\r\n" +
+                             kSidesTwoSided + "  \r\n" + kCopiesBelowTen + "\r\n" + closing + " \r\n" + opening +
+                             "plain\">\n" + kSidesTwoSided + kCopiesBelowTen + "\n" + closing + "\t\r\n" +
+                             "</inter-attribute-relationships>\r\n";
+    EXPECT_TRUE(Import(text));
+    ASSERT_EQ(Added().size(), 2u);
+    EXPECT_EQ(Text(Added()[0]->GetXmlDebugOutputString()),
+              CXString(opening + "spaced\">\n" + kSidesTwoSided + "\n" + kCopiesBelowTen + "\n" + closing).c_str());
+    EXPECT_EQ(Text(Added()[1]->GetXmlDebugOutputString()),
+              CXString(opening + "plain\">\n" + kSidesTwoSided + kCopiesBelowTen + "\n" + closing).c_str());
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(XmlConstraintImport, TheRegistrySwitchDecidesWhetherAnUnknownContextFailsItsRelationship) {
     const std::string relationship = Relationship(
         "restriction",

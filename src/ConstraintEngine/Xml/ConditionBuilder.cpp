@@ -78,6 +78,14 @@ void RequireMediaSizeOptions(const FeatureId& feature) {
 
 }  // namespace
 
+const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
+    const auto known = m_byFeature.find(feature.GetFeatureEnum());
+    if (known != m_byFeature.end()) {
+        return known->second;
+    }
+    return m_byFeature.emplace(feature.GetFeatureEnum(), ConstrainableFeature(feature)).first->second;
+}
+
 void ConditionBuilder::AddConditionOptions(const ConditionOptions& options) {
     m_conditionOptions = m_conditionOptions | options;
 }
@@ -114,10 +122,18 @@ ConstrainableFeature ConditionBuilder::MakeConstrainableFeature(const FeatureId&
     return ConstrainableFeature(feature, std::move(set), SET_INCLUDE);
 }
 
+ConstrainableFeature ConditionBuilder::MakeSubject(const FeatureId& feature,
+                                                   const std::vector<SettingIdentifier>& contexts) const {
+    if (contexts.empty() && m_sharedFeatures != nullptr) {
+        return m_sharedFeatures->Of(feature);
+    }
+    return MakeConstrainableFeature(feature, contexts);
+}
+
 void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
     condition = nullptr;
     const auto build = [&](const auto& operand) {
-        const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+        const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
         const tagComparisonEnum comparison = GetComparisonEnum();
         condition = MakeShared<Condition>(feature, comparison, operand, m_conditionOptions);
     };
@@ -158,7 +174,7 @@ void ConditionBuilder::ApplyUiStates(ConstraintMkIIOptions& options) const {
 }
 
 OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
-    const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+    const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     if (m_values.size() == 1 && !HoldsSetsOfValues(m_feature)) {
         return MakeShared<Condition>(feature, comparison, m_values.front(), m_conditionOptions);
@@ -171,15 +187,15 @@ OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
 }
 
 OrvSharedPtr<Condition> ConditionBuilder::BuildFeatureRelationCondition() {
-    const ConstrainableFeature left = MakeConstrainableFeature(m_feature, m_contexts);
+    const ConstrainableFeature left = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
-    const ConstrainableFeature right = MakeConstrainableFeature(m_otherFeature, m_otherContexts);
+    const ConstrainableFeature right = MakeSubject(m_otherFeature, m_otherContexts);
     return MakeShared<Condition>(OrvSharedPtr<IConditionMkII>(
         MakeShared<FeatureRelationCondition>(left, comparison, right, m_conditionOptions)));
 }
 
 OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeRangeCondition() {
-    const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+    const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeRangeCondition condition(feature, comparison, DocumentLength(m_minX), DocumentLength(m_maxX),
                                             DocumentLength(m_minY), DocumentLength(m_maxY), m_rangeHandler,
@@ -188,7 +204,7 @@ OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeRangeCondition() {
 }
 
 OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeTypeCondition() {
-    const ConstrainableFeature feature = MakeConstrainableFeature(m_feature, m_contexts);
+    const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeTypeCondition condition(feature, comparison,
                                            MediaSizeTypeCondition::ExpandPageSizeTypes(m_pageSizeTypes), m_typeHandler,

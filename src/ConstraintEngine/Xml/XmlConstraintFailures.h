@@ -40,7 +40,7 @@ inline CXString RequiredAttribute(const XmlDomNode& node, std::wstring_view name
     return CXString(RequiredAttributeValue(node, name, failure));
 }
 
-/// The feature that an "attribute" element names.
-FeatureId ReadFeatureName(const XmlDomNode& attribute, CXString& name);
+/// The feature that an "attribute" element names, and its name as written, which lives as long as the document.
+FeatureId ReadFeatureName(const XmlDomNode& attribute, std::wstring_view& name);
 
 }  // namespace orvane::xml_constraints

@@ -361,11 +361,11 @@ CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBu
 }
 
 CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder) {
-    CXString name;
+    std::wstring_view name;
     builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name);
     builder.m_valueSyntax = SemtraSyntax::ESEMTRA_COLLECTION;
     ReadContexts(attribute, builder, true);
-    return name;
+    return CXString(name);
 }
 
 void XmlConstraintParser::ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
@@ -110,6 +111,19 @@ Condition JoinAll(std::span<const Condition> parts) {
     return Condition(JoinAll(parts.first(half)), JoinAll(parts.subspan(half)), ComplexConditionOptions());
 }
 
+/// Room for the description of a relationship, or of one of its conditions, as a document commonly writes them, so
+/// that building one allocates once.
+constexpr std::size_t kDescriptionCapacity = 128;
+constexpr std::size_t kConditionDescriptionCapacity = 64;
+
+/// The opening of a relationship's description: its type, a blank, its id and ": ".
+CXString StartDescription(const CXString& type, const CXString& id) {
+    std::wstring description;
+    description.reserve(kDescriptionCapacity);
+    description.append(type.View()).append(L" ").append(id.View()).append(L": ");
+    return CXString(std::move(description));
+}
+
 /// A condition on no particular feature has no dictionary entry, and its rule could never be set up.
 void RequireNamedFeatures(const ConditionBuilder& builder) {
     const bool relatesFeatures = builder.m_valueSyntax == SemtraSyntax::ESEMTRA_COLLECTION;
@@ -119,28 +133,57 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
     }
 }
 
-/// The literal text of a relationship as the scan collects it, in UTF-8 as the document is written: white space is
-/// ASCII, and no ASCII byte stands inside the encoding of another character.
+/// The white space that a line loses at its end.
+bool IsLineEndSpace(char character) {
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
+/// The lines of a document as the source-text scan reads them. White space is ASCII, and no ASCII byte stands inside
+/// the encoding of another character, so the lines are cut from the UTF-8 text as it is written.
 class SourceTextScan {
 public:
+    struct Line {
+        /// Without its line feed and its trailing white space.
+        std::string_view text;
+        /// Whether white space was cut from its end.
+        bool trimmed;
+    };
+
     explicit SourceTextScan(std::string_view text) noexcept : m_rest(text) {}
 
-    /// The next line without its line feed and its trailing white space; false at the end or at a blank line.
-    bool NextLine(std::string_view& line) {
+    /// False at the end or at a blank line.
+    bool NextLine(Line& line) {
         if (m_rest.empty()) {
             return false;
         }
         const std::size_t end = m_rest.find('\n');
-        line = m_rest.substr(0, end);
+        const std::string_view whole = m_rest.substr(0, end);
         m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
-        const std::size_t last = line.find_last_not_of(" \t\r\n\f\v");
-        line = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
-        return !line.empty();
+        line.text = whole;
+        while (!line.text.empty() && IsLineEndSpace(line.text.back())) {
+            line.text.remove_suffix(1);
+        }
+        line.trimmed = line.text.size() != whole.size();
+        return !line.text.empty();
     }
 
 private:
     std::string_view m_rest;
 };
+
+/// The lines of a relationship's text, each without the white space at its end, joined by line feeds. None of them
+/// is blank, or the scan would have stopped before the relationship's end.
+std::string JoinTrimmedLines(std::string_view text) {
+    std::string joined;
+    SourceTextScan scan(text);
+    for (SourceTextScan::Line line; scan.NextLine(line);) {
+        if (!joined.empty()) {
+            joined.push_back('\n');
+        }
+        joined.append(line.text);
+    }
+    return joined;
+}
 
 bool Contains(std::string_view line, std::string_view part) {
     return line.find(part) != std::string_view::npos;
@@ -150,9 +193,10 @@ bool Contains(std::string_view line, std::string_view part) {
 
 namespace xml_constraints {
 
-FeatureId ReadFeatureName(const XmlDomNode& attribute, CXString& name) {
-    name = RequiredAttribute(attribute, L"attribute-name",
-                             "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
+FeatureId ReadFeatureName(const XmlDomNode& attribute, std::wstring_view& name) {
+    name = RequiredAttributeValue(
+        attribute, L"attribute-name",
+        "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
     const FeatureDictionaryEntry* entry = FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(name);
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
@@ -175,9 +219,8 @@ bool XmlConstraintParser::ReadThrowOnUnknownContext() {
     return key.GetLongValue(kRegistryValueName, 0) == 0;
 }
 
-const std::string& XmlConstraintParser::GetSourceText(std::size_t position) const noexcept {
-    static const std::string kNone;
-    return position < m_sourceTexts.size() ? m_sourceTexts[position] : kNone;
+std::string_view XmlConstraintParser::GetSourceText(std::size_t position) const noexcept {
+    return position < m_sourceTexts.size() ? m_sourceTexts[position] : std::string_view();
 }
 
 bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
@@ -205,24 +248,24 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
 
 void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
     SourceTextScan scan(text.View());
-    std::string collected;
-    bool inside = false;
-    for (std::string_view line; scan.NextLine(line);) {
-        if (!inside) {
-            if (Contains(line, kRelationshipOpening) && !Contains(line, kRelationshipsRoot)) {
-                collected.assign(line).push_back('\n');
-                inside = true;
+    // Nearly every relationship is written without white space at the ends of its lines: its text is then the very
+    // bytes of the document from the start of its first line to the end of its closing line.
+    const char* start = nullptr;
+    bool asWritten = true;
+    for (SourceTextScan::Line line; scan.NextLine(line);) {
+        if (start == nullptr) {
+            if (Contains(line.text, kRelationshipOpening) && !Contains(line.text, kRelationshipsRoot)) {
+                start = line.text.data();
+                asWritten = !line.trimmed;
             }
             continue;
         }
-        collected.append(line);
-        if (Contains(line, kRelationshipClosing)) {
-            // Copied, not moved: the buffer keeps its capacity for the next relationship.
-            m_sourceTexts.emplace_back(collected);
-            collected.clear();
-            inside = false;
+        if (Contains(line.text, kRelationshipClosing)) {
+            const std::string_view whole(start, line.text.data() + line.text.size() - start);
+            m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
+            start = nullptr;
         } else {
-            collected.push_back('\n');
+            asWritten = asWritten && !line.trimmed;
         }
     }
 }
@@ -273,10 +316,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
-    CXString description = type;
-    description += L" ";
-    description += id;
-    description += L": ";
+    CXString description = StartDescription(type, id);
     const bool isUiStateRestriction = type.View() == kUiStateRestriction;
 
     for (const XmlDomNode& child : node.GetChildren()) {
@@ -284,13 +324,13 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             continue;
         }
         if (IsNamed(child, kIf)) {
+            // A condition only appends to the description, which a failure throws away with the relationship.
             OrvSharedPtr<Condition> condition;
-            CXString part = L"If { ";
-            CreateConditionFromConditionNode(condition, child, options, false, part);
+            description += L"If { ";
+            CreateConditionFromConditionNode(condition, child, options, false, description);
             if (condition) {
                 triggerParts.push_back(*condition);
             }
-            description += part;
             description += L" } ";
         } else if (IsNamed(child, kAlways)) {
             triggerParts.push_back(AlwaysTrue());
@@ -299,9 +339,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
             if (isUiStateRestriction) {
                 CreateDisableConditionFromConditionNode(disable, child, options);
             } else {
-                CXString part = L"Then { ";
-                CreateConditionFromConditionNode(target, child, options, true, part);
-                description += part;
+                description += L"Then { ";
+                CreateConditionFromConditionNode(target, child, options, true, description);
                 description += L" } ";
             }
         } else if (IsNamed(child, kRelationshipOptions)) {
@@ -323,9 +362,9 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
 
     const Condition second = disable ? Condition(*disable) : *target;
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
-    const std::string& sourceText = GetSourceText(sourceTextPosition);
+    const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
-        definition->SetDebugOriginStringsInUtf8(description.ToUtf8(), sourceText);
+        definition->SetDebugOriginStringsInUtf8(description.ToUtf8(), std::string(sourceText));
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;
@@ -340,7 +379,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
 void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
                                                            ConstraintMkIIOptions& options, bool isThen,
                                                            CXString& description) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler);
+    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
     description += PopulateConditionBuilder(node, builder);
     builder.BuildCondition(condition);
     if (condition) {
@@ -354,34 +393,33 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
 void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
                                                                   const XmlDomNode& node,
                                                                   ConstraintMkIIOptions& options) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler);
+    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
     PopulateConditionBuilder(node, builder);
     RequireNamedFeatures(builder);
-    condition = MakeShared<DisableCondition>(
-        ConditionBuilder::MakeConstrainableFeature(builder.m_feature, builder.m_contexts), SET_INCLUDE, ValSet());
+    condition =
+        MakeShared<DisableCondition>(builder.MakeSubject(builder.m_feature, builder.m_contexts), SET_INCLUDE, ValSet());
     builder.ApplyUiStates(options);
 }
 
 CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
-    CXString description;
+    std::wstring description;
+    description.reserve(kConditionDescriptionCapacity);
     for (const XmlDomNode& child : node.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (IsNamed(child, kAttribute)) {
-            builder.m_feature = xml_constraints::ReadFeatureName(child, description);
+            std::wstring_view name;
+            builder.m_feature = xml_constraints::ReadFeatureName(child, name);
+            description.assign(name);
             const CXString contexts = ReadContexts(child, builder, false);
             if (!contexts.IsEmpty()) {
-                description += L" ";
-                description += contexts;
+                description.append(L" ").append(contexts.View());
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute(L"test-value")) {
                 builder.m_operation = CXString(*test);
-                description += L" ";
-                description += builder.m_operation;
-                description += L" ";
-                description += ReadOperationData(child, builder);
+                description.append(L" ").append(*test).append(L" ").append(ReadOperationData(child, builder).View());
             } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
                 ReadStateOperationData(child, CXString(*uiTest), builder);
             }
@@ -391,7 +429,7 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
             Fail("Error parsing constraint file:  unrecognized child element: %s", child.GetName());
         }
     }
-    return description;
+    return CXString(std::move(description));
 }
 
 CXString XmlConstraintParser::ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder,

@@ -1,6 +1,7 @@
 #include "Platform/Xml/XmlDomBuilder.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -21,6 +22,17 @@ constexpr std::size_t kTextsPerAttribute = 2;
 /// Beyond this many names a document is not of the kind that repeats a few, and a look-up would cost more than it
 /// saves.
 constexpr std::size_t kMostKeptNames = 32;
+
+/// Spreads the few names of a document over the slots: names that differ in their length, at their ends or in their
+/// middle rarely share one.
+std::size_t NameHash(std::string_view name) {
+    constexpr std::size_t kFactor = 31;
+    std::size_t hash = name.size();
+    for (const char character : {name.front(), name[name.size() / 2], name.back()}) {
+        hash = hash * kFactor + static_cast<unsigned char>(character);
+    }
+    return hash;
+}
 
 }  // namespace
 
@@ -50,8 +62,11 @@ std::unique_ptr<XmlDomDocument> XmlDomBuilder::Build(std::string_view bytes) && 
 void XmlDomBuilder::StartAfresh() {
     m_document.reset(new XmlDomDocument);
     m_names.clear();
+    m_nameSlots.fill(0);
     m_openElements.clear();
     m_text.clear();
+    m_pendingText = {};
+    m_pendingIsWhiteSpace = false;
 }
 
 std::unique_ptr<XmlDomDocument> XmlDomBuilder::BuildWithExpat(std::string_view bytes) && {
@@ -165,13 +180,20 @@ void XmlDomBuilder::OpenElement(std::string_view name, std::span<const XmlTagAtt
 }
 
 std::wstring_view XmlDomBuilder::KeepName(std::string_view utf8) {
+    static_assert(kMostKeptNames < std::numeric_limits<std::uint8_t>::max(), "every kept name has a place in a slot");
+    std::uint8_t& slot = m_nameSlots[NameHash(utf8) % kNameSlots];
+    if (slot != 0 && m_names[slot - 1].utf8 == utf8) {
+        return m_names[slot - 1].kept;
+    }
     const auto known = std::ranges::find(m_names, utf8, &KeptName::utf8);
     if (known != m_names.end()) {
+        slot = static_cast<std::uint8_t>(known - m_names.begin() + 1);
         return known->kept;
     }
     const std::wstring_view kept = Keep(utf8);
     if (m_names.size() < kMostKeptNames) {
         m_names.push_back({std::string(utf8), kept});
+        slot = static_cast<std::uint8_t>(m_names.size());
     }
     return kept;
 }
@@ -200,11 +222,15 @@ void XmlDomBuilder::BeginRoot(XmlDomElement& root) {
 }
 
 void XmlDomBuilder::EndText(bool keepWhiteSpace) {
-    if (keepWhiteSpace ? !m_text.empty() : !std::ranges::all_of(m_text, IsXmlWhiteSpace)) {
-        XmlDomNode& text = m_document->NewNode(XmlDomNode::Kind::kText, XmlDomNode::kTextName, Keep(m_text));
+    const bool kept = keepWhiteSpace ? !m_pendingText.empty()
+                                     : !m_pendingIsWhiteSpace && !std::ranges::all_of(m_pendingText, IsXmlWhiteSpace);
+    if (kept) {
+        XmlDomNode& text = m_document->NewNode(XmlDomNode::Kind::kText, XmlDomNode::kTextName, Keep(m_pendingText));
         m_openElements.back()->AppendChild(text);
     }
     m_text.clear();
+    m_pendingText = {};
+    m_pendingIsWhiteSpace = false;
 }
 
 void XmlDomBuilder::Refuse(std::string_view problem) const {

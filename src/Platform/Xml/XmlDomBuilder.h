@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <span>
@@ -39,7 +41,17 @@ public:
     void AddPrologText(std::string_view token);
     void OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes);
     void CloseElement();
-    void AddText(std::string_view text) { m_text.append(text); }
+    void AddText(std::string_view text) {
+        m_text.append(text);
+        m_pendingText = m_text;
+        m_pendingIsWhiteSpace = false;
+    }
+    /// All the text up to the next tag or comment, which lives as long as the reading: it is not copied until it is
+    /// kept. A reader that has seen that it is white space alone says so, and the builder need not look again.
+    void AddWholeText(std::string_view text, bool isWhiteSpace) noexcept {
+        m_pendingText = text;
+        m_pendingIsWhiteSpace = isWhiteSpace;
+    }
     void AddComment(std::string_view text);
     std::size_t GetDepth() const noexcept { return m_openElements.size(); }
 
@@ -66,6 +78,7 @@ private:
     std::wstring_view Keep(std::string_view utf8) { return m_document->KeepWidened(utf8); }
     /// A document names a few elements and attributes over and over: each name is kept once.
     std::wstring_view KeepName(std::string_view utf8);
+    static constexpr std::size_t kNameSlots = 128;
     [[noreturn]] void Refuse(std::string_view problem) const;
 
     Encoding m_encoding;
@@ -73,13 +86,20 @@ private:
     std::unique_ptr<XML_ParserStruct, void (*)(XML_ParserStruct*)> m_parser{nullptr, nullptr};
     std::unique_ptr<XmlDomDocument> m_document;
     std::vector<XmlDomElement*> m_openElements;
-    /// The characters since the last tag or comment, which a reader may hand over in pieces.
+    /// The pieces of text since the last tag or comment, which Expat may hand over one by one, joined.
     std::string m_text;
+    /// The characters since the last tag or comment: those joined, or the whole text that a plain reading handed over.
+    std::string_view m_pendingText;
+    /// True only when the reader said that the pending text is white space alone.
+    bool m_pendingIsWhiteSpace = false;
     struct KeptName {
         std::string utf8;
         std::wstring_view kept;
     };
     std::vector<KeptName> m_names;
+    /// For each hash of a name, the place among the kept names, counted from 1, of the last name found with it; 0 for
+    /// none. A name is then found again with one comparison.
+    std::array<std::uint8_t, kNameSlots> m_nameSlots{};
     /// The attributes of the start tag at hand, reused from tag to tag.
     std::vector<XmlTagAttribute> m_tagAttributes;
     std::exception_ptr m_failure;

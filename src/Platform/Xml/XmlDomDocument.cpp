@@ -64,13 +64,16 @@ std::wstring_view XmlDomDocument::Keep(std::wstring_view text) {
     return {copy, text.copy(copy, text.size())};
 }
 
-/// Nearly all of a document is ASCII, which needs no decoding and no temporary.
+/// Nearly all of a document is ASCII, which needs no decoding and no temporary: it is copied as it is checked. Where a
+/// character beyond ASCII turns up, the copy so far stays unused in the storage until the document goes.
 std::wstring_view XmlDomDocument::KeepWidened(std::string_view utf8) {
-    if (!std::ranges::all_of(utf8, [](char byte) { return static_cast<unsigned char>(byte) <= kLastAscii; })) {
-        return Keep(CXString(utf8).View());
-    }
     wchar_t* copy = Allocate<wchar_t>(m_storage, utf8.size());
-    std::ranges::copy(utf8, copy);
+    for (std::size_t index = 0; index < utf8.size(); ++index) {
+        if (static_cast<unsigned char>(utf8[index]) > kLastAscii) {
+            return Keep(CXString(utf8).View());
+        }
+        copy[index] = utf8[index];
+    }
     return {copy, utf8.size()};
 }
 

@@ -1,6 +1,8 @@
 #include "Platform/Xml/XmlPlainReader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,11 @@ constexpr std::string_view kVersionName = "version";
 constexpr std::string_view kEncodingName = "encoding";
 constexpr std::string_view kVersion = "1.0";
 constexpr std::string_view kUtf8 = "utf-8";
+constexpr std::string_view kDocumentTypeOpening = "<!DOCTYPE";
+constexpr std::string_view kSystemKeyword = "SYSTEM";
+/// Expat hands over what precedes the root as it is written, line ends of CR LF too; elsewhere it would turn them into
+/// line feeds.
+constexpr std::string_view kPrologLineEnd = "\r\n";
 constexpr std::string_view kCommentOpening = "<!--";
 constexpr std::string_view kCommentClosing = "-->";
 /// Two hyphens may not stand in a comment, nor one at its end.
@@ -28,33 +35,71 @@ constexpr std::string_view kEmptyTagClosing = "/>";
 /// number as a search of the tag's attributes does.
 constexpr std::size_t kMostAttributes = 32;
 
+/// What a plain document lets each byte be. The reader asks about every byte it reads, so the answers are looked up.
+enum CharacterClass : std::uint8_t {
+    kNameStart = 1 << 0,
+    kNameCharacter = 1 << 1,
+    /// A carriage return is not plain: Expat would turn it into a line feed.
+    kSpace = 1 << 2,
+    /// Text and comments hold these as they stand.
+    kPlainCharacter = 1 << 3,
+    /// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks.
+    kPlainValueCharacter = 1 << 4,
+    /// A character that text holds as it stands and that can begin no markup: neither a tag, nor a reference, nor
+    /// the end of a CDATA section.
+    kPlainTextCharacter = 1 << 5,
+};
+
+constexpr std::uint8_t ClassOf(char character) {
+    const bool isLetter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+    const bool isNameStart = isLetter || character == '_' || character == ':';
+    const bool isPrintable = character >= ' ' && character <= '~';
+    std::uint8_t classes = 0;
+    if (isNameStart) {
+        classes |= kNameStart;
+    }
+    if (isNameStart || (character >= '0' && character <= '9') || character == '-' || character == '.') {
+        classes |= kNameCharacter;
+    }
+    if (character == ' ' || character == '\t' || character == '\n') {
+        classes |= kSpace;
+    }
+    if (isPrintable || character == '\t' || character == '\n') {
+        classes |= kPlainCharacter;
+    }
+    if (isPrintable && character != '<' && character != '&') {
+        classes |= kPlainValueCharacter;
+    }
+    if ((classes & kPlainCharacter) != 0 && character != '<' && character != '&' && character != ']') {
+        classes |= kPlainTextCharacter;
+    }
+    return classes;
+}
+
+constexpr auto kCharacterClasses = [] {
+    constexpr std::size_t kByteValues = 256;
+    std::array<std::uint8_t, kByteValues> classes{};
+    for (std::size_t byte = 0; byte < kByteValues; ++byte) {
+        classes[byte] = ClassOf(static_cast<char>(byte));
+    }
+    return classes;
+}();
+
+bool Is(char character, CharacterClass wanted) {
+    return (kCharacterClasses[static_cast<unsigned char>(character)] & wanted) != 0;
+}
+
+/// How many characters of that class open the text.
+std::size_t CountLeading(std::string_view text, CharacterClass wanted) {
+    std::size_t count = 0;
+    while (count < text.size() && Is(text[count], wanted)) {
+        ++count;
+    }
+    return count;
+}
+
 bool IsNameStart(char character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || character == '_' ||
-           character == ':';
-}
-
-bool IsNameCharacter(char character) {
-    return IsNameStart(character) || (character >= '0' && character <= '9') || character == '-' || character == '.';
-}
-
-/// A carriage return is not plain: Expat would turn it into a line feed.
-bool IsSpace(char character) {
-    return character == ' ' || character == '\t' || character == '\n';
-}
-
-/// Text and comments hold these as they stand.
-bool IsPlainCharacter(char character) {
-    return (character >= ' ' && character <= '~') || character == '\t' || character == '\n';
-}
-
-/// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks.
-bool IsPlainValueCharacter(char character) {
-    return character >= ' ' && character <= '~' && character != '<' && character != '&';
-}
-
-bool IsPlainText(std::string_view text) {
-    return std::ranges::all_of(text, [](char character) { return IsPlainCharacter(character) && character != '&'; }) &&
-           text.find(kCdataClosing) == std::string_view::npos;
+    return Is(character, kNameStart);
 }
 
 bool IsUtf8(std::string_view encoding) {
@@ -102,8 +147,9 @@ private:
         return true;
     }
 
-    /// White space and comments up to the root, which the document keeps as they are written.
+    /// White space, comments and a document type up to the root, which the document keeps as they are written.
     bool ReadProlog() {
+        bool typed = false;
         for (;;) {
             const std::string_view rest = m_rest;
             std::string_view comment;
@@ -111,20 +157,58 @@ private:
                 if (!TakeComment(comment)) {
                     return false;
                 }
-            } else if (!TakeSpace()) {
+            } else if (m_rest.starts_with(kDocumentTypeOpening)) {
+                if (typed || !TakeDocumentType()) {
+                    return false;
+                }
+                typed = true;
+            } else if (!TakePrologSpace()) {
                 return m_rest.size() > 1 && m_rest[0] == '<' && IsNameStart(m_rest[1]);
             }
             m_builder.AddPrologText(rest.substr(0, rest.size() - m_rest.size()));
         }
     }
 
+    /// A document type of a root's name and at most a system identifier. An internal subset, whose declarations only
+    /// Expat reads, is not plain.
+    bool TakeDocumentType() {
+        Take(kDocumentTypeOpening);
+        std::string_view name;
+        if (!TakeSpace() || !TakeName(name)) {
+            return false;
+        }
+        if (TakeSpace() && Take(kSystemKeyword)) {
+            std::string_view identifier;
+            if (!TakeSpace() || !TakeValue(identifier)) {
+                return false;
+            }
+            TakeSpace();
+        }
+        return Take(">");
+    }
+
+    /// True when there was white space to take, in which lines may end with CR LF.
+    bool TakePrologSpace() {
+        std::size_t count = 0;
+        for (;;) {
+            count += CountLeading(m_rest.substr(count), kSpace);
+            if (!m_rest.substr(count).starts_with(kPrologLineEnd)) {
+                break;
+            }
+            count += kPrologLineEnd.size();
+        }
+        m_rest.remove_prefix(count);
+        return count != 0;
+    }
+
     bool ReadContent() {
-        const std::size_t tag = m_rest.find('<');
-        if (tag == std::string_view::npos || !IsPlainText(m_rest.substr(0, tag))) {
+        bool isWhiteSpace = false;
+        const std::size_t tag = FindTextEnd(isWhiteSpace);
+        if (tag == std::string_view::npos) {
             return false;
         }
         if (tag != 0) {
-            m_builder.AddText(m_rest.substr(0, tag));
+            m_builder.AddWholeText(m_rest.substr(0, tag), isWhiteSpace);
             m_rest.remove_prefix(tag);
         }
         if (m_rest.starts_with(kEndTagOpening)) {
@@ -184,6 +268,30 @@ private:
         return true;
     }
 
+    /// Where the text at hand ends with a tag or a comment; npos when it is not plain or no tag follows. Most texts
+    /// between tags are white space alone, which is told without a second look.
+    std::size_t FindTextEnd(bool& isWhiteSpace) const {
+        const std::size_t space = CountLeading(m_rest, kSpace);
+        isWhiteSpace = m_rest.substr(space).starts_with('<');
+        if (isWhiteSpace) {
+            return space;
+        }
+        std::string_view rest = m_rest.substr(space);
+        for (;;) {
+            rest.remove_prefix(CountLeading(rest, kPlainTextCharacter));
+            if (rest.empty()) {
+                return std::string_view::npos;
+            }
+            if (rest.front() == '<') {
+                return m_rest.size() - rest.size();
+            }
+            if (rest.front() != kCdataClosing.front() || rest.starts_with(kCdataClosing)) {
+                return std::string_view::npos;
+            }
+            rest.remove_prefix(1);
+        }
+    }
+
     bool Take(std::string_view expected) {
         if (!m_rest.starts_with(expected)) {
             return false;
@@ -194,7 +302,7 @@ private:
 
     /// True when there was white space to take.
     bool TakeSpace() {
-        const std::size_t count = std::ranges::find_if_not(m_rest, IsSpace) - m_rest.begin();
+        const std::size_t count = CountLeading(m_rest, kSpace);
         m_rest.remove_prefix(count);
         return count != 0;
     }
@@ -203,8 +311,7 @@ private:
         if (m_rest.empty() || !IsNameStart(m_rest.front())) {
             return false;
         }
-        const std::string_view further = m_rest.substr(1);
-        name = m_rest.substr(0, 1 + (std::ranges::find_if_not(further, IsNameCharacter) - further.begin()));
+        name = m_rest.substr(0, 1 + CountLeading(m_rest.substr(1), kNameCharacter));
         m_rest.remove_prefix(name.size());
         return true;
     }
@@ -233,7 +340,7 @@ private:
     }
 
     bool TakeValue(std::string_view& value) {
-        return TakeQuoted(value) && std::ranges::all_of(value, IsPlainValueCharacter);
+        return TakeQuoted(value) && CountLeading(value, kPlainValueCharacter) == value.size();
     }
 
     bool TakeComment(std::string_view& comment) {
@@ -243,7 +350,7 @@ private:
         }
         comment = m_rest.substr(kCommentOpening.size(), closing - kCommentOpening.size());
         m_rest.remove_prefix(closing + kCommentClosing.size());
-        return std::ranges::all_of(comment, IsPlainCharacter) &&
+        return CountLeading(comment, kPlainCharacter) == comment.size() &&
                comment.find(kDoubleHyphen) == std::string_view::npos && !comment.ends_with('-');
     }
 

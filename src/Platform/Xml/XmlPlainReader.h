@@ -1,8 +1,9 @@
 /// A reader for the plain XML in which drivers write their documents, many times faster than Expat on it.
 ///
-/// Plain XML is ASCII without carriage returns, without references, CDATA sections, processing instructions or a
-/// document type, with tabs and line feeds in no attribute value and a few attributes to a tag. An optional declaration
-/// of version 1.0 in UTF-8 may open it, and comments may stand anywhere before the end of the root. On such a text the
+/// Plain XML is ASCII without references, CDATA sections or processing instructions, with tabs and line feeds in no
+/// attribute value and a few attributes to a tag, and with no carriage return but in the line ends of CR LF before the
+/// root. An optional declaration of version 1.0 in UTF-8 may open it, then a document type that names the root and at
+/// most a system identifier; comments may stand anywhere before the end of the root. On such a text the
 /// reader hands the builder the very events that Expat would. At anything else, and at anything malformed, it gives up
 /// without a word, leaving what it built to be thrown away: Expat then reads the text from the start and reports what
 /// is wrong.

@@ -125,6 +125,34 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
         "<!-- - --><a/>",
         "<!DOCTYPE a><a/>",
         "<?pi?><a/>",
+        // Line ends of CR LF and a document type before the root.
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE a SYSTEM \"a.dtd\">\r\n<a x='1'/>\r\n",
+        "<?xml version='1.0'?>\r\n\r\n<!--x-->\r\n<a/>",
+        "<!DOCTYPE a SYSTEM 'a.dtd'><!DOCTYPE a SYSTEM 'a.dtd'><a/>",
+        "<!--x--><!DOCTYPE  a  SYSTEM  'a b.dtd'  ><a/>",
+        "<!DOCTYPE a SYSTEM \"it's\"><a/>",
+        "<!DOCTYPE a SYSTEM 'x\"y'><a/>",
+        "<!DOCTYPE a SYSTEM 'x'y'><a/>",
+        "<!DOCTYPE a SYSTEM ''><a/>",
+        "<!DOCTYPE b SYSTEM 'a.dtd'><a/>",
+        "<!DOCTYPE a SYSTEM'a.dtd'><a/>",
+        "<!DOCTYPE aSYSTEM 'a.dtd'><a/>",
+        "<!DOCTYPE a SYSTEM 'a.dtd' ><a/>",
+        "<!DOCTYPE a SYSTEM><a/>",
+        "<!DOCTYPE a system 'a.dtd'><a/>",
+        "<!DOCTYPE a PUBLIC '-//x//y' 'a.dtd'><a/>",
+        "<!DOCTYPE a SYSTEM 'a.dtd' [<!ENTITY e 'x'>]><a>&e;</a>",
+        "<!DOCTYPE a SYSTEM 'a.dtd'><a>&e;</a>",
+        "<!DOCTYPE a SYSTEM 'a.dtd'\r\n><a/>",
+        "<!DOCTYPE a SYSTEM 'a.dtd'",
+        "<!DOCTYPE a SYSTEM 'a.dtd'>",
+        "<!DOCTYPE a SYSTEM 'a\r\nb'><a/>",
+        "<!DOCTYPE a><a/>\r\n",
+        "<a/>\r\n<!DOCTYPE a SYSTEM 'a.dtd'>",
+        "\r<a/>",
+        "\r\r\n<a/>",
+        " \r\n \r\n<a/>",
+        "<a>\r\n<b/></a>",
         // Names.
         "<x:a _b.c-d=\"1\"><x:b/></x:a>\n\n",
         "<:/>",
@@ -169,6 +197,10 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
         "<a> <b/> \t</a>",
         "<a>x<b/> y <!----> z</a >",
         "<a><b> </b>\n<c>\n</c></a>",
+        "<a>]]</a>",
+        "<a>x]y]]z ]] ></a>",
+        "<a>]]]></a>",
+        "<a>] ]></a>",
         "<a>]]</a>",
         "<a>]></a>",
         "<a>></a>",
@@ -231,6 +263,24 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
     for (const std::string& text : cases) {
         EXPECT_EQ(testing_xml::Read(text), testing_xml::ReadTheLongWay(text)) << text;
     }
+}
+
+TEST(OrvaneXmlParser, EveryNameReadsAsWrittenHoweverManyADocumentRepeats) {
+    // "ad" and "ba" have the same length and the same sum of their ends; beyond a few dozen names none is kept.
+    constexpr int kManyNames = 40;
+    std::string text = "<ad><ba ad='1' ba='2'/><ad/><ba/>";
+    std::string expected = "ad[ba(ad=1)(ba=2)[] ad[] ba[]";
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < kManyNames; ++index) {
+            const std::string name = "n" + std::to_string(index);
+            text += "<" + name + " " + name + "='" + name + "'/>";
+            expected += " " + name + "(" + name + "=" + name + ")[]";
+        }
+    }
+    text += "<ba/></ad>";
+    expected += " ba[]]";
+    EXPECT_EQ(Read(text), expected);
+    EXPECT_EQ(testing_xml::ReadTheLongWay(text), testing_xml::Read(text));
 }
 
 /// The shortest of a few readings, which the other work of the machine lengthens least.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "orvane/Attributes/RangeOfDimension.h"
@@ -26,6 +27,16 @@ class IConstraintsIntegratorMkII;
 class MediaSizeRangeConditionHandler;
 class MediaSizeTypeConditionHandler;
 
+/// The features at the job level that the conditions of one import talk about, each made once and shared by all of
+/// them, as the rules that a driver builds in code share theirs.
+class ORVANE_API JobLevelFeatures {
+public:
+    const ConstrainableFeature& Of(const FeatureId& feature);
+
+private:
+    std::unordered_map<tagFeatureEnum, ConstrainableFeature> m_byFeature;
+};
+
 /// Assembles one condition of the XML constraint document from what an `if` or `then` element says.
 ///
 /// The reader writes the fields directly while it reads the element, asks once for the condition and, for a `then`,
@@ -39,9 +50,13 @@ public:
     /// The unit of the lengths that a constraint document writes.
     static constexpr Dimension::UnitsEnum kDocumentUnits = Dimension::kHundredthsOfAMillimetre;
 
+    /// Without shared features, each condition makes its own.
     ConditionBuilder(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
-                     MediaSizeTypeConditionHandler& typeHandler) noexcept
-        : m_integrator(integrator), m_rangeHandler(rangeHandler), m_typeHandler(typeHandler) {}
+                     MediaSizeTypeConditionHandler& typeHandler, JobLevelFeatures* sharedFeatures = nullptr) noexcept
+        : m_integrator(integrator),
+          m_rangeHandler(rangeHandler),
+          m_typeHandler(typeHandler),
+          m_sharedFeatures(sharedFeatures) {}
 
     /// The options become the current ones `|` the given ones: an option already present stays.
     void AddConditionOptions(const ConditionOptions& options);
@@ -60,12 +75,15 @@ public:
     OrvSharedPtr<Condition> BuildMediaSizeRangeCondition();
     /// `PAGE_SIZE_TYPE_ANY_CUSTOM` stands for its three kinds, as in the condition's single-type constructor.
     OrvSharedPtr<Condition> BuildMediaSizeTypeCondition();
+    /// `MakeConstrainableFeature`, shared where the feature stands at the job level.
+    ConstrainableFeature MakeSubject(const FeatureId& feature, const std::vector<SettingIdentifier>& contexts) const;
 
     // What the element says.
 
     IConstraintsIntegratorMkII& m_integrator;
     MediaSizeRangeConditionHandler& m_rangeHandler;
     MediaSizeTypeConditionHandler& m_typeHandler;
+    JobLevelFeatures* m_sharedFeatures;
     FeatureId m_feature;
     std::vector<SettingIdentifier> m_contexts;
     CXString m_operation;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
@@ -14,7 +17,6 @@
 
 namespace orvane {
 
-class ConditionBuilder;
 class IConstraintsIntegratorMkII;
 class MediaSizeRangeConditionHandler;
 class MediaSizeTypeConditionHandler;
@@ -59,14 +61,19 @@ public:
     void ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder);
     void ReadConstraintOptions(const XmlDomNode& options, ConstraintMkIIOptions& constraintOptions);
 
-    /// The collected text of the relationship at that position, in UTF-8; empty past the end.
-    const std::string& GetSourceText(std::size_t position) const noexcept;
+    /// The collected text of the relationship at that position, in UTF-8; empty past the end. It refers to the text
+    /// that was scanned, and is read while that text lives.
+    std::string_view GetSourceText(std::size_t position) const noexcept;
 
 private:
     IConstraintsIntegratorMkII& m_integrator;
     MediaSizeRangeConditionHandler& m_rangeHandler;
     MediaSizeTypeConditionHandler& m_typeHandler;
-    std::vector<std::string> m_sourceTexts;
+    std::vector<std::string_view> m_sourceTexts;
+    /// The texts of the relationships whose lines lost white space at their ends, which the document does not hold as
+    /// they are collected.
+    std::deque<std::string> m_trimmedSourceTexts;
+    JobLevelFeatures m_jobLevelFeatures;
     bool m_failsOnUnknownContext = true;
 };
 
