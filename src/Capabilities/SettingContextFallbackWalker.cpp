@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-using Elements = std::vector<SettingPathElement>;
+using Elements = SettingPathStorage;
 using Selection = std::vector<std::size_t>;
 
 /// Only a chain of exactly this size is also walked by threes.
@@ -54,9 +54,9 @@ struct Twins {
 /// Appends the twin without an item, or the element itself when there is no twin.
 void PushTwin(Elements& form, const SettingPathElement& element, Twin twin) {
     if (!twin) {
-        form.push_back(element);
+        form.Append(element);
     } else if (*twin != FEAT_JOB) {
-        form.push_back({*twin});
+        form.Append({*twin});
     }
 }
 
@@ -64,8 +64,9 @@ void PushTwin(Elements& form, const SettingPathElement& element, Twin twin) {
 /// becomes its parent.
 Elements Substitute(const Elements& selection, std::size_t position, const Twins& twins) {
     Elements form;
-    for (std::size_t index = 0; index < selection.size(); ++index) {
-        const SettingPathElement& element = selection[index];
+    const auto elements = selection.View();
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const SettingPathElement& element = elements[index];
         if (index == position) {
             const Twin twin = twins.ContextOf(element);
             PushTwin(form, element, twin ? twin : twins.ParentOf(element));
@@ -79,19 +80,24 @@ Elements Substitute(const Elements& selection, std::size_t position, const Twins
 /// The element at `position` becomes its context feature, and no element keeps its item.
 Elements Expand(const Elements& remembered, std::size_t position, const Twins& twins) {
     Elements form;
-    for (std::size_t index = 0; index < remembered.size(); ++index) {
-        const SettingPathElement& element = remembered[index];
+    const auto elements = remembered.View();
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const SettingPathElement& element = elements[index];
         const Twin twin = index == position ? twins.ContextOf(element) : std::nullopt;
         const tagFeatureEnum feature = twin ? *twin : element.feature;
         if (feature != FEAT_JOB) {
-            form.push_back({feature});
+            form.Append({feature});
         }
     }
     return form;
 }
 
+bool IsSameForm(const Elements& one, const Elements& other) {
+    return std::ranges::equal(one.View(), other.View());
+}
+
 void AddOnce(std::vector<Elements>& forms, Elements form) {
-    if (std::ranges::find(forms, form) == forms.end()) {
+    if (std::ranges::none_of(forms, [&](const Elements& known) { return IsSameForm(known, form); })) {
         forms.push_back(std::move(form));
     }
 }
@@ -127,6 +133,20 @@ std::vector<Selection> ListSelections(std::size_t size) {
     return selections;
 }
 
+/// The chains that real settings have are listed once for all walks: the selections depend on the size alone.
+constexpr std::size_t kListedChainSizes = 2 * SettingIdentifier::kMostContextParents;
+
+const std::vector<Selection>* ListedSelections(std::size_t size) {
+    static const std::vector<std::vector<Selection>> listed = [] {
+        std::vector<std::vector<Selection>> bySize;
+        for (std::size_t chain = 0; chain < kListedChainSizes; ++chain) {
+            bySize.push_back(ListSelections(chain));
+        }
+        return bySize;
+    }();
+    return size < listed.size() ? &listed[size] : nullptr;
+}
+
 }  // namespace
 
 SettingContextFallbackWalker::SettingContextFallbackWalker(const SettingIdentifier& path, bool alwaysReachJobLevel)
@@ -134,12 +154,12 @@ SettingContextFallbackWalker::SettingContextFallbackWalker(const SettingIdentifi
 
 bool SettingContextFallbackWalker::HasMoreCandidates() {
     BuildContextParentChain();
-    return !m_isExhausted && (!m_isJobLevelOmitted || m_isWholeChainPending || m_chain.size() - m_front != 1);
+    return !m_isExhausted && (!m_isJobLevelOmitted || m_isWholeChainPending || m_chain.View().size() - m_front != 1);
 }
 
 SettingIdentifier SettingContextFallbackWalker::GetNext() {
     BuildContextParentChain();
-    while (m_front < m_chain.size()) {
+    while (m_front < m_chain.View().size()) {
         if (m_nextForm < m_forms.size()) {
             const std::size_t form = m_nextForm++;
             m_isPlainForm = form == 0 && m_beginsWithPlainForm;
@@ -149,8 +169,8 @@ SettingIdentifier SettingContextFallbackWalker::GetNext() {
             }
             return MakeCandidate(m_forms[form]);
         }
-        if (m_nextSelection < m_selections.size()) {
-            BeginSelection(m_selections[m_nextSelection++]);
+        if (m_nextSelection < m_selections->size()) {
+            BeginSelection((*m_selections)[m_nextSelection++]);
         } else {
             ++m_front;
             BeginChain();
@@ -190,12 +210,17 @@ void SettingContextFallbackWalker::BuildContextParentChain() {
     }
     m_isJobLevelOmitted =
         !m_alwaysReachJobLevel && (!m_hasLeaf || m_path.GetSetting().GetSyntax() == AVTE_LISTOFATTRIBUTES);
-    m_chain.assign(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(prefix));
+    m_chain = Elements(elements.first(prefix));
     BeginChain();
 }
 
 void SettingContextFallbackWalker::BeginChain() {
-    m_selections = ListSelections(m_chain.size() - m_front);
+    const std::size_t size = m_chain.View().size() - m_front;
+    m_selections = ListedSelections(size);
+    if (m_selections == nullptr) {
+        m_unlistedSelections = ListSelections(size);
+        m_selections = &m_unlistedSelections;
+    }
     m_nextSelection = 0;
     m_forms.clear();
     m_nextForm = 0;
@@ -205,7 +230,7 @@ void SettingContextFallbackWalker::BeginChain() {
 void SettingContextFallbackWalker::BeginSelection(const std::vector<std::size_t>& selection) {
     Elements plain;
     for (const std::size_t position : selection) {
-        plain.push_back(m_chain[m_front + position]);
+        plain.Append(m_chain.View()[m_front + position]);
     }
     m_forms.clear();
     m_nextForm = 0;
@@ -216,17 +241,17 @@ void SettingContextFallbackWalker::BeginSelection(const std::vector<std::size_t>
     }
     const Twins twins{m_contextTwins, m_parentTwins};
     std::vector<Elements> remembered;
-    for (std::size_t position = plain.size(); position-- > 0;) {
+    for (std::size_t position = plain.View().size(); position-- > 0;) {
         Elements form = Substitute(plain, position, twins);
-        if (form.size() >= 2 && std::ranges::any_of(form, IsContextFeature)) {
+        if (form.View().size() >= 2 && std::ranges::any_of(form.View(), IsContextFeature)) {
             AddOnce(remembered, form);
         }
         m_forms.push_back(std::move(form));
     }
     std::vector<Elements> replayed;
     for (const Elements& form : remembered) {
-        for (std::size_t position = 0; position < form.size(); ++position) {
-            if (!IsContextFeature(form[position])) {
+        for (std::size_t position = 0; position < form.View().size(); ++position) {
+            if (!IsContextFeature(form.View()[position])) {
                 AddOnce(replayed, Expand(form, position, twins));
             }
         }
@@ -236,9 +261,9 @@ void SettingContextFallbackWalker::BeginSelection(const std::vector<std::size_t>
 
 SettingIdentifier SettingContextFallbackWalker::MakeCandidate(const Elements& form) const {
     if (!m_hasLeaf) {
-        return SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, form);
+        return SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, form.View());
     }
-    SettingIdentifier candidate(m_path.GetCapabilityType(), form);
+    SettingIdentifier candidate(m_path.GetCapabilityType(), form.View());
     candidate.PushElement(m_leaf);
     return candidate;
 }

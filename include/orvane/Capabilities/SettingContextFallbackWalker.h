@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orvane/Identifiers/SettingIdentifier.h"
+#include "orvane/Identifiers/SettingPathStorage.h"
 
 namespace orvane {
 
@@ -23,6 +24,9 @@ class ORVANE_API SettingContextFallbackWalker {
 public:
     /// Without `alwaysReachJobLevel`, the walk for a collection ends before the level of the job.
     SettingContextFallbackWalker(const SettingIdentifier& path, bool alwaysReachJobLevel);
+    /// A walk may refer to its own members.
+    SettingContextFallbackWalker(const SettingContextFallbackWalker&) = delete;
+    SettingContextFallbackWalker& operator=(const SettingContextFallbackWalker&) = delete;
 
     bool HasMoreCandidates();
     /// Needs `HasMoreCandidates`. A candidate below a context parent ends with the path's leaf, and names the same
@@ -37,7 +41,8 @@ public:
     bool KeepsAllContextParents() const noexcept { return m_keepsAllContextParents; }
 
 private:
-    using Elements = std::vector<SettingPathElement>;
+    /// The forms of real settings are short enough to be held without the heap.
+    using Elements = SettingPathStorage;
 
     void BuildContextParentChain();
     /// Lists the selections of what is left of the chain, the whole of it first.
@@ -58,8 +63,10 @@ private:
     /// The context parents and what lies between them, outermost first. The walk drops them from the front.
     Elements m_chain;
     std::size_t m_front = 0;
-    /// Positions in the chain, of each selection of what is left of it.
-    std::vector<std::vector<std::size_t>> m_selections;
+    /// Positions in the chain, of each selection of what is left of it: listed once for the usual sizes, or else kept
+    /// in `m_unlistedSelections`.
+    const std::vector<std::vector<std::size_t>>* m_selections = nullptr;
+    std::vector<std::vector<std::size_t>> m_unlistedSelections;
     std::size_t m_nextSelection = 0;
     bool m_isFirstSelection = true;
     /// The forms of the current selection, and whether the first of them is the plain one.
