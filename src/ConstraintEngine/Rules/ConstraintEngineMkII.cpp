@@ -1,5 +1,7 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 
+#include <algorithm>
+
 #include "orvane/ConstraintEngine/FeatureState/ContextFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
@@ -29,6 +31,15 @@ ConstraintEngineMkII::Definitions::iterator FindRemovable(ConstraintEngineMkII::
     return definitions.end();
 }
 
+/// Keeps the entries in number order. An object whose number is already there is not added again.
+template <typename Entries, typename Object>
+void InsertByNumber(Entries& entries, std::uint32_t number, const Object& object) {
+    const auto place = std::ranges::lower_bound(entries, number, {}, &Entries::value_type::first);
+    if (place == entries.end() || place->first != number) {
+        entries.emplace(place, number, object);
+    }
+}
+
 }  // namespace
 
 ConstraintEngineMkII::ConstraintEngineMkII(OrvSharedPtr<IConstraintEngineMkIIHost> host) : m_host(std::move(host)) {}
@@ -37,13 +48,13 @@ ConstraintEngineMkII::~ConstraintEngineMkII() = default;
 
 void ConstraintEngineMkII::AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) {
     if (definition && m_constraints.empty()) {
-        m_definitions.emplace(definition->GetConstraintDefinitionId(), definition);
+        InsertByNumber(m_definitions, definition->GetConstraintDefinitionId(), definition);
     }
 }
 
 void ConstraintEngineMkII::AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) {
     if (definition) {
-        m_removals.emplace(definition->GetConstraintDefinitionId(), definition);
+        InsertByNumber(m_removals, definition->GetConstraintDefinitionId(), definition);
     }
 }
 
@@ -80,6 +91,10 @@ void ConstraintEngineMkII::Initialize() {
     for (const auto& [number, definition] : m_definitions) {
         definition->AddConstraints();
     }
+    // Definitions come before this, and constraints after it only when a list of collections grows: neither list
+    // keeps spare room.
+    m_definitions.shrink_to_fit();
+    m_constraints.shrink_to_fit();
 }
 
 void ConstraintEngineMkII::ApplyRemovalDefinitions() {
@@ -105,7 +120,7 @@ void ConstraintEngineMkII::AddConstraint(const OrvSharedPtr<ConstraintMkII>& con
         constraint->GetConstraintOptionsForEngine().SetAllowOrPreventCapabilityRemovalEnum(
             ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL);
     }
-    m_constraints.emplace(constraint->GetConstraintNumber(), constraint);
+    InsertByNumber(m_constraints, constraint->GetConstraintNumber(), constraint);
 }
 
 void ConstraintEngineMkII::AddListOfCollectionsConstraints(const OrvSharedPtr<FeatureInfo>& list) {
