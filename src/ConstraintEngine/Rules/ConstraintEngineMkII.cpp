@@ -23,7 +23,7 @@ bool IsListOfCollectionsState(const FeatureInfo& state) {
 ConstraintEngineMkII::Definitions::iterator FindRemovable(ConstraintEngineMkII::Definitions& definitions,
                                                           const ConstraintMkIIDefinition& removal) {
     for (auto it = definitions.begin(); it != definitions.end(); ++it) {
-        const ConstraintMkIIDefinition& definition = *it->second;
+        const ConstraintMkIIDefinition& definition = **it;
         if (!definition.GetIsXmlConstraint() && definition.Equals(removal)) {
             return it;
         }
@@ -31,12 +31,25 @@ ConstraintEngineMkII::Definitions::iterator FindRemovable(ConstraintEngineMkII::
     return definitions.end();
 }
 
+std::uint32_t NumberOf(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) noexcept {
+    return definition->GetConstraintDefinitionId();
+}
+
+std::uint32_t NumberOf(const OrvSharedPtr<ConstraintMkII>& constraint) noexcept {
+    return constraint->GetConstraintNumber();
+}
+
 /// Keeps the entries in number order. An object whose number is already there is not added again.
-template <typename Entries, typename Object>
-void InsertByNumber(Entries& entries, std::uint32_t number, const Object& object) {
-    const auto place = std::ranges::lower_bound(entries, number, {}, &Entries::value_type::first);
-    if (place == entries.end() || place->first != number) {
-        entries.emplace(place, number, object);
+template <typename Entries>
+void InsertByNumber(Entries& entries, const typename Entries::value_type& object) {
+    const std::uint32_t number = NumberOf(object);
+    if (entries.empty() || NumberOf(entries.back()) < number) {
+        entries.push_back(object);
+        return;
+    }
+    const auto place = std::ranges::lower_bound(entries, number, {}, [](const auto& entry) { return NumberOf(entry); });
+    if (NumberOf(*place) != number) {
+        entries.insert(place, object);
     }
 }
 
@@ -48,13 +61,13 @@ ConstraintEngineMkII::~ConstraintEngineMkII() = default;
 
 void ConstraintEngineMkII::AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) {
     if (definition && m_constraints.empty()) {
-        InsertByNumber(m_definitions, definition->GetConstraintDefinitionId(), definition);
+        InsertByNumber(m_definitions, definition);
     }
 }
 
 void ConstraintEngineMkII::AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) {
     if (definition) {
-        InsertByNumber(m_removals, definition->GetConstraintDefinitionId(), definition);
+        InsertByNumber(m_removals, definition);
     }
 }
 
@@ -84,11 +97,11 @@ void ConstraintEngineMkII::Initialize() {
     if (m_host) {
         m_host->SetConstraintEngine(OrvSharedPtr<ConstraintEngineMkII>::NonOwning(this));
     }
-    for (const auto& [number, definition] : m_definitions) {
+    for (const auto& definition : m_definitions) {
         definition->Initialize(*this);
     }
     ApplyRemovalDefinitions();
-    for (const auto& [number, definition] : m_definitions) {
+    for (const auto& definition : m_definitions) {
         definition->AddConstraints();
     }
     // Definitions come before this, and constraints after it only when a list of collections grows: neither list
@@ -98,7 +111,7 @@ void ConstraintEngineMkII::Initialize() {
 }
 
 void ConstraintEngineMkII::ApplyRemovalDefinitions() {
-    for (const auto& [number, removal] : m_removals) {
+    for (const auto& removal : m_removals) {
         if (!removal->HasBothConditions()) {
             continue;
         }
@@ -120,7 +133,7 @@ void ConstraintEngineMkII::AddConstraint(const OrvSharedPtr<ConstraintMkII>& con
         constraint->GetConstraintOptionsForEngine().SetAllowOrPreventCapabilityRemovalEnum(
             ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL);
     }
-    InsertByNumber(m_constraints, constraint->GetConstraintNumber(), constraint);
+    InsertByNumber(m_constraints, constraint);
 }
 
 void ConstraintEngineMkII::AddListOfCollectionsConstraints(const OrvSharedPtr<FeatureInfo>& list) {
@@ -134,7 +147,7 @@ void ConstraintEngineMkII::AddListOfCollectionsConstraints(const OrvSharedPtr<Fe
     if (items <= covered) {
         return;
     }
-    for (const auto& [number, definition] : m_definitions) {
+    for (const auto& definition : m_definitions) {
         if (definition->IsListOfCollectionsFeatureInvolved(*list)) {
             definition->AddMissingListOfCollectionsConstraints(*list, covered);
         }
