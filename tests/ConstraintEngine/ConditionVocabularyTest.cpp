@@ -46,6 +46,29 @@ TEST(FeaturePriorityTest, SmallerNumbersAndProperPrefixesAreHigherAndEmptyIsNeit
     EXPECT_TRUE(FeaturePriority::LexicographicallyLess(FeaturePriority(), Priority({1})));
 }
 
+TEST(FeaturePriorityTest, ALongPriorityKeepsEveryEntryAsItGrowsAndChanges) {
+    // A path many segments deep gives more numbers than the priority of a job-level feature.
+    const std::vector<std::uint32_t> entries = {1, 3, 5, 12, 14, 15, 17, 20, 31};
+    FeaturePriority grown;
+    for (const std::uint32_t entry : entries) {
+        grown.Append(entry);
+    }
+    EXPECT_THAT(grown.GetEntries(), ElementsAre(1, 3, 5, 12, 14, 15, 17, 20, 31));
+    EXPECT_EQ(grown, Priority(entries));
+    EXPECT_TRUE(grown.IsHigherThan(Priority({1, 3, 5, 12, 14, 15, 17, 20, 31, 2})));
+    EXPECT_TRUE(Priority({1, 3, 5, 12, 14, 15, 17}).IsHigherThan(grown));
+
+    FeaturePriority changed = grown;
+    changed.SetHeadEntry(FeaturePriority::kUserChangeEntry, FeaturePriority::kChangedByUser);
+    EXPECT_THAT(changed.GetEntries(), ElementsAre(1, 2, 5, 12, 14, 15, 17, 20, 31));
+    EXPECT_THAT(grown.GetEntries(), ElementsAre(1, 3, 5, 12, 14, 15, 17, 20, 31));
+    EXPECT_TRUE(changed.IsHigherThan(grown));
+
+    changed.Clear();
+    changed.Append(4);
+    EXPECT_THAT(changed.GetEntries(), ElementsAre(4));
+}
+
 TEST(FeaturePriorityTest, TheDebugTextListsTheEntries) {
     EXPECT_EQ(Priority({1, 3, 5, 12}).GetDebugDisplayString(), L"[1, 3, 5, 12]");
     EXPECT_EQ(FeaturePriority().GetDebugDisplayString(), L"[]");

@@ -104,6 +104,35 @@ TEST(ConstrainableFeatures, TheDebugTextListsEveryContext) {
     EXPECT_EQ(std::wstring(feature.GetDebugDisplayString().c_str()), expected);
 }
 
+/// Constrainable features bound to an engine whose host's settings are tables.
+class ConstrainableFeaturesOnTheHost : public testing_host::HostFixture {
+protected:
+    VecShpFeatInfoType Represented(const ConstrainableFeature& feature) const {
+        VecShpFeatInfoType states;
+        feature.GetAllRepresentedFeatures(states, ConditionOptions::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED);
+        return states;
+    }
+};
+
+TEST_F(ConstrainableFeaturesOnTheHost, ASoleContextStandsForTheStateOfTheContextItHoldsNow) {
+    auto contexts = MakeShared<ContextSet>();
+    contexts->Add(kFrontCoverMedia);
+    ConstrainableFeature type(FeatureId(FEAT_MEDIA_TYPE), contexts, SET_INCLUDE);
+    type.Initialize(&engine);
+    const SettingIdentifier frontCoverType(kFrontCoverMedia, FEAT_MEDIA_TYPE);
+    const SettingIdentifier backCoverType(kBackCoverMedia, FEAT_MEDIA_TYPE);
+
+    const VecShpFeatInfoType first = Represented(type);
+    EXPECT_THAT(first, ElementsAre(State(frontCoverType)));
+    EXPECT_THAT(Represented(type), ElementsAre(State(frontCoverType)));
+
+    contexts->Clear();
+    contexts->Add(kBackCoverMedia);
+    const VecShpFeatInfoType moved = Represented(type);
+    EXPECT_THAT(moved, ElementsAre(State(backCoverType)));
+    EXPECT_NE(moved.front(), first.front());
+}
+
 SettingIdentifier ExceptionMediaCol(std::int32_t item) {
     return SettingIdentifier(FEAT_PAGE_EXCEPTION, PathItemIndex(item), FEAT_MEDIA_COL);
 }

@@ -301,7 +301,7 @@ TEST_F(ConditionsOnFeatureStates, NoOperandIsSharedBetweenTwoHostsBuiltOnOneThre
     const AttributeValue* const firstHostsOperand = OperandOf(*firstHosts.GetICondition());
     int onTheTopBin = 0;
     int sharedWithTheFirstHost = 0;
-    for (const auto& [number, definition] : definitions) {
+    for (const auto& definition : definitions) {
         for (const auto* condition :
              {definition->GetTriggerCondition().get(), definition->GetTargetCondition().get()}) {
             const auto* single = dynamic_cast<const SingleValueCondition*>(condition);

@@ -34,7 +34,7 @@ protected:
     /// For each definition the engine kept, in its order, its trigger's name.
     std::vector<std::string> KeptDefinitions() const {
         std::vector<std::string> names;
-        for (const auto& [number, definition] : engine.GetDefinitions()) {
+        for (const auto& definition : engine.GetDefinitions()) {
             names.push_back(Scripted(*definition->GetTriggerCondition()).Script().name);
         }
         return names;
@@ -90,7 +90,7 @@ TEST_F(Engine, RemovesTheFirstEqualDefinitionThatIsNotFromXml) {
         MakeDefinition(Named("a"), Named("b"), ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE));
     engine.Initialize();
     std::vector<const ConstraintMkIIDefinition*> kept;
-    for (const auto& [number, definition] : engine.GetDefinitions()) {
+    for (const auto& definition : engine.GetDefinitions()) {
         kept.push_back(definition.get());
     }
     EXPECT_THAT(kept, ElementsAre(fromXml.get(), second.get(), other.get()));

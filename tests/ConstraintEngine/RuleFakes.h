@@ -239,7 +239,7 @@ protected:
     std::vector<std::string> Combinations() const { return Combinations(engine); }
     static std::vector<std::string> Combinations(const ConstraintEngineMkII& holder) {
         std::vector<std::string> combinations;
-        for (const auto& [number, constraint] : holder.GetConstraints()) {
+        for (const auto& constraint : holder.GetConstraints()) {
             std::string line;
             for (IConditionMkII* side : {&constraint->GetTriggerCondition(), &constraint->GetTargetCondition()}) {
                 for (const std::string& name : Scripted(*side).GetBound()) {

@@ -2,13 +2,15 @@
 
 #include "orvane/ObserverManager/IMassSetServices.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/Pooled.h"
 
 namespace orvane {
 
 /// Holds back delivery while many settings change, so that each observer hears them as one bundle.
 ///
-/// Postponers nest; the outermost one delivers. Use it on the thread that owns the facade.
-class ORVANE_API NotificationPostponerForMassSet {
+/// Postponers nest; the outermost one delivers. Use it on the thread that owns the facade. Every run of a constraint
+/// makes one, so they come from the thread's pool.
+class ORVANE_API NotificationPostponerForMassSet : public Pooled<NotificationPostponerForMassSet> {
 public:
     explicit NotificationPostponerForMassSet(IMassSetServices& services);
     NotificationPostponerForMassSet(const NotificationPostponerForMassSet&) = delete;

@@ -36,7 +36,7 @@ CXString GetConditionStateDebugDisplayString(ConditionStateEnum state) {
 CXString FeaturePriority::GetDebugDisplayString() const {
     CXString text = L"[";
     const char* format = "%u";
-    for (const std::uint32_t entry : m_entries) {
+    for (const std::uint32_t entry : GetEntries()) {
         text += InternalOrvaneCP::formatToCXString(format, entry);
         format = ", %u";
     }

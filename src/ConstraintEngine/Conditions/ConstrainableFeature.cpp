@@ -72,6 +72,22 @@ ConstrainableFeature::ConstrainableFeature(const FeatureId& feature, OrvSharedPt
                                            tagSetIncludeOrExcludeEnum /*sense*/)
     : m_feature(feature), m_contexts(std::move(contexts)) {}
 
+ConstrainableFeature::ConstrainableFeature(const ConstrainableFeature& other)
+    : m_feature(other.m_feature), m_contexts(other.m_contexts), m_sense(other.m_sense), m_engine(other.m_engine) {}
+
+ConstrainableFeature& ConstrainableFeature::operator=(const ConstrainableFeature& other) {
+    if (this != &other) {
+        m_feature = other.m_feature;
+        m_contexts = other.m_contexts;
+        m_sense = other.m_sense;
+        m_engine = other.m_engine;
+        m_soleState = nullptr;
+    }
+    return *this;
+}
+
+ConstrainableFeature::~ConstrainableFeature() = default;
+
 ContextSetIterator ConstrainableFeature::GetContextSetIterator() const {
     return m_contexts->GetIterator();
 }
@@ -152,10 +168,19 @@ void ConstrainableFeature::GetAllRepresentedFeatures(
     // Asked of the host on the first need only, and kept for the rest of the call.
     std::optional<std::vector<SettingIdentifier>> featureContexts;
 
+    const bool hasSoleContext = m_contexts->GetSize() == 1;
     for (const SettingIdentifier& context : m_contexts->GetMembers()) {
         SettingIdentifier represented = RepresentedSetting(context, GetFeatureEnum(), CAPTYPE_NO_MORE_ENUMS);
         if (!context.ContainsListOfValuesOfListOfAttributes()) {
+            if (hasSoleContext && m_soleState && m_soleState->GetSettingIdentifier() == represented) {
+                states.push_back(m_soleState);
+                continue;
+            }
+            const std::size_t before = states.size();
             append(represented, false);
+            if (hasSoleContext && states.size() > before) {
+                m_soleState = states.back();
+            }
             continue;
         }
         SettingIdentifier::EnsureParentListOfValuesHaveItemIds_Helper(represented.GetElements());

@@ -1,5 +1,7 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 
+#include <algorithm>
+
 #include "orvane/ConstraintEngine/FeatureState/ContextFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
@@ -21,12 +23,34 @@ bool IsListOfCollectionsState(const FeatureInfo& state) {
 ConstraintEngineMkII::Definitions::iterator FindRemovable(ConstraintEngineMkII::Definitions& definitions,
                                                           const ConstraintMkIIDefinition& removal) {
     for (auto it = definitions.begin(); it != definitions.end(); ++it) {
-        const ConstraintMkIIDefinition& definition = *it->second;
+        const ConstraintMkIIDefinition& definition = **it;
         if (!definition.GetIsXmlConstraint() && definition.Equals(removal)) {
             return it;
         }
     }
     return definitions.end();
+}
+
+std::uint32_t NumberOf(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) noexcept {
+    return definition->GetConstraintDefinitionId();
+}
+
+std::uint32_t NumberOf(const OrvSharedPtr<ConstraintMkII>& constraint) noexcept {
+    return constraint->GetConstraintNumber();
+}
+
+/// Keeps the entries in number order. An object whose number is already there is not added again.
+template <typename Entries>
+void InsertByNumber(Entries& entries, const typename Entries::value_type& object) {
+    const std::uint32_t number = NumberOf(object);
+    if (entries.empty() || NumberOf(entries.back()) < number) {
+        entries.push_back(object);
+        return;
+    }
+    const auto place = std::ranges::lower_bound(entries, number, {}, [](const auto& entry) { return NumberOf(entry); });
+    if (NumberOf(*place) != number) {
+        entries.insert(place, object);
+    }
 }
 
 }  // namespace
@@ -37,13 +61,13 @@ ConstraintEngineMkII::~ConstraintEngineMkII() = default;
 
 void ConstraintEngineMkII::AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) {
     if (definition && m_constraints.empty()) {
-        m_definitions.emplace(definition->GetConstraintDefinitionId(), definition);
+        InsertByNumber(m_definitions, definition);
     }
 }
 
 void ConstraintEngineMkII::AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) {
     if (definition) {
-        m_removals.emplace(definition->GetConstraintDefinitionId(), definition);
+        InsertByNumber(m_removals, definition);
     }
 }
 
@@ -73,17 +97,21 @@ void ConstraintEngineMkII::Initialize() {
     if (m_host) {
         m_host->SetConstraintEngine(OrvSharedPtr<ConstraintEngineMkII>::NonOwning(this));
     }
-    for (const auto& [number, definition] : m_definitions) {
+    for (const auto& definition : m_definitions) {
         definition->Initialize(*this);
     }
     ApplyRemovalDefinitions();
-    for (const auto& [number, definition] : m_definitions) {
+    for (const auto& definition : m_definitions) {
         definition->AddConstraints();
     }
+    // Definitions come before this, and constraints after it only when a list of collections grows: neither list
+    // keeps spare room.
+    m_definitions.shrink_to_fit();
+    m_constraints.shrink_to_fit();
 }
 
 void ConstraintEngineMkII::ApplyRemovalDefinitions() {
-    for (const auto& [number, removal] : m_removals) {
+    for (const auto& removal : m_removals) {
         if (!removal->HasBothConditions()) {
             continue;
         }
@@ -105,7 +133,7 @@ void ConstraintEngineMkII::AddConstraint(const OrvSharedPtr<ConstraintMkII>& con
         constraint->GetConstraintOptionsForEngine().SetAllowOrPreventCapabilityRemovalEnum(
             ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL);
     }
-    m_constraints.emplace(constraint->GetConstraintNumber(), constraint);
+    InsertByNumber(m_constraints, constraint);
 }
 
 void ConstraintEngineMkII::AddListOfCollectionsConstraints(const OrvSharedPtr<FeatureInfo>& list) {
@@ -119,7 +147,7 @@ void ConstraintEngineMkII::AddListOfCollectionsConstraints(const OrvSharedPtr<Fe
     if (items <= covered) {
         return;
     }
-    for (const auto& [number, definition] : m_definitions) {
+    for (const auto& definition : m_definitions) {
         if (definition->IsListOfCollectionsFeatureInvolved(*list)) {
             definition->AddMissingListOfCollectionsConstraints(*list, covered);
         }

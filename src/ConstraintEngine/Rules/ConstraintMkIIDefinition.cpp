@@ -245,13 +245,17 @@ void ConstraintMkIIDefinition::AddConstraints() {
 
 bool ConstraintMkIIDefinition::IsListOfCollectionsFeatureInvolved(const FeatureInfo& list) {
     const SettingIdentifier& setting = list.GetSettingIdentifier();
-    const auto found = std::ranges::find(m_listOfCollectionsCache, setting, &std::pair<SettingIdentifier, bool>::first);
-    if (found != m_listOfCollectionsCache.end()) {
+    if (!m_listOfCollectionsCache) {
+        m_listOfCollectionsCache = std::make_unique<std::vector<std::pair<SettingIdentifier, bool>>>();
+    }
+    auto& answers = *m_listOfCollectionsCache;
+    const auto found = std::ranges::find(answers, setting, &std::pair<SettingIdentifier, bool>::first);
+    if (found != answers.end()) {
         return found->second;
     }
     const bool involved = HasBothConditions() &&
                           (m_trigger->DoesContextParticipate(setting) || m_target->DoesContextParticipate(setting));
-    m_listOfCollectionsCache.emplace_back(setting, involved);
+    answers.emplace_back(setting, involved);
     return involved;
 }
 

@@ -8,9 +8,9 @@ bool ConstraintNumberLess::operator()(const ConstraintMkII* a, const ConstraintM
     return a->GetConstraintNumber() < b->GetConstraintNumber();
 }
 
-bool EraseConstraint(ConstraintSet& set, const ConstraintMkII* constraint) {
+bool EraseConstraintFromNonEmpty(ConstraintSet& set, const ConstraintMkII* constraint) {
     const ConstraintNumberLess before;
-    if (set.empty() || before(constraint, *set.begin()) || before(*set.rbegin(), constraint)) {
+    if (before(constraint, *set.begin()) || before(*set.rbegin(), constraint)) {
         return false;
     }
     return set.erase(constraint) > 0;

@@ -77,8 +77,19 @@ void IConstraintEngineMkIIHost::Register(const OrvSharedPtr<FeatureInfo>& state)
     m_states.emplace(state->GetSettingIdentifier(), state);
 }
 
+std::size_t IConstraintEngineMkIIHost::SameContextSetHash::operator()(const SameContextSet& key) const noexcept {
+    const std::size_t feature = std::hash<std::int64_t>()(static_cast<std::int64_t>(key.feature) * 2 + key.sense);
+    return feature ^ (std::hash<const ContextSet*>()(key.contexts) << 1);
+}
+
 void IConstraintEngineMkIIHost::InternConstrainableFeature(OrvSharedPtr<ConstrainableFeature>& feature) {
     if (!feature) {
+        return;
+    }
+    const SameContextSet key{feature->GetFeatureEnum(), feature->GetIncludeOrExcludeEnum(),
+                             feature->GetContextSet().get()};
+    if (const auto same = m_internedBySet.find(key); same != m_internedBySet.end()) {
+        feature = same->second;
         return;
     }
     if (const auto found = m_interned.find(feature); found != m_interned.end()) {
@@ -87,6 +98,12 @@ void IConstraintEngineMkIIHost::InternConstrainableFeature(OrvSharedPtr<Constrai
     }
     feature->Initialize(m_engine.get());
     m_interned.insert(feature);
+    try {
+        m_internedBySet.emplace(key, feature);
+    } catch (...) {
+        m_interned.erase(feature);
+        throw;
+    }
 }
 
 void IConstraintEngineMkIIHost::InternOptionValue(OrvSharedPtr<const ConditionOperand>& operand) {

@@ -39,13 +39,20 @@ public:
     ConstrainableFeature(const FeatureId& feature, const ContextSet& contexts, tagSetIncludeOrExcludeEnum sense);
     /// The set itself, shared.
     ConstrainableFeature(const FeatureId& feature, OrvSharedPtr<ContextSet> contexts, tagSetIncludeOrExcludeEnum sense);
+    /// A copy is bound to the same engine but remembers no feature state of it.
+    ConstrainableFeature(const ConstrainableFeature& other);
+    ConstrainableFeature& operator=(const ConstrainableFeature& other);
+    ~ConstrainableFeature();
 
     const FeatureId& GetFeatureId() const noexcept { return m_feature; }
     tagFeatureEnum GetFeatureEnum() const noexcept { return m_feature.GetFeatureEnum(); }
     operator const FeatureId&() const noexcept { return m_feature; }
 
     /// Binds the feature to the engine, through which `GetAllRepresentedFeatures` reaches the host.
-    void Initialize(ConstraintEngineMkII* engine) noexcept { m_engine = engine; }
+    void Initialize(ConstraintEngineMkII* engine) noexcept {
+        m_engine = engine;
+        m_soleState = nullptr;
+    }
     ConstraintEngineMkII* GetConstraintEngine() const noexcept { return m_engine; }
 
     ContextSetIterator GetContextSetIterator() const;
@@ -77,6 +84,10 @@ private:
     OrvSharedPtr<ContextSet> m_contexts;
     tagSetIncludeOrExcludeEnum m_sense = SET_INCLUDE;
     ConstraintEngineMkII* m_engine = nullptr;
+    /// The state that a sole context outside every list of collections stands for, once the host has handed it out:
+    /// the host never replaces such a state, and each definition on the feature asks for it. It is checked against
+    /// the setting on every use, as the shared context set may change.
+    mutable OrvSharedPtr<FeatureInfo> m_soleState;
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,24 +43,45 @@ public:
     static constexpr std::uint32_t kNotQueuedEarly = 5;
 
     FeaturePriority() = default;
-    explicit FeaturePriority(std::vector<std::uint32_t> entries) : m_entries(std::move(entries)) {}
+    explicit FeaturePriority(std::vector<std::uint32_t> entries) : m_size(static_cast<std::uint32_t>(entries.size())) {
+        if (IsSpilled()) {
+            m_spilled = std::move(entries);
+        } else {
+            std::ranges::copy(entries, m_inline.begin());
+        }
+    }
 
-    bool IsEmpty() const noexcept { return m_entries.empty(); }
-    std::size_t GetSize() const noexcept { return m_entries.size(); }
-    std::span<const std::uint32_t> GetEntries() const noexcept { return m_entries; }
-    std::uint32_t operator[](std::size_t position) const noexcept { return m_entries[position]; }
+    bool IsEmpty() const noexcept { return m_size == 0; }
+    std::size_t GetSize() const noexcept { return m_size; }
+    std::span<const std::uint32_t> GetEntries() const noexcept {
+        return {IsSpilled() ? m_spilled.data() : m_inline.data(), m_size};
+    }
+    std::uint32_t operator[](std::size_t position) const noexcept { return GetEntries()[position]; }
 
     /// Replaces one entry of the head; nothing when the priority is empty.
     void SetHeadEntry(std::size_t position, std::uint32_t value) noexcept {
-        if (position < m_entries.size()) {
-            m_entries[position] = value;
+        if (position < m_size) {
+            (IsSpilled() ? m_spilled.data() : m_inline.data())[position] = value;
         }
     }
-    void Append(std::uint32_t entry) { m_entries.push_back(entry); }
-    void Clear() noexcept { m_entries.clear(); }
+    void Append(std::uint32_t entry) {
+        if (m_size < kInlineEntries) {
+            m_inline[m_size] = entry;
+        } else {
+            if (m_size == kInlineEntries) {
+                m_spilled.assign(m_inline.begin(), m_inline.end());
+            }
+            m_spilled.push_back(entry);
+        }
+        ++m_size;
+    }
+    void Clear() noexcept {
+        m_size = 0;
+        m_spilled.clear();
+    }
 
     /// Whether this one starts with a fixed feature's head.
-    bool IsOfFixedFeature() const noexcept { return !m_entries.empty() && m_entries[kFixedEntry] == kFixed; }
+    bool IsOfFixedFeature() const noexcept { return m_size != 0 && (*this)[kFixedEntry] == kFixed; }
 
     /// This priority outranks the other. False when either is empty, and for equal lists.
     bool IsHigherThan(const FeaturePriority& other) const noexcept {
@@ -67,18 +89,29 @@ public:
     }
     /// Read "the left is higher than the right", as `IsHigherThan`.
     friend bool operator<(const FeaturePriority& a, const FeaturePriority& b) noexcept { return a.IsHigherThan(b); }
-    friend bool operator==(const FeaturePriority&, const FeaturePriority&) = default;
+    friend bool operator==(const FeaturePriority& a, const FeaturePriority& b) noexcept {
+        return std::ranges::equal(a.GetEntries(), b.GetEntries());
+    }
 
     /// A strict ordering of all lists, the empty one first.
     static bool LexicographicallyLess(const FeaturePriority& a, const FeaturePriority& b) noexcept {
-        return std::ranges::lexicographical_compare(a.m_entries, b.m_entries);
+        return std::ranges::lexicographical_compare(a.GetEntries(), b.GetEntries());
     }
 
     /// "[1, 3, 5, 12]".
     CXString GetDebugDisplayString() const;
 
 private:
-    std::vector<std::uint32_t> m_entries;
+    /// The head and the numbers of a path a few segments deep fit without an allocation: the engine copies a
+    /// priority for nearly every comparison of ranks, and once per constraint as it is made.
+    static constexpr std::size_t kInlineEntries = 7;
+
+    bool IsSpilled() const noexcept { return m_size > kInlineEntries; }
+
+    std::uint32_t m_size = 0;
+    std::array<std::uint32_t, kInlineEntries> m_inline{};
+    /// Every entry, once there are more than fit inline.
+    std::vector<std::uint32_t> m_spilled;
 };
 
 }  // namespace orvane

@@ -163,9 +163,10 @@ protected:
     }
 
 private:
+    // The two enumerations side by side leave no padding: an engine holds several conditions per constraint.
     DerivedClassEnum m_derivedClass;
-    ConstraintEngineMkII* m_engine = nullptr;
     ConditionEvaluationOverrideEnum m_override = CEO_NONE;
+    ConstraintEngineMkII* m_engine = nullptr;
 };
 
 }  // namespace orvane

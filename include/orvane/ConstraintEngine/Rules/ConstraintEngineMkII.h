@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
@@ -27,9 +28,10 @@ class IStateInfoManager;
 /// when a list of collections grows. The engine is used by one thread at a time and takes no locks.
 class ORVANE_API ConstraintEngineMkII final : public IConstraintsIntegratorMkII {
 public:
-    /// The definitions and the constraints, each by number.
-    using Definitions = std::map<std::uint32_t, OrvSharedPtr<ConstraintMkIIDefinition>>;
-    using Constraints = std::map<std::uint32_t, OrvSharedPtr<ConstraintMkII>>;
+    /// The definitions and the constraints, each in number order. Flat lists: an engine keeps one entry of each per
+    /// rule, and numbers mostly come in ascending order, so each is appended.
+    using Definitions = std::vector<OrvSharedPtr<ConstraintMkIIDefinition>>;
+    using Constraints = std::vector<OrvSharedPtr<ConstraintMkII>>;
 
     /// The first number the setting index hands out; the tracked paths take the numbers from here on.
     static constexpr std::uint32_t kFirstSettingNumber = 11;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,9 +152,9 @@ private:
     mutable bool m_makesMetaData = false;
     bool m_isFromXml = false;
     std::uint32_t m_number;
-    /// Each list asked about, with the answer. A model has few lists of collections, and most definitions are never
-    /// asked, so a flat list costs less than a map kept by every definition.
-    std::vector<std::pair<SettingIdentifier, bool>> m_listOfCollectionsCache;
+    /// Each list asked about, with the answer; made at the first question. A model has few lists of collections,
+    /// and most definitions are never asked, so a flat list costs less than a map, and an empty pointer less still.
+    std::unique_ptr<std::vector<std::pair<SettingIdentifier, bool>>> m_listOfCollectionsCache;
 };
 
 }  // namespace orvane

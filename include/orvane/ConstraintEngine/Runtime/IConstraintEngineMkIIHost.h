@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -250,9 +251,25 @@ private:
     /// A parent setting changed: the states below it that follow its value are refreshed and queued.
     void TakeInParentChange(const SettingIdentifier& setting, const OrvSharedPtr<FeatureInfo>& state);
 
+    /// A constrainable feature by its feature, its sense and the very context set it holds.
+    struct SameContextSet {
+        tagFeatureEnum feature;
+        tagSetIncludeOrExcludeEnum sense;
+        const ContextSet* contexts;
+
+        bool operator==(const SameContextSet&) const = default;
+    };
+    struct SameContextSetHash {
+        std::size_t operator()(const SameContextSet& key) const noexcept;
+    };
+
     OrvSharedPtr<ConstraintEngineMkII> m_engine;
     FeatureInfoMap m_states;
     std::set<OrvSharedPtr<ConstrainableFeature>> m_interned;
+    /// The interned features again, so that the copies of one feature that a source hands to all its conditions on
+    /// it are found without comparing context sets. Each key's set is the interned feature's own, which keeps it
+    /// alive; the map is only looked into, never walked.
+    std::unordered_map<SameContextSet, OrvSharedPtr<ConstrainableFeature>, SameContextSetHash> m_internedBySet;
     /// By the option, for the single-value conditions.
     std::map<tagValueEnum, OrvSharedPtr<const ConditionOperand>> m_internedOptions;
     RunQueues m_queues;
