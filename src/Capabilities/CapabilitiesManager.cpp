@@ -82,7 +82,7 @@ bool CapabilitiesManager::StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(S
 void CapabilitiesManager::InvalidateAllCaches() const noexcept {
     m_isSupported.clear();
     m_isPrintedInJotif.clear();
-    m_listMemberships.clear();
+    ForgetListMemberships();
 }
 
 // The test of support.
@@ -191,10 +191,14 @@ bool CapabilitiesManager::IsPlainSettingReadOnlyWhateverIsOffered(const SettingI
 
 bool CapabilitiesManager::IsOptionReadOnly(const SettingIdentifier& setting, std::uint64_t options,
                                            bool userDefinedValues, bool isRequired) const {
+    return IsOptionReadOnly(setting, FeatureId(setting.GetLeafFeatureEnum()).GetSyntax(), options, userDefinedValues,
+                            isRequired);
+}
+
+bool CapabilitiesManager::IsOptionReadOnly(const SettingIdentifier& setting, AttributeValueEnum syntax,
+                                           std::uint64_t options, bool userDefinedValues, bool isRequired) const {
     // Only a single choice is judged by its options; any other syntax by its own capabilities.
-    const bool leavesNoChoice = FeatureId(setting.GetLeafFeatureEnum()).GetSyntax() == AVTE_OPTION
-                                    ? options == 1 && !userDefinedValues
-                                    : LeavesNoChoice(setting);
+    const bool leavesNoChoice = syntax == AVTE_OPTION ? options == 1 && !userDefinedValues : LeavesNoChoice(setting);
     return leavesNoChoice && isRequired;
 }
 
@@ -204,13 +208,23 @@ CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForOptionSnapshot(
     if (leaf == nullptr) {
         return AnswerEachOptionQuestion(setting);
     }
+    // Both memberships come from one look-up. One that is not kept, or no longer stands when its turn comes, is asked
+    // in that turn, with the effects of asking it.
+    const std::uint64_t forgotten = m_listMembershipsForgotten;
+    ListMemberships kept;
+    if (const auto found = m_listMemberships.find(setting); found != m_listMemberships.end()) {
+        kept = found->second;
+    }
+    const auto isMember = [&](const std::optional<bool>& answer, CapabilityTypeEnum type) {
+        return answer && m_listMembershipsForgotten == forgotten ? *answer : IsInCollectionList(setting, type);
+    };
     OptionAnswers answers;
     answers.isRequired = leaf->required == E_REQUIRED_ALWAYS ||
-                         (leaf->required == E_REQUIRED_MAYBE && IsInCollectionList(setting, CAPTYPE_REQUIRED_FEATURES));
+                         (leaf->required == E_REQUIRED_MAYBE && isMember(kept.required, CAPTYPE_REQUIRED_FEATURES));
     const bool readOnlyWhateverIsOffered = IsPlainSettingReadOnlyWhateverIsOffered(setting, *leaf);
     answers.options = ReadOptions(setting, Inheritance::kRead, nullptr, /*isPlain=*/true);
-    answers.userDefinedValues = IsInCollectionList(setting, CAPTYPE_USER_DEFINABLE);
-    answers.isReadOnly = readOnlyWhateverIsOffered || IsOptionReadOnly(setting, answers.options.GetSize(),
+    answers.userDefinedValues = isMember(kept.userDefinable, CAPTYPE_USER_DEFINABLE);
+    answers.isReadOnly = readOnlyWhateverIsOffered || IsOptionReadOnly(setting, leaf->syntax, answers.options.GetSize(),
                                                                        answers.userDefinedValues, answers.isRequired);
     return answers;
 }

@@ -62,7 +62,7 @@ void CapabilitiesManager::NotifyListOfFeaturesChanges(const SettingIdentifier& p
         // empty list, which gains and loses nothing, hides the list that its collection inherited.
         InvalidateAllCaches();
     } else {
-        m_listMemberships.clear();
+        ForgetListMemberships();
     }
     const FeatureChangeEnum change = ChangeOfNamedSettings(type);
     if ((added.IsEmpty() && removed.IsEmpty()) || path.GetLeafFeatureEnum() == FEAT_PRINT_JOTIF ||

@@ -1,5 +1,7 @@
 #include "orvane/FeatureRef/CapabilitiesNode.h"
 
+#include <utility>
+
 #include "orvane/FeatureRef/BooleanCapability.h"
 #include "orvane/FeatureRef/IStateInfoManager.h"
 #include "orvane/Settings/FeaturePolicies.h"
@@ -25,14 +27,14 @@ CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswe
     TakeStates(stateInfo);
 }
 
-CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers,
-                                   const IStateInfoManager::SnapshotStates& states)
-    : m_setting(setting),
+CapabilitiesNode::CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers,
+                                   IStateInfoManager::SnapshotStates states)
+    : m_setting(std::move(setting)),
       m_isRequired(answers.isRequired),
       m_isReadOnly(answers.isReadOnly),
       m_isStateOnly(m_setting.GetFeatureIdByRef().GetStateOnlyFlagEnum() == E_IS_STATE_ONLY),
-      m_state(states.state),
-      m_unspecifiedState(states.unspecifiedState) {}
+      m_state(std::move(states.state)),
+      m_unspecifiedState(std::move(states.unspecifiedState)) {}
 
 void CapabilitiesNode::TakeStates(const IStateInfoManager* stateInfo) {
     if (stateInfo == nullptr) {
@@ -40,8 +42,8 @@ void CapabilitiesNode::TakeStates(const IStateInfoManager* stateInfo) {
     }
     IStateInfoManager::SnapshotStates states;
     stateInfo->GetSnapshotStates(m_setting, nullptr, states);
-    m_state = states.state;
-    m_unspecifiedState = states.unspecifiedState;
+    m_state = std::move(states.state);
+    m_unspecifiedState = std::move(states.unspecifiedState);
 }
 
 CapabilitiesNode::~CapabilitiesNode() = default;

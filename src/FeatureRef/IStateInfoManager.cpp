@@ -1,5 +1,9 @@
 #include "orvane/FeatureRef/IStateInfoManager.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 namespace orvane {
 namespace {
 
@@ -9,7 +13,7 @@ InterpretedState CopyOf(const OrvSharedPtr<InterpretedState>& state) {
 
 }  // namespace
 
-void IStateInfoManager::GetSnapshotStates(const SettingIdentifier& setting, const std::vector<ValueId>* options,
+void IStateInfoManager::GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
                                           SnapshotStates& states) const {
     OrvSharedPtr<InterpretedState> state;
     GetInterpretedState(state, setting);
@@ -17,9 +21,22 @@ void IStateInfoManager::GetSnapshotStates(const SettingIdentifier& setting, cons
     OrvSharedPtr<InterpretedState> unspecifiedState;
     GetUnspecifiedInterpretedState(unspecifiedState, setting);
     states.unspecifiedState = CopyOf(unspecifiedState);
-    if (options != nullptr) {
-        GetOptionInterpretedStates(setting, *options, states.optionStates, /*withTexts=*/true);
+    if (options == nullptr) {
+        return;
     }
+    std::vector<ValueId> values;
+    values.reserve(options->size());
+    for (const OptionWithState& option : *options) {
+        values.push_back(option.GetValueId());
+    }
+    std::vector<InterpretedState> optionStates;
+    GetOptionInterpretedStates(setting, values, optionStates, /*withTexts=*/true);
+    const std::size_t judged = (std::min)(options->size(), optionStates.size());
+    for (std::size_t position = 0; position < judged; ++position) {
+        OptionWithState& option = (*options)[position];
+        option = OptionWithState(option.GetValueId(), std::move(optionStates[position]));
+    }
+    options->erase(options->begin() + static_cast<std::ptrdiff_t>(judged), options->end());
 }
 
 }  // namespace orvane

@@ -1,7 +1,10 @@
 #include "orvane/FeatureRef/OptionCapability.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "orvane/Attributes/ListOfValues.h"
+#include "orvane/Attributes/OptionValue.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/FeatureRef/IStateInfoManager.h"
 #include "orvane/Support/Failure.h"
@@ -14,13 +17,36 @@ bool HasOptionStates(const SettingIdentifier& setting) {
     return setting.GetLeafSettingUniqueSyntax() == AVTE_OPTION;
 }
 
+/// The options in their order, each with the plain state until the rule engine judges it. An item that holds a
+/// feature raises `CPExceptionAttributeValueTypeMismatch`, as reading the list's values does.
+std::vector<OptionWithState> WithPlainStates(const ListOfValues& list) {
+    std::vector<OptionWithState> options;
+    options.reserve(list.GetSize());
+    for (const Attribute& item : list) {
+        const AttributeValue* value = item.GetValue();
+        if (const OptionValue* option = value != nullptr ? value->As<OptionValue>() : nullptr) {
+            options.emplace_back(option->GetValueIdValue(), InterpretedState());
+        }
+    }
+    return options;
+}
+
+std::vector<OptionWithState> WithPlainStates(const std::vector<ValueId>& values) {
+    std::vector<OptionWithState> options;
+    options.reserve(values.size());
+    for (const ValueId& value : values) {
+        options.emplace_back(value, InterpretedState());
+    }
+    return options;
+}
+
 }  // namespace
 
 struct OptionCapability::Read {
     SettingIdentifier setting;
     PolicyAnswers answers{};
     bool userDefinedValues = false;
-    std::vector<ValueId> options;
+    std::vector<OptionWithState> options;
     IStateInfoManager::SnapshotStates states;
 };
 
@@ -31,11 +57,7 @@ OptionCapability::Read OptionCapability::ReadOnce(const SettingIdentifier& setti
     if (stateInfo != nullptr) {
         const bool hasOptionStates = HasOptionStates(read.setting);
         stateInfo->GetSnapshotStates(read.setting, hasOptionStates ? &read.options : nullptr, read.states);
-        if (hasOptionStates) {
-            read.options.resize((std::min)(read.options.size(), read.states.optionStates.size()));
-        }
     }
-    read.states.optionStates.resize(read.options.size());
     return read;
 }
 
@@ -49,7 +71,9 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
         read.answers.isRequired = policies.IsRequired(read.setting, true);
         read.answers.isReadOnly = policies.IsReadOnly(read.setting, false);
         read.userDefinedValues = capabilities.AreUserDefinedValuesSupported(read.setting, true);
-        capabilities.GetOptions(read.setting, read.options);
+        std::vector<ValueId> values;
+        capabilities.GetOptions(read.setting, values);
+        read.options = WithPlainStates(values);
         return read;
     }
     // The capabilities' own answer whether the setting is read-only is made of its options and whether it takes
@@ -58,7 +82,7 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
     read.answers.isRequired = answers.isRequired;
     read.answers.isReadOnly = answers.isReadOnly;
     read.userDefinedValues = answers.userDefinedValues;
-    answers.options.GetVectorOfValues(read.options);
+    read.options = WithPlainStates(answers.options.GetListOfValuesRef());
     return read;
 }
 
@@ -66,13 +90,10 @@ OptionCapability::OptionCapability(const SettingIdentifier& setting, const Featu
                                    const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo)
     : OptionCapability(ReadOnce(setting, policies, capabilities, stateInfo)) {}
 
-OptionCapability::OptionCapability(const Read& read)
-    : CapabilitiesNode(read.setting, read.answers, read.states), m_supportsUserDefinedValues(read.userDefinedValues) {
-    m_options.reserve(read.options.size());
-    for (std::size_t position = 0; position < read.options.size(); ++position) {
-        m_options.emplace_back(read.options[position], read.states.optionStates[position]);
-    }
-}
+OptionCapability::OptionCapability(Read&& read)
+    : CapabilitiesNode(std::move(read.setting), read.answers, std::move(read.states)),
+      m_supportsUserDefinedValues(read.userDefinedValues),
+      m_options(std::move(read.options)) {}
 
 const OptionWithState& OptionCapability::GetOptionWithState(std::uint32_t index) const {
     if (index >= m_options.size()) {

@@ -286,10 +286,17 @@ TEST_F(CapabilitiesManagerTest, KeptAnswersWhetherSettingsAreRequiredOrTakeTheUs
                                        {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT},
                                        {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
                                        {FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}};
-    // R when required, U when the user may give a value of their own, for each setting asked about.
+    // R when required, U when the user may give a value of their own, for each setting asked about: of a single
+    // choice first as a snapshot of its options finds them, from the answers kept until then, and then as each
+    // question does.
     const auto answers = [&](const CapabilitiesManager& capabilities) {
         std::string text;
         for (const SettingIdentifier& setting : asked) {
+            if (FeatureId(setting.GetLeafFeatureEnum()).GetSyntax() == AVTE_OPTION) {
+                const CapabilitiesManager::OptionAnswers snapshot = capabilities.AnswerForOptionSnapshot(setting);
+                text += snapshot.isRequired ? "R" : "-";
+                text += snapshot.userDefinedValues ? "U" : "-";
+            }
             text += capabilities.IsRequired(setting, true) ? "R" : "-";
             text += capabilities.AreUserDefinedValuesSupported(setting) ? "U " : "- ";
         }

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -309,6 +312,38 @@ TEST_F(OptionState, OptionStatesShowWhatRestrictionsRuleOut) {
     state->RemoveConstraint(restriction, false);
     EXPECT_THAT(TakeLog(),
                 ElementsAre("notify " + Name(kSides) + " " + std::to_string(FEAT_CHANGE_OPTIONS_STATE_CHANGED)));
+}
+
+// The options' states come in the order asked for, whatever the order of the option table, and the options of a
+// snapshot take the same states.
+TEST_F(OptionState, EachOptionHasItsOwnStateInWhateverOrderTheOptionsAreAsked) {
+    Block(kLong, FeaturePriority({3}));
+    const struct {
+        std::vector<ValueId> asked;
+        std::string greyed;
+    } cases[] = {
+        {{kOne, kLong, kShort}, "-x-"},
+        {{kShort, kLong, kOne}, "-x-"},
+        {{kLong, kOne, kLong, kLong}, "x-xx"},
+        {{ValueId(kUserDefined), kLong, VAL_UNSPECIFIED, kShort}, "-x--"},
+    };
+    for (const auto& [asked, greyed] : cases) {
+        std::vector<InterpretedState> states;
+        state->GetOptionInterpretedStates(asked, states, true);
+        std::vector<OptionWithState> snapshot;
+        for (const ValueId& option : asked) {
+            snapshot.emplace_back(option, InterpretedState());
+        }
+        state->InterpretOptions(snapshot);
+        std::string fromStates;
+        std::string fromSnapshot;
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            fromStates += states.at(i).IsDisabled() ? "x" : "-";
+            fromSnapshot += snapshot.at(i).GetInterpretedState().IsDisabled() ? "x" : "-";
+        }
+        EXPECT_EQ(fromStates, greyed);
+        EXPECT_EQ(fromSnapshot, greyed);
+    }
 }
 
 TEST_F(OptionState, AWithdrawnPreferenceSendsNoNotice) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -153,6 +154,21 @@ TEST_F(CapabilitySnapshot, TakesTheStatesOfTheSettingAndOfEachOptionFromTheRules
     EXPECT_EQ(Show(snapshot.GetInterpretedState()), "disabled cleared info=Why cbr=Where 7");
     EXPECT_EQ(Show(snapshot.GetUnspecifiedInterpretedState()), "disabled cbr=Not so 10000000");
     EXPECT_EQ(Show(snapshot), "one-sided plain, two-sided-long-edge disabled info=Stapled 10000000");
+}
+
+TEST(InterpretedState, ACopyHasTheFlagsTextsAndPriorityOfItsOriginalAndOutlivesIt) {
+    auto original = std::make_unique<InterpretedState>(true, true, false, L"Why", L"Where", 7);
+    InterpretedState copy(*original);
+    InterpretedState assigned;
+    assigned = *original;
+    original.reset();
+    EXPECT_EQ(Show(copy), "disabled cleared info=Why cbr=Where 7");
+    EXPECT_EQ(Show(assigned), "disabled cleared info=Why cbr=Where 7");
+    const InterpretedState moved(std::move(copy));
+    EXPECT_EQ(Show(moved), "disabled cleared info=Why cbr=Where 7");
+    assigned = InterpretedState(false, L"", L"Only here");
+    EXPECT_EQ(Show(assigned), "cbr=Only here 10000000");
+    EXPECT_EQ(Show(InterpretedState(true, L"", L"")), "disabled 10000000");
 }
 
 // The rules judge the options of a single choice only: those of a list all have the plain state, and a setting that the

@@ -41,7 +41,7 @@ public:
         m_isInitializationComplete = true;
         // After this a read brings an inherited list down, keeping only what the collection supports: the answers
         // kept so far are worked out again.
-        m_listMemberships.clear();
+        ForgetListMemberships();
     }
     /// The instance `SETTINGS_CAPABILITIES`.
     Settings& GetCapabilitiesSettingsRef() const;
@@ -245,6 +245,9 @@ private:
     /// `IsReadOnlyWhateverIsOffered` of such a setting, from its leaf's properties.
     bool IsPlainSettingReadOnlyWhateverIsOffered(const SettingIdentifier& setting, const FeatureProperties& leaf) const;
     OptionAnswers AnswerEachOptionQuestion(const SettingIdentifier& setting) const;
+    /// `IsOptionReadOnly` with the syntax of the setting's leaf, which the caller knows already.
+    bool IsOptionReadOnly(const SettingIdentifier& setting, AttributeValueEnum syntax, std::uint64_t options,
+                          bool userDefinedValues, bool isRequired) const;
     ListOfFeaturesSettingsReference GetFeatureIdListForCapability(const SettingIdentifier& collection,
                                                                   CapabilityTypeEnum type, Inheritance inheritance,
                                                                   Lookup* lookup = nullptr) const;
@@ -256,6 +259,10 @@ private:
     bool LeavesNoChoice(const SettingIdentifier& setting) const;
     bool LeavesOneInteger(const SettingIdentifier& setting) const;
     void InvalidateAllCaches() const noexcept;
+    void ForgetListMemberships() const noexcept {
+        m_listMemberships.clear();
+        ++m_listMembershipsForgotten;
+    }
     bool DecideIsPrintedInJotif(const SettingIdentifier& setting) const;
 
     /// `write` gets the setting, or the master that it follows, and tells whether there is anything to deliver.
@@ -289,6 +296,8 @@ private:
         std::optional<bool> userDefinable;
     };
     mutable std::unordered_map<SettingIdentifier, ListMemberships> m_listMemberships;
+    /// How often the memberships were forgotten: an answer read from them stands for as long as this stays.
+    mutable std::uint64_t m_listMembershipsForgotten = 0;
     /// The same pairs both ways. They form no cycle.
     std::map<SettingIdentifier, SettingIdentifier> m_masterOfClone;
     std::map<SettingIdentifier, std::vector<SettingIdentifier>> m_clonesOfMaster;

@@ -56,8 +56,7 @@ protected:
     /// `setting` is already without its context features.
     CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers, const IStateInfoManager* stateInfo);
     /// With the states already asked for, as a snapshot does that asks about its options in the same query.
-    CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers,
-                     const IStateInfoManager::SnapshotStates& states);
+    CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers, IStateInfoManager::SnapshotStates states);
     CapabilitiesNode(const CapabilitiesNode&) = default;
     CapabilitiesNode& operator=(const CapabilitiesNode&) = default;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "orvane/FeatureRef/InterpretedState.h"
+#include "orvane/FeatureRef/OptionWithState.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/Export.h"
@@ -26,16 +27,18 @@ public:
     virtual void GetOptionInterpretedStates(const SettingIdentifier& setting, const std::vector<ValueId>& options,
                                             std::vector<InterpretedState>& states, bool withTexts) const = 0;
 
-    /// What a snapshot of the setting shows.
+    /// What a snapshot of the setting shows of the setting itself.
     struct SnapshotStates {
         InterpretedState state;
         InterpretedState unspecifiedState;
-        /// One for each option asked about, as `GetOptionInterpretedStates` appends them.
-        std::vector<InterpretedState> optionStates;
     };
     /// The answers of `GetInterpretedState`, `GetUnspecifiedInterpretedState` and, unless `options` is null,
     /// `GetOptionInterpretedStates` with texts, asked in one query so that the engine finds the setting once.
-    virtual void GetSnapshotStates(const SettingIdentifier& setting, const std::vector<ValueId>* options,
+    ///
+    /// The options come with the plain state, and each takes the state that the engine gives it in their place. Those
+    /// that the engine gives no state are dropped: all of them when it knows the setting as something other than a
+    /// single option.
+    virtual void GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
                                    SnapshotStates& states) const;
 
     /// Records that `aliasOption` of `aliasSetting` stands for `option` of `setting`. The first such record stays.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "orvane/Platform/CXString.h"
@@ -13,8 +14,8 @@ inline constexpr std::int32_t kUnconstrainedPriority = 10'000'000;
 
 /// How a user interface is to show a feature or an option, and which explanations to offer beside it.
 ///
-/// A value: a copy shares nothing with its original, so that it may go to another thread. Copying a state without
-/// texts allocates nothing.
+/// A value: a copy shares nothing with its original, so that it may go to another thread. A state without texts
+/// holds no text at all, so that making, copying or moving one allocates nothing and copies no characters.
 class ORVANE_API InterpretedState {
 public:
     /// The plain state: enabled, visible, and with nothing to explain.
@@ -27,9 +28,18 @@ public:
         : m_isDisabled(isDisabled),
           m_isCleared(isCleared),
           m_isHidden(isHidden),
-          m_infoText(std::move(infoText)),
-          m_restrictionText(std::move(restrictionText)),
+          m_texts(Texts::Make(std::move(infoText), std::move(restrictionText))),
           m_maxConstrainingPriority(maxConstrainingPriority) {}
+    InterpretedState(const InterpretedState& other)
+        : m_isDisabled(other.m_isDisabled),
+          m_isCleared(other.m_isCleared),
+          m_isHidden(other.m_isHidden),
+          m_texts(other.m_texts != nullptr ? std::make_unique<Texts>(*other.m_texts) : nullptr),
+          m_maxConstrainingPriority(other.m_maxConstrainingPriority) {}
+    InterpretedState(InterpretedState&&) noexcept = default;
+    InterpretedState& operator=(const InterpretedState& other) { return *this = InterpretedState(other); }
+    InterpretedState& operator=(InterpretedState&&) noexcept = default;
+    ~InterpretedState() = default;
 
     /// The control is shown but cannot be changed.
     bool IsDisabled() const noexcept { return m_isDisabled; }
@@ -38,8 +48,8 @@ public:
     bool IsHidden() const noexcept { return m_isHidden; }
 
     /// The texts for the information button and for the button of the context-based restrictions.
-    CXString GetInfoBtnMsg() const { return m_infoText; }
-    CXString GetCbrBtnMsg() const { return m_restrictionText; }
+    CXString GetInfoBtnMsg() const { return m_texts != nullptr ? m_texts->info : CXString(); }
+    CXString GetCbrBtnMsg() const { return m_texts != nullptr ? m_texts->restriction : CXString(); }
 
     /// The priority of the strongest constraint that decides the state.
     std::int32_t GetMaxConstrainingFeatPriority() const noexcept { return m_maxConstrainingPriority; }
@@ -47,13 +57,25 @@ public:
     void Dump() const {}
 
 private:
+    struct Texts {
+        /// Null when both are empty.
+        static std::unique_ptr<Texts> Make(CXString&& info, CXString&& restriction) {
+            if (info.IsEmpty() && restriction.IsEmpty()) {
+                return nullptr;
+            }
+            return std::make_unique<Texts>(Texts{std::move(info), std::move(restriction)});
+        }
+
+        CXString info;
+        CXString restriction;
+    };
+
     bool m_isDisabled = false;
     bool m_isCleared = false;
     bool m_isHidden = false;
-    // The reference counts of shared pointers are not atomic: texts shared between copies would tie them to one
-    // thread.
-    CXString m_infoText;
-    CXString m_restrictionText;
+    // Owned rather than shared: the reference counts of shared pointers are not atomic, and texts shared between
+    // copies would tie them to one thread.
+    std::unique_ptr<Texts> m_texts;
     std::int32_t m_maxConstrainingPriority = kUnconstrainedPriority;
 };
 

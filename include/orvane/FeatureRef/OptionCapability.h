@@ -39,7 +39,7 @@ private:
                          const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo);
     static Read ReadCapabilities(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                  const CapabilitiesManager& capabilities);
-    explicit OptionCapability(const Read& read);
+    explicit OptionCapability(Read&& read);
 
     bool m_supportsUserDefinedValues;
     std::vector<OptionWithState> m_options;

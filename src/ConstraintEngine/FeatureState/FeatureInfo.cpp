@@ -552,6 +552,9 @@ InterpretedState FeatureInfo::InterpretState() {
         }
         CollectRequest(options, requests);
     }
+    if (requests.empty()) {
+        return {disabled, cleared, hidden, CXString(), CXString(), 0};
+    }
     CXString restrictionText;
     CXString infoText;
     GenerateConstraintMessages(requests, restrictionText, infoText);
@@ -570,6 +573,9 @@ InterpretedState FeatureInfo::InterpretUnspecified() {
                 CollectRequest(options, requests);
             }
         }
+    }
+    if (requests.empty()) {
+        return {disabled, false, false, CXString(), CXString(), 0};
     }
     CXString restrictionText;
     CXString infoText;

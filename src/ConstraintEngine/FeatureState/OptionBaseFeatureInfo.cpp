@@ -3,7 +3,9 @@
 
 #include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
 
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "ConstraintEngine/FeatureState/OptionNumbers.h"
 #include "ConstraintEngine/FeatureState/Participation.h"
@@ -298,68 +300,116 @@ void OptionBaseFeatureInfo::RecordPreferenceForValSet(ConditionStateEnum request
 
 // User-interface states of the options.
 
+namespace {
+
+/// Finds the entries of options asked for in turn. The capabilities list a feature's options mostly in the order of
+/// their numbers, which is the table's own, so each search first tries the entry after the one found last.
+class TableWalk {
+public:
+    using Entry = OptionBaseFeatureInfo::OptionTable::value_type;
+
+    explicit TableWalk(const OptionBaseFeatureInfo::OptionTable& table) : m_table(table), m_next(table.begin()) {}
+
+    /// Null for an option that the table lacks.
+    const Entry* Find(tagValueEnum option) {
+        const auto found = m_next != m_table.end() && m_next->first == option ? m_next : m_table.find(option);
+        if (found == m_table.end()) {
+            return nullptr;
+        }
+        m_next = std::next(found);
+        return &*found;
+    }
+
+private:
+    const OptionBaseFeatureInfo::OptionTable& m_table;
+    OptionBaseFeatureInfo::OptionTable::const_iterator m_next;
+};
+
+}  // namespace
+
 void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId>& options,
                                                        std::vector<InterpretedState>& states, bool withTexts) {
-    const OptionTable& table = GetAvailableOptionsRef();
+    TableWalk table(GetAvailableOptionsRef());
     std::optional<InterpretedState> featureState;
     states.reserve(states.size() + options.size());
     for (const ValueId& option : options) {
-        const auto entry = table.find(option.GetValueEnum());
-        if (entry == table.end()) {
+        const TableWalk::Entry* entry = table.Find(option.GetValueEnum());
+        std::optional<InterpretedState> disabled = entry != nullptr && IsRestricted(entry->first, entry->second)
+                                                       ? InterpretDisabledOption(*entry, withTexts, featureState)
+                                                       : std::nullopt;
+        if (disabled) {
+            states.push_back(std::move(*disabled));
+        } else {
             states.emplace_back();
-            continue;
         }
-        bool disabled = false;
-        MessageRequests requests;
-        const auto consider = [&](const ConstraintMkII& constraint) {
-            const Options& constraintOptions = constraint.GetConstraintOptions();
-            if (GetRole(constraint, GetSettingIdentifier()) != Role::kTargetOnly ||
-                !DisablesOption(constraintOptions)) {
-                return;
-            }
-            disabled = true;
-            if (const auto& request = constraintOptions.GetConstraintMsgRequest(); withTexts && request) {
-                requests.emplace(request->GetConstraintMsgTypeEnum(), request);
-            }
-        };
-        // The option's own constraints, then its active default restrictions, without copying either.
-        for (const ConstraintMkII* constraint : entry->second) {
-            consider(*constraint);
-        }
-        if (const auto defaults = m_defaultRestrictions.find(entry->first); defaults != m_defaultRestrictions.end()) {
-            for (const ConstraintMkII* constraint : defaults->second) {
-                if (IsDefaultRestrictionActive(constraint)) {
-                    consider(*constraint);
-                }
-            }
-        }
-        if (!disabled) {
-            states.emplace_back();
-            continue;
-        }
-        CXString restrictionText;
-        CXString infoText;
-        const bool hasRestrictionRequests = requests.contains(CONSTRAINT_MSG_TYPE_CBR);
-        const bool hasInfoRequests = requests.size() > requests.count(CONSTRAINT_MSG_TYPE_CBR);
-        if (withTexts) {
-            GenerateConstraintMessages(requests, restrictionText, infoText);
-        }
-        // An empty text from the option's own requests falls back on the feature's.
-        const auto fallBack = [&](CXString& text, bool hasRequests, CXString (InterpretedState::*own)() const) {
-            if (!hasRequests) {
-                text = CXString();
-            } else if (text.IsEmpty()) {
-                if (!featureState) {
-                    featureState = InterpretState();
-                }
-                text = ((*featureState).*own)();
-            }
-        };
-        fallBack(restrictionText, hasRestrictionRequests, &InterpretedState::GetCbrBtnMsg);
-        fallBack(infoText, hasInfoRequests, &InterpretedState::GetInfoBtnMsg);
-        states.emplace_back(true, false, false, std::move(infoText), std::move(restrictionText),
-                            kUnconstrainedPriority);
     }
+}
+
+void OptionBaseFeatureInfo::InterpretOptions(std::vector<OptionWithState>& options) {
+    TableWalk table(GetAvailableOptionsRef());
+    std::optional<InterpretedState> featureState;
+    for (OptionWithState& option : options) {
+        const TableWalk::Entry* entry = table.Find(option.GetValueId().GetValueEnum());
+        if (entry == nullptr || !IsRestricted(entry->first, entry->second)) {
+            continue;
+        }
+        if (std::optional<InterpretedState> disabled =
+                InterpretDisabledOption(*entry, /*withTexts=*/true, featureState)) {
+            option = OptionWithState(option.GetValueId(), std::move(*disabled));
+        }
+    }
+}
+
+std::optional<InterpretedState> OptionBaseFeatureInfo::InterpretDisabledOption(
+    const OptionTable::value_type& entry, bool withTexts, std::optional<InterpretedState>& featureState) {
+    bool disabled = false;
+    MessageRequests requests;
+    const auto consider = [&](const ConstraintMkII& constraint) {
+        const Options& constraintOptions = constraint.GetConstraintOptions();
+        if (GetRole(constraint, GetSettingIdentifier()) != Role::kTargetOnly || !DisablesOption(constraintOptions)) {
+            return;
+        }
+        disabled = true;
+        if (const auto& request = constraintOptions.GetConstraintMsgRequest(); withTexts && request) {
+            requests.emplace(request->GetConstraintMsgTypeEnum(), request);
+        }
+    };
+    // The option's own constraints, then its active default restrictions, without copying either.
+    for (const ConstraintMkII* constraint : entry.second) {
+        consider(*constraint);
+    }
+    if (const auto defaults = m_defaultRestrictions.find(entry.first); defaults != m_defaultRestrictions.end()) {
+        for (const ConstraintMkII* constraint : defaults->second) {
+            if (IsDefaultRestrictionActive(constraint)) {
+                consider(*constraint);
+            }
+        }
+    }
+    if (!disabled) {
+        return std::nullopt;
+    }
+    CXString restrictionText;
+    CXString infoText;
+    const bool hasRestrictionRequests = requests.contains(CONSTRAINT_MSG_TYPE_CBR);
+    const bool hasInfoRequests = requests.size() > requests.count(CONSTRAINT_MSG_TYPE_CBR);
+    if (withTexts) {
+        GenerateConstraintMessages(requests, restrictionText, infoText);
+    }
+    // An empty text from the option's own requests falls back on the feature's.
+    const auto fallBack = [&](CXString& text, bool hasRequests, CXString (InterpretedState::*own)() const) {
+        if (!hasRequests) {
+            text = CXString();
+        } else if (text.IsEmpty()) {
+            if (!featureState) {
+                featureState = InterpretState();
+            }
+            text = ((*featureState).*own)();
+        }
+    };
+    fallBack(restrictionText, hasRestrictionRequests, &InterpretedState::GetCbrBtnMsg);
+    fallBack(infoText, hasInfoRequests, &InterpretedState::GetInfoBtnMsg);
+    return InterpretedState(true, false, false, std::move(infoText), std::move(restrictionText),
+                            kUnconstrainedPriority);
 }
 
 }  // namespace orvane

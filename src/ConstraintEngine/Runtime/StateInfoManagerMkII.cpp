@@ -41,20 +41,22 @@ void StateInfoManagerMkII::GetOptionInterpretedStates(const SettingIdentifier& s
     }
 }
 
-void StateInfoManagerMkII::GetSnapshotStates(const SettingIdentifier& setting, const std::vector<ValueId>* options,
+void StateInfoManagerMkII::GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
                                              SnapshotStates& states) const {
     const OrvSharedPtr<FeatureInfo> info = FindFeatureInfo(setting);
     if (!info) {
         states.state = states.unspecifiedState = InterpretedState();
-        if (options != nullptr) {
-            states.optionStates.insert(states.optionStates.end(), options->size(), InterpretedState());
-        }
         return;
     }
     states.state = info->InterpretState();
     states.unspecifiedState = info->InterpretUnspecified();
-    if (options != nullptr && info->GetKind() == FEATURE_INFO_OPTION) {
-        static_cast<OptionFeatureInfo&>(*info).GetOptionInterpretedStates(*options, states.optionStates, true);
+    if (options == nullptr) {
+        return;
+    }
+    if (info->GetKind() == FEATURE_INFO_OPTION) {
+        static_cast<OptionFeatureInfo&>(*info).InterpretOptions(*options);
+    } else {
+        options->clear();
     }
 }
 

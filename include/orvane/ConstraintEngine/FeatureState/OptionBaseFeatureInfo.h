@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintNumberOrder.h"
 #include "orvane/FeatureRef/InterpretedState.h"
+#include "orvane/FeatureRef/OptionWithState.h"
 #include "orvane/Identifiers/ValueEnum.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/Export.h"
@@ -48,6 +50,8 @@ public:
     /// One state per option, appended in their order. Without texts the messages are not generated.
     void GetOptionInterpretedStates(const std::vector<ValueId>& options, std::vector<InterpretedState>& states,
                                     bool withTexts);
+    /// The same states with texts, each given to its option, which comes with the plain state.
+    void InterpretOptions(std::vector<OptionWithState>& options);
     /// The set holds every option the feature still offers.
     bool ValSetContainsAllValues(const ValSet& values);
     /// The feature cannot be moved: fixed, or offering nothing else.
@@ -71,6 +75,10 @@ protected:
     void ReplaceAvailableOptions(OptionTable table);
 
 private:
+    /// The state of a restricted option when something rules it out; none while it keeps the plain state.
+    /// `featureState` keeps the feature's own state, worked out once for the options whose texts fall back on it.
+    std::optional<InterpretedState> InterpretDisabledOption(const OptionTable::value_type& entry, bool withTexts,
+                                                            std::optional<InterpretedState>& featureState);
     /// Ruled out by a restriction (its table set) or by a default restriction.
     bool IsRestricted(tagValueEnum option, const ConstraintSet& restrictions) const;
     void NotifyOptionsStateChanged();

@@ -6,6 +6,7 @@
 
 #include "orvane/FeatureRef/IStateInfoManager.h"
 #include "orvane/FeatureRef/InterpretedState.h"
+#include "orvane/FeatureRef/OptionWithState.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/Export.h"
@@ -33,7 +34,7 @@ public:
     void GetOptionInterpretedStates(const SettingIdentifier& setting, const std::vector<ValueId>& options,
                                     std::vector<InterpretedState>& states, bool withTexts) const override;
     /// The three queries above with one look-up of the feature state.
-    void GetSnapshotStates(const SettingIdentifier& setting, const std::vector<ValueId>* options,
+    void GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
                            SnapshotStates& states) const override;
     /// Kept for the life of the manager; no query consults it.
     void AddOptionConstraintAlias(const SettingIdentifier& setting, const ValueId& option,
