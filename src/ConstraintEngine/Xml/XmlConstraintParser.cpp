@@ -424,7 +424,7 @@ void XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, Condi
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute(L"test-value")) {
-                builder.m_operation = CXString(*test);
+                builder.m_operation = *test;
                 description += ' ';
                 narrowAndAppend(description, *test);
                 description += ' ';
