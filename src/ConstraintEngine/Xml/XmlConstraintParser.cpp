@@ -314,7 +314,8 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
 
 bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
     const XmlDomNode& node, std::wstring_view type, std::wstring_view id, std::size_t sourceTextPosition, bool remove) {
-    std::vector<Condition> triggerParts;
+    std::vector<Condition>& triggerParts = m_triggerParts;
+    triggerParts.clear();
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;

@@ -77,6 +77,9 @@ private:
     /// they are collected.
     std::deque<std::string> m_trimmedSourceTexts;
     JobLevelFeatures m_jobLevelFeatures;
+    /// The parts of the trigger of the relationship at hand, kept from one relationship to the next so that their
+    /// room is allocated once.
+    std::vector<Condition> m_triggerParts;
     bool m_failsOnUnknownContext = true;
 };
 
