@@ -114,18 +114,13 @@ Condition JoinAll(std::span<const Condition> parts) {
     return Condition(JoinAll(parts.first(half)), JoinAll(parts.subspan(half)), ComplexConditionOptions());
 }
 
-/// Room for the description of a relationship as a document commonly writes one, so that building it allocates once.
-constexpr std::size_t kDescriptionCapacity = 128;
-
-/// The opening of a relationship's description: its type, a blank, its id and ": ".
-std::string StartDescription(std::wstring_view type, std::wstring_view id) {
-    std::string description;
-    description.reserve(kDescriptionCapacity);
+/// Starts a relationship's description afresh with its type, a blank, its id and ": ".
+void StartDescription(std::string& description, std::wstring_view type, std::wstring_view id) {
+    description.clear();
     narrowAndAppend(description, type);
     description += ' ';
     narrowAndAppend(description, id);
     description += ": ";
-    return description;
 }
 
 /// A condition on no particular feature has no dictionary entry, and its rule could never be set up.
@@ -319,7 +314,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
-    std::string description = StartDescription(type, id);
+    std::string& description = m_description;
+    StartDescription(description, type, id);
     const bool isUiStateRestriction = type == kUiStateRestriction;
 
     for (const XmlDomNode& child : node.GetChildren()) {
@@ -367,7 +363,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
-        definition->SetDebugOriginStringsInUtf8(std::move(description), std::string(sourceText));
+        // A copy takes no more room than its text, which the definition keeps for its whole life.
+        definition->SetDebugOriginStringsInUtf8(std::string(description), std::string(sourceText));
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;

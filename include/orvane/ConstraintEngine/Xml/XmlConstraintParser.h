@@ -80,6 +80,8 @@ private:
     /// The parts of the trigger of the relationship at hand, kept from one relationship to the next so that their
     /// room is allocated once.
     std::vector<Condition> m_triggerParts;
+    /// The description of the relationship at hand, written in room kept likewise.
+    std::string m_description;
     bool m_failsOnUnknownContext = true;
 };
 
