@@ -84,12 +84,15 @@ std::string narrowToStdString(std::wstring_view text) {
 
 /// Nearly all text is ASCII, whose characters are their own encoding.
 void narrowAndAppend(std::string& destination, std::wstring_view text) {
-    const auto asciiEnd = std::find_if_not(text.begin(), text.end(), IsAsciiCharacter);
+    // Most texts are short: one plain loop copies the ASCII characters and finds where they end.
     const std::size_t start = destination.size();
-    destination.resize(start + static_cast<std::size_t>(asciiEnd - text.begin()));
-    std::transform(text.begin(), asciiEnd, destination.begin() + static_cast<std::ptrdiff_t>(start),
-                   [](wchar_t character) { return static_cast<char>(character); });
-    text.remove_prefix(static_cast<std::size_t>(asciiEnd - text.begin()));
+    destination.resize(start + text.size());
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && IsAsciiCharacter(text[ascii]); ++ascii) {
+        destination[start + ascii] = static_cast<char>(text[ascii]);
+    }
+    destination.resize(start + ascii);
+    text.remove_prefix(ascii);
     while (!text.empty()) {
         const char32_t codePoint = TakeCodePoint(text);
         AppendUtf8(destination, codePoint <= kLastCodePoint ? codePoint : kReplacementCharacter);

@@ -85,6 +85,61 @@ TEST_F(XmlConstraintImport, ARelationshipBecomesADefinitionThatSaysWhereItCameFr
               L"ui-state-restriction : If { sides equal-to (two-sided-long-edge) } ");
 }
 
+TEST_F(XmlConstraintImport, TheDescriptionNamesEachConditionAsItIsRead) {
+    const auto copiesThen = [](const std::string& operation) {
+        return "<then><attribute attribute-name=\"copies\"/>" + operation + "</then>";
+    };
+    const std::string sidesThen =
+        "<then><attribute attribute-name=\"sides\"/><operation test-value=\"not-equal-to\">"
+        "<value syntax=\"keyword\">one-sided</value><value syntax=\"keyword\">two-sided-long-edge</value>"
+        "</operation></then>";
+    const std::string mediaSizeThen =
+        "<then><attribute attribute-name=\"media-size-name\"><context>media-col</context></attribute>"
+        "<operation test-value=\"not-equal-to\"><value syntax=\"media-size-range\"><x-dimension>"
+        "<lower-bound>21000</lower-bound><upper-bound>14800</upper-bound></x-dimension><y-dimension>"
+        "<lower-bound>29700</lower-bound><upper-bound>42000</upper-bound></y-dimension></value></operation></then>";
+    struct Case {
+        const char* name;
+        std::string relationship;
+        std::wstring description;
+    };
+    const Case cases[] = {
+        {"always and two values", Relationship("restriction", "<always/>" + sidesThen, " id=\"a\""),
+         L"restriction a: Always {} Then { sides not-equal-to (one-sided, two-sided-long-edge) } "},
+        {"feature relation",
+         Relationship("restriction", kSidesTwoSided + copiesThen("<operation test-value=\"greater-than\">"
+                                                                 "<attribute attribute-name=\"adjust-contrast\">"
+                                                                 "<context>media-col</context></attribute>"
+                                                                 "</operation>")),
+         L"restriction : If { sides equal-to (two-sided-long-edge) } Then { copies greater-than (adjust-contrast) } "},
+        {"range of integer, bounds as written",
+         Relationship("restriction", kSidesTwoSided + copiesThen("<operation test-value=\"equal-to\">"
+                                                                 "<value syntax=\"rangeOfInteger\"><lower-bound>9"
+                                                                 "</lower-bound><upper-bound>2</upper-bound></value>"
+                                                                 "</operation>")),
+         L"restriction : If { sides equal-to (two-sided-long-edge) } Then { copies equal-to ([9], [2]) } "},
+        {"media-size range", Relationship("restriction", kSidesTwoSided + mediaSizeThen),
+         L"restriction : If { sides equal-to (two-sided-long-edge) } "
+         L"Then { media-size-name (media-col) not-equal-to ([21000,14800],[29700,42000]) } "},
+        {"a second attribute starts the condition's description afresh",
+         Relationship("restriction", kSidesTwoSided + copiesThen("<operation test-value=\"less-than\">"
+                                                                 "<value syntax=\"integer\">10</value></operation>"
+                                                                 "<attribute attribute-name=\"copies\"/>")),
+         L"restriction : If { sides equal-to (two-sided-long-edge) } Then { copies } "},
+        {"an id beyond ASCII",
+         Relationship("restriction", kSidesTwoSided + kCopiesBelowTen, " id=\"r\xC3\xA9\xE2\x82\xAC\""),
+         L"restriction r\u00E9\u20AC: If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(c.relationship)));
+        ASSERT_EQ(Added().size(), 1u);
+        EXPECT_EQ(Text(Added()[0]->GetDebugOriginMacroString()), c.description);
+    }
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode) {
     const ConstrainableFeature mediaType(FEAT_MEDIA_TYPE, SettingIdentifier(FEAT_MEDIA_COL));
     const Condition twoSided(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);

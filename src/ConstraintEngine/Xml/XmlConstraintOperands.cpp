@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,10 +12,12 @@
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/ConstraintEngine/Xml/XmlConstraintParser.h"
 #include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/CPStringUtils.h"
 #include "orvane/Platform/Number.h"
 
 namespace orvane {
 
+using CPStringUtils::narrowAndAppend;
 using xml_constraints::Fail;
 using xml_constraints::IsNamed;
 using xml_constraints::RequiredAttributeValue;
@@ -171,7 +174,7 @@ bool IsDimensionFeature(const FeatureId& feature) {
 
 /// The feature that a value is read for. A value read before any feature is named could only be read against the
 /// wildcard, which has no dictionary entry (and a keyword defined for it would belong to every feature).
-const FeatureId& NamedFeature(const ConditionBuilder& builder, const CXString& value) {
+const FeatureId& NamedFeature(const ConditionBuilder& builder, std::wstring_view value) {
     if (builder.m_feature.GetFeatureEnum() == FEAT_ANY) {
         Fail("Error parsing constraint file:  value before the <attribute> element: %s", value);
     }
@@ -203,7 +206,7 @@ void ReadRangeOfInteger(const XmlDomNode& value, ConditionBuilder& builder, CXSt
             Fail(kUnrecognizedChild, child.GetName());
         }
     }
-    if (IsDimensionFeature(NamedFeature(builder, description))) {
+    if (IsDimensionFeature(NamedFeature(builder, description.View()))) {
         const Number lower(bounds.lower);
         const Number upper(bounds.upper);
         builder.m_dimensionRange =
@@ -259,44 +262,44 @@ void ReadMediaSizeRange(const XmlDomNode& value, ConditionBuilder& builder, CXSt
     }
 }
 
-tagValueEnum ReadKeyword(const CXString& keyword, const ConditionBuilder& builder) {
-    if (keyword.View() == kUnspecifiedKeyword) {
+tagValueEnum ReadKeyword(std::wstring_view keyword, const ConditionBuilder& builder) {
+    if (keyword == kUnspecifiedKeyword) {
         return VAL_UNSPECIFIED;
     }
-    return ValueId::GetValueIdForStringValue(NamedFeature(builder, keyword), keyword).GetValueEnum();
+    return ValueId::GetValueIdForStringValue(NamedFeature(builder, keyword), CXString(keyword)).GetValueEnum();
 }
 
 }  // namespace
 
-CXString XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder) {
-    CXString description;
+void XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder,
+                                            std::string& description) {
+    const std::size_t start = description.size();
     for (const XmlDomNode& child : operation.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (IsNamed(child, kValue)) {
-            description += description.IsEmpty() ? L"(" : L", ";
-            description += ReadValueData(child, builder);
+            description += description.size() == start ? "(" : ", ";
+            ReadValueData(child, builder, description);
         } else if (IsNamed(child, kAttribute)) {
-            description += L"(";
-            description += ReadAttributeValueData(child, builder);
+            description += '(';
+            ReadAttributeValueData(child, builder, description);
         } else if (!IsNamed(child, XmlDomNode::kCommentName)) {
             Fail(kUnexpectedChild, child.GetName());
         }
     }
-    if (!description.IsEmpty()) {
-        description += L")";
+    if (description.size() != start) {
+        description += ')';
     }
-    return description;
 }
 
-void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, const CXString& testUiState,
+void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, std::wstring_view testUiState,
                                                  ConditionBuilder& builder) {
-    if (testUiState.View() == kNotRestricted) {
+    if (testUiState == kNotRestricted) {
         builder.m_uiStates.emplace_back(kNotRestricted);
         return;
     }
-    if (testUiState.View() != kRestricted) {
+    if (testUiState != kRestricted) {
         Fail("Error parsing constraint file:  unexpected <operation> attribute: %s", testUiState);
     }
     for (const XmlDomNode& child : operation.GetChildren()) {
@@ -310,62 +313,63 @@ void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, co
     }
 }
 
-CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder) {
+void XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder, std::string& description) {
     const std::wstring_view name = RequiredAttributeValue(
         value, L"syntax", "Error parsing constraint file:  <value> element with no 'syntax' attribute");
-    CXString description;
-    CXString text = value.GetTextValue();
+    std::wstring joined;
+    const std::wstring_view text = value.GetTextView(joined);
     if (name == L"keyword") {
         builder.m_values.push_back(ReadKeyword(text, builder));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_KEYWORD;
-        description = std::move(text);
     } else if (name == L"integer") {
         if (IsDimensionFeature(NamedFeature(builder, text))) {
-            builder.m_dimensionValue = ReadLength(text);
+            builder.m_dimensionValue = ReadLength(CXString(text));
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
         } else {
-            builder.m_integerValue = ReadInteger(text);
+            builder.m_integerValue = ReadInteger(CXString(text));
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_INTEGER;
         }
-        description = text;
     } else if (name == L"text") {
-        builder.m_textValue = text;
+        builder.m_textValue = CXString(text);
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_TEXT;
-        description = text;
     } else if (name == L"boolean") {
         if (text != L"true" && text != L"false") {
             Fail("Error parsing constraint file:  illegal boolean value: %s", text);
         }
         builder.m_booleanValue = text == L"true";
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_BOOLEAN;
-        description = text;
     } else if (name == L"dimension") {
-        builder.m_dimensionValue = ReadLength(text);
+        builder.m_dimensionValue = ReadLength(CXString(text));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
-        description = text;
     } else if (name == L"page-size-type") {
-        const auto known = std::ranges::find(kPageSizeTypes, text.View(), &PageSizeType::keyword);
+        const auto known = std::ranges::find(kPageSizeTypes, text, &PageSizeType::keyword);
         if (known == std::end(kPageSizeTypes)) {
             Fail("Error parsing constraint file:  unrecognized page-size-type: %s", text);
         }
         builder.m_pageSizeTypes.push_back(known->type);
-        description = text;
-    } else if (name == L"rangeOfInteger") {
-        ReadRangeOfInteger(value, builder, description);
-    } else if (name == L"media-size-range") {
-        ReadMediaSizeRange(value, builder, description);
+    } else if (name == L"rangeOfInteger" || name == L"media-size-range") {
+        // A range is described by its bounds, not by its text.
+        CXString range;
+        if (name == L"rangeOfInteger") {
+            ReadRangeOfInteger(value, builder, range);
+        } else {
+            ReadMediaSizeRange(value, builder, range);
+        }
+        narrowAndAppend(description, range.View());
+        return;
     } else {
         Fail("Error parsing constraint file:  unknown value syntax: %s", name);
     }
-    return description;
+    narrowAndAppend(description, text);
 }
 
-CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder) {
+void XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder,
+                                                 std::string& description) {
     std::wstring_view name;
     builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name);
     builder.m_valueSyntax = SemtraSyntax::ESEMTRA_COLLECTION;
     ReadContexts(attribute, builder, true);
-    return CXString(name);
+    narrowAndAppend(description, name);
 }
 
 void XmlConstraintParser::ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder) {

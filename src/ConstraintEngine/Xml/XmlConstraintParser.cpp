@@ -19,6 +19,7 @@
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Identifiers/AttributeStringConverter.h"
+#include "orvane/Platform/CPStringUtils.h"
 #include "orvane/Platform/RegistryKey.h"
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
 #include "orvane/Platform/Xml/XmlDomDocument.h"
@@ -26,9 +27,11 @@
 
 namespace orvane {
 
+using CPStringUtils::narrowAndAppend;
 using xml_constraints::Fail;
 using xml_constraints::IsNamed;
 using xml_constraints::RequiredAttribute;
+using xml_constraints::RequiredAttributeValue;
 
 namespace {
 
@@ -111,17 +114,13 @@ Condition JoinAll(std::span<const Condition> parts) {
     return Condition(JoinAll(parts.first(half)), JoinAll(parts.subspan(half)), ComplexConditionOptions());
 }
 
-/// Room for the description of a relationship, or of one of its conditions, as a document commonly writes them, so
-/// that building one allocates once.
-constexpr std::size_t kDescriptionCapacity = 128;
-constexpr std::size_t kConditionDescriptionCapacity = 64;
-
-/// The opening of a relationship's description: its type, a blank, its id and ": ".
-CXString StartDescription(const CXString& type, const CXString& id) {
-    std::wstring description;
-    description.reserve(kDescriptionCapacity);
-    description.append(type.View()).append(L" ").append(id.View()).append(L": ");
-    return CXString(std::move(description));
+/// Starts a relationship's description afresh with its type, a blank, its id and ": ".
+void StartDescription(std::string& description, std::wstring_view type, std::wstring_view id) {
+    description.clear();
+    narrowAndAppend(description, type);
+    description += ' ';
+    narrowAndAppend(description, id);
+    description += ": ";
 }
 
 /// A condition on no particular feature has no dictionary entry, and its rule could never be set up.
@@ -289,11 +288,11 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
                 // The position counts every relationship, also one that fails, as the source-text scan does.
                 const std::size_t own = position++;
                 const bool remove = child.GetAttribute(L"remove-constraint").has_value();
-                const CXString type =
-                    RequiredAttribute(child, L"relationship-type",
-                                      "Error parsing constraint file:  <inter-attribute-relationship> element missing "
-                                      "'relationship-type' attribute.");
-                const CXString id(child.GetAttribute(L"id").value_or(std::wstring_view()));
+                const std::wstring_view type =
+                    RequiredAttributeValue(child, L"relationship-type",
+                                           "Error parsing constraint file:  <inter-attribute-relationship> element "
+                                           "missing 'relationship-type' attribute.");
+                const std::wstring_view id = child.GetAttribute(L"id").value_or(std::wstring_view());
                 added = CreateConstraintFromInterAttributeRelationshipNode(child, type, id, own, remove) || added;
             } else if (!child.IsElement()) {
                 continue;
@@ -308,16 +307,16 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
     return added;
 }
 
-bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node,
-                                                                             const CXString& type, const CXString& id,
-                                                                             std::size_t sourceTextPosition,
-                                                                             bool remove) {
-    std::vector<Condition> triggerParts;
+bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
+    const XmlDomNode& node, std::wstring_view type, std::wstring_view id, std::size_t sourceTextPosition, bool remove) {
+    std::vector<Condition>& triggerParts = m_triggerParts;
+    triggerParts.clear();
     OrvSharedPtr<Condition> target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
-    CXString description = StartDescription(type, id);
-    const bool isUiStateRestriction = type.View() == kUiStateRestriction;
+    std::string& description = m_description;
+    StartDescription(description, type, id);
+    const bool isUiStateRestriction = type == kUiStateRestriction;
 
     for (const XmlDomNode& child : node.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
@@ -326,22 +325,22 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
         if (IsNamed(child, kIf)) {
             // A condition only appends to the description, which a failure throws away with the relationship.
             OrvSharedPtr<Condition> condition;
-            description += L"If { ";
+            description += "If { ";
             CreateConditionFromConditionNode(condition, child, options, false, description);
             if (condition) {
                 triggerParts.push_back(*condition);
             }
-            description += L" } ";
+            description += " } ";
         } else if (IsNamed(child, kAlways)) {
             triggerParts.push_back(AlwaysTrue());
-            description += L"Always {} ";
+            description += "Always {} ";
         } else if (IsNamed(child, kThen)) {
             if (isUiStateRestriction) {
                 CreateDisableConditionFromConditionNode(disable, child, options);
             } else {
-                description += L"Then { ";
+                description += "Then { ";
                 CreateConditionFromConditionNode(target, child, options, true, description);
-                description += L" } ";
+                description += " } ";
             }
         } else if (IsNamed(child, kRelationshipOptions)) {
             ReadConstraintOptions(child, options);
@@ -352,7 +351,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
     }
     // The type comes last, so that a preference or a synchronisation disables nothing whatever the states ask.
     for (const RelationshipType& known : kRelationshipTypes) {
-        if (type.View() == known.keyword) {
+        if (type == known.keyword) {
             options = options | ConstraintMkIIOptions(known.type);
         }
     }
@@ -364,7 +363,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
-        definition->SetDebugOriginStringsInUtf8(description.ToUtf8(), std::string(sourceText));
+        // A copy takes no more room than its text, which the definition keeps for its whole life.
+        definition->SetDebugOriginStringsInUtf8(std::string(description), std::string(sourceText));
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;
@@ -378,9 +378,9 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
 
 void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
                                                            ConstraintMkIIOptions& options, bool isThen,
-                                                           CXString& description) {
+                                                           std::string& description) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    description += PopulateConditionBuilder(node, builder);
+    PopulateConditionBuilder(node, builder, description);
     builder.BuildCondition(condition);
     if (condition) {
         RequireNamedFeatures(builder);
@@ -394,16 +394,18 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
                                                                   const XmlDomNode& node,
                                                                   ConstraintMkIIOptions& options) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    PopulateConditionBuilder(node, builder);
+    // A restriction of states describes only its trigger.
+    std::string unused;
+    PopulateConditionBuilder(node, builder, unused);
     RequireNamedFeatures(builder);
     condition =
         MakeShared<DisableCondition>(builder.MakeSubject(builder.m_feature, builder.m_contexts), SET_INCLUDE, ValSet());
     builder.ApplyUiStates(options);
 }
 
-CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
-    std::wstring description;
-    description.reserve(kConditionDescriptionCapacity);
+void XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder,
+                                                   std::string& description) {
+    const std::size_t start = description.size();
     for (const XmlDomNode& child : node.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
@@ -411,17 +413,22 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
         if (IsNamed(child, kAttribute)) {
             std::wstring_view name;
             builder.m_feature = xml_constraints::ReadFeatureName(child, name);
-            description.assign(name);
+            description.resize(start);
+            narrowAndAppend(description, name);
             const CXString contexts = ReadContexts(child, builder, false);
             if (!contexts.IsEmpty()) {
-                description.append(L" ").append(contexts.View());
+                description += ' ';
+                narrowAndAppend(description, contexts.View());
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute(L"test-value")) {
-                builder.m_operation = CXString(*test);
-                description.append(L" ").append(*test).append(L" ").append(ReadOperationData(child, builder).View());
+                builder.m_operation = *test;
+                description += ' ';
+                narrowAndAppend(description, *test);
+                description += ' ';
+                ReadOperationData(child, builder, description);
             } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
-                ReadStateOperationData(child, CXString(*uiTest), builder);
+                ReadStateOperationData(child, *uiTest, builder);
             }
         } else if (IsNamed(child, kConditionOptions)) {
             ReadConditionOptions(child, builder);
@@ -429,7 +436,6 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
             Fail("Error parsing constraint file:  unrecognized child element: %s", child.GetName());
         }
     }
-    return CXString(std::move(description));
 }
 
 CXString XmlConstraintParser::ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder,

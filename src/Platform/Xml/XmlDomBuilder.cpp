@@ -27,11 +27,10 @@ constexpr std::size_t kMostKeptNames = 32;
 /// middle rarely share one.
 std::size_t NameHash(std::string_view name) {
     constexpr std::size_t kFactor = 31;
-    std::size_t hash = name.size();
-    for (const char character : {name.front(), name[name.size() / 2], name.back()}) {
-        hash = hash * kFactor + static_cast<unsigned char>(character);
-    }
-    return hash;
+    const auto front = static_cast<unsigned char>(name.front());
+    const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
+    const auto back = static_cast<unsigned char>(name.back());
+    return ((name.size() * kFactor + front) * kFactor + middle) * kFactor + back;
 }
 
 }  // namespace

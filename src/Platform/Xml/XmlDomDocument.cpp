@@ -54,6 +54,9 @@ XmlDomNode& XmlDomDocument::NewNode(XmlDomNode::Kind kind, std::wstring_view nam
 }
 
 std::span<XmlDomAttribute> XmlDomDocument::NewAttributes(std::size_t count) {
+    if (count == 0) {
+        return {};
+    }
     XmlDomAttribute* attributes = Allocate<XmlDomAttribute>(m_storage, count);
     std::uninitialized_default_construct_n(attributes, count);
     return {attributes, count};

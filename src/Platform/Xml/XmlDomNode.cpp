@@ -10,17 +10,23 @@
 namespace orvane {
 
 CXString XmlDomNode::GetTextValue() const {
+    std::wstring joined;
+    const std::wstring_view text = GetTextView(joined);
+    return text.data() == joined.data() ? CXString(std::move(joined)) : CXString(text);
+}
+
+std::wstring_view XmlDomNode::GetTextView(std::wstring& joined) const {
     // Most elements hold one text, which needs no joining.
     if (m_firstChild != nullptr && m_firstChild == m_lastChild && m_firstChild->m_kind == Kind::kText) {
-        return CXString(m_firstChild->m_value);
+        return m_firstChild->m_value;
     }
-    std::wstring text;
+    joined.clear();
     for (const XmlDomNode& child : GetChildren()) {
         if (child.m_kind == Kind::kText) {
-            text += child.m_value;
+            joined += child.m_value;
         }
     }
-    return CXString(std::move(text));
+    return joined;
 }
 
 std::optional<std::wstring_view> XmlDomNode::GetAttribute(std::wstring_view name) const noexcept {

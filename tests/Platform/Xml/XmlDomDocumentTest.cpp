@@ -106,6 +106,13 @@ TEST(XmlDomDocument, ElementsAreCountedAndFoundPastTextsAndComments) {
     EXPECT_EQ(root.FindNamedChildElementNodeRecursive(L"c")->GetTextValue(), L"deep");
     EXPECT_EQ(root.FindNamedChildElementNode(L"#comment"), nullptr);
     EXPECT_EQ(root.FindNamedChildElementNodeRecursive(L"a"), nullptr);
+
+    // A view of the texts is the text itself where there is one, and the joined texts otherwise.
+    std::wstring joined = L"left over";
+    const XmlDomElement& shallow = *root.FindNamedChildElementNode(L"c");
+    EXPECT_EQ(shallow.GetTextView(joined).data(), (*shallow.GetChildren().begin()).GetValue().data());
+    EXPECT_EQ(root.GetTextView(joined), L"xy");
+    EXPECT_EQ(root.FindNamedChildElementNode(L"b")->GetTextView(joined), L"");
 }
 
 TEST(XmlDomDocument, ACloneIsDeepAndIndependent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -86,7 +87,8 @@ public:
     JobLevelFeatures* m_sharedFeatures;
     FeatureId m_feature;
     std::vector<SettingIdentifier> m_contexts;
-    CXString m_operation;
+    /// As the element writes it; the text it refers to lives as long as the builder.
+    std::wstring_view m_operation;
     std::vector<CXString> m_uiStates;
     SemtraSyntax::SemtraSyntaxEnum m_valueSyntax = kNoSyntax;
     std::vector<tagValueEnum> m_values;

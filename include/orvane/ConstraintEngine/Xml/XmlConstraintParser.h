@@ -45,19 +45,22 @@ public:
     void CollectRelationshipSourceTexts(const CPString& text);
     bool WalkDomTreeAndAddConstraints(const XmlDomNode& root);
     /// True when a definition was added; false for a removal definition.
-    bool CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node, const CXString& type,
-                                                            const CXString& id, std::size_t sourceTextPosition,
+    bool CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node, std::wstring_view type,
+                                                            std::wstring_view id, std::size_t sourceTextPosition,
                                                             bool remove);
+    // The readers below append what they read to a description in UTF-8, which a failure throws away with its
+    // relationship.
     void CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
-                                          ConstraintMkIIOptions& options, bool isThen, CXString& description);
+                                          ConstraintMkIIOptions& options, bool isThen, std::string& description);
     void CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition, const XmlDomNode& node,
                                                  ConstraintMkIIOptions& options);
-    CXString PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder);
+    /// Each `attribute` element starts the condition's description afresh.
+    void PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder, std::string& description);
     CXString ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder, bool forOtherFeature);
-    CXString ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder);
-    void ReadStateOperationData(const XmlDomNode& operation, const CXString& testUiState, ConditionBuilder& builder);
-    CXString ReadValueData(const XmlDomNode& value, ConditionBuilder& builder);
-    CXString ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder);
+    void ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder, std::string& description);
+    void ReadStateOperationData(const XmlDomNode& operation, std::wstring_view testUiState, ConditionBuilder& builder);
+    void ReadValueData(const XmlDomNode& value, ConditionBuilder& builder, std::string& description);
+    void ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder, std::string& description);
     void ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder);
     void ReadConstraintOptions(const XmlDomNode& options, ConstraintMkIIOptions& constraintOptions);
 
@@ -74,6 +77,11 @@ private:
     /// they are collected.
     std::deque<std::string> m_trimmedSourceTexts;
     JobLevelFeatures m_jobLevelFeatures;
+    /// The parts of the trigger of the relationship at hand, kept from one relationship to the next so that their
+    /// room is allocated once.
+    std::vector<Condition> m_triggerParts;
+    /// The description of the relationship at hand, written in room kept likewise.
+    std::string m_description;
     bool m_failsOnUnknownContext = true;
 };
 

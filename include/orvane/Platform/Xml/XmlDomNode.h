@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "orvane/Platform/CXString.h"
@@ -62,6 +63,9 @@ public:
     std::wstring_view GetValue() const noexcept { return m_value; }
     /// The texts directly inside an element, joined and untrimmed. Comments do not count.
     CXString GetTextValue() const;
+    /// The same texts without a copy where the element holds at most one; texts that must be joined are joined into
+    /// `joined`, which the view then refers to.
+    std::wstring_view GetTextView(std::wstring& joined) const;
 
     /// In the order in which they were read or first set.
     std::span<const XmlDomAttribute> GetAttributes() const noexcept { return m_attributes; }
