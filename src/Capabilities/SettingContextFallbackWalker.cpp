@@ -134,6 +134,8 @@ std::vector<Selection> ListSelections(std::size_t size) {
 }
 
 /// The chains that real settings have are listed once for all walks: the selections depend on the size alone.
+/// Twice the most context parents leaves room for what lies between them in the deepest real settings; a longer chain
+/// is listed for its own walk.
 constexpr std::size_t kListedChainSizes = 2 * SettingIdentifier::kMostContextParents;
 
 const std::vector<Selection>* ListedSelections(std::size_t size) {

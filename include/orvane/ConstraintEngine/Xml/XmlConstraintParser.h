@@ -74,7 +74,7 @@ private:
     MediaSizeTypeConditionHandler& m_typeHandler;
     std::vector<std::string_view> m_sourceTexts;
     /// The texts of the relationships whose lines lost white space at their ends, which the document does not hold as
-    /// they are collected.
+    /// they are collected. A deque, so that the views of `m_sourceTexts` into its texts stay valid as it grows.
     std::deque<std::string> m_trimmedSourceTexts;
     JobLevelFeatures m_jobLevelFeatures;
     /// The parts of the trigger of the relationship at hand, kept from one relationship to the next so that their
