@@ -49,7 +49,6 @@ void SetOfSettingIds::InsertSettings(const SetOfSettingIds& other) {
         *this = other;
         return;
     }
-    m_slots.reserve(m_slots.size() + other.GetSize());
     for (const SettingIdentifier& path : other) {
         InsertSetting(path);
     }
