@@ -3,6 +3,7 @@
 #include <deque>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,19 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
             << RecordingObserver::Describe(setting) << " in "
             << SettingsInstanceId::GetDebugDisplayString(instance).ToUtf8();
     }
+}
+
+TEST_F(FeatureChanges, ThatNobodyHasObservedStillEndWhatAnInterruptedSendLeftDeserted) {
+    constexpr std::uint32_t kImmediate = OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION;
+    manager.RegisterObserver(observer, SETTINGS_CURRENT, FEAT_COPIES, kValue, kImmediate);
+    observer.SetReaction([&] {
+        manager.UnregisterObserver(observer, SETTINGS_CURRENT, FEAT_COPIES, kValue, kImmediate);
+        throw std::runtime_error("jam");
+    });
+    EXPECT_THROW(Send(FEAT_COPIES), std::runtime_error);
+    EXPECT_TRUE(manager.HasObservers());
+    Send(FEAT_SIDES_IMAGED);
+    EXPECT_FALSE(manager.HasObservers());
 }
 
 TEST_F(FeatureChanges, AWildcardPathCoversEveryItemButOnlyTheInstancesAndKindsAskedFor) {

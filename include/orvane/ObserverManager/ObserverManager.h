@@ -57,6 +57,10 @@ protected:
     virtual void DeliverNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification,
                                      bool immediateOnly);
 
+    /// Does what a send that reaches no observer does, for a manager that drops such a send before building it: the
+    /// registrations that an interrupted send ended are erased now.
+    void CompleteSendThatReachesNobody();
+
     void AssertUseByOnlyOneThread() const {}
 
 private:
