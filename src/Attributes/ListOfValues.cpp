@@ -108,7 +108,11 @@ void ListOfValues::AddUniquePtrAttributeValues(Values& values) {
         return;
     }
     const ChangeBracket change(GetTransactor());
-    m_attributes.reserve(m_attributes.size() + values.size());
+    // An empty list takes a batch in with one allocation. A growing one is left to the vector's doubling, which room
+    // for exactly each batch would defeat, so that many small batches would cost a copy of the list each.
+    if (m_attributes.empty()) {
+        m_attributes.reserve(values.size());
+    }
     for (std::unique_ptr<AttributeValue>& value : values) {
         AddAttributeValue(std::move(value));
     }

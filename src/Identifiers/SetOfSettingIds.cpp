@@ -11,6 +11,8 @@ constexpr std::size_t kCellsPerSlot = 2;
 /// A rebuilt index leaves room for the set to double before it is rebuilt again.
 constexpr std::size_t kRoomToGrow = 2;
 constexpr std::uint32_t kFreeCell = std::numeric_limits<std::uint32_t>::max();
+/// The sequence of members grows by this factor when it has to grow.
+constexpr std::size_t kGrowthFactor = 2;
 
 }  // namespace
 
@@ -49,7 +51,11 @@ void SetOfSettingIds::InsertSettings(const SetOfSettingIds& other) {
         *this = other;
         return;
     }
-    m_slots.reserve(m_slots.size() + other.GetSize());
+    // Room for all of them is made before the first goes in, and by doubling: room for exactly each set would cost a
+    // copy of this one for every small set that it takes in.
+    if (const std::size_t needed = m_slots.size() + other.GetSize(); needed > m_slots.capacity()) {
+        m_slots.reserve(std::max(needed, kGrowthFactor * m_slots.capacity()));
+    }
     for (const SettingIdentifier& path : other) {
         InsertSetting(path);
     }

@@ -87,6 +87,7 @@ void FeatureChangeObserverManager::AddNotification(const SettingsInstanceId& ins
                                                    const FeatureChangeId& change, bool immediateOnly) {
     if (!MayBeHeard(instance, FeatureChangeObserverSubject::GetChangeKept(setting, change),
                     setting.GetLeafFeatureEnum())) {
+        CompleteSendThatReachesNobody();
         return;
     }
     SendNotification(FeatureChangeNotification(instance, std::move(setting), change), immediateOnly);

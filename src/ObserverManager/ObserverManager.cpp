@@ -39,6 +39,10 @@ void ObserverManager::SendNotification(const Notification& notification, const I
     });
 }
 
+void ObserverManager::CompleteSendThatReachesNobody() {
+    m_registry->Purge();
+}
+
 void ObserverManager::ProcessNotification(const INotification& notification, std::uint32_t /*priority*/) {
     ForEachNotification(notification, [this](const Notification& single) { SendNotification(single); });
 }

@@ -41,6 +41,10 @@ public:
         Purge();
     }
 
+    /// Erases the subjects that are still deserted, unless a walk is in progress. A walk that an observer's failure
+    /// ends leaves this to the next one.
+    void Purge();
+
 private:
     struct Hash {
         std::size_t operator()(const IObserverSubject* subject) const { return subject->GetHashValue(); }
@@ -80,8 +84,6 @@ private:
     ObservedSubject* Find(const IObserverSubject& subject);
     ObservedSubject& Insert(const IObserverSubject& subject);
     void Erase(const ObservedSubject& observed);
-    /// Erases the subjects that are still deserted, unless a walk is in progress.
-    void Purge();
 
     ExactSubjects m_exact;
     std::map<GroupKey, WildcardGroup> m_wildcards;

@@ -7,8 +7,10 @@
 #include "Testing/FailingAllocation.h"
 #include "orvane/Attributes/Attribute.h"
 #include "orvane/Attributes/ListOfAttributes.h"
+#include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Identifiers/FeatureId.h"
+#include "orvane/Identifiers/SetOfSettingIds.h"
 
 namespace orvane {
 namespace {
@@ -30,6 +32,55 @@ TEST(Collections, TakeInMembersOneAtATimeWithFewAllocations) {
     }
     EXPECT_LE(counting.Count(), kMostAllocations);
     EXPECT_EQ(collection.GetSize(), std::uint32_t{kMembers});
+}
+
+// Batches of one, as a merge or a deferral brings them, cost what single members cost: the sequence of a list of values
+// or of a set of paths still grows by doubling, and not by each batch.
+TEST(Collections, TakeInManyBatchesOfOneAsTheyTakeInSingleMembers) {
+    constexpr std::int32_t kMembers = 256;
+    constexpr std::uint64_t kMostExtraAllocations = kMembers / 8;
+    const auto countAllocations = [](const auto& takeIn) {
+        const FailingAllocation counting(0);
+        takeIn();
+        return counting.Count();
+    };
+
+    std::vector<ListOfValues::Values> batches(kMembers);
+    ListOfValues::Values all;
+    for (std::int32_t member = 0; member < kMembers; ++member) {
+        batches[member].push_back(std::make_unique<IntegerValue>(member));
+        all.push_back(std::make_unique<IntegerValue>(member));
+    }
+    ListOfValues byBatch;
+    ListOfValues atOnce;
+    const std::uint64_t listByBatch = countAllocations([&] {
+        for (ListOfValues::Values& batch : batches) {
+            byBatch.AddUniquePtrAttributeValues(batch);
+        }
+    });
+    const std::uint64_t listAtOnce = countAllocations([&] { atOnce.AddUniquePtrAttributeValues(all); });
+    EXPECT_LE(listByBatch, listAtOnce + kMostExtraAllocations);
+    EXPECT_EQ(byBatch.GetSize(), std::uint32_t{kMembers});
+    EXPECT_TRUE(byBatch.IsEqual(atOnce));
+
+    std::vector<SetOfSettingIds> sets(kMembers);
+    for (std::int32_t member = 0; member < kMembers; ++member) {
+        sets[member].InsertSetting({FEAT_PAGE_EXCEPTION, member, FEAT_MEDIA_COLOR});
+    }
+    SetOfSettingIds bySet = sets.front();
+    SetOfSettingIds byPath = bySet;
+    const std::uint64_t setBySet = countAllocations([&] {
+        for (const SetOfSettingIds& set : sets) {
+            bySet.InsertSettings(set);
+        }
+    });
+    const std::uint64_t setByPath = countAllocations([&] {
+        for (const SetOfSettingIds& set : sets) {
+            byPath.InsertSetting(*set.begin());
+        }
+    });
+    EXPECT_LE(setBySet, setByPath + kMostExtraAllocations);
+    EXPECT_EQ(bySet.GetSize(), std::uint32_t{kMembers});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <deque>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,29 +122,37 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
         manager.NotifyObservers();
         return observer.TakeHeard();
     };
+    // By the three parts, or with one subject: through this manager, or through what every manager offers.
+    enum class Registering { kByParts, kBySubject, kBySubjectAsAnyManager };
+    using enum Registering;
     const struct {
         SettingsEnum instance;
         SettingIdentifier setting;
         FeatureChangeEnum change;
-        bool asOneSubject;
+        Registering registering;
         std::size_t heard;
     } cases[] = {
-        {SETTINGS_DEFAULT, FEAT_COPIES, FEAT_CHANGE_STATE_CHANGED, false, 1},
-        {SETTINGS_ANY, FEAT_COPIES, kValue, false, 9},
-        {SETTINGS_CAPABILITIES, FEAT_COPIES, FEAT_CHANGE_ANY, false, 12},
-        {SETTINGS_TEMP, FEAT_ANY, FEAT_CHANGE_ANY_BUT_PARENT_SPECIFIED_OR_CREATED, false, 2 * 11},
-        {SETTINGS_ANY, FEAT_ANY, FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED, false, 2 * 9},
-        {SETTINGS_ANY, ColorOfPage(0).GetCopyWithWildcardedListOfValueItemIds(), kValue, false, 9},
-        {SETTINGS_ANY, FEAT_COPIES, FEAT_CHANGE_ANY, true, 9 * 12},
-        {SETTINGS_PRESETS, ColorOfPage(3), FEAT_CHANGE_REQUIRED_CHANGED, true, 1},
+        {SETTINGS_DEFAULT, FEAT_COPIES, FEAT_CHANGE_STATE_CHANGED, kByParts, 1},
+        {SETTINGS_ANY, FEAT_COPIES, kValue, kByParts, 9},
+        {SETTINGS_CAPABILITIES, FEAT_COPIES, FEAT_CHANGE_ANY, kByParts, 12},
+        {SETTINGS_TEMP, FEAT_ANY, FEAT_CHANGE_ANY_BUT_PARENT_SPECIFIED_OR_CREATED, kByParts, 2 * 11},
+        {SETTINGS_ANY, FEAT_ANY, FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED, kByParts, 2 * 9},
+        {SETTINGS_ANY, ColorOfPage(0).GetCopyWithWildcardedListOfValueItemIds(), kValue, kByParts, 9},
+        {SETTINGS_ANY, FEAT_COPIES, FEAT_CHANGE_ANY, kBySubject, 9 * 12},
+        {SETTINGS_PRESETS, ColorOfPage(3), FEAT_CHANGE_REQUIRED_CHANGED, kBySubject, 1},
+        {SETTINGS_ANY, FEAT_ANY, kValue, kBySubjectAsAnyManager, 2 * 9},
+        {SETTINGS_PRESETS, ColorOfPage(3), FEAT_CHANGE_REQUIRED_CHANGED, kBySubjectAsAnyManager, 1},
     };
-    for (const auto& [instance, setting, change, asOneSubject, heard] : cases) {
+    for (const auto& [instance, setting, change, registering, heard] : cases) {
         FeatureChangeObserverManager manager("Changes");
         RecordingObserver observer;
         EXPECT_THAT(sendAll(manager, observer), SizeIs(0));
-        if (asOneSubject) {
-            manager.RegisterObserver(observer.GetObserverRef(OBSERVER_PRIORITY_FEATURE_DEFAULT),
-                                     FeatureChangeObserverSubject(instance, setting, change));
+        const ObserverRef registration = observer.GetObserverRef(OBSERVER_PRIORITY_FEATURE_DEFAULT);
+        const FeatureChangeObserverSubject subject(instance, setting, change);
+        if (registering == kBySubject) {
+            manager.RegisterObserver(registration, subject);
+        } else if (registering == kBySubjectAsAnyManager) {
+            static_cast<ObserverManager&>(manager).RegisterObserver(registration, subject);
         } else {
             manager.RegisterObserver(observer, instance, setting, change, OBSERVER_PRIORITY_FEATURE_DEFAULT);
         }
@@ -151,6 +160,19 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
             << RecordingObserver::Describe(setting) << " in "
             << SettingsInstanceId::GetDebugDisplayString(instance).ToUtf8();
     }
+}
+
+TEST_F(FeatureChanges, ThatNobodyHasObservedStillEndWhatAnInterruptedSendLeftDeserted) {
+    constexpr std::uint32_t kImmediate = OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION;
+    manager.RegisterObserver(observer, SETTINGS_CURRENT, FEAT_COPIES, kValue, kImmediate);
+    observer.SetReaction([&] {
+        manager.UnregisterObserver(observer, SETTINGS_CURRENT, FEAT_COPIES, kValue, kImmediate);
+        throw std::runtime_error("jam");
+    });
+    EXPECT_THROW(Send(FEAT_COPIES), std::runtime_error);
+    EXPECT_TRUE(manager.HasObservers());
+    Send(FEAT_SIDES_IMAGED);
+    EXPECT_FALSE(manager.HasObservers());
 }
 
 TEST_F(FeatureChanges, AWildcardPathCoversEveryItemButOnlyTheInstancesAndKindsAskedFor) {

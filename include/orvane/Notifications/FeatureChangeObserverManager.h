@@ -48,7 +48,7 @@ public:
     void RegisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
                           const FeatureChangeId& change, std::uint32_t priority);
     /// Registering twice is as registering once.
-    void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
+    void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) override;
     void UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
                             const FeatureChangeId& change, std::uint32_t priority);
 

@@ -35,8 +35,9 @@ public:
 
     const CXString& GetName() const noexcept { return m_name; }
 
-    /// Registering twice is as registering once.
-    void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
+    /// Registering twice is as registering once. A manager that keeps account of what its registrations cover learns
+    /// of each here, whichever of its classes the caller registers through.
+    virtual void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
     /// Takes effect at once, for a send in progress too. Does nothing for a registration that the subject lacks.
     void UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
     /// Registrations that were ended during a send count until the outermost send is complete, and those of a destroyed
@@ -55,6 +56,10 @@ protected:
     /// Serves one registration. Here that means delivering at once, whatever the priority and the flag.
     virtual void DeliverNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification,
                                      bool immediateOnly);
+
+    /// Does what a send that reaches no observer does, for a manager that drops such a send before building it: the
+    /// registrations that an interrupted send ended are erased now.
+    void CompleteSendThatReachesNobody();
 
     void AssertUseByOnlyOneThread() const {}
 
