@@ -96,20 +96,23 @@ TEST(SetOfPaths, TakesInAndGivesUpTheMembersOfAnySetEvenItself) {
 }
 
 TEST(SetOfPaths, AnEmptySetTakesInALargeOneWithItsGapsAndGrowsOnFromIt) {
+    constexpr std::uint32_t kTakenIn = 100;
+    constexpr std::uint32_t kGapEvery = 3;
+    constexpr std::uint32_t kGrownTo = 150;
     SetOfSettingIds other;
     std::vector<Path> model;
-    for (std::uint32_t item = 0; item < 100; ++item) {
+    for (std::uint32_t item = 0; item < kTakenIn; ++item) {
         other.InsertSetting({kList, item});
         model.push_back({kList, item});
     }
-    for (std::uint32_t item = 0; item < 100; item += 3) {
+    for (std::uint32_t item = 0; item < kTakenIn; item += kGapEvery) {
         other.RemoveSetting({kList, item});
         std::erase(model, Path(kList, item));
     }
     SetOfSettingIds set;
     set.InsertSettings(other);
     EXPECT_THAT(set, ElementsAreArray(model));
-    for (std::uint32_t item = 0; item < 150; ++item) {
+    for (std::uint32_t item = 0; item < kGrownTo; ++item) {
         const bool isMember = std::ranges::count(model, Path(kList, item)) != 0;
         ASSERT_EQ(set.InsertSetting({kList, item}), !isMember) << item;
         if (!isMember) {
@@ -117,8 +120,8 @@ TEST(SetOfPaths, AnEmptySetTakesInALargeOneWithItsGapsAndGrowsOnFromIt) {
         }
     }
     EXPECT_THAT(set, ElementsAreArray(model));
-    EXPECT_EQ(set.GetSize(), 150U);
-    EXPECT_EQ(other.GetSize(), 66U);
+    EXPECT_EQ(set.GetSize(), kGrownTo);
+    EXPECT_EQ(other.GetSize(), kTakenIn - (kTakenIn + kGapEvery - 1) / kGapEvery);
 }
 
 TEST(SetOfPaths, DropsThePathsWithWildcards) {

@@ -114,7 +114,8 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
             for (int instance = SETTINGS_CURRENT; instance <= SETTINGS_TEMP; ++instance) {
                 for (int change = FEAT_CHANGE_STATE_CHANGED; change < FEAT_CHANGE_NO_MORE_FEAT_CHANGES; ++change) {
                     if (change != FEAT_CHANGE_ANY_BUT_PARENT_SPECIFIED_OR_CREATED) {
-                        manager.AddNotification(SettingsEnum{instance}, setting, FeatureChangeEnum{change}, false);
+                        manager.AddNotification(SettingsEnum{instance}, setting, FeatureChangeEnum{change},
+                                                /*immediateOnly=*/false);
                     }
                 }
             }
