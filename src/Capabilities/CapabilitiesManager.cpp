@@ -270,15 +270,17 @@ bool CapabilitiesManager::IsLoadedFromJotif(const SettingIdentifier& setting) co
 bool CapabilitiesManager::IsPrintedInJotif(const SettingIdentifier& setting) const {
     // A job ticket's filter asks this of every setting and each of its parents, so the answers are kept until a list
     // of features changes; those about status features follow the status and are never kept, and whether a path
-    // names a status feature cannot change, so a kept answer needs no test for it.
-    if (const auto cached = m_isPrintedInJotif.find(setting); cached != m_isPrintedInJotif.end()) {
+    // names a status feature cannot change, so a kept answer needs no test for it. All items of a list share their
+    // capabilities, so one answer serves the same setting in every item.
+    SettingIdentifier firstItems = setting.GetCopyWithZeroedListOfValueItemIds();
+    if (const auto cached = m_isPrintedInJotif.find(firstItems); cached != m_isPrintedInJotif.end()) {
         return cached->second;
     }
     if (IsLeafOrAnyParentAStatusFeature(setting)) {
         return DecideIsPrintedInJotif(setting);
     }
     const bool printed = DecideIsPrintedInJotif(setting);
-    m_isPrintedInJotif.emplace(setting, printed);
+    m_isPrintedInJotif.emplace(std::move(firstItems), printed);
     return printed;
 }
 
