@@ -101,14 +101,14 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& setting, bool use
 bool CapabilitiesManager::IsPlainSettingSupported(const SettingIdentifier& setting, bool useCache,
                                                   bool useCacheForParents) const {
     if (useCache) {
-        if (const auto cached = m_isSupported.find(setting); cached != m_isSupported.end()) {
+        if (const auto cached = m_isSupported.find(KeptAnswerKey(setting)); cached != m_isSupported.end()) {
             return cached->second;
         }
     }
     const bool isSupported = setting.IsFeatJob() || IsSupported(setting.GetContextCopy(), setting.GetFeatureIdByRef(),
                                                                 useCacheForParents, useCacheForParents);
     if (useCache) {
-        m_isSupported.insert_or_assign(setting, isSupported);
+        m_isSupported.insert_or_assign(KeptAnswerKey(setting), isSupported);
     }
     return isSupported;
 }
@@ -126,8 +126,9 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
     if (child.IsBeyondContextNesting()) {
         return false;
     }
+    SettingIdentifier key = KeptAnswerKey(child);
     if (useCache) {
-        if (const auto cached = m_isSupported.find(child); cached != m_isSupported.end()) {
+        if (const auto cached = m_isSupported.find(key); cached != m_isSupported.end()) {
             return cached->second;
         }
     }
@@ -139,7 +140,7 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
         (parent.IsFeatJob() || IsSupported(parent, useCacheForParents, useCacheForParents)) &&
         IsFeatureIdInList(parent, CAPTYPE_SUPPORTED_FEATURES, parentFeature != nullptr ? *parentFeature : feature);
     if (useCache) {
-        m_isSupported.insert_or_assign(std::move(child), isSupported);
+        m_isSupported.insert_or_assign(std::move(key), isSupported);
     }
     return isSupported;
 }
@@ -270,17 +271,16 @@ bool CapabilitiesManager::IsLoadedFromJotif(const SettingIdentifier& setting) co
 bool CapabilitiesManager::IsPrintedInJotif(const SettingIdentifier& setting) const {
     // A job ticket's filter asks this of every setting and each of its parents, so the answers are kept until a list
     // of features changes; those about status features follow the status and are never kept, and whether a path
-    // names a status feature cannot change, so a kept answer needs no test for it. All items of a list share their
-    // capabilities, so one answer serves the same setting in every item.
-    SettingIdentifier firstItems = setting.GetCopyWithZeroedListOfValueItemIds();
-    if (const auto cached = m_isPrintedInJotif.find(firstItems); cached != m_isPrintedInJotif.end()) {
+    // names a status feature cannot change, so a kept answer needs no test for it.
+    SettingIdentifier key = KeptAnswerKey(setting);
+    if (const auto cached = m_isPrintedInJotif.find(key); cached != m_isPrintedInJotif.end()) {
         return cached->second;
     }
     if (IsLeafOrAnyParentAStatusFeature(setting)) {
         return DecideIsPrintedInJotif(setting);
     }
     const bool printed = DecideIsPrintedInJotif(setting);
-    m_isPrintedInJotif.emplace(std::move(firstItems), printed);
+    m_isPrintedInJotif.emplace(std::move(key), printed);
     return printed;
 }
 

@@ -278,8 +278,14 @@ private:
     bool m_isInitializationComplete = false;
     /// Made on first use.
     mutable std::unique_ptr<Settings> m_settings;
-    /// The answers of `IsSupported` and of `IsPrintedInJotif`, except those about status features. Every write,
-    /// deletion or import of a list of features forgets them.
+    /// All items of a list share their capabilities, so an answer is kept under the path through the first item of
+    /// each list, and serves the same setting in every item.
+    static SettingIdentifier KeptAnswerKey(const SettingIdentifier& setting) {
+        return setting.GetCopyWithZeroedListOfValueItemIds();
+    }
+
+    /// The answers of `IsSupported` and of `IsPrintedInJotif`, except those about status features, under their
+    /// `KeptAnswerKey`. Every write, deletion or import of a list of features forgets them.
     mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
     mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
     /// The answers of `IsInCollectionList`, of each list as far as it was asked, except those about status features.
