@@ -83,6 +83,7 @@ void CapabilitiesManager::InvalidateAllCaches() const noexcept {
     m_isSupported.clear();
     m_isPrintedInJotif.clear();
     m_listMemberships.clear();
+    m_listedSupportedFeatures.clear();
 }
 
 // The test of support.

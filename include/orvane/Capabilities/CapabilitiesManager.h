@@ -42,6 +42,7 @@ public:
         // After this a read brings an inherited list down, keeping only what the collection supports: the answers
         // kept so far are worked out again.
         m_listMemberships.clear();
+        m_listedSupportedFeatures.clear();
     }
     /// The instance `SETTINGS_CAPABILITIES`.
     Settings& GetCapabilitiesSettingsRef() const;
@@ -248,6 +249,9 @@ private:
     ListOfFeaturesSettingsReference GetFeatureIdListForCapability(const SettingIdentifier& collection,
                                                                   CapabilityTypeEnum type, Inheritance inheritance,
                                                                   Lookup* lookup = nullptr) const;
+    /// The supported features that the capabilities list for a collection of no Semtra context, without its status
+    /// features: set 0 of `GetSupportedFeatures`.
+    SharedFeatureIdSet GetListedSupportedFeatures(const SettingIdentifier& collection) const;
     bool IsFeatureIdInList(const SettingIdentifier& collection, CapabilityTypeEnum type,
                            const FeatureId& feature) const;
     /// Whether the setting's collection names it in its list of required features or in that of the features that
@@ -288,6 +292,9 @@ private:
     /// `KeptAnswerKey`. Every write, deletion or import of a list of features forgets them.
     mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
     mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
+    /// The lists that `GetListedSupportedFeatures` found, under the collection's `KeptAnswerKey`; forgotten with the
+    /// answers above. A collection without a list has no entry, since its empty set is a new one each time.
+    mutable std::unordered_map<SettingIdentifier, SharedFeatureIdSet> m_listedSupportedFeatures;
     /// The answers of `IsInCollectionList`, of each list as far as it was asked, except those about status features.
     /// They are forgotten with the others, and also when a list of required or user-definable features changes.
     struct ListMemberships {
