@@ -307,8 +307,7 @@ void CapabilitiesManager::RemoveListOfRangesCapability(const SettingIdentifier& 
 
 void CapabilitiesManager::RemoveFeatureCapability(const SettingIdentifier& setting) {
     ChangeCapability(setting, [&](const SettingIdentifier& target) {
-        if (const auto cached = m_isSupported.find(KeptAnswerKey(target));
-            cached != m_isSupported.end() && !cached->second) {
+        if (const auto cached = m_isSupported.find(target); cached != m_isSupported.end() && !cached->second) {
             return false;
         }
         const SettingIdentifier parent = target.GetContextCopy();
@@ -325,7 +324,7 @@ void CapabilitiesManager::RemoveFeatureCapability(const SettingIdentifier& setti
         if (leaf.IsParentFeature()) {
             InvalidateAllCaches();  // Everything below the feature has gone too.
         } else {
-            m_isSupported.insert_or_assign(KeptAnswerKey(target), false);
+            m_isSupported.insert_or_assign(target, false);
         }
         return true;
     });

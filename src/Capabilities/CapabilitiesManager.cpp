@@ -102,14 +102,14 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& setting, bool use
 bool CapabilitiesManager::IsPlainSettingSupported(const SettingIdentifier& setting, bool useCache,
                                                   bool useCacheForParents) const {
     if (useCache) {
-        if (const auto cached = m_isSupported.find(KeptAnswerKey(setting)); cached != m_isSupported.end()) {
+        if (const auto cached = m_isSupported.find(setting); cached != m_isSupported.end()) {
             return cached->second;
         }
     }
     const bool isSupported = setting.IsFeatJob() || IsSupported(setting.GetContextCopy(), setting.GetFeatureIdByRef(),
                                                                 useCacheForParents, useCacheForParents);
     if (useCache) {
-        m_isSupported.insert_or_assign(KeptAnswerKey(setting), isSupported);
+        m_isSupported.insert_or_assign(setting, isSupported);
     }
     return isSupported;
 }
@@ -127,9 +127,8 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
     if (child.IsBeyondContextNesting()) {
         return false;
     }
-    SettingIdentifier key = KeptAnswerKey(child);
     if (useCache) {
-        if (const auto cached = m_isSupported.find(key); cached != m_isSupported.end()) {
+        if (const auto cached = m_isSupported.find(child); cached != m_isSupported.end()) {
             return cached->second;
         }
     }
@@ -141,7 +140,7 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
         (parent.IsFeatJob() || IsSupported(parent, useCacheForParents, useCacheForParents)) &&
         IsFeatureIdInList(parent, CAPTYPE_SUPPORTED_FEATURES, parentFeature != nullptr ? *parentFeature : feature);
     if (useCache) {
-        m_isSupported.insert_or_assign(std::move(key), isSupported);
+        m_isSupported.insert_or_assign(std::move(child), isSupported);
     }
     return isSupported;
 }

@@ -86,7 +86,7 @@ SharedFeatureIdSet CapabilitiesManager::GetListedSupportedFeatures(const Setting
     const ListOfFeaturesSettingsReference list =
         GetFeatureIdListForCapability(collection, CAPTYPE_SUPPORTED_FEATURES, Inheritance::kRead, &lookup);
     SharedFeatureIdSet listed = list.GetAsSharedFeatureIdIndexedSets().GetSharedFeatureIdSetRef(0);
-    if (lookup.found) {
+    if (lookup.found && !lookup.foundElsewhere) {
         m_listedSupportedFeatures.emplace(std::move(key), listed);
     }
     return listed;

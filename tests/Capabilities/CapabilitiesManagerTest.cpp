@@ -168,6 +168,18 @@ TEST_F(CapabilitiesManagerTest, FindingTheSupportedFeaturesInAMoreGeneralContext
     EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
 }
 
+TEST_F(CapabilitiesManagerTest, EveryReadThatFindsTheSupportedFeaturesInAMoreGeneralContextEmptiesTheCache) {
+    ASSERT_THAT(Names(Capabilities().GetSupportedFeatures(kCoverMedia, false)),
+                ElementsAre("media-color", "media-weight-metric", "|"));
+    ASSERT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
+    SilentlyEmpty(SettingIdentifier(kJob, CAPTYPE_SUPPORTED_FEATURES));
+
+    // The second read finds them there again.
+    EXPECT_THAT(Names(Capabilities().GetSupportedFeatures(kCoverMedia, false)),
+                ElementsAre("media-color", "media-weight-metric", "|"));
+    EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
+}
+
 TEST_F(CapabilitiesManagerTest, AnEmptyListWhereTheCollectionInheritedOneEndsTheKeptAnswers) {
     const SettingIdentifier coverMediaList(kCoverMedia, CAPTYPE_SUPPORTED_FEATURES);
     ASSERT_TRUE(Capabilities().IsSupported(kCoverColor));

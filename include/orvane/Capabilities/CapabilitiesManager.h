@@ -282,18 +282,19 @@ private:
     bool m_isInitializationComplete = false;
     /// Made on first use.
     mutable std::unique_ptr<Settings> m_settings;
-    /// All items of a list share their capabilities, so an answer is kept under the path through the first item of
-    /// each list, and serves the same setting in every item.
+    /// All items of a list share their capabilities, so an answer that follows from them alone is kept under the path
+    /// through the first item of each list, and serves the same setting in every item.
     static SettingIdentifier KeptAnswerKey(const SettingIdentifier& setting) {
         return setting.GetCopyWithZeroedListOfValueItemIds();
     }
 
-    /// The answers of `IsSupported` and of `IsPrintedInJotif`, except those about status features, under their
-    /// `KeptAnswerKey`. Every write, deletion or import of a list of features forgets them.
+    /// The answers of `IsSupported`, under their own paths, and of `IsPrintedInJotif`, under their `KeptAnswerKey`,
+    /// except those about status features. Every write, deletion or import of a list of features forgets them.
     mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
     mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
-    /// The lists that `GetListedSupportedFeatures` found, under the collection's `KeptAnswerKey`; forgotten with the
-    /// answers above. A collection without a list has no entry, since its empty set is a new one each time.
+    /// The lists that `GetListedSupportedFeatures` found at the collection's own capability path, under its
+    /// `KeptAnswerKey`; forgotten with the answers above. A list found in a more general context is looked up each
+    /// time, since finding it there forgets the answers, and so is a missing one, whose empty set is new each time.
     mutable std::unordered_map<SettingIdentifier, SharedFeatureIdSet> m_listedSupportedFeatures;
     /// The answers of `IsInCollectionList`, of each list as far as it was asked, except those about status features.
     /// They are forgotten with the others, and also when a list of required or user-definable features changes.
