@@ -83,6 +83,7 @@ void CapabilitiesManager::InvalidateAllCaches() const noexcept {
     m_isSupported.clear();
     m_isPrintedInJotif.clear();
     ForgetListMemberships();
+    m_listedSupportedFeatures.clear();
 }
 
 // The test of support.
@@ -285,14 +286,15 @@ bool CapabilitiesManager::IsPrintedInJotif(const SettingIdentifier& setting) con
     // A job ticket's filter asks this of every setting and each of its parents, so the answers are kept until a list
     // of features changes; those about status features follow the status and are never kept, and whether a path
     // names a status feature cannot change, so a kept answer needs no test for it.
-    if (const auto cached = m_isPrintedInJotif.find(setting); cached != m_isPrintedInJotif.end()) {
+    SettingIdentifier key = KeptAnswerKey(setting);
+    if (const auto cached = m_isPrintedInJotif.find(key); cached != m_isPrintedInJotif.end()) {
         return cached->second;
     }
     if (IsLeafOrAnyParentAStatusFeature(setting)) {
         return DecideIsPrintedInJotif(setting);
     }
     const bool printed = DecideIsPrintedInJotif(setting);
-    m_isPrintedInJotif.emplace(setting, printed);
+    m_isPrintedInJotif.emplace(std::move(key), printed);
     return printed;
 }
 

@@ -76,13 +76,32 @@ ListOfFeaturesSettingsReference CapabilitiesManager::GetSupportedFeaturesHelper(
     return list;
 }
 
+SharedFeatureIdSet CapabilitiesManager::GetListedSupportedFeatures(const SettingIdentifier& collection) const {
+    // An import asks this of every collection of the job, and of each item of a list alike.
+    SettingIdentifier key = KeptAnswerKey(collection);
+    if (const auto kept = m_listedSupportedFeatures.find(key); kept != m_listedSupportedFeatures.end()) {
+        return kept->second;
+    }
+    Lookup lookup;
+    const ListOfFeaturesSettingsReference list =
+        GetFeatureIdListForCapability(collection, CAPTYPE_SUPPORTED_FEATURES, Inheritance::kRead, &lookup);
+    SharedFeatureIdSet listed = list.GetAsSharedFeatureIdIndexedSets().GetSharedFeatureIdSetRef(0);
+    if (lookup.found && !lookup.foundElsewhere) {
+        m_listedSupportedFeatures.emplace(std::move(key), listed);
+    }
+    return listed;
+}
+
 SharedFeatureIdIndexedSets CapabilitiesManager::GetSupportedFeatures(const SettingIdentifier& collection,
                                                                      bool addStatusFeatures) const {
-    bool foundElsewhere = false;
-    bool copied = false;
-    return GetSupportedFeaturesHelper(collection.GetWithoutSemtraContextSettings(), foundElsewhere, copied,
-                                      addStatusFeatures, /*fallback=*/true, /*copy=*/false)
-        .GetAsSharedFeatureIdIndexedSets();
+    const SettingIdentifier plain = collection.GetWithoutSemtraContextSettings();
+    SharedFeatureIdIndexedSets supported(GetListedSupportedFeatures(plain));
+    if (addStatusFeatures && !IsPrintedJotifList(plain)) {
+        SharedFeatureIdSet statusFeatures;
+        m_services.GetStatusFeatureManager().GetSupportedFeatures(plain, statusFeatures);
+        supported.SetSharedFeatureIdSet(statusFeatures, 1);
+    }
+    return supported;
 }
 
 ListOfFeaturesSettingsReference CapabilitiesManager::GetFeaturesSpecificallyRequired(

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "orvane/Identifiers/FeatureEnum.h"
 
@@ -16,8 +18,16 @@ inline constexpr tagFeatureEnum kMediaFeatures[] = {
     FEAT_NAMED_PAPER_COMMENT, FEAT_TRAY_FEED,
 };
 
+/// The same in ascending order. Every step of a path that is read or built asks whether it is one of them.
+inline constexpr auto kMediaFeaturesAscending = [] {
+    std::array<tagFeatureEnum, std::size(kMediaFeatures)> ascending{};
+    std::ranges::copy(kMediaFeatures, ascending.begin());
+    std::ranges::sort(ascending);
+    return ascending;
+}();
+
 inline bool IsMediaFeature(tagFeatureEnum feature) {
-    return std::ranges::count(kMediaFeatures, feature) != 0;
+    return std::ranges::binary_search(kMediaFeaturesAscending, feature);
 }
 
 }  // namespace orvane

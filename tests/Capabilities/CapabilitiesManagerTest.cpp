@@ -168,6 +168,18 @@ TEST_F(CapabilitiesManagerTest, FindingTheSupportedFeaturesInAMoreGeneralContext
     EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
 }
 
+TEST_F(CapabilitiesManagerTest, EveryReadThatFindsTheSupportedFeaturesInAMoreGeneralContextEmptiesTheCache) {
+    ASSERT_THAT(Names(Capabilities().GetSupportedFeatures(kCoverMedia, false)),
+                ElementsAre("media-color", "media-weight-metric", "|"));
+    ASSERT_TRUE(Capabilities().IsSupported(FEAT_COPIES));
+    SilentlyEmpty(SettingIdentifier(kJob, CAPTYPE_SUPPORTED_FEATURES));
+
+    // The second read finds them there again.
+    EXPECT_THAT(Names(Capabilities().GetSupportedFeatures(kCoverMedia, false)),
+                ElementsAre("media-color", "media-weight-metric", "|"));
+    EXPECT_FALSE(Capabilities().IsSupported(FEAT_COPIES));
+}
+
 TEST_F(CapabilitiesManagerTest, AnEmptyListWhereTheCollectionInheritedOneEndsTheKeptAnswers) {
     const SettingIdentifier coverMediaList(kCoverMedia, CAPTYPE_SUPPORTED_FEATURES);
     ASSERT_TRUE(Capabilities().IsSupported(kCoverColor));
@@ -212,6 +224,31 @@ TEST_F(CapabilitiesManagerTest, WritingOneItemOfAListEndsTheKeptAnswers) {
     // An item beyond the end is appended.
     Stored().SetValue(SettingIdentifier(mediaList).PushListOfValuesItemId(2), OptionValue(FeatureId(FEAT_MEDIA_COLOR)));
     EXPECT_EQ(answers(color), "11");
+}
+
+TEST_F(CapabilitiesManagerTest, EveryItemOfAListHasTheCapabilitiesOfTheFirstAndFollowsTheirChanges) {
+    Support(kJob, {FEAT_PAGE_EXCEPTION});
+    Support(FEAT_PAGE_EXCEPTION, {FEAT_MEDIA_COL});
+    const auto media = [](std::uint32_t item) {
+        return SettingIdentifier().PushFeature(FEAT_PAGE_EXCEPTION, item).PushFeature(FEAT_MEDIA_COL);
+    };
+    const auto supports = [&](std::uint32_t item, tagFeatureEnum feature) {
+        return Capabilities().IsSupported(SettingIdentifier(media(item), feature));
+    };
+    Support(media(0), {FEAT_MEDIA_COLOR});
+    ASSERT_THAT(Names(Capabilities().GetSupportedFeatures(media(0), false)), ElementsAre("media-color", "|"));
+    ASSERT_TRUE(supports(0, FEAT_MEDIA_COLOR));
+    EXPECT_THAT(Names(Capabilities().GetSupportedFeatures(media(3), false)), ElementsAre("media-color", "|"));
+    EXPECT_TRUE(supports(3, FEAT_MEDIA_COLOR));
+    EXPECT_FALSE(supports(3, FEAT_MEDIA_WEIGHT));
+
+    Support(media(0), {FEAT_MEDIA_WEIGHT});
+    for (const std::uint32_t item : {0U, 3U}) {
+        EXPECT_THAT(Names(Capabilities().GetSupportedFeatures(media(item), false)),
+                    ElementsAre("media-weight-metric", "|"));
+        EXPECT_FALSE(supports(item, FEAT_MEDIA_COLOR));
+        EXPECT_TRUE(supports(item, FEAT_MEDIA_WEIGHT));
+    }
 }
 
 TEST_F(CapabilitiesManagerTest, TheKeptAnswersWhetherASettingIsRequiredOrTakesValuesOfTheUsersOwnFollowTheLists) {

@@ -42,6 +42,7 @@ public:
         // After this a read brings an inherited list down, keeping only what the collection supports: the answers
         // kept so far are worked out again.
         ForgetListMemberships();
+        m_listedSupportedFeatures.clear();
     }
     /// The instance `SETTINGS_CAPABILITIES`.
     Settings& GetCapabilitiesSettingsRef() const;
@@ -251,6 +252,9 @@ private:
     ListOfFeaturesSettingsReference GetFeatureIdListForCapability(const SettingIdentifier& collection,
                                                                   CapabilityTypeEnum type, Inheritance inheritance,
                                                                   Lookup* lookup = nullptr) const;
+    /// The supported features that the capabilities list for a collection of no Semtra context, without its status
+    /// features: set 0 of `GetSupportedFeatures`.
+    SharedFeatureIdSet GetListedSupportedFeatures(const SettingIdentifier& collection) const;
     bool IsFeatureIdInList(const SettingIdentifier& collection, CapabilityTypeEnum type,
                            const FeatureId& feature) const;
     /// Whether the setting's collection names it in its list of required features or in that of the features that
@@ -285,10 +289,20 @@ private:
     bool m_isInitializationComplete = false;
     /// Made on first use.
     mutable std::unique_ptr<Settings> m_settings;
-    /// The answers of `IsSupported` and of `IsPrintedInJotif`, except those about status features. Every write,
-    /// deletion or import of a list of features forgets them.
+    /// All items of a list share their capabilities, so an answer that follows from them alone is kept under the path
+    /// through the first item of each list, and serves the same setting in every item.
+    static SettingIdentifier KeptAnswerKey(const SettingIdentifier& setting) {
+        return setting.GetCopyWithZeroedListOfValueItemIds();
+    }
+
+    /// The answers of `IsSupported`, under their own paths, and of `IsPrintedInJotif`, under their `KeptAnswerKey`,
+    /// except those about status features. Every write, deletion or import of a list of features forgets them.
     mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
     mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
+    /// The lists that `GetListedSupportedFeatures` found at the collection's own capability path, under its
+    /// `KeptAnswerKey`; forgotten with the answers above. A list found in a more general context is looked up each
+    /// time, since finding it there forgets the answers, and so is a missing one, whose empty set is new each time.
+    mutable std::unordered_map<SettingIdentifier, SharedFeatureIdSet> m_listedSupportedFeatures;
     /// The answers of `IsInCollectionList`, of each list as far as it was asked, except those about status features.
     /// They are forgotten with the others, and also when a list of required or user-definable features changes.
     struct ListMemberships {
