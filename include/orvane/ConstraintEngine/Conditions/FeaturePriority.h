@@ -45,7 +45,19 @@ public:
 
     FeaturePriority() = default;
     FeaturePriority(const FeaturePriority&) = default;
-    FeaturePriority& operator=(const FeaturePriority&) = default;
+    /// A copy that fails leaves this priority as it was.
+    FeaturePriority& operator=(const FeaturePriority& other) {
+        if (this != &other) {
+            std::vector<std::uint32_t> spilled;
+            if (other.IsSpilled()) {
+                spilled = other.m_spilled;
+            }
+            m_size = other.m_size;
+            m_inline = other.m_inline;
+            m_spilled = std::move(spilled);
+        }
+        return *this;
+    }
     /// The source is left empty.
     FeaturePriority(FeaturePriority&& other) noexcept
         : m_size(std::exchange(other.m_size, 0)), m_inline(other.m_inline), m_spilled(std::move(other.m_spilled)) {}
