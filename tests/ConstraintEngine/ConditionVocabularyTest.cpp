@@ -69,6 +69,28 @@ TEST(FeaturePriorityTest, ALongPriorityKeepsEveryEntryAsItGrowsAndChanges) {
     EXPECT_THAT(changed.GetEntries(), ElementsAre(4));
 }
 
+// A priority that has handed its entries on by a move is empty, and can be built up again.
+TEST(FeaturePriorityTest, APriorityMovedFromIsEmptyAndGrowsAgain) {
+    const std::vector<std::uint32_t> shortEntries = {1, 3, 5, 12};
+    const std::vector<std::uint32_t> longEntries = {1, 3, 5, 12, 14, 15, 17, 20, 31};
+    for (const auto& entries : {shortEntries, longEntries}) {
+        SCOPED_TRACE(entries.size());
+        FeaturePriority constructedFrom = Priority(entries);
+        const FeaturePriority constructed = std::move(constructedFrom);
+        FeaturePriority assignedFrom = Priority(entries);
+        FeaturePriority assigned = Priority({7});
+        assigned = std::move(assignedFrom);
+        EXPECT_EQ(constructed, Priority(entries));
+        EXPECT_EQ(assigned, Priority(entries));
+        for (FeaturePriority* left : {&constructedFrom, &assignedFrom}) {
+            EXPECT_TRUE(left->IsEmpty());
+            EXPECT_THAT(left->GetEntries(), ElementsAre());
+            left->Append(4);
+            EXPECT_THAT(left->GetEntries(), ElementsAre(4));
+        }
+    }
+}
+
 TEST(FeaturePriorityTest, TheDebugTextListsTheEntries) {
     EXPECT_EQ(Priority({1, 3, 5, 12}).GetDebugDisplayString(), L"[1, 3, 5, 12]");
     EXPECT_EQ(FeaturePriority().GetDebugDisplayString(), L"[]");

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "orvane/Platform/CXString.h"
@@ -43,6 +44,34 @@ public:
     static constexpr std::uint32_t kNotQueuedEarly = 5;
 
     FeaturePriority() = default;
+    FeaturePriority(const FeaturePriority&) = default;
+    /// A copy that fails leaves this priority as it was.
+    FeaturePriority& operator=(const FeaturePriority& other) {
+        if (this != &other) {
+            std::vector<std::uint32_t> spilled;
+            if (other.IsSpilled()) {
+                spilled = other.m_spilled;
+            }
+            m_size = other.m_size;
+            m_inline = other.m_inline;
+            m_spilled = std::move(spilled);
+        }
+        return *this;
+    }
+    /// The source is left empty.
+    FeaturePriority(FeaturePriority&& other) noexcept
+        : m_size(std::exchange(other.m_size, 0)), m_inline(other.m_inline), m_spilled(std::move(other.m_spilled)) {}
+    FeaturePriority& operator=(FeaturePriority&& other) noexcept {
+        if (this != &other) {
+            m_size = std::exchange(other.m_size, 0);
+            m_inline = other.m_inline;
+            m_spilled = std::move(other.m_spilled);
+            other.m_spilled.clear();
+        }
+        return *this;
+    }
+    ~FeaturePriority() = default;
+
     explicit FeaturePriority(std::vector<std::uint32_t> entries) : m_size(static_cast<std::uint32_t>(entries.size())) {
         if (IsSpilled()) {
             m_spilled = std::move(entries);
