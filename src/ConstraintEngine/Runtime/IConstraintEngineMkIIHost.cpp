@@ -78,7 +78,9 @@ void IConstraintEngineMkIIHost::Register(const OrvSharedPtr<FeatureInfo>& state)
 }
 
 std::size_t IConstraintEngineMkIIHost::SameContextSetHash::operator()(const SameContextSet& key) const noexcept {
-    const std::size_t feature = std::hash<std::int64_t>()(static_cast<std::int64_t>(key.feature) * 2 + key.sense);
+    // A set is included or excluded: the two senses of one feature take neighbouring numbers.
+    constexpr std::int64_t kSenses = 2;
+    const std::size_t feature = std::hash<std::int64_t>()(static_cast<std::int64_t>(key.feature) * kSenses + key.sense);
     return feature ^ (std::hash<const ContextSet*>()(key.contexts) << 1);
 }
 
