@@ -152,6 +152,27 @@ TEST_F(Definitions, SayWhereTheyWereAdded) {
     EXPECT_EQ(definition.GetXmlDebugOutputString(), L"<if/>");
 }
 
+TEST_F(Definitions, HandTheirConstraintsTheTextsTheyHoldWhenTheyExpand) {
+    trigger->features = {States("a")};
+    target->features = {States("b", 2)};
+    const auto definition = MakeDefinition(trigger, target);
+    definition->SetDebugOriginStrings(L"Größe.cpp", 3, L"a ≠ b", L"b", L"<then>Ä4 → A5</then>");
+    definition->Initialize(engine);
+    definition->AddConstraints();
+    definition->SetDebugOriginMacroString(L"later");
+    definition->SetXmlDebugOutputString(CXString());
+
+    ASSERT_EQ(engine.GetConstraints().size(), 2u);
+    for (const auto& constraint : engine.GetConstraints()) {
+        EXPECT_EQ(constraint->GetDebugOriginLocationString(), L"Added in Größe.cpp - Line: 3");
+        EXPECT_EQ(constraint->GetDebugOriginMacroString(), L"ADD_XML_CONSTRAINT( a ≠ b, b );");
+        EXPECT_EQ(constraint->GetXmlDebugOutputString(), L"<then>Ä4 → A5</then>");
+    }
+    EXPECT_EQ(definition->GetDebugOriginLocationString(), L"Added in Größe.cpp - Line: 3");
+    EXPECT_EQ(definition->GetDebugOriginMacroString(), L"later");
+    EXPECT_TRUE(definition->GetXmlDebugOutputString().IsEmpty());
+}
+
 TEST_F(Definitions, AddTheConstraintsOfTheItemsNotYetCovered) {
     const SettingIdentifier list(FEAT_COPIES);
     const VecShpFeatInfoType listState = {MakeShared<NamedFeatureInfo>("list", list, engine)};

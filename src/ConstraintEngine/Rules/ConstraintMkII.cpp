@@ -1,12 +1,20 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
+#include <new>
+#include <string>
+#include <type_traits>
 
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
 #include "orvane/Notifications/SettingsNotificationsDeferrer.h"
 #include "orvane/ObserverManager/NotificationPostponerForMassSet.h"
 #include "orvane/Platform/ExecutionContext.h"
+#include "orvane/Support/Failure.h"
 #include "orvane/Support/Formatter.h"
 
 namespace orvane {
@@ -33,6 +41,18 @@ bool IsInvalid(IConditionMkII::ConditionExecutableStateEnum state) noexcept {
 
 bool IsDisable(const IConditionMkII& condition) noexcept {
     return condition.IsDerivedClass(IConditionMkII::DC_DISABLE_CONDITION);
+}
+
+/// An origin with its control block; its texts follow it in the same allocation.
+using OriginBlock = SharedPtrObjectBlock<ConstraintMkII::Origin>;
+constexpr std::size_t kOriginTextsOffset = offsetof(OriginBlock, storage) + sizeof(ConstraintMkII::Origin);
+/// The origin keeps the sizes of its texts in 32 bits.
+constexpr std::uint32_t kMostTextBytes = std::numeric_limits<std::uint32_t>::max();
+
+void DestroyOrigin(SharedPtrControlBlock* block) noexcept {
+    static_assert(std::is_trivially_destructible_v<ConstraintMkII::Origin>,
+                  "an origin is freed without its destructor");
+    ::operator delete(block);
 }
 
 /// One attempt, with what it reports about the part that would have to change.
@@ -81,21 +101,39 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
 ConstraintMkII::~ConstraintMkII() = default;
 
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Empty() {
-    static Origin empty;
+    static const Origin empty(0, 0, 0);
     return OrvSharedPtr<const Origin>::NonOwning(&empty);
 }
 
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::string location, std::string macro,
-                                                                      std::string xml) {
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::string_view location, std::string_view macro,
+                                                                      std::string_view xml) {
     if (location.empty() && macro.empty() && xml.empty()) {
         return Empty();
     }
-    return MakeShared<Origin>(Origin{std::move(location), std::move(macro), std::move(xml)});
+    const std::size_t textSize = location.size() + macro.size() + xml.size();
+    if (textSize > kMostTextBytes) {
+        Raise<CPExceptionInvalidArgument>("The debug texts of a constraint hold at most %u bytes, not %u.",
+                                          kMostTextBytes, textSize);
+    }
+    void* const memory = ::operator new(kOriginTextsOffset + textSize);
+    auto* const made = static_cast<OriginBlock*>(memory);
+    const auto* const origin = ::new (static_cast<void*>(made->storage))
+        Origin(static_cast<std::uint32_t>(location.size()), static_cast<std::uint32_t>(macro.size()),
+               static_cast<std::uint32_t>(xml.size()));
+    char* next = static_cast<char*>(memory) + kOriginTextsOffset;
+    for (const std::string_view text : {location, macro, xml}) {
+        next = std::ranges::copy(text, next).out;
+    }
+    ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, origin, &DestroyOrigin, 1};
+    return OrvSharedPtr<const Origin>(made);
 }
 
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(const CXString& location, const CXString& macro,
                                                                       const CXString& xml) {
-    return Of(location.ToUtf8(), macro.ToUtf8(), xml.ToUtf8());
+    const std::string locationInUtf8 = location.ToUtf8();
+    const std::string macroInUtf8 = macro.ToUtf8();
+    const std::string xmlInUtf8 = xml.ToUtf8();
+    return Of(std::string_view(locationInUtf8), std::string_view(macroInUtf8), std::string_view(xmlInUtf8));
 }
 
 ConstraintMkIIOptions& ConstraintMkII::GetConstraintOptionsForEngine() {

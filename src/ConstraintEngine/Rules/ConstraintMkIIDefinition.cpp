@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
@@ -94,7 +95,7 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinitio
       m_target(other.m_target),
       m_options(other.m_options),
       m_metaData(other.GetConstraintMetaData()),
-      m_origin(ConstraintMkII::Origin::Of(other.m_origin->location, other.m_origin->macro, std::string())),
+      m_origin(ConstraintMkII::Origin::Of(other.m_origin->Location(), other.m_origin->Macro(), {})),
       m_isFromXml(other.m_isFromXml),
       m_number(TakeDefinitionNumber()) {}
 
@@ -104,7 +105,7 @@ ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMk
     m_target = other.m_target;
     m_options = other.m_options;
     SetConstraintMetaData(other.GetConstraintMetaData());
-    SetOrigin(other.m_origin->location, other.m_origin->macro, m_origin->xml);
+    SetOrigin(other.m_origin->Location(), other.m_origin->Macro(), m_origin->Xml());
     return *this;
 }
 
@@ -134,38 +135,36 @@ bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) con
 
 void ConstraintMkIIDefinition::SetDebugOriginStrings(const wchar_t* place, std::uint32_t line, const wchar_t* first,
                                                      const wchar_t* second, const CXString& xml) {
-    std::string location = formatToCXString("Added in %s - Line: %ld", place, line).ToUtf8();
+    const std::string location = formatToCXString("Added in %s - Line: %ld", place, line).ToUtf8();
     if (xml.IsEmpty()) {
-        SetOrigin(std::move(location), formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second).ToUtf8(),
-                  m_origin->xml);
+        SetOrigin(location, formatToCXString("ADD_CONSTRAINT( %s, %s );", first, second).ToUtf8(), m_origin->Xml());
         return;
     }
-    SetOrigin(std::move(location), formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second).ToUtf8(),
-              xml.ToUtf8());
+    SetOrigin(location, formatToCXString("ADD_XML_CONSTRAINT( %s, %s );", first, second).ToUtf8(), xml.ToUtf8());
 }
 
 void ConstraintMkIIDefinition::SetDebugOriginStrings(const CXString& macro, const CXString& xml) {
     SetDebugOriginStringsInUtf8(macro.ToUtf8(), xml.ToUtf8());
 }
 
-void ConstraintMkIIDefinition::SetDebugOriginStringsInUtf8(std::string macro, std::string xml) {
-    SetOrigin(m_origin->location, std::move(macro), std::move(xml));
+void ConstraintMkIIDefinition::SetDebugOriginStringsInUtf8(std::string_view macro, std::string_view xml) {
+    SetOrigin(m_origin->Location(), macro, xml);
 }
 
 void ConstraintMkIIDefinition::SetDebugOriginLocationString(const CXString& location) {
-    SetOrigin(location.ToUtf8(), m_origin->macro, m_origin->xml);
+    SetOrigin(location.ToUtf8(), m_origin->Macro(), m_origin->Xml());
 }
 
 void ConstraintMkIIDefinition::SetDebugOriginMacroString(const CXString& macro) {
-    SetOrigin(m_origin->location, macro.ToUtf8(), m_origin->xml);
+    SetOrigin(m_origin->Location(), macro.ToUtf8(), m_origin->Xml());
 }
 
 void ConstraintMkIIDefinition::SetXmlDebugOutputString(const CXString& xml) {
-    SetOrigin(m_origin->location, m_origin->macro, xml.ToUtf8());
+    SetOrigin(m_origin->Location(), m_origin->Macro(), xml.ToUtf8());
 }
 
-void ConstraintMkIIDefinition::SetOrigin(std::string location, std::string macro, std::string xml) {
-    m_origin = ConstraintMkII::Origin::Of(std::move(location), std::move(macro), std::move(xml));
+void ConstraintMkIIDefinition::SetOrigin(std::string_view location, std::string_view macro, std::string_view xml) {
+    m_origin = ConstraintMkII::Origin::Of(location, macro, xml);
 }
 
 FeatureParticipationInConstraintEnum ConstraintMkIIDefinition::DoesFeatureParticipate(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include "orvane/ConstraintEngine/Conditions/ConditionStateEnum.h"
@@ -39,19 +39,36 @@ public:
     ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
                    const ConstraintMkIIOptions& options, const CXString& location, const CXString& macro,
                    const CXString& xml, const VecShpFeatInfoType& states);
-    /// Where a constraint comes from, for the debug texts. They are kept in UTF-8, in which the text of a
-    /// relationship of a constraint document, which every definition read from one keeps, takes a quarter of the room
-    /// that wide text takes.
-    struct ORVANE_API Origin {
-        std::string location;
-        std::string macro;
-        std::string xml;
+    /// Where a constraint comes from, for the debug texts: where it was added, the statement that added it and the
+    /// XML text it came from. They are kept in UTF-8, in which the text of a relationship of a constraint document,
+    /// which every definition read from one keeps, takes a quarter of the room that wide text takes. An origin and its
+    /// texts, which follow it, lie in one allocation with its count, so that it costs little more than its texts; it
+    /// is made and freed inside the library only.
+    class ORVANE_API Origin {
+    public:
+        Origin(const Origin&) = delete;
+        Origin& operator=(const Origin&) = delete;
+
+        std::string_view Location() const noexcept { return {Texts(), m_locationSize}; }
+        std::string_view Macro() const noexcept { return {Texts() + m_locationSize, m_macroSize}; }
+        std::string_view Xml() const noexcept { return {Texts() + m_locationSize + m_macroSize, m_xmlSize}; }
 
         /// Empty texts, shared by every thread through a pointer without a count.
         static OrvSharedPtr<const Origin> Empty();
-        /// The empty origin when all three are empty, else a new one.
-        static OrvSharedPtr<const Origin> Of(std::string location, std::string macro, std::string xml);
+        /// The empty origin when all three are empty, else a new one with copies of them.
+        static OrvSharedPtr<const Origin> Of(std::string_view location, std::string_view macro, std::string_view xml);
         static OrvSharedPtr<const Origin> Of(const CXString& location, const CXString& macro, const CXString& xml);
+
+    private:
+        Origin(std::uint32_t locationSize, std::uint32_t macroSize, std::uint32_t xmlSize) noexcept
+            : m_locationSize(locationSize), m_macroSize(macroSize), m_xmlSize(xmlSize) {}
+
+        /// The location, the macro and the XML text, one after the other.
+        const char* Texts() const noexcept { return reinterpret_cast<const char*>(this + 1); }
+
+        std::uint32_t m_locationSize;
+        std::uint32_t m_macroSize;
+        std::uint32_t m_xmlSize;
     };
     /// What a definition hands all its constraints to share; it never changes any of it in place.
     struct Shared {
@@ -79,9 +96,9 @@ public:
     /// The priority at which the engine host runs it.
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
-    CXString GetDebugOriginLocationString() const { return CXString(m_origin->location); }
-    CXString GetDebugOriginMacroString() const { return CXString(m_origin->macro); }
-    CXString GetXmlDebugOutputString() const { return CXString(m_origin->xml); }
+    CXString GetDebugOriginLocationString() const { return CXString(m_origin->Location()); }
+    CXString GetDebugOriginMacroString() const { return CXString(m_origin->Macro()); }
+    CXString GetXmlDebugOutputString() const { return CXString(m_origin->Xml()); }
 
     bool HasRun() const noexcept { return m_hasRun; }
     bool IsApplied() const noexcept { return m_isApplied; }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,9 +88,9 @@ public:
     /// most definitions are never asked.
     const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const;
     std::uint32_t GetConstraintDefinitionId() const noexcept { return m_number; }
-    CXString GetDebugOriginLocationString() const { return CXString(m_origin->location); }
-    CXString GetDebugOriginMacroString() const { return CXString(m_origin->macro); }
-    CXString GetXmlDebugOutputString() const { return CXString(m_origin->xml); }
+    CXString GetDebugOriginLocationString() const { return CXString(m_origin->Location()); }
+    CXString GetDebugOriginMacroString() const { return CXString(m_origin->Macro()); }
+    CXString GetXmlDebugOutputString() const { return CXString(m_origin->Xml()); }
     bool GetIsXmlConstraint() const noexcept { return m_isFromXml; }
     ObserverPriorityEnum GetPriority() const noexcept { return m_options->GetPriority(); }
 
@@ -110,7 +110,7 @@ public:
     /// The macro and the XML text directly; the location stays.
     void SetDebugOriginStrings(const CXString& macro, const CXString& xml);
     /// The same with texts in UTF-8, as a constraint document's reader holds them.
-    void SetDebugOriginStringsInUtf8(std::string macro, std::string xml);
+    void SetDebugOriginStringsInUtf8(std::string_view macro, std::string_view xml);
 
     FeatureParticipationInConstraintEnum DoesFeatureParticipate(const SettingIdentifier& setting) const;
     void GetParticipatingFeatureIds(std::vector<FeatureId>& features) const;
@@ -140,7 +140,7 @@ private:
     /// Hands the engine the constraint of one combination.
     void AddConstraint(const VecShpFeatInfoType& states);
     /// The origin is shared with the constraints already made: a change replaces it.
-    void SetOrigin(std::string location, std::string macro, std::string xml);
+    void SetOrigin(std::string_view location, std::string_view macro, std::string_view xml);
 
     ConstraintEngineMkII* m_engine = nullptr;
     OrvSharedPtr<IConditionMkII> m_trigger;
