@@ -363,8 +363,8 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
-        // A copy takes no more room than its text, which the definition keeps for its whole life.
-        definition->SetDebugOriginStringsInUtf8(std::string(description), std::string(sourceText));
+        // The definition keeps both texts in one block no larger than they are, for its whole life.
+        definition->SetDebugOriginStringsInUtf8(description, sourceText);
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;
