@@ -47,7 +47,7 @@ void ReleaseThreadWords() noexcept {
 
 #else
 
-constinit thread_local void* g_threadWords[kThreadWordCount] = {};
+constinit thread_local void* g_threadWords[kThreadWordCount] ORVANE_THREAD_WORDS_MODEL = {};
 
 #endif
 

@@ -27,7 +27,16 @@ void ReleaseThreadWords() noexcept;
 
 #else
 
-extern constinit thread_local void* g_threadWords[kThreadWordCount];
+/// On ELF systems the words sit in the static block of thread storage that each thread has from its start, so that
+/// reaching one is a single read instead of a call into the dynamic loader. That block has room to spare for a library
+/// loaded later with `dlopen`, and these few words take little of it.
+#ifdef __ELF__
+#define ORVANE_THREAD_WORDS_MODEL __attribute__((tls_model("initial-exec")))
+#else
+#define ORVANE_THREAD_WORDS_MODEL
+#endif
+
+extern constinit thread_local void* g_threadWords[kThreadWordCount] ORVANE_THREAD_WORDS_MODEL;
 
 inline void* GetThreadWord(ThreadWord word) noexcept {
     return g_threadWords[static_cast<std::size_t>(word)];
