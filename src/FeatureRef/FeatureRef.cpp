@@ -30,15 +30,17 @@ AttributeValueEnum ChooseSyntax(SettingIdentifier& path, FeatureRefEnum kind) {
         path.GetLeafSettingUniqueSyntax() == AVTE_LISTOFVALUES) {
         return AVTE_LISTOFVALUES;
     }
-    const bool namesWholeList =
-        FeatureId::IsListOfValuesParentFeature(path.GetLeafFeatureEnum()) && !path.IsLeafAListOfValuesItemId();
+    // The leaf feature's own identifier keeps its dictionary entry, and an item index leaves the leaf setting as it
+    // is, so a path of a feature finds its leaf once.
+    const FeatureId& leafFeature = path.GetFeatureIdByRef();
+    const bool namesWholeList = leafFeature.IsListOfValuesParentFeature() && !path.IsLeafAListOfValuesItemId();
     if (namesWholeList && kind == FEATURE_REF_LIST_OF_VALUES) {
         return AVTE_LISTOFVALUES;
     }
     if (namesWholeList) {
         path.PushListOfValuesItemId(0);
     }
-    return path.GetSetting().GetSyntax();
+    return path.IsFeatureIdentifier() ? leafFeature.GetSyntax() : path.GetSetting().GetSyntax();
 }
 
 }  // namespace
