@@ -49,16 +49,18 @@ void NotificationStagingArea::AddNotification(const ObserverRef& registration, c
     AddNotification(registration, notification.CloneShared());
 }
 
-void NotificationStagingArea::AddNotification(const ObserverRef& registration,
+bool NotificationStagingArea::AddNotification(const ObserverRef& registration,
                                               const OrvSharedPtr<Notification>& notification) {
     if (m_replacementTargets && !m_replacementTargets->contains(registration)) {
-        return;
+        return true;
     }
     NotificationBundle& bundle = m_pending[registration];
     try {
         bundle.AddNotification(notification);
+        return true;
     } catch (...) {
         // The sender's other observers must still be served.
+        return false;
     }
 }
 

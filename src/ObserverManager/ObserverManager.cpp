@@ -26,17 +26,23 @@ bool ObserverManager::HasObservers() const noexcept {
 void ObserverManager::SendNotification(const Notification& notification, const IObserverSubject& subject,
                                        bool immediateOnly) {
     OrvSharedPtr<Notification> copy;
-    m_registry->ForEachMatch(subject, [&](ObservedSubject& observed) {
-        if (!copy) {
-            copy = notification.CloneShared();
-        }
-        for (auto registration = observed.GetFirst(); registration; registration = observed.GetNext(*registration)) {
-            const auto deliver = [&] { DeliverNotification(*registration, copy, immediateOnly); };
-            if (!registration->DoesObserverExist() || !AbsorbForeignExceptions(deliver)) {
-                m_registry->Unregister(*registration, observed);
+    try {
+        m_registry->ForEachMatch(subject, [&](ObservedSubject& observed) {
+            if (!copy) {
+                copy = notification.CloneShared();
             }
-        }
-    });
+            for (auto registration = observed.GetFirst(); registration;
+                 registration = observed.GetNext(*registration)) {
+                const auto deliver = [&] { DeliverNotification(*registration, copy, immediateOnly); };
+                if (!registration->DoesObserverExist() || !AbsorbForeignExceptions(deliver)) {
+                    m_registry->Unregister(*registration, observed);
+                }
+            }
+        });
+    } catch (...) {
+        NoteIncompleteSend();
+        throw;
+    }
 }
 
 void ObserverManager::CompleteSendThatReachesNobody() {

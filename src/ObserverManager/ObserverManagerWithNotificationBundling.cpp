@@ -48,8 +48,8 @@ void ObserverManagerWithNotificationBundling::DeliverNotification(const Observer
                                                                   bool immediateOnly) {
     if (registration.GetObserverPriority() == OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION) {
         m_staging.DeliverNow(registration, *notification);
-    } else if (!immediateOnly) {
-        m_staging.AddNotification(registration, notification);
+    } else if (!immediateOnly && !m_staging.AddNotification(registration, notification)) {
+        NoteIncompleteSend();
     }
 }
 

@@ -98,7 +98,8 @@ std::unique_ptr<SettingIdentifier> MakeWithChain(SettingIdentifier context, std:
 ConstraintEngineMkIIHost::ConstraintEngineMkIIHost(DataModelFeatureServices& facade)
     : m_facade(&facade),
       m_capabilities(&facade.GetCapabilitiesManager()),
-      m_featureChanges(&facade.GetFeatureChangeObserverManagerRef()) {}
+      m_featureChanges(&facade.GetFeatureChangeObserverManagerRef()),
+      m_incompleteSendsSeen(m_featureChanges->GetIncompleteSends()) {}
 
 ConstraintEngineMkIIHost::~ConstraintEngineMkIIHost() {
     m_trackedPaths.clear();

@@ -1,8 +1,10 @@
 // How the host hears of changes and drives the constraint cycle through its registrations and its notifier.
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "orvane/Capabilities/CapabilitiesManager.h"
@@ -169,12 +171,15 @@ void ConstraintEngineMkIIHost::ProcessDirtyFeatureInfos(const INotification& not
         return formatToStdString("OBSERVER_PRIORITY_MKII_FEATUREINFO_CACHE_DIRTY: %ld notifications to process",
                                  bundle->GetNumberOfNotifications());
     });
-    // A bundle that could not be taken in is gone, so the next one takes in every state as changed.
+    // A bundle that could not be taken in is gone, so the next one takes in every state as changed; and so does one
+    // that follows a send that missed observers, this host perhaps among them.
     bool isComplete = false;
     const ScopeExit noteMissed([&] { m_hasMissedChanges = !isComplete; });
+    const std::uint64_t incompleteSends = m_featureChanges->GetIncompleteSends();
+    const bool hasMissedSends = std::exchange(m_incompleteSendsSeen, incompleteSends) != incompleteSends;
     std::set<SettingIdentifier> capabilityChanges;
     std::vector<SettingIdentifier> currentChanges;
-    if (m_hasMissedChanges) {
+    if (m_hasMissedChanges || hasMissedSends) {
         for (const auto& [setting, state] : GetFeatureInfos()) {
             currentChanges.push_back(setting);
         }

@@ -37,11 +37,21 @@ protected:
 
     /// The job after the change and after its undo.
     std::string ChangeAndUndoIt() {
+        std::string changed = ChangeIt();
+        return changed + "; undone: " + UndoIt();
+    }
+
+    /// The job after the user gives envelopes.
+    std::string ChangeIt() {
         Choose(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE), VAL_MEDIA_TYPE_ENVELOPE);
-        std::string changed = Job();
+        return Job();
+    }
+
+    /// The job after the last change is undone.
+    std::string UndoIt() {
         m_host->UndoLastTransaction();
         m_host->NotifyObservers();
-        return changed + "; undone: " + Job();
+        return Job();
     }
 
     /// Delivers what a failure left staged and undoes a change that it left in place, and answers the job then.
@@ -87,6 +97,25 @@ TEST_F(ChangeAndUndo, AFailedAllocationReachesTheCallerAndLeavesWhatUndoTakesBac
             EXPECT_EQ(result, kChangedAndUndone) << "with a failure absorbed";
         } else {
             EXPECT_EQ(got, "std::bad_alloc");
+        }
+        EXPECT_EQ(ResultOf([&] { return UndoWhatTheFailureLeft(); }), kBefore);
+        EXPECT_EQ(ResultOf([&] { return ChangeAndUndoIt(); }), kChangedAndUndone);
+        return hasFailed;
+    });
+}
+
+// The undo puts back what the rule wrote and tells the rules' states so. A notice of that which runs out of memory on
+// its way, before any observer has it or while it is staged for one, must not leave a state believing the rule's value
+// still there, or the rule, given envelopes again, finds nothing to write.
+TEST_F(ChangeAndUndo, AnUndoThatCannotTellOfAllItPutsBackLeavesTheRuleToRunAgain) {
+    FailEachAllocation([&](std::uint64_t allocation) {
+        Restart();
+        EXPECT_EQ(ChangeIt(), "envelope, one-sided, top");
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            Caught([&] { UndoIt(); });
+            hasFailed = failing.HasFailed();
         }
         EXPECT_EQ(ResultOf([&] { return UndoWhatTheFailureLeft(); }), kBefore);
         EXPECT_EQ(ResultOf([&] { return ChangeAndUndoIt(); }), kChangedAndUndone);

@@ -99,6 +99,42 @@ TEST_F(FacadeUndo, AWriteWhoseObserverFailsCanStillBeUndone) {
     EXPECT_EQ(Copies(), 1);
 }
 
+// An observer ahead of the rule engine that fails while hearing of the undo ends the send, so the engine never hears
+// that the bin the rule for envelopes chose is put back. Given envelopes again, the rule must still choose that bin.
+TEST_F(FacadeUndo, AnUndoWhoseObserverFailsLeavesTheRulesToRunAgain) {
+    const SettingIdentifier mediaType(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
+    const auto giveEnvelopes = [&] {
+        Host().GetOptionFeature(mediaType).SetValue(ValueId(VAL_MEDIA_TYPE_ENVELOPE));
+        Host().NotifyObservers();
+    };
+    // The value, or else the default.
+    const auto bin = [&] {
+        ValueId value;
+        Host().GetOptionFeature(FEAT_OUTPUT_DESTINATION).GetValue(value);
+        return value;
+    };
+    bool isUndoing = false;
+    RecordingObserver failing;
+    failing.SetReaction([&isUndoing] {
+        if (isUndoing) {
+            throw std::runtime_error("the panel is busy");
+        }
+    });
+    Host().RegisterObserver(failing, SETTINGS_CURRENT, SettingIdentifier(FEAT_OUTPUT_DESTINATION),
+                            OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+
+    giveEnvelopes();
+    ASSERT_EQ(bin(), ValueId(VAL_OUTPUT_BIN_TOP));
+    isUndoing = true;
+    EXPECT_THROW(Host().UndoLastTransaction(), std::runtime_error);
+    isUndoing = false;
+    Host().NotifyObservers();
+    ASSERT_EQ(bin(), ValueId(VAL_OUTPUT_BIN_AUTO));
+
+    giveEnvelopes();
+    EXPECT_EQ(bin(), ValueId(VAL_OUTPUT_BIN_TOP));
+}
+
 TEST_F(FacadeUndo, AWrongHandleOrListPositionFailsByTypeAndLeavesUndoWorking) {
     Host().GetIntegerFeature(FEAT_COPIES).SetValue(2);
     ListOfValuesRef finishings = Host().GetListOfValues(FEAT_FINISHINGS);

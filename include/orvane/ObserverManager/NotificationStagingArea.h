@@ -29,8 +29,9 @@ public:
 
     /// Stages a copy.
     void AddNotification(const ObserverRef& registration, const Notification& notification);
-    /// Stages the notification itself. One that cannot be added to the bundle is left out.
-    void AddNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification);
+    /// Stages the notification itself. One that cannot be added to the bundle is left out, and the answer is then
+    /// false.
+    bool AddNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification);
     /// Delivers without staging. What the observer stages in answer is no part of a replacement in progress.
     void DeliverNow(const ObserverRef& registration, const INotification& notification);
     /// Drops the bundle that waits for this registration.

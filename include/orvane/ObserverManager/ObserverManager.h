@@ -52,6 +52,11 @@ public:
 
     void ProcessNotification(const INotification& notification, std::uint32_t priority) override;
 
+    /// The sends so far that may have missed observers of their subject: each that an exception ended, and each that a
+    /// registration could not take in. An observer that keeps what it has heard, and finds the count grown since it
+    /// last looked, cannot rely on having heard of every change.
+    std::uint64_t GetIncompleteSends() const noexcept { return m_incompleteSends; }
+
 protected:
     /// Serves one registration. Here that means delivering at once, whatever the priority and the flag.
     virtual void DeliverNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification,
@@ -62,10 +67,13 @@ protected:
     void CompleteSendThatReachesNobody();
 
     void AssertUseByOnlyOneThread() const {}
+    /// For a manager that goes on with a send after one registration could not take it in.
+    void NoteIncompleteSend() noexcept { ++m_incompleteSends; }
 
 private:
     CXString m_name;
     std::unique_ptr<ObserverRegistry> m_registry;
+    std::uint64_t m_incompleteSends = 0;
 };
 
 }  // namespace orvane

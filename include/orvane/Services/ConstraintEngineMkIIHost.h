@@ -130,6 +130,8 @@ private:
     std::vector<SettingIdentifier> m_trackedPaths;
     /// A delivery of changed settings failed before the states took them in.
     bool m_hasMissedChanges = false;
+    /// The incomplete sends of the feature changes when the states last took in changes.
+    std::uint64_t m_incompleteSendsSeen;
 };
 
 }  // namespace orvane
