@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -20,8 +21,12 @@
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
+#include "orvane/ConstraintEngine/Xml/XmlConstraintParser.h"
+#include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Platform/Xml/OrvaneXmlParser.h"
+#include "orvane/Platform/Xml/XmlDomDocument.h"
 
 namespace orvane::testing_xml {
 namespace {
@@ -137,6 +142,107 @@ TEST_F(XmlConstraintImport, TheDescriptionNamesEachConditionAsItIsRead) {
         ASSERT_EQ(Added().size(), 1u);
         EXPECT_EQ(Text(Added()[0]->GetDebugOriginMacroString()), c.description);
     }
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(XmlConstraintImport, EachRelationshipIsDescribedAfreshAfterOneThatFailedMidway) {
+    // The second relationship fails once its `if` has been described; the third has no id.
+    ASSERT_TRUE(Import(Document(Restriction("r1") + "\n" +
+                                Relationship("restriction", kSidesTwoSided + "<otherwise/>", " id=\"r2\"") + "\n" +
+                                Relationship("restriction", kSidesTwoSided + kCopiesBelowTen))));
+    ASSERT_EQ(Added().size(), 2u);
+    EXPECT_EQ(Text(Added()[0]->GetDebugOriginMacroString()),
+              L"restriction r1: If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } ");
+    EXPECT_EQ(Text(Added()[1]->GetDebugOriginMacroString()),
+              L"restriction : If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } ");
+    EXPECT_THAT(Reports(), ElementsAre(HasSubstr(kSkipped)));
+}
+
+TEST_F(XmlConstraintImport, EachReaderCalledOnItsOwnDescribesWhatItRead) {
+    using Reader = std::function<CXString(XmlConstraintParser&, const XmlDomNode&, ConditionBuilder&)>;
+    const Reader condition = [](XmlConstraintParser& parser, const XmlDomNode& node, ConditionBuilder& builder) {
+        return parser.PopulateConditionBuilder(node, builder);
+    };
+    const Reader operation = [](XmlConstraintParser& parser, const XmlDomNode& node, ConditionBuilder& builder) {
+        return parser.ReadOperationData(node, builder);
+    };
+    const Reader value = [](XmlConstraintParser& parser, const XmlDomNode& node, ConditionBuilder& builder) {
+        return parser.ReadValueData(node, builder);
+    };
+    const Reader otherFeature = [](XmlConstraintParser& parser, const XmlDomNode& node, ConditionBuilder& builder) {
+        return parser.ReadAttributeValueData(node, builder);
+    };
+    const Reader thenAppended = [](XmlConstraintParser& parser, const XmlDomNode& node, ConditionBuilder& /*unused*/) {
+        OrvSharedPtr<Condition> built;
+        ConstraintMkIIOptions options;
+        CXString description = L"Then { ";
+        parser.CreateConditionFromConditionNode(built, node, options, true, description);
+        EXPECT_TRUE(built);
+        return description;
+    };
+    struct Case {
+        const char* name;
+        Reader read;
+        std::string element;
+        std::wstring description;
+    };
+    const Case cases[] = {
+        {"a condition: its feature, its test and its operands", condition,
+         "<if><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\"><value syntax=\"integer\">"
+         "10</value><value syntax=\"integer\">20</value></operation></if>",
+         L"copies less-than (10, 20)"},
+        {"a condition's second attribute starts afresh", condition,
+         "<if><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\"><value syntax=\"integer\">"
+         "10</value></operation><attribute attribute-name=\"sides\"/></if>",
+         L"sides"},
+        {"a condition appended to what the caller wrote", thenAppended,
+         "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\"><value syntax=\"integer\">"
+         "10</value></operation></then>",
+         L"Then { copies less-than (10)"},
+        {"operands", operation,
+         "<operation test-value=\"equal-to\"><value syntax=\"integer\">3</value><value syntax=\"integer\">4</value>"
+         "</operation>",
+         L"(3, 4)"},
+        {"another feature as the operand", operation,
+         "<operation test-value=\"greater-than\"><attribute attribute-name=\"adjust-contrast\"/></operation>",
+         L"(adjust-contrast)"},
+        {"no operands", operation, "<operation test-value=\"present\"/>", L""},
+        {"a value as written", value, "<value syntax=\"integer\">7</value>", L"7"},
+        {"a text beyond ASCII", value, "<value syntax=\"text\">r\xC3\xA9\xE2\x82\xAC</value>", L"r\u00E9\u20AC"},
+        {"a range by its bounds", value,
+         "<value syntax=\"rangeOfInteger\"><lower-bound>9</lower-bound><upper-bound>2</upper-bound></value>",
+         L"[9], [2]"},
+        {"the other feature by its name alone", otherFeature,
+         "<attribute attribute-name=\"adjust-contrast\"><context>media-col</context></attribute>", L"adjust-contrast"},
+    };
+    const FeatureDictionaryEntry* copies =
+        FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(L"copies");
+    ASSERT_NE(copies, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<XmlDomDocument> document = OrvaneXmlParser::parse(CPString(c.element));
+        XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+        ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
+        // Values are read for the feature that the condition names first.
+        builder.m_feature = FeatureId(copies->GetFeatureEnum());
+        EXPECT_EQ(Text(c.read(parser, *document->GetRootElement(), builder)), c.description);
+    }
+
+    // The relationship and the states, read with the texts as the walk hands them over.
+    const std::unique_ptr<XmlDomDocument> document =
+        OrvaneXmlParser::parse(CPString(Relationship("restriction", kSidesTwoSided + kCopiesBelowTen)));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    Integrator().added.clear();
+    EXPECT_TRUE(parser.CreateConstraintFromInterAttributeRelationshipNode(
+        *document->GetRootElement(), CXString(L"restriction"), CXString(L"r1"), 0, false));
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_EQ(Text(Added()[0]->GetDebugOriginMacroString()),
+              L"restriction r1: If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } ");
+    const std::unique_ptr<XmlDomDocument> states =
+        OrvaneXmlParser::parse(CPString("<operation><ui-state>hide-controls</ui-state></operation>"));
+    ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
+    parser.ReadStateOperationData(*states->GetRootElement(), CXString(L"restricted"), builder);
+    EXPECT_THAT(builder.m_uiStates, ElementsAre(CXString(L"hide-controls")));
     EXPECT_TRUE(Reports().empty());
 }
 

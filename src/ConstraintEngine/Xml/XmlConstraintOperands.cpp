@@ -271,8 +271,14 @@ tagValueEnum ReadKeyword(std::wstring_view keyword, const ConditionBuilder& buil
 
 }  // namespace
 
-void XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder,
-                                            std::string& description) {
+CXString XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder) {
+    std::string description;
+    AppendOperationData(operation, builder, description);
+    return CXString(description);
+}
+
+void XmlConstraintParser::AppendOperationData(const XmlDomNode& operation, ConditionBuilder& builder,
+                                              std::string& description) {
     const std::size_t start = description.size();
     for (const XmlDomNode& child : operation.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
@@ -280,10 +286,10 @@ void XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, Conditi
         }
         if (IsNamed(child, kValue)) {
             description += description.size() == start ? "(" : ", ";
-            ReadValueData(child, builder, description);
+            AppendValueData(child, builder, description);
         } else if (IsNamed(child, kAttribute)) {
             description += '(';
-            ReadAttributeValueData(child, builder, description);
+            AppendAttributeValueData(child, builder, description);
         } else if (!IsNamed(child, XmlDomNode::kCommentName)) {
             Fail(kUnexpectedChild, child.GetName());
         }
@@ -293,8 +299,13 @@ void XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, Conditi
     }
 }
 
-void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, std::wstring_view testUiState,
+void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, const CXString& testUiState,
                                                  ConditionBuilder& builder) {
+    ReadUiStates(operation, testUiState.View(), builder);
+}
+
+void XmlConstraintParser::ReadUiStates(const XmlDomNode& operation, std::wstring_view testUiState,
+                                       ConditionBuilder& builder) {
     if (testUiState == kNotRestricted) {
         builder.m_uiStates.emplace_back(kNotRestricted);
         return;
@@ -313,7 +324,14 @@ void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, st
     }
 }
 
-void XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder, std::string& description) {
+CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder) {
+    std::string description;
+    AppendValueData(value, builder, description);
+    return CXString(description);
+}
+
+void XmlConstraintParser::AppendValueData(const XmlDomNode& value, ConditionBuilder& builder,
+                                          std::string& description) {
     const std::wstring_view name = RequiredAttributeValue(
         value, L"syntax", "Error parsing constraint file:  <value> element with no 'syntax' attribute");
     std::wstring joined;
@@ -363,8 +381,14 @@ void XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilde
     narrowAndAppend(description, text);
 }
 
-void XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder,
-                                                 std::string& description) {
+CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder) {
+    std::string name;
+    AppendAttributeValueData(attribute, builder, name);
+    return CXString(name);
+}
+
+void XmlConstraintParser::AppendAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder,
+                                                   std::string& description) {
     std::wstring_view name;
     builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name);
     builder.m_valueSyntax = SemtraSyntax::ESEMTRA_COLLECTION;

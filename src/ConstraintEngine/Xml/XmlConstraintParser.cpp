@@ -132,6 +132,18 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
     }
 }
 
+/// Builds the condition that the builder was given and, for a `then`, merges the states it asks for.
+void BuildFromBuilder(OrvSharedPtr<Condition>& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options,
+                      bool isThen) {
+    builder.BuildCondition(condition);
+    if (condition) {
+        RequireNamedFeatures(builder);
+    }
+    if (isThen) {
+        builder.ApplyUiStates(options);
+    }
+}
+
 /// The white space that a line loses at its end.
 bool IsLineEndSpace(char character) {
     return character == ' ' || (character >= '\t' && character <= '\r');
@@ -293,7 +305,7 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
                                            "Error parsing constraint file:  <inter-attribute-relationship> element "
                                            "missing 'relationship-type' attribute.");
                 const std::wstring_view id = child.GetAttribute(L"id").value_or(std::wstring_view());
-                added = CreateConstraintFromInterAttributeRelationshipNode(child, type, id, own, remove) || added;
+                added = AddRelationship(child, type, id, own, remove) || added;
             } else if (!child.IsElement()) {
                 continue;
             } else {
@@ -307,8 +319,15 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
     return added;
 }
 
-bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
-    const XmlDomNode& node, std::wstring_view type, std::wstring_view id, std::size_t sourceTextPosition, bool remove) {
+bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node,
+                                                                             const CXString& type, const CXString& id,
+                                                                             std::size_t sourceTextPosition,
+                                                                             bool remove) {
+    return AddRelationship(node, type.View(), id.View(), sourceTextPosition, remove);
+}
+
+bool XmlConstraintParser::AddRelationship(const XmlDomNode& node, std::wstring_view type, std::wstring_view id,
+                                          std::size_t sourceTextPosition, bool remove) {
     std::vector<Condition>& triggerParts = m_triggerParts;
     triggerParts.clear();
     OrvSharedPtr<Condition> target;
@@ -326,7 +345,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
             // A condition only appends to the description, which a failure throws away with the relationship.
             OrvSharedPtr<Condition> condition;
             description += "If { ";
-            CreateConditionFromConditionNode(condition, child, options, false, description);
+            AppendCondition(condition, child, options, false, description);
             if (condition) {
                 triggerParts.push_back(*condition);
             }
@@ -339,7 +358,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
                 CreateDisableConditionFromConditionNode(disable, child, options);
             } else {
                 description += "Then { ";
-                CreateConditionFromConditionNode(target, child, options, true, description);
+                AppendCondition(target, child, options, true, description);
                 description += " } ";
             }
         } else if (IsNamed(child, kRelationshipOptions)) {
@@ -378,16 +397,17 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(
 
 void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
                                                            ConstraintMkIIOptions& options, bool isThen,
-                                                           std::string& description) {
+                                                           CXString& description) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    PopulateConditionBuilder(node, builder, description);
-    builder.BuildCondition(condition);
-    if (condition) {
-        RequireNamedFeatures(builder);
-    }
-    if (isThen) {
-        builder.ApplyUiStates(options);
-    }
+    description += PopulateConditionBuilder(node, builder);
+    BuildFromBuilder(condition, builder, options, isThen);
+}
+
+void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
+                                          ConstraintMkIIOptions& options, bool isThen, std::string& description) {
+    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
+    AppendConditionData(node, builder, description);
+    BuildFromBuilder(condition, builder, options, isThen);
 }
 
 void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
@@ -396,15 +416,21 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
     // A restriction of states describes only its trigger.
     std::string unused;
-    PopulateConditionBuilder(node, builder, unused);
+    AppendConditionData(node, builder, unused);
     RequireNamedFeatures(builder);
     condition =
         MakeShared<DisableCondition>(builder.MakeSubject(builder.m_feature, builder.m_contexts), SET_INCLUDE, ValSet());
     builder.ApplyUiStates(options);
 }
 
-void XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder,
-                                                   std::string& description) {
+CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
+    std::string description;
+    AppendConditionData(node, builder, description);
+    return CXString(description);
+}
+
+void XmlConstraintParser::AppendConditionData(const XmlDomNode& node, ConditionBuilder& builder,
+                                              std::string& description) {
     const std::size_t start = description.size();
     for (const XmlDomNode& child : node.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
@@ -426,9 +452,9 @@ void XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, Condi
                 description += ' ';
                 narrowAndAppend(description, *test);
                 description += ' ';
-                ReadOperationData(child, builder, description);
+                AppendOperationData(child, builder, description);
             } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
-                ReadStateOperationData(child, *uiTest, builder);
+                ReadUiStates(child, *uiTest, builder);
             }
         } else if (IsNamed(child, kConditionOptions)) {
             ReadConditionOptions(child, builder);

@@ -45,22 +45,23 @@ public:
     void CollectRelationshipSourceTexts(const CPString& text);
     bool WalkDomTreeAndAddConstraints(const XmlDomNode& root);
     /// True when a definition was added; false for a removal definition.
-    bool CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node, std::wstring_view type,
-                                                            std::wstring_view id, std::size_t sourceTextPosition,
+    bool CreateConstraintFromInterAttributeRelationshipNode(const XmlDomNode& node, const CXString& type,
+                                                            const CXString& id, std::size_t sourceTextPosition,
                                                             bool remove);
-    // The readers below append what they read to a description in UTF-8, which a failure throws away with its
-    // relationship.
+    /// Appends the condition's description to `description`.
     void CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
-                                          ConstraintMkIIOptions& options, bool isThen, std::string& description);
+                                          ConstraintMkIIOptions& options, bool isThen, CXString& description);
     void CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition, const XmlDomNode& node,
                                                  ConstraintMkIIOptions& options);
-    /// Each `attribute` element starts the condition's description afresh.
-    void PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder, std::string& description);
+    /// The condition's description; each `attribute` element starts it afresh.
+    CXString PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder);
     CXString ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder, bool forOtherFeature);
-    void ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder, std::string& description);
-    void ReadStateOperationData(const XmlDomNode& operation, std::wstring_view testUiState, ConditionBuilder& builder);
-    void ReadValueData(const XmlDomNode& value, ConditionBuilder& builder, std::string& description);
-    void ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder, std::string& description);
+    /// The operands' description: "(v1, v2)", or empty without operands.
+    CXString ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder);
+    void ReadStateOperationData(const XmlDomNode& operation, const CXString& testUiState, ConditionBuilder& builder);
+    CXString ReadValueData(const XmlDomNode& value, ConditionBuilder& builder);
+    /// The other feature's name.
+    CXString ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder);
     void ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder);
     void ReadConstraintOptions(const XmlDomNode& options, ConstraintMkIIOptions& constraintOptions);
 
@@ -69,6 +70,20 @@ public:
     std::string_view GetSourceText(std::size_t position) const noexcept;
 
 private:
+    // The walk's own forms of the readers above. They take the document's texts as views and append what they read
+    // to a description in UTF-8, the form in which a definition keeps it; a failure throws the description away with
+    // its relationship.
+    bool AddRelationship(const XmlDomNode& node, std::wstring_view type, std::wstring_view id,
+                         std::size_t sourceTextPosition, bool remove);
+    void AppendCondition(OrvSharedPtr<Condition>& condition, const XmlDomNode& node, ConstraintMkIIOptions& options,
+                         bool isThen, std::string& description);
+    /// Each `attribute` element starts afresh the part of the description that this condition appended.
+    void AppendConditionData(const XmlDomNode& node, ConditionBuilder& builder, std::string& description);
+    void AppendOperationData(const XmlDomNode& operation, ConditionBuilder& builder, std::string& description);
+    void AppendValueData(const XmlDomNode& value, ConditionBuilder& builder, std::string& description);
+    void AppendAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder, std::string& description);
+    void ReadUiStates(const XmlDomNode& operation, std::wstring_view testUiState, ConditionBuilder& builder);
+
     IConstraintsIntegratorMkII& m_integrator;
     MediaSizeRangeConditionHandler& m_rangeHandler;
     MediaSizeTypeConditionHandler& m_typeHandler;

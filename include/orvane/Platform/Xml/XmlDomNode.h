@@ -37,7 +37,8 @@ private:
 
 /// An element, a text or a comment of an `XmlDomDocument`, which makes and owns it.
 ///
-/// A node, and every text view that it hands out, stays valid for as long as its document.
+/// A node, and every text view that it hands out, stays valid for as long as its document; the one exception is a
+/// view from `GetTextView` that refers to the caller's `joined`, which lives as long as that string is left unchanged.
 class ORVANE_API XmlDomNode {
 public:
     enum class Kind : std::uint8_t {
