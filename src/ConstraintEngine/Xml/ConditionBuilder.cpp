@@ -92,7 +92,7 @@ void ConditionBuilder::AddConditionOptions(const ConditionOptions& options) {
 
 tagComparisonEnum ConditionBuilder::GetComparisonEnum() {
     for (const Operation& operation : kOperations) {
-        if (m_operation != operation.keyword) {
+        if (m_operation.View() != operation.keyword) {
             continue;
         }
         if (operation.unspecified == Unspecified::kUntouched) {
@@ -149,7 +149,7 @@ void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
         case kNoSyntax: break;
         default: return;
     }
-    if (m_operation == kAbsent || m_operation == kPresent) {
+    if (m_operation.View() == kAbsent || m_operation.View() == kPresent) {
         return build(VAL_UNSPECIFIED);
     }
     const bool comparesRanges = m_minX != 0 || m_maxX != 0 || m_minY != 0 || m_maxY != 0;

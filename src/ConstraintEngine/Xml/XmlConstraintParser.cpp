@@ -448,7 +448,7 @@ void XmlConstraintParser::AppendConditionData(const XmlDomNode& node, ConditionB
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute(L"test-value")) {
-                builder.m_operation = *test;
+                builder.m_operation = CXString(*test);
                 description += ' ';
                 narrowAndAppend(description, *test);
                 description += ' ';

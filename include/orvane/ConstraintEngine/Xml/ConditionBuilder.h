@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -87,8 +86,7 @@ public:
     JobLevelFeatures* m_sharedFeatures;
     FeatureId m_feature;
     std::vector<SettingIdentifier> m_contexts;
-    /// As the element writes it; the text it refers to lives as long as the builder.
-    std::wstring_view m_operation;
+    CXString m_operation;
     std::vector<CXString> m_uiStates;
     SemtraSyntax::SemtraSyntaxEnum m_valueSyntax = kNoSyntax;
     std::vector<tagValueEnum> m_values;
