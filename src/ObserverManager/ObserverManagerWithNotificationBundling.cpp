@@ -39,8 +39,14 @@ void ObserverManagerWithNotificationBundling::ReplaceNotification(const Notifica
 void ObserverManagerWithNotificationBundling::ReplaceMatchingNotifications(
     const NotificationPredicate& matches,
     const std::function<std::unique_ptr<Notification>(const Notification&)>& makeReplacement) {
-    m_staging.ReplaceMatchingNotifications(matches,
-                                           [&](const Notification& old) { SendNotification(*makeReplacement(old)); });
+    try {
+        m_staging.ReplaceMatchingNotifications(
+            matches, [&](const Notification& old) { SendNotification(*makeReplacement(old)); });
+    } catch (...) {
+        // What was taken out of the bundles and not yet sent again is lost to its observers.
+        NoteIncompleteSend();
+        throw;
+    }
 }
 
 void ObserverManagerWithNotificationBundling::DeliverNotification(const ObserverRef& registration,

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -218,6 +220,21 @@ TEST_F(Staging, AFailedReplacementHasEnded) {
                  std::runtime_error);
     Send(kSave);
     EXPECT_EQ(Flush(), "now: LOAD | now: LOAD | a: | b: SAVE");
+}
+
+// The notices that a replacement takes out of the bundles are gone when the replacement cannot be made, so an observer
+// that keeps what it hears must learn that it may have missed one.
+TEST_F(Staging, AReplacementThatCannotBeMadeCountsAsASendThatMissedObservers) {
+    Register(a, kAdd);
+    Send(kAdd);
+    const std::uint64_t before = manager.GetIncompleteSends();
+
+    EXPECT_THROW(manager.ReplaceMatchingNotifications(
+                     [](const Notification&) { return true; },
+                     [](const Notification&) -> std::unique_ptr<Notification> { throw std::bad_alloc(); }),
+                 std::bad_alloc);
+    EXPECT_EQ(Flush(), "a:");
+    EXPECT_GT(manager.GetIncompleteSends(), before);
 }
 
 TEST_F(Staging, TheOutermostPostponerDeliversOnce) {

@@ -36,6 +36,7 @@ public:
     /// only for those of its observers that had `old` waiting.
     virtual void ReplaceNotification(const Notification& old, const Notification& replacement);
     /// As above, for all that match. They are revoked before the first replacement is sent, so they may trade places.
+    /// One that fails is counted among the incomplete sends: the notices it had revoked and not yet replaced are lost.
     void ReplaceMatchingNotifications(
         const NotificationPredicate& matches,
         const std::function<std::unique_ptr<Notification>(const Notification&)>& makeReplacement);
