@@ -131,7 +131,7 @@ private:
     /// A delivery of changed settings failed before the states took them in.
     bool m_hasMissedChanges = false;
     /// The incomplete sends of the feature changes when the states last took in changes.
-    std::uint64_t m_incompleteSendsSeen;
+    std::uint64_t m_incompleteSendsSeen = 0;
 };
 
 }  // namespace orvane

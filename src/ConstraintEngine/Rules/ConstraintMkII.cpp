@@ -115,7 +115,8 @@ OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::strin
         Raise<CPExceptionInvalidArgument>("The debug texts of a constraint hold at most %u bytes, not %u.",
                                           kMostTextBytes, textSize);
     }
-    void* const memory = ::operator new(kOriginTextsOffset + textSize);
+    // Short texts end inside the block's own room, which is allocated whole all the same.
+    void* const memory = ::operator new(std::max(kOriginTextsOffset + textSize, sizeof(OriginBlock)));
     auto* const made = static_cast<OriginBlock*>(memory);
     const auto* const origin = ::new (static_cast<void*>(made->storage))
         Origin(static_cast<std::uint32_t>(location.size()), static_cast<std::uint32_t>(macro.size()),
