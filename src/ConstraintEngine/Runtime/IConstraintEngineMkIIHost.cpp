@@ -48,8 +48,8 @@ void IConstraintEngineMkIIHost::SetConstraintEngine(const OrvSharedPtr<Constrain
 
 OrvSharedPtr<FeatureInfo> IConstraintEngineMkIIHost::GetOrCreateFeatureInfo(const SettingIdentifier& setting,
                                                                             bool create) {
-    if (const auto found = m_states.find(setting); found != m_states.end()) {
-        return found->second;
+    if (const auto found = m_stateIndex.find(&setting); found != m_stateIndex.end()) {
+        return found->second->second;
     }
     if (!create || !m_engine) {
         return nullptr;
@@ -74,7 +74,29 @@ OrvSharedPtr<FeatureInfo> IConstraintEngineMkIIHost::GetOrCreateFeatureInfo(cons
 }
 
 void IConstraintEngineMkIIHost::Register(const OrvSharedPtr<FeatureInfo>& state) {
-    m_states.emplace(state->GetSettingIdentifier(), state);
+    const auto [registered, isNew] = m_states.emplace(state->GetSettingIdentifier(), state);
+    if (!isNew) {
+        return;
+    }
+    // A state the index cannot hold is not registered at all.
+    try {
+        m_stateIndex.emplace(&registered->first, registered);
+    } catch (...) {
+        m_states.erase(registered);
+        throw;
+    }
+}
+
+IConstraintEngineMkIIHost::FeatureInfoMap::iterator IConstraintEngineMkIIHost::Unregister(
+    FeatureInfoMap::iterator registered) {
+    m_stateIndex.erase(&registered->first);
+    return m_states.erase(registered);
+}
+
+void IConstraintEngineMkIIHost::Unregister(const SettingIdentifier& setting) {
+    if (const auto registered = m_states.find(setting); registered != m_states.end()) {
+        Unregister(registered);
+    }
 }
 
 std::size_t IConstraintEngineMkIIHost::SameContextSetHash::operator()(const SameContextSet& key) const noexcept {

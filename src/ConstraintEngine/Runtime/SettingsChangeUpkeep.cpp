@@ -187,7 +187,7 @@ void IConstraintEngineMkIIHost::ProcessListItemsDeleted(const SettingIdentifier&
         wasUnderDeletedItem.push_back(isUnderDeletedItem(*state));
     }
     for (const ItemMove& move : moves) {
-        m_states.erase(move.state->GetSettingIdentifier());
+        Unregister(move.state->GetSettingIdentifier());
     }
 
     States keptAside;
@@ -256,7 +256,7 @@ void IConstraintEngineMkIIHost::ProcessListItemsReordered(const SettingIdentifie
     for (auto it = m_states.lower_bound(list); it != m_states.end() && it->first.StartsWith(list);) {
         if (newItem(*it->second)) {
             moved.push_back(it->second);
-            it = m_states.erase(it);
+            it = Unregister(it);
         } else {
             ++it;
         }

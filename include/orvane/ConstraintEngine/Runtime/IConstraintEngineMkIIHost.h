@@ -226,6 +226,10 @@ protected:
 private:
     /// Registers a state under its setting; an existing entry stays.
     void Register(const OrvSharedPtr<FeatureInfo>& state);
+    /// Takes a state out of the map and of its index; the next entry of the map.
+    FeatureInfoMap::iterator Unregister(FeatureInfoMap::iterator registered);
+    /// Takes the state registered under the setting, if any, out of the map and of its index.
+    void Unregister(const SettingIdentifier& setting);
     /// Sets one head entry of the state's working priority and moves its queue entries.
     void SetWorkingPriorityEntry(FeatureInfo& state, std::size_t position, std::uint32_t value);
     /// Takes out of every queue the states for which `select` holds, remembering their priorities.
@@ -265,6 +269,20 @@ private:
 
     OrvSharedPtr<ConstraintEngineMkII> m_engine;
     FeatureInfoMap m_states;
+    /// A setting found by hashing, without the map's walk of comparisons.
+    struct SettingPointerHash {
+        std::size_t operator()(const SettingIdentifier* setting) const noexcept {
+            return std::hash<SettingIdentifier>()(*setting);
+        }
+    };
+    struct SettingPointerEqual {
+        bool operator()(const SettingIdentifier* a, const SettingIdentifier* b) const noexcept { return *a == *b; }
+    };
+    /// The entries of `m_states` again, each keyed by its own key in the map, so that finding a state hashes its
+    /// setting instead of walking the map. It holds exactly the map's entries: only `Register` and `Unregister`
+    /// change either.
+    std::unordered_map<const SettingIdentifier*, FeatureInfoMap::iterator, SettingPointerHash, SettingPointerEqual>
+        m_stateIndex;
     std::set<OrvSharedPtr<ConstrainableFeature>> m_interned;
     /// The interned features again, so that the copies of one feature that a source hands to all its conditions on
     /// it are found without comparing context sets. Each key's set is the interned feature's own, which keeps it
