@@ -45,6 +45,12 @@ public:
         return setting.CreateCopyWithNewIndexIfOneExistsAfterThis(m_list, index, changed);
     }
 
+    /// True when no item keeps a place behind a deleted one: all that goes is the end of the list.
+    bool MovesNothing() const {
+        return m_moves.empty() && !m_deleted.empty() && m_deleted.back() + 1 == m_itemCount &&
+               m_deleted.back() - m_deleted.front() + 1 == m_deleted.size();
+    }
+
     using SettingIdWithContextOperator::operator();
     void operator()(const SettingIdentifier& setting, bool& remove) const override { remove = Deletes(setting); }
     bool operator()(const SettingIdentifier& setting, std::unique_ptr<SettingIdentifier>& replacement) const override {
@@ -142,6 +148,9 @@ void SettingsNotificationManager::UpdatePendingNotifications(const ListEdit& edi
 
     m_featureChanges->RevokeMatchingNotifications(
         [&](Instance instance, Setting setting, Change) { return isOurs(instance) && edit.Deletes(setting); });
+    if (edit.MovesNothing()) {
+        return;
+    }
     m_featureChanges->ReplaceMatchingNotifications(
         [&](Instance instance, Setting setting, Change) { return isOurs(instance) && edit.Move(setting).has_value(); },
         [](Instance instance, Setting, Change) { return instance; },
