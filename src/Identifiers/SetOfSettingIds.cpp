@@ -11,6 +11,9 @@ constexpr std::size_t kCellsPerSlot = 2;
 /// A rebuilt index leaves room for the set to double before it is rebuilt again.
 constexpr std::size_t kRoomToGrow = 2;
 constexpr std::uint32_t kFreeCell = std::numeric_limits<std::uint32_t>::max();
+/// The room that a set makes for its first member: most sets hold a handful, which would otherwise move at the second
+/// and at the third.
+constexpr std::size_t kFirstRoom = 4;
 /// The sequence of members grows by this factor when it has to grow.
 constexpr std::size_t kGrowthFactor = 2;
 
@@ -38,6 +41,9 @@ bool SetOfSettingIds::InsertSetting(SettingIdentifier path) {
     }
     if (m_slots.size() >= std::max(kMostSlotsToScan, m_index.size() / kCellsPerSlot)) {
         Rebuild();
+    }
+    if (m_slots.capacity() == 0) {
+        m_slots.reserve(kFirstRoom);
     }
     m_slots.push_back({std::move(path), checksum});
     AddToIndex(static_cast<std::uint32_t>(m_slots.size() - 1));
