@@ -58,17 +58,17 @@ bool CanBeWrittenAs(Syntax syntax, Syntax written) {
 
 }  // namespace
 
-Syntax SemtraSyntax::GetSimpleSyntaxEnum(const CXString& text) {
-    const LeafRow* row = text.IsEmpty() ? nullptr : FindRow(&LeafRow::text, text.View());
+Syntax SemtraSyntax::GetSimpleSyntaxEnum(std::wstring_view text) {
+    const LeafRow* row = text.empty() ? nullptr : FindRow(&LeafRow::text, text);
     return row != nullptr ? row->leaf : ESEMTRA_UNKNOWN;
 }
 
 bool SemtraSyntax::IsValidSyntaxString(const CXString& text) {
-    return GetSimpleSyntaxEnum(text) != ESEMTRA_UNKNOWN;
+    return GetSimpleSyntaxEnum(text.View()) != ESEMTRA_UNKNOWN;
 }
 
 bool SemtraSyntax::IsValidSyntaxString(const CXString& text, SemtraSyntaxEnum& parsed) {
-    parsed = GetSimpleSyntaxEnum(text);
+    parsed = GetSimpleSyntaxEnum(text.View());
     return parsed != ESEMTRA_UNKNOWN;
 }
 
@@ -118,7 +118,7 @@ bool SemtraSyntax::RequiresSemtraSpacePreserve() const {
 }
 
 bool SemtraSyntax::IsCompatibleSyntax(const CXString& text) const {
-    const Syntax written = GetSimpleSyntaxEnum(text);
+    const Syntax written = GetSimpleSyntaxEnum(text.View());
     if (IsLeafSyntax()) {
         return AreCompatibleLeafSyntaxes(m_syntax, written);
     }

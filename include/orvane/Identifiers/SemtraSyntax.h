@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
@@ -50,13 +51,13 @@ public:
     };
 
     constexpr SemtraSyntax(SemtraSyntaxEnum syntax) noexcept : m_syntax(syntax) {}
-    explicit SemtraSyntax(const CXString& text) : m_syntax(GetSimpleSyntaxEnum(text)) {}
+    explicit SemtraSyntax(std::wstring_view text) : m_syntax(GetSimpleSyntaxEnum(text)) {}
 
     constexpr SemtraSyntaxEnum GetSyntaxEnum() const noexcept { return m_syntax; }
     friend constexpr bool operator==(const SemtraSyntax&, const SemtraSyntax&) noexcept = default;
 
     /// Reads a document's text, case-sensitively. No text gives a dimension syntax, keyword-or-name or a 1setOf form.
-    static SemtraSyntaxEnum GetSimpleSyntaxEnum(const CXString& text);
+    static SemtraSyntaxEnum GetSimpleSyntaxEnum(std::wstring_view text);
     static bool IsValidSyntaxString(const CXString& text);
     static bool IsValidSyntaxString(const CXString& text, SemtraSyntaxEnum& parsed);
 

@@ -237,8 +237,8 @@ void AttributeTranslatorForXml::ImportDomTree(const XmlOperation& operation, con
             continue;
         }
         const std::optional<std::wstring_view> syntax = child.GetAttribute(kSyntaxAttribute);
-        const CXString syntaxText(syntax.has_value() ? TrimmedName(*syntax) : std::wstring_view());
-        if (!syntaxText.IsEmpty() || m_syntaxPolicy == E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC) {
+        const std::wstring_view syntaxText = syntax.has_value() ? TrimmedName(*syntax) : std::wstring_view();
+        if (!syntaxText.empty() || m_syntaxPolicy == E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC) {
             ImportDomNodeInstance(operation, entered, child, syntaxText);
         }
     }

@@ -30,9 +30,9 @@ namespace orvane {
 /// children and text are read, and its attributes only where the stand-in owns them.
 struct AttributeTranslatorForXml::ElementView {
     const XmlDomNode& node;
-    /// A view of the element's own tag, of a dictionary's name or of a constant.
+    /// Views of the element's own tag and syntax, of a dictionary's name or of a constant.
     std::wstring_view name;
-    CXString syntaxText;
+    std::wstring_view syntaxText;
     bool readsSpecified = true;
     bool readsSpace = true;
     /// A scalar or a collection sent for a list of values is read as the list's only item.
@@ -42,6 +42,9 @@ struct AttributeTranslatorForXml::ElementView {
 namespace {
 
 constexpr std::wstring_view kLowerBound = L"lower-bound";
+/// A keyword that keeps its white space is read as a name.
+constexpr std::wstring_view kKeywordSyntax = L"keyword";
+constexpr std::wstring_view kNameSyntax = L"name";
 
 /// The names that a document gives a tray's allowances inside the input trays, and what they name there.
 struct TrayName {
@@ -88,7 +91,7 @@ std::wstring_view NameInsideItsList(std::wstring_view name, const SettingIdentif
 }  // namespace
 
 void AttributeTranslatorForXml::ImportDomNodeInstance(const XmlOperation& operation, const EnteredTarget& parent,
-                                                      const XmlDomNode& element, const CXString& syntaxText) {
+                                                      const XmlDomNode& element, std::wstring_view syntaxText) {
     try {
         const ElementView view{element, TrimmedName(element.GetName()), syntaxText};
         ReadElement(operation, parent, view);
@@ -105,10 +108,12 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
         return;
     }
     const SettingIdentifier path = GetUpdatedContextForAttribute(parent.path, *id, false);
-    CXString syntaxText = view.syntaxText;
+    std::wstring_view syntaxText = view.syntaxText;
+    CXString derivedText;
     bool derived = false;
-    if (syntaxText.IsEmpty() && m_syntaxPolicy == E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC) {
-        syntaxText = DeriveSemtraSyntaxString(path, derived);
+    if (syntaxText.empty() && m_syntaxPolicy == E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC) {
+        derivedText = DeriveSemtraSyntaxString(path, derived);
+        syntaxText = derivedText.View();
     }
     const SettingId& setting = path.GetSetting();
     const bool isItem = id->GetAttributeIdType() == AttributeId::AttributeIdEnum::kListItem;
@@ -140,8 +145,8 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
     bool preserveSpace = false;
     if (view.readsSpace && HasAttributeValue(view.node, kXmlSpaceAttribute, kXmlPreserve)) {
         preserveSpace = true;
-        if (derived && syntaxText == L"keyword") {
-            syntaxText = CXString(L"name");
+        if (derived && syntaxText == kKeywordSyntax) {
+            syntaxText = kNameSyntax;
         }
     }
     const bool specified = IsReadAsSpecified(view);
@@ -153,8 +158,9 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
     if (!IsList(valueSyntax)) {
         ReadScalar(operation, parent, view, path, *id, valueSyntax, syntaxText, specified, preserveSpace, isStockEntry);
     } else if (isStockEntry) {
-        const ElementView media{view.node, FeatureId(FEAT_MEDIA_COL).GetUniqueName().View(),
-                                SemtraSyntax::GetSyntaxString(SemtraSyntax::ESEMTRA_COLLECTION), false, false};
+        const CXString collection = SemtraSyntax::GetSyntaxString(SemtraSyntax::ESEMTRA_COLLECTION);
+        const ElementView media{view.node, FeatureId(FEAT_MEDIA_COL).GetUniqueName().View(), collection.View(), false,
+                                false};
         ReadList(operation, parent, view, path, *id, valueSyntax, specified, &media);
     } else {
         ReadList(operation, parent, view, path, *id, valueSyntax, specified, nullptr);
@@ -163,8 +169,9 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
 
 void AttributeTranslatorForXml::ReadScalar(const XmlOperation& operation, const EnteredTarget& parent,
                                            const ElementView& view, const SettingIdentifier& path,
-                                           const AttributeId& id, AttributeValueEnum syntax, const CXString& syntaxText,
-                                           bool specified, bool preserveSpace, bool isStockEntry) {
+                                           const AttributeId& id, AttributeValueEnum syntax,
+                                           std::wstring_view syntaxText, bool specified, bool preserveSpace,
+                                           bool isStockEntry) {
     // The scalar content of an entry is that of its media element, which holds none.
     std::vector<std::pair<CXString, CXString>> pairs;
     if (!isStockEntry) {

@@ -140,7 +140,7 @@ CXString AttributeTranslatorForXml::DeriveSemtraSyntaxString(const SettingIdenti
 }
 
 AttributeValueEnum AttributeTranslatorForXml::ConvertToAttributeValueSyntax(const SettingId& setting,
-                                                                            const CXString& syntaxText) {
+                                                                            std::wstring_view syntaxText) {
     Syntax written = SemtraSyntax::GetSimpleSyntaxEnum(syntaxText);
     if (written == SemtraSyntax::ESEMTRA_UNKNOWN) {
         return AVTE_UNSPECIFIED;

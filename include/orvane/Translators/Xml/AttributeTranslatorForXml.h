@@ -248,12 +248,12 @@ private:
     /// Reads one element into `parent`; a failure below becomes code 5. Repairs (a scalar sent for a list, the
     /// members of a stock-library entry) are applied to what is read, never to the tree.
     void ImportDomNodeInstance(const XmlOperation& operation, const EnteredTarget& parent, const XmlDomNode& element,
-                               const CXString& syntaxText);
+                               std::wstring_view syntaxText);
     void ReadElement(const XmlOperation& operation, const EnteredTarget& parent, const ElementView& view);
     /// Reads the scalar content of an element at `path`; an entry of a stock library holds none of its own.
     void ReadScalar(const XmlOperation& operation, const EnteredTarget& parent, const ElementView& view,
                     const SettingIdentifier& path, const AttributeId& id, AttributeValueEnum syntax,
-                    const CXString& syntaxText, bool specified, bool preserveSpace, bool isStockEntry);
+                    std::wstring_view syntaxText, bool specified, bool preserveSpace, bool isStockEntry);
     /// False only for a value that the element marks unspecified, where the policy writes that mark.
     bool IsReadAsSpecified(const ElementView& view) const;
     /// Reads a list or collection at `path`; `content` stands for its element's children when it is not null.
@@ -275,7 +275,7 @@ private:
     /// The same for the element whose path is known already.
     static CXString DeriveSemtraSyntaxString(const SettingIdentifier& path, bool& derived);
     /// `AVTE_UNSPECIFIED` when the text does not fit the setting.
-    static AttributeValueEnum ConvertToAttributeValueSyntax(const SettingId& setting, const CXString& syntaxText);
+    static AttributeValueEnum ConvertToAttributeValueSyntax(const SettingId& setting, std::wstring_view syntaxText);
     /// Null when the text gives no value of the syntax. An integer that names a value of its feature is that option,
     /// and `valueSyntax` says so.
     std::unique_ptr<AttributeValue> ConvertToAttributeValue(const ListValue& list, const SettingIdentifier& path,
