@@ -106,7 +106,9 @@ std::vector<const FeatureDictionaryEntry*> FeatureDictionary::GetAllEntries() co
 
 const FeatureDictionaryEntry& FeatureDictionary::AddEntry(std::unique_ptr<FeatureDictionaryEntry> entry) {
     m_dictionary.CheckKeysAreFree(*entry);
-    return m_dictionary.AddEntry(std::move(entry));
+    const FeatureDictionaryEntry& added = m_dictionary.AddEntry(std::move(entry));
+    ForgetTwins();
+    return added;
 }
 
 const FeatureDictionaryEntry& FeatureDictionary::ReplaceEntry(const FeatureDictionaryEntry& probe,
@@ -115,7 +117,13 @@ const FeatureDictionaryEntry& FeatureDictionary::ReplaceEntry(const FeatureDicti
     const SemtraDefinedFlagEnum semtraDefined = stored.m_properties.semtraDefined;
     stored = replacement;
     stored.m_properties.semtraDefined = semtraDefined;
+    ForgetTwins();
     return stored;
+}
+
+void FeatureDictionary::ForgetTwins() const noexcept {
+    m_contextTwins.clear();
+    m_parentTwins.clear();
 }
 
 bool FeatureDictionary::IsDeprecatedFeature(tagFeatureEnum feature) noexcept {

@@ -55,6 +55,18 @@ std::unique_ptr<FeatureId> FindByName(const CXString& keyword) {
     return entry != nullptr ? std::make_unique<FeatureId>(entry->GetFeatureEnum()) : nullptr;
 }
 
+/// The twin that `find` gives, asked of it only while the dictionary has not kept the answer: walks through the forms
+/// of a path ask for the same twins over and over, and each finding builds a name and looks it up.
+template <typename Find>
+std::unique_ptr<FeatureId> KeptTwin(FeatureDictionary::KeptTwins& kept, tagFeatureEnum feature, Find find) {
+    if (const auto found = kept.find(feature); found != kept.end()) {
+        return found->second ? std::make_unique<FeatureId>(*found->second) : nullptr;
+    }
+    std::unique_ptr<FeatureId> twin = find();
+    kept.emplace(feature, twin != nullptr ? std::optional(twin->GetFeatureEnum()) : std::nullopt);
+    return twin;
+}
+
 CXString KeywordForDump(const FeatureId& feature) {
     switch (feature.GetFeatureEnum()) {
         case FEAT_ANY: return L"any";
@@ -159,17 +171,21 @@ const CXString& FeatureId::GetSemtraContextFeatureSuffix() {
 }
 
 std::unique_ptr<FeatureId> FeatureId::TryToGetCorrespondingContextFeature() const {
-    if (!CanHaveContextFeature()) {
-        return nullptr;
-    }
-    return FindByName(GetUniqueNameForSemtraContextFeatureCorrespondingToThisFeature());
+    return KeptTwin(ThisThreadsDictionary().GetKeptContextTwins(), m_feature, [this]() -> std::unique_ptr<FeatureId> {
+        if (!CanHaveContextFeature()) {
+            return nullptr;
+        }
+        return FindByName(GetUniqueNameForSemtraContextFeatureCorrespondingToThisFeature());
+    });
 }
 
 std::unique_ptr<FeatureId> FeatureId::TryToGetParentFeatureCorrespondingToThisContextFeature() const {
-    if (!IsNamedAfterParent()) {
-        return nullptr;
-    }
-    return FindByName(GetUniqueNameForFeatureCorrespondingToThisSemtraContextFeature());
+    return KeptTwin(ThisThreadsDictionary().GetKeptParentTwins(), m_feature, [this]() -> std::unique_ptr<FeatureId> {
+        if (!IsNamedAfterParent()) {
+            return nullptr;
+        }
+        return FindByName(GetUniqueNameForFeatureCorrespondingToThisSemtraContextFeature());
+    });
 }
 
 CXString FeatureId::GetUniqueNameForSemtraContextFeatureCorrespondingToThisFeature() const {

@@ -21,6 +21,7 @@ namespace orvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pointee;
 using testing::StartsWith;
 using enum SemtraSyntax::SemtraSyntaxEnum;
 
@@ -140,6 +141,18 @@ TEST(RunTimeDefinitionsThreadTest, AContextFeatureWithoutTheSuffixHasNoParent) {
         const FeatureId odd = FeatureId::CreateNewFeature(L"odd", {.parentType = E_SEMTRA_XXX_CONTEXT_PARENT});
         EXPECT_EQ(odd.TryToGetParentFeatureCorrespondingToThisContextFeature(), nullptr);
         EXPECT_EQ(odd.GetUniqueNameForFeatureCorrespondingToThisSemtraContextFeature(), L"odd");
+    });
+}
+
+TEST(RunTimeDefinitionsThreadTest, ContextTwinsDefinedLaterAreFoundOnceTheyExist) {
+    OnFreshThread([] {
+        const FeatureId context =
+            FeatureId::CreateNewFeature(L"satchel-context", {.parentType = E_SEMTRA_XXX_CONTEXT_PARENT});
+        EXPECT_EQ(context.TryToGetParentFeatureCorrespondingToThisContextFeature(), nullptr);
+        const FeatureId parent = FeatureId::CreateNewFeature(
+            L"satchel", {.syntax = AVTE_LISTOFATTRIBUTES, .parentType = E_MANAGED_CONTEXT_PARENT});
+        EXPECT_THAT(context.TryToGetParentFeatureCorrespondingToThisContextFeature(), Pointee(parent));
+        EXPECT_THAT(parent.TryToGetCorrespondingContextFeature(), Pointee(context));
     });
 }
 

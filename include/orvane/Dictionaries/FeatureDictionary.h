@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "orvane/Dictionaries/Dictionary.h"
@@ -56,6 +58,12 @@ public:
     const FeatureDictionaryEntry& ReplaceEntry(const FeatureDictionaryEntry& probe,
                                                const FeatureDictionaryEntry& replacement);
 
+    /// A feature's twin under the other name of a context pair, or none: an answer of the definitions alone, which
+    /// its finder keeps here until an entry is added or replaced.
+    using KeptTwins = std::unordered_map<tagFeatureEnum, std::optional<tagFeatureEnum>>;
+    KeptTwins& GetKeptContextTwins() const noexcept { return m_contextTwins; }
+    KeptTwins& GetKeptParentTwins() const noexcept { return m_parentTwins; }
+
     /// True for numbers that old saved settings may still hold but that no longer name a feature.
     static bool IsDeprecatedFeature(tagFeatureEnum feature) noexcept;
 
@@ -64,11 +72,14 @@ public:
 private:
     void Load(tagFeatureEnum feature);
     void LoadNamed(TextKey name);
+    void ForgetTwins() const noexcept;
 
     mutable Dictionary<FeatureDictionaryEntry> m_dictionary;  ///< A look-up may add built-in entries.
     FeatureEnumIndex& m_enumIndex;
     FeatureNameIndex& m_nameIndex;
     mutable LoadedFeatures m_loaded;
+    mutable KeptTwins m_contextTwins;
+    mutable KeptTwins m_parentTwins;
 };
 
 }  // namespace orvane
