@@ -58,17 +58,17 @@ bool CanBeWrittenAs(Syntax syntax, Syntax written) {
 
 }  // namespace
 
-Syntax SemtraSyntax::GetSimpleSyntaxEnum(std::wstring_view text) {
+Syntax SemtraSyntax::ReadSyntaxText(std::wstring_view text) {
     const LeafRow* row = text.empty() ? nullptr : FindRow(&LeafRow::text, text);
     return row != nullptr ? row->leaf : ESEMTRA_UNKNOWN;
 }
 
 bool SemtraSyntax::IsValidSyntaxString(const CXString& text) {
-    return GetSimpleSyntaxEnum(text.View()) != ESEMTRA_UNKNOWN;
+    return GetSimpleSyntaxEnum(text) != ESEMTRA_UNKNOWN;
 }
 
 bool SemtraSyntax::IsValidSyntaxString(const CXString& text, SemtraSyntaxEnum& parsed) {
-    parsed = GetSimpleSyntaxEnum(text.View());
+    parsed = GetSimpleSyntaxEnum(text);
     return parsed != ESEMTRA_UNKNOWN;
 }
 
@@ -118,7 +118,7 @@ bool SemtraSyntax::RequiresSemtraSpacePreserve() const {
 }
 
 bool SemtraSyntax::IsCompatibleSyntax(const CXString& text) const {
-    const Syntax written = GetSimpleSyntaxEnum(text.View());
+    const Syntax written = GetSimpleSyntaxEnum(text);
     if (IsLeafSyntax()) {
         return AreCompatibleLeafSyntaxes(m_syntax, written);
     }

@@ -51,13 +51,15 @@ public:
     };
 
     constexpr SemtraSyntax(SemtraSyntaxEnum syntax) noexcept : m_syntax(syntax) {}
-    explicit SemtraSyntax(std::wstring_view text) : m_syntax(GetSimpleSyntaxEnum(text)) {}
+    explicit SemtraSyntax(const CXString& text) : m_syntax(GetSimpleSyntaxEnum(text)) {}
 
     constexpr SemtraSyntaxEnum GetSyntaxEnum() const noexcept { return m_syntax; }
     friend constexpr bool operator==(const SemtraSyntax&, const SemtraSyntax&) noexcept = default;
 
     /// Reads a document's text, case-sensitively. No text gives a dimension syntax, keyword-or-name or a 1setOf form.
-    static SemtraSyntaxEnum GetSimpleSyntaxEnum(std::wstring_view text);
+    static SemtraSyntaxEnum GetSimpleSyntaxEnum(const CXString& text) { return ReadSyntaxText(text.View()); }
+    /// The same, of a view, so that a document's text is read without a copy.
+    static SemtraSyntaxEnum ReadSyntaxText(std::wstring_view text);
     static bool IsValidSyntaxString(const CXString& text);
     static bool IsValidSyntaxString(const CXString& text, SemtraSyntaxEnum& parsed);
 

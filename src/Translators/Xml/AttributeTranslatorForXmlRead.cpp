@@ -188,7 +188,7 @@ void AttributeTranslatorForXml::ReadScalar(const XmlOperation& operation, const 
                 text.TrimLeft();
                 text.TrimRight();
             }
-            const SemtraSyntax written(syntaxText);
+            const SemtraSyntax written(SemtraSyntax::ReadSyntaxText(syntaxText));
             // An option sent as a range names its keyword by the lower bound.
             if (syntax == AVTE_OPTION && written.GetSyntaxEnum() == SemtraSyntax::ESEMTRA_RANGE) {
                 text = FindLastPair(pairs, kLowerBound);

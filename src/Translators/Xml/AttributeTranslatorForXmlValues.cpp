@@ -141,7 +141,7 @@ CXString AttributeTranslatorForXml::DeriveSemtraSyntaxString(const SettingIdenti
 
 AttributeValueEnum AttributeTranslatorForXml::ConvertToAttributeValueSyntax(const SettingId& setting,
                                                                             std::wstring_view syntaxText) {
-    Syntax written = SemtraSyntax::GetSimpleSyntaxEnum(syntaxText);
+    Syntax written = SemtraSyntax::ReadSyntaxText(syntaxText);
     if (written == SemtraSyntax::ESEMTRA_UNKNOWN) {
         return AVTE_UNSPECIFIED;
     }
