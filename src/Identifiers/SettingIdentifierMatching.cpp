@@ -104,6 +104,15 @@ bool Match(Side left, Side right) {
     return left.IsAtEnd() ? left.IsWildcardOpen() || right.TryToFinish() : right.IsWildcardOpen() || left.TryToFinish();
 }
 
+/// True when the first steps of both paths are features, other than the wildcard on the right, that differ.
+bool DifferFromTheStart(const SettingIdentifier& left, const SettingIdentifier& right) {
+    if (left.IsFeatJob() || right.IsFeatJob()) {
+        return false;
+    }
+    const tagFeatureEnum first = right.GetElements().front().feature;
+    return first != FEAT_ANY && first != left.GetElements().front().feature;
+}
+
 }  // namespace
 
 bool SettingIdentifier::IsEqualWithWildcards(const SettingIdentifier& other) const noexcept {
@@ -111,6 +120,10 @@ bool SettingIdentifier::IsEqualWithWildcards(const SettingIdentifier& other) con
 }
 
 bool SettingIdentifier::IsEqualWithWildcardsOnlyOnRight(const SettingIdentifier& other) const noexcept {
+    // Every change is tried against each observer's pattern, and most differ from it in the first feature already.
+    if (DifferFromTheStart(*this, other)) {
+        return false;
+    }
     return Match(Side(*this, /*honoursWildcards=*/false), Side(other, /*honoursWildcards=*/true));
 }
 
