@@ -276,8 +276,8 @@ void ConstraintMkIIDefinition::AddMissingListOfCollectionsConstraints(const Feat
 }
 
 void ConstraintMkIIDefinition::AddConstraint(const VecShpFeatInfoType& states) {
-    m_engine->AddConstraint(MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target,
-                                                       ConstraintMkII::Shared{m_options, m_origin}, states));
+    m_engine->AddConstraint(
+        ConstraintMkII::Make(*m_engine, *m_trigger, *m_target, ConstraintMkII::Shared{m_options, m_origin}, states));
 }
 
 }  // namespace orvane
