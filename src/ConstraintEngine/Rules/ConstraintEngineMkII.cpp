@@ -110,6 +110,11 @@ void ConstraintEngineMkII::Initialize() {
     // keeps spare room.
     m_definitions.shrink_to_fit();
     m_constraints.shrink_to_fit();
+    if (m_host) {
+        for (const auto& entry : m_host->GetFeatureInfos()) {
+            entry.second->ShrinkTouchingConstraints();
+        }
+    }
 }
 
 void ConstraintEngineMkII::ApplyRemovalDefinitions() {
