@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 
+#include <new>
 #include <utility>
 
 #include "ConstraintEngine/Conditions/ConditionText.h"
@@ -200,6 +201,11 @@ OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() c
     // Every constraint of a definition holds such a copy: all it shares with the definition's is never changed in
     // place, and options that hold nothing but a treatment of unspecified are the lasting ones.
     return MakeShared<SingleValueCondition>(SharingSource{*this});
+}
+
+IConditionMkII* SingleValueCondition::CloneToPreSpecializeStateAt(void* room) const {
+    static_assert(alignof(SingleValueCondition) <= alignof(void*), "the room is aligned for a pointer only");
+    return ::new (room) SingleValueCondition(SharingSource{*this});
 }
 
 bool SingleValueCondition::IsEqual(const IConditionMkII& other) const {

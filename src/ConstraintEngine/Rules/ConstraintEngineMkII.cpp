@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ConstraintEngine/Rules/InitializedConditions.h"
 #include "orvane/ConstraintEngine/FeatureState/ContextFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
@@ -97,8 +98,9 @@ void ConstraintEngineMkII::Initialize() {
     if (m_host) {
         m_host->SetConstraintEngine(OrvSharedPtr<ConstraintEngineMkII>::NonOwning(this));
     }
+    InitializedConditions conditions(m_definitions.size());
     for (const auto& definition : m_definitions) {
-        definition->Initialize(*this);
+        definition->Initialize(*this, &conditions);
     }
     ApplyRemovalDefinitions();
     for (const auto& definition : m_definitions) {
@@ -108,6 +110,11 @@ void ConstraintEngineMkII::Initialize() {
     // keeps spare room.
     m_definitions.shrink_to_fit();
     m_constraints.shrink_to_fit();
+    if (m_host) {
+        for (const auto& entry : m_host->GetFeatureInfos()) {
+            entry.second->ShrinkTouchingConstraints();
+        }
+    }
 }
 
 void ConstraintEngineMkII::ApplyRemovalDefinitions() {

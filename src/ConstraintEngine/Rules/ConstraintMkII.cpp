@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -55,6 +56,37 @@ void DestroyOrigin(SharedPtrControlBlock* block) noexcept {
     ::operator delete(block);
 }
 
+/// A constraint with its control block, followed in the same allocation by the copies of its two conditions.
+using ConstraintBlock = SharedPtrObjectBlock<ConstraintMkII>;
+/// The copies lie at offsets aligned for a pointer, as the conditions expect.
+constexpr std::size_t RoomFor(std::size_t size) noexcept {
+    return (size + alignof(void*) - 1) / alignof(void*) * alignof(void*);
+}
+constexpr std::size_t kTriggerCopyOffset = RoomFor(sizeof(ConstraintBlock));
+
+/// The copies made in a constraint's block so far.
+struct InPlaceCopies {
+    IConditionMkII* trigger = nullptr;
+    IConditionMkII* target = nullptr;
+
+    void Destroy() noexcept {
+        for (IConditionMkII* const copy : {target, trigger}) {
+            if (copy != nullptr) {
+                std::destroy_at(copy);
+            }
+        }
+    }
+};
+
+/// The constraint goes first, its copies of the conditions after it, and then the block.
+void DestroyConstraintBlock(SharedPtrControlBlock* block) noexcept {
+    auto* const constraint = static_cast<ConstraintMkII*>(const_cast<void*>(block->object));
+    InPlaceCopies copies{&constraint->GetTriggerCondition(), &constraint->GetTargetCondition()};
+    std::destroy_at(constraint);
+    copies.Destroy();
+    ::operator delete(block);
+}
+
 /// One attempt, with what it reports about the part that would have to change.
 struct Attempt {
     Rectified result = IConditionMkII::RCR_NOT_RECTIFIED;
@@ -86,9 +118,21 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
 
 ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger,
                                const IConditionMkII& target, Shared shared, const VecShpFeatInfoType& states)
+    : ConstraintMkII(engine, CloneToPreSpecializeState(trigger, target), std::move(shared), states) {}
+
+ConstraintMkII::Copies ConstraintMkII::CloneToPreSpecializeState(const IConditionMkII& trigger,
+                                                                 const IConditionMkII& target) {
+    Copies copies;
+    copies.trigger = trigger.CloneToPreSpecializeState();
+    copies.target = target.CloneToPreSpecializeState();
+    return copies;
+}
+
+ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, Copies copies, Shared shared,
+                               const VecShpFeatInfoType& states)
     : m_engine(&engine),
-      m_trigger(trigger.CloneToPreSpecializeState()),
-      m_target(target.CloneToPreSpecializeState()),
+      m_trigger(std::move(copies.trigger)),
+      m_target(std::move(copies.target)),
       m_options(std::move(shared.options)),
       m_origin(std::move(shared.origin)),
       m_number(g_nextConstraintNumber.fetch_add(1, std::memory_order_relaxed)) {
@@ -99,6 +143,35 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
 }
 
 ConstraintMkII::~ConstraintMkII() = default;
+
+OrvSharedPtr<ConstraintMkII> ConstraintMkII::Make(ConstraintEngineMkII& engine, const IConditionMkII& trigger,
+                                                  const IConditionMkII& target, Shared shared,
+                                                  const VecShpFeatInfoType& states) {
+    const std::size_t triggerSize = trigger.GetPreSpecializeCloneSize();
+    const std::size_t targetSize = target.GetPreSpecializeCloneSize();
+    if (triggerSize == 0 || targetSize == 0) {
+        return MakeShared<ConstraintMkII>(engine, trigger, target, std::move(shared), states);
+    }
+    const std::size_t targetOffset = kTriggerCopyOffset + RoomFor(triggerSize);
+    void* const memory = ::operator new(targetOffset + targetSize);
+    auto* const made = static_cast<ConstraintBlock*>(memory);
+    InPlaceCopies copies;
+    try {
+        copies.trigger = trigger.CloneToPreSpecializeStateAt(static_cast<char*>(memory) + kTriggerCopyOffset);
+        copies.target = target.CloneToPreSpecializeStateAt(static_cast<char*>(memory) + targetOffset);
+        auto* const constraint = ::new (static_cast<void*>(made->storage))
+            ConstraintMkII(engine,
+                           Copies{OrvSharedPtr<IConditionMkII>::NonOwning(copies.trigger),
+                                  OrvSharedPtr<IConditionMkII>::NonOwning(copies.target)},
+                           std::move(shared), states);
+        ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, constraint, &DestroyConstraintBlock, 1};
+    } catch (...) {
+        copies.Destroy();
+        ::operator delete(memory);
+        throw;
+    }
+    return OrvSharedPtr<ConstraintMkII>(made);
+}
 
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Empty() {
     static const Origin empty(0, 0, 0);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <string>
 
+#include "ConstraintEngine/Rules/InitializedConditions.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
@@ -198,13 +200,22 @@ void ConstraintMkIIDefinition::GetRepresentedFeatures(RepresentedFeatures& featu
 }
 
 void ConstraintMkIIDefinition::Initialize(ConstraintEngineMkII& engine) {
+    Initialize(engine, nullptr);
+}
+
+void ConstraintMkIIDefinition::Initialize(ConstraintEngineMkII& engine, InitializedConditions* conditions) {
     m_engine = &engine;
     if (!HasBothConditions()) {
         return;
     }
     const ObserverPriorityEnum priority = GetPriority();
-    m_trigger->Initialize(&engine, priority);
-    m_target->Initialize(&engine, priority);
+    for (OrvSharedPtr<IConditionMkII>* const condition : {&m_trigger, &m_target}) {
+        if (conditions != nullptr) {
+            conditions->Bind(*condition, engine, priority);
+        } else {
+            (*condition)->Initialize(&engine, priority);
+        }
+    }
     Normalize();
 }
 
@@ -276,8 +287,8 @@ void ConstraintMkIIDefinition::AddMissingListOfCollectionsConstraints(const Feat
 }
 
 void ConstraintMkIIDefinition::AddConstraint(const VecShpFeatInfoType& states) {
-    m_engine->AddConstraint(MakeShared<ConstraintMkII>(*m_engine, *m_trigger, *m_target,
-                                                       ConstraintMkII::Shared{m_options, m_origin}, states));
+    m_engine->AddConstraint(
+        ConstraintMkII::Make(*m_engine, *m_trigger, *m_target, ConstraintMkII::Shared{m_options, m_origin}, states));
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOperand.h"
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
@@ -47,6 +49,8 @@ public:
                     bool isTrigger) override;
     OrvSharedPtr<IConditionMkII> Clone() const override;
     OrvSharedPtr<IConditionMkII> CloneToPreSpecializeState() const override;
+    std::size_t GetPreSpecializeCloneSize() const noexcept override { return sizeof(SingleValueCondition); }
+    IConditionMkII* CloneToPreSpecializeStateAt(void* room) const override;
     bool IsEqual(const IConditionMkII& other) const override;
     CXString GetDebugDisplayString() const override;
 

@@ -186,6 +186,9 @@ public:
     /// Records that the constraint touches this feature, and the priority at which the host runs it.
     void AddConstraintPriority(const ConstraintMkII* constraint);
     const std::vector<const ConstraintMkII*>& GetTouchingConstraints() const noexcept { return m_touching; }
+    /// Gives back the spare room of the list of touching constraints: after initialisation constraints come only when
+    /// a list of collections grows, and a state keeps its list for the engine's life.
+    void ShrinkTouchingConstraints() { m_touching.shrink_to_fit(); }
     const std::set<ObserverPriorityEnum>& GetConstraintPriorities() const noexcept { return m_priorities; }
     /// Fixed or changeable, not changed by the user, not queued early, then the path numbers innermost first;
     /// computed once. Registers setting numbers on the way.

@@ -78,6 +78,12 @@ public:
     /// The same, sharing the options until the engine changes them, and the origin.
     ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
                    Shared shared, const VecShpFeatInfoType& states);
+    /// The same constraint, made with its two copies of the conditions in one block of the heap when both conditions
+    /// can copy themselves into given room, and as the constructor makes it otherwise. An engine holds one constraint
+    /// per combination of every definition, and a copy costs little more than its own size there.
+    static OrvSharedPtr<ConstraintMkII> Make(ConstraintEngineMkII& engine, const IConditionMkII& trigger,
+                                             const IConditionMkII& target, Shared shared,
+                                             const VecShpFeatInfoType& states);
     ConstraintMkII(const ConstraintMkII&) = delete;
     ConstraintMkII& operator=(const ConstraintMkII&) = delete;
     ~ConstraintMkII();
@@ -111,6 +117,15 @@ public:
     CXString GetDebugDisplayString() const;
 
 private:
+    /// The copies of the conditions before specialisation, the trigger's made first.
+    struct Copies {
+        OrvSharedPtr<IConditionMkII> trigger;
+        OrvSharedPtr<IConditionMkII> target;
+    };
+    static Copies CloneToPreSpecializeState(const IConditionMkII& trigger, const IConditionMkII& target);
+    /// Specialises the copies, which it keeps as they are handed over: owned, or lying in the constraint's block.
+    ConstraintMkII(ConstraintEngineMkII& engine, Copies copies, Shared shared, const VecShpFeatInfoType& states);
+
     IConstraintEngineMkIIHost& GetHost() const;
     /// Counts the run in the host's current cycle; false beyond the cap.
     bool CountRun() noexcept;
