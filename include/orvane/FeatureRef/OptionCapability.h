@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/OptionWithState.h"
@@ -33,16 +32,14 @@ public:
     const CXString& GetCombinedOptionCbrButtonMsg() const noexcept { return m_combinedMessage; }
 
 private:
-    /// What the construction reads from the policies, the capabilities and the rule engine, each once.
+    /// What the construction reads from the policies and the capabilities, each once, before it asks the rule engine.
     struct Read;
-    static Read ReadOnce(const SettingIdentifier& setting, const FeaturePolicies& policies,
-                         const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo);
     static Read ReadCapabilities(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                  const CapabilitiesManager& capabilities);
-    explicit OptionCapability(Read&& read);
+    OptionCapability(Read&& read, const IStateInfoManager* stateInfo);
 
     bool m_supportsUserDefinedValues;
-    std::vector<OptionWithState> m_options;
+    SnapshotOptions m_options;
     CXString m_combinedMessage;
 };
 
