@@ -27,11 +27,11 @@ CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswe
     TakeStates(stateInfo);
 }
 
-CapabilitiesNode::CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers)
+CapabilitiesNode::CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers, const FeatureId& leaf)
     : m_setting(std::move(setting)),
       m_isRequired(answers.isRequired),
       m_isReadOnly(answers.isReadOnly),
-      m_isStateOnly(m_setting.GetFeatureIdByRef().GetStateOnlyFlagEnum() == E_IS_STATE_ONLY) {}
+      m_isStateOnly(leaf.GetStateOnlyFlagEnum() == E_IS_STATE_ONLY) {}
 
 void CapabilitiesNode::TakeStates(const IStateInfoManager* stateInfo) {
     if (stateInfo == nullptr) {

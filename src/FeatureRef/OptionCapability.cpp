@@ -15,9 +15,11 @@
 namespace orvane {
 namespace {
 
-/// Whether the rule engine judges each option on its own: it knows the options of single choices only.
-bool HasOptionStates(const SettingIdentifier& setting) {
-    return setting.GetLeafSettingUniqueSyntax() == AVTE_OPTION;
+/// Whether the rule engine judges each option on its own: it knows the options of single choices only. The leaf
+/// feature is what a path of a feature names.
+bool HasOptionStates(const SettingIdentifier& setting, const FeatureId& leaf) {
+    const SettingId& named = setting.IsFeatureIdentifier() ? leaf : setting.GetSetting();
+    return !setting.IsFeatJob() && named.GetUniqueSyntax() == AVTE_OPTION;
 }
 
 /// The options in their order, each with the plain state until the rule engine judges it. An item that holds a
@@ -43,6 +45,8 @@ void AppendWithPlainStates(const std::vector<ValueId>& values, SnapshotOptions& 
 
 struct OptionCapability::Read {
     SettingIdentifier setting;
+    /// Found once, after the questions to the capabilities, for all that the snapshot asks of it.
+    const FeatureId* leaf = nullptr;
     PolicyAnswers answers{};
     bool userDefinedValues = false;
     /// The capabilities' own list, read where it lies, or else the options as other policies' capabilities give them.
@@ -61,6 +65,7 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
         read.answers.isReadOnly = policies.IsReadOnly(read.setting, false);
         read.userDefinedValues = capabilities.AreUserDefinedValuesSupported(read.setting, true);
         capabilities.GetOptions(read.setting, read.values);
+        read.leaf = &read.setting.GetFeatureIdByRef();
         return read;
     }
     // The capabilities' own answer whether the setting is read-only is made of its options and whether it takes
@@ -70,6 +75,7 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
     read.answers.isReadOnly = answers.isReadOnly;
     read.userDefinedValues = answers.userDefinedValues;
     read.list = std::move(answers.options);
+    read.leaf = &read.setting.GetFeatureIdByRef();
     return read;
 }
 
@@ -78,7 +84,8 @@ OptionCapability::OptionCapability(const SettingIdentifier& setting, const Featu
     : OptionCapability(ReadCapabilities(setting, policies, capabilities), stateInfo) {}
 
 OptionCapability::OptionCapability(Read&& read, const IStateInfoManager* stateInfo)
-    : CapabilitiesNode(std::move(read.setting), read.answers), m_supportsUserDefinedValues(read.userDefinedValues) {
+    : CapabilitiesNode(std::move(read.setting), read.answers, *read.leaf),
+      m_supportsUserDefinedValues(read.userDefinedValues) {
     if (read.values.empty()) {
         AppendWithPlainStates(read.list.GetListOfValuesRef(), m_options);
     } else {
@@ -89,7 +96,7 @@ OptionCapability::OptionCapability(Read&& read, const IStateInfoManager* stateIn
     }
     const SettingIdentifier& ownSetting = GetFeatureIdWithContextRef();
     IStateInfoManager::SnapshotStates states;
-    stateInfo->GetSnapshotStates(ownSetting, HasOptionStates(ownSetting) ? &m_options : nullptr, states);
+    stateInfo->GetSnapshotStates(ownSetting, HasOptionStates(ownSetting, *read.leaf) ? &m_options : nullptr, states);
     TakeStates(std::move(states));
 }
 
@@ -100,6 +107,15 @@ const OptionWithState& OptionCapability::GetOptionWithState(std::uint32_t index)
             GetNumberOfValues());
     }
     return m_options[index];
+}
+
+const CXString& OptionCapability::GetCombinedOptionInfoButtonMsg() const noexcept {
+    static const CXString kNone;
+    return kNone;
+}
+
+const CXString& OptionCapability::GetCombinedOptionCbrButtonMsg() const noexcept {
+    return GetCombinedOptionInfoButtonMsg();
 }
 
 bool OptionCapability::ValueIsSupported(const ValueId& value) const {

@@ -28,8 +28,8 @@ public:
     bool SupportsUserDefinedValues() const noexcept { return m_supportsUserDefinedValues; }
 
     /// Both are empty: the rule engine explains each option in that option's own state.
-    const CXString& GetCombinedOptionInfoButtonMsg() const noexcept { return m_combinedMessage; }
-    const CXString& GetCombinedOptionCbrButtonMsg() const noexcept { return m_combinedMessage; }
+    const CXString& GetCombinedOptionInfoButtonMsg() const noexcept;
+    const CXString& GetCombinedOptionCbrButtonMsg() const noexcept;
 
 private:
     /// What the construction reads from the policies and the capabilities, each once, before it asks the rule engine.
@@ -40,7 +40,6 @@ private:
 
     bool m_supportsUserDefinedValues;
     SnapshotOptions m_options;
-    CXString m_combinedMessage;
 };
 
 }  // namespace orvane
