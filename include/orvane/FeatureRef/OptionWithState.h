@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -42,7 +43,11 @@ public:
     SnapshotOptions() noexcept {}
     SnapshotOptions(const SnapshotOptions& other) { AppendEach(other); }
     SnapshotOptions& operator=(const SnapshotOptions& other);
-    ~SnapshotOptions() { Truncate(0); }
+    ~SnapshotOptions() {
+        if (!m_isSpilled) {
+            std::destroy(InlineData(), InlineData() + m_inlineSize);
+        }
+    }
 
     /// Makes room for this many options at once, which saves moving them to the heap one by one.
     void Reserve(std::size_t count);
