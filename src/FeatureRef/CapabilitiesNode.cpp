@@ -27,7 +27,7 @@ CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswe
     TakeStates(stateInfo);
 }
 
-CapabilitiesNode::CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers, const FeatureId& leaf)
+CapabilitiesNode::CapabilitiesNode(SettingIdentifier&& setting, PolicyAnswers answers, const FeatureId& leaf)
     : m_setting(std::move(setting)),
       m_isRequired(answers.isRequired),
       m_isReadOnly(answers.isReadOnly),

@@ -50,15 +50,14 @@ struct OptionCapability::Read {
     PolicyAnswers answers{};
     bool userDefinedValues = false;
     /// The capabilities' own list, read where it lies, or else the options as other policies' capabilities give them.
-    ListOfValuesSettingsReference list;
-    std::vector<ValueId> values;
+    ListOfValuesSettingsReference list{};
+    std::vector<ValueId> values{};
 };
 
 OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifier& setting,
                                                           const FeaturePolicies& policies,
                                                           const CapabilitiesManager& capabilities) {
-    Read read;
-    read.setting = setting.GetWithoutSemtraContextSettings();
+    Read read{.setting = setting.GetWithoutSemtraContextSettings()};
     const FeaturePolicies& ownPolicies = capabilities;
     if (&policies != &ownPolicies) {
         read.answers.isRequired = policies.IsRequired(read.setting, true);

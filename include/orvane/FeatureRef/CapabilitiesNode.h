@@ -57,7 +57,7 @@ protected:
     CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers, const IStateInfoManager* stateInfo);
     /// With the plain states, for a snapshot that asks about its options in the same query as about the setting and
     /// then takes the states, before its construction ends. `leaf` is the setting's leaf feature.
-    CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers, const FeatureId& leaf);
+    CapabilitiesNode(SettingIdentifier&& setting, PolicyAnswers answers, const FeatureId& leaf);
     CapabilitiesNode(const CapabilitiesNode&) = default;
     CapabilitiesNode& operator=(const CapabilitiesNode&) = default;
 
