@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "orvane/Attributes/ListOfValues.h"
@@ -125,6 +126,37 @@ CXString OptionWithState::GetOptionDisplayString() const {
                          m_state.GetInfoBtnMsg().IsEmpty() ? "" : "Info ");
     const bool isPlain = flags.IsEmpty();
     return formatToCXString("%s%s%s%s", m_option.GetDisplayString(), isPlain ? "" : " (", flags, isPlain ? "" : ")");
+}
+
+SnapshotOptions::SnapshotOptions(const SnapshotOptions& other) {
+    // A constructor that fails runs no destructor, so the options made so far go here.
+    try {
+        AppendEach(other);
+    } catch (...) {
+        Truncate(0);
+        throw;
+    }
+}
+
+SnapshotOptions& SnapshotOptions::operator=(SnapshotOptions&& other) noexcept {
+    if (this != &other) {
+        Truncate(0);
+        m_isSpilled = false;
+        m_spilled = std::vector<OptionWithState>();
+        TakeFrom(other);
+    }
+    return *this;
+}
+
+void SnapshotOptions::TakeFrom(SnapshotOptions& other) noexcept {
+    m_isSpilled = other.m_isSpilled;
+    m_spilled = std::move(other.m_spilled);
+    other.m_spilled.clear();
+    for (OptionWithState& option : std::span(other.InlineData(), other.m_inlineSize)) {
+        ::new (static_cast<void*>(InlineData() + m_inlineSize)) OptionWithState(std::move(option));
+        ++m_inlineSize;
+    }
+    other.Truncate(0);
 }
 
 SnapshotOptions& SnapshotOptions::operator=(const SnapshotOptions& other) {

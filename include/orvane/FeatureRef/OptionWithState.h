@@ -34,15 +34,18 @@ private:
 /// The options of a snapshot in their order, each with its state, which the rule engine may change in place.
 ///
 /// Up to `kInlineCapacity` options lie in the object itself, so that the snapshot of a feature with a handful of
-/// options takes no block for them; a longer list lies on the heap. A copy shares nothing with its original.
+/// options takes no block for them; a longer list lies on the heap. A copy shares nothing with its original; a move
+/// leaves its source empty.
 class ORVANE_API SnapshotOptions {
 public:
     /// Most features of a printer offer a handful of options; a long list such as the paper sizes pays one block.
     static constexpr std::size_t kInlineCapacity = 8;
 
     SnapshotOptions() noexcept {}
-    SnapshotOptions(const SnapshotOptions& other) { AppendEach(other); }
+    SnapshotOptions(const SnapshotOptions& other);
+    SnapshotOptions(SnapshotOptions&& other) noexcept { TakeFrom(other); }
     SnapshotOptions& operator=(const SnapshotOptions& other);
+    SnapshotOptions& operator=(SnapshotOptions&& other) noexcept;
     ~SnapshotOptions() {
         if (!m_isSpilled) {
             std::destroy(InlineData(), InlineData() + m_inlineSize);
@@ -78,6 +81,8 @@ private:
     void Spill(std::size_t count);
     void AppendOnHeap(OptionWithState&& option);
     void AppendEach(const SnapshotOptions& other);
+    /// Into an empty list.
+    void TakeFrom(SnapshotOptions& other) noexcept;
 
     alignas(OptionWithState) std::byte m_inline[kInlineCapacity * sizeof(OptionWithState)];
     std::uint32_t m_inlineSize = 0;
