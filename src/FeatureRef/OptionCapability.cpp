@@ -75,7 +75,7 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
     read.answers.isReadOnly = answers.isReadOnly;
     read.userDefinedValues = answers.userDefinedValues;
     read.list = std::move(answers.options);
-    read.leaf = &read.setting.GetFeatureIdByRef();
+    read.leaf = answers.leaf != nullptr ? answers.leaf : &read.setting.GetFeatureIdByRef();
     return read;
 }
 

@@ -87,6 +87,8 @@ public:
         bool isReadOnly = false;
         bool userDefinedValues = false;
         ListOfValuesSettingsReference options;
+        /// The setting's leaf feature where the answers found it, else null.
+        const FeatureId* leaf = nullptr;
     };
     /// The answers of `IsRequired`, `IsReadOnly`, `AreUserDefinedValuesSupported` and `GetOptions`, with the effects
     /// and failures of those questions asked one by one, in that order. The path's features are tested once for status
