@@ -4,6 +4,7 @@
 #include "orvane/Capabilities/CapabilitiesManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "orvane/Capabilities/DataModelServicesBase.h"
 #include "orvane/Capabilities/StatusFeatureManager.h"
@@ -204,11 +205,21 @@ bool CapabilitiesManager::IsOptionReadOnly(const SettingIdentifier& setting, Att
 
 CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForOptionSnapshot(
     const SettingIdentifier& setting) const {
-    const FeatureDictionaryEntry* const entry = FindPlainLeaf(setting);
+    // A path of plain features has no context features to leave out.
+    const FeatureDictionaryEntry* entry = FindPlainLeaf(setting);
+    SettingIdentifier own = entry != nullptr ? setting : setting.GetWithoutSemtraContextSettings();
     if (entry == nullptr) {
-        return AnswerEachOptionQuestion(setting);
+        entry = FindPlainLeaf(own);
     }
-    const FeatureProperties* const leaf = &entry->GetProperties();
+    OptionAnswers answers =
+        entry != nullptr ? AnswerForPlainOptionSnapshot(own, *entry) : AnswerEachOptionQuestion(own);
+    answers.setting = std::move(own);
+    return answers;
+}
+
+CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForPlainOptionSnapshot(
+    const SettingIdentifier& setting, const FeatureDictionaryEntry& entry) const {
+    const FeatureProperties* const leaf = &entry.GetProperties();
     // Both memberships come from one look-up. One that is not kept, or no longer stands when its turn comes, is asked
     // in that turn, with the effects of asking it.
     const std::uint64_t forgotten = m_listMembershipsForgotten;
@@ -227,7 +238,7 @@ CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForOptionSnapshot(
     answers.userDefinedValues = isMember(kept.userDefinable, CAPTYPE_USER_DEFINABLE);
     answers.isReadOnly = readOnlyWhateverIsOffered || IsOptionReadOnly(setting, leaf->syntax, answers.options.GetSize(),
                                                                        answers.userDefinedValues, answers.isRequired);
-    answers.leaf = &entry->GetFeatureIdRef();
+    answers.leaf = &entry.GetFeatureIdRef();
     return answers;
 }
 

@@ -58,9 +58,10 @@ struct OptionCapability::Read {
 OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifier& setting,
                                                           const FeaturePolicies& policies,
                                                           const CapabilitiesManager& capabilities) {
-    Read read{.setting = setting.GetWithoutSemtraContextSettings()};
+    Read read;
     const FeaturePolicies& ownPolicies = capabilities;
     if (&policies != &ownPolicies) {
+        read.setting = setting.GetWithoutSemtraContextSettings();
         read.answers.isRequired = policies.IsRequired(read.setting, true);
         read.answers.isReadOnly = policies.IsReadOnly(read.setting, false);
         read.userDefinedValues = capabilities.AreUserDefinedValuesSupported(read.setting, true);
@@ -70,7 +71,8 @@ OptionCapability::Read OptionCapability::ReadCapabilities(const SettingIdentifie
     }
     // The capabilities' own answer whether the setting is read-only is made of its options and whether it takes
     // values of the user's own, which the snapshot holds anyway.
-    CapabilitiesManager::OptionAnswers answers = capabilities.AnswerForOptionSnapshot(read.setting);
+    CapabilitiesManager::OptionAnswers answers = capabilities.AnswerForOptionSnapshot(setting);
+    read.setting = std::move(answers.setting);
     read.answers.isRequired = answers.isRequired;
     read.answers.isReadOnly = answers.isReadOnly;
     read.userDefinedValues = answers.userDefinedValues;
