@@ -4,6 +4,7 @@
 #include "orvane/Capabilities/CapabilitiesManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "orvane/Capabilities/DataModelServicesBase.h"
 #include "orvane/Capabilities/StatusFeatureManager.h"
@@ -17,23 +18,22 @@ SettingIdentifier GetPrintedJotifList(const SettingIdentifier& collection) {
     return SettingIdentifier(collection, FEAT_PRINT_JOTIF);
 }
 
-/// The properties of the path's leaf when every feature of the path has an entry and none is a status feature or a
-/// Semtra context feature; otherwise null, and the questions are asked one by one, with the failures they raise.
-const FeatureProperties* FindPlainLeaf(const SettingIdentifier& setting) {
+/// The entry of the path's leaf when every feature of the path has an entry and none is a status feature or a Semtra
+/// context feature; otherwise null, and the questions are asked one by one, with the failures they raise.
+const FeatureDictionaryEntry* FindPlainLeaf(const SettingIdentifier& setting) {
     const FeatureEnumIndex& features = FeatureId::GetFeatureDictionaryInstance().GetFeatureEnumIndex();
-    const FeatureProperties* properties = nullptr;
+    const FeatureDictionaryEntry* leaf = nullptr;
     for (const SettingPathElement& element : setting.GetElements()) {
-        const FeatureDictionaryEntry* const entry =
-            element.feature != FEAT_ANY ? features.Find(element.feature) : nullptr;
-        if (entry == nullptr) {
+        leaf = element.feature != FEAT_ANY ? features.Find(element.feature) : nullptr;
+        if (leaf == nullptr) {
             return nullptr;
         }
-        properties = &entry->GetProperties();
-        if (properties->status == E_IS_STATUS || properties->parentType == E_SEMTRA_XXX_CONTEXT_PARENT) {
+        const FeatureProperties& properties = leaf->GetProperties();
+        if (properties.status == E_IS_STATUS || properties.parentType == E_SEMTRA_XXX_CONTEXT_PARENT) {
             return nullptr;
         }
     }
-    return properties;
+    return leaf;
 }
 
 /// Also true for no ranges at all.
@@ -205,10 +205,21 @@ bool CapabilitiesManager::IsOptionReadOnly(const SettingIdentifier& setting, Att
 
 CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForOptionSnapshot(
     const SettingIdentifier& setting) const {
-    const FeatureProperties* const leaf = FindPlainLeaf(setting);
-    if (leaf == nullptr) {
-        return AnswerEachOptionQuestion(setting);
+    // A path of plain features has no context features to leave out.
+    const FeatureDictionaryEntry* entry = FindPlainLeaf(setting);
+    SettingIdentifier own = entry != nullptr ? setting : setting.GetWithoutSemtraContextSettings();
+    if (entry == nullptr) {
+        entry = FindPlainLeaf(own);
     }
+    OptionAnswers answers =
+        entry != nullptr ? AnswerForPlainOptionSnapshot(own, *entry) : AnswerEachOptionQuestion(own);
+    answers.setting = std::move(own);
+    return answers;
+}
+
+CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForPlainOptionSnapshot(
+    const SettingIdentifier& setting, const FeatureDictionaryEntry& entry) const {
+    const FeatureProperties* const leaf = &entry.GetProperties();
     // Both memberships come from one look-up. One that is not kept, or no longer stands when its turn comes, is asked
     // in that turn, with the effects of asking it.
     const std::uint64_t forgotten = m_listMembershipsForgotten;
@@ -227,6 +238,7 @@ CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForOptionSnapshot(
     answers.userDefinedValues = isMember(kept.userDefinable, CAPTYPE_USER_DEFINABLE);
     answers.isReadOnly = readOnlyWhateverIsOffered || IsOptionReadOnly(setting, leaf->syntax, answers.options.GetSize(),
                                                                        answers.userDefinedValues, answers.isRequired);
+    answers.leaf = &entry.GetFeatureIdRef();
     return answers;
 }
 

@@ -27,14 +27,11 @@ CapabilitiesNode::CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswe
     TakeStates(stateInfo);
 }
 
-CapabilitiesNode::CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers,
-                                   IStateInfoManager::SnapshotStates states)
+CapabilitiesNode::CapabilitiesNode(SettingIdentifier&& setting, PolicyAnswers answers, const FeatureId& leaf)
     : m_setting(std::move(setting)),
       m_isRequired(answers.isRequired),
       m_isReadOnly(answers.isReadOnly),
-      m_isStateOnly(m_setting.GetFeatureIdByRef().GetStateOnlyFlagEnum() == E_IS_STATE_ONLY),
-      m_state(std::move(states.state)),
-      m_unspecifiedState(std::move(states.unspecifiedState)) {}
+      m_isStateOnly(leaf.GetStateOnlyFlagEnum() == E_IS_STATE_ONLY) {}
 
 void CapabilitiesNode::TakeStates(const IStateInfoManager* stateInfo) {
     if (stateInfo == nullptr) {
@@ -42,6 +39,10 @@ void CapabilitiesNode::TakeStates(const IStateInfoManager* stateInfo) {
     }
     IStateInfoManager::SnapshotStates states;
     stateInfo->GetSnapshotStates(m_setting, nullptr, states);
+    TakeStates(std::move(states));
+}
+
+void CapabilitiesNode::TakeStates(IStateInfoManager::SnapshotStates&& states) noexcept {
     m_state = std::move(states.state);
     m_unspecifiedState = std::move(states.unspecifiedState);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -13,7 +14,7 @@ InterpretedState CopyOf(const OrvSharedPtr<InterpretedState>& state) {
 
 }  // namespace
 
-void IStateInfoManager::GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
+void IStateInfoManager::GetSnapshotStates(const SettingIdentifier& setting, SnapshotOptions* options,
                                           SnapshotStates& states) const {
     OrvSharedPtr<InterpretedState> state;
     GetInterpretedState(state, setting);
@@ -36,7 +37,7 @@ void IStateInfoManager::GetSnapshotStates(const SettingIdentifier& setting, std:
         OptionWithState& option = (*options)[position];
         option = OptionWithState(option.GetValueId(), std::move(optionStates[position]));
     }
-    options->erase(options->begin() + static_cast<std::ptrdiff_t>(judged), options->end());
+    options->Truncate(judged);
 }
 
 }  // namespace orvane

@@ -35,7 +35,15 @@ SettingIdentifier::SettingIdentifier(tagFeatureEnum list, PathItemIndex item) {
 }
 
 SettingIdentifier::SettingIdentifier(const SettingIdentifier& setting, CapabilityTypeEnum type)
-    : SettingIdentifier(setting.GetContextCopy(), setting.GetLeafFeatureEnum(), type) {}
+    : m_elements(setting.m_elements), m_capabilityType(type) {
+    // The leaf names the capability and no item of it; the job's capabilities lie at the job's own element.
+    if (m_elements.View().empty()) {
+        PushElement({FEAT_JOB});
+    } else {
+        GetElements().back().itemIndex = Element::kNoItem;
+    }
+    EnsureParentListOfValuesHaveItemIdsOfZero_Helper(GetElements());
+}
 
 SettingIdentifier::SettingIdentifier(SettingIdentifier context, tagFeatureEnum feature, CapabilityTypeEnum type)
     : m_elements(std::move(context.m_elements)), m_capabilityType(type) {

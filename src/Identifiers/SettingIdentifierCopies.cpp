@@ -7,7 +7,8 @@ namespace orvane {
 namespace {
 
 template <typename Change>
-SettingIdentifier WithEachElement(SettingIdentifier path, Change change) {
+SettingIdentifier WithEachElement(const SettingIdentifier& original, Change change) {
+    SettingIdentifier path = original;
     std::ranges::for_each(path.GetElements(), change);
     return path;
 }

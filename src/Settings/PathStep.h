@@ -3,6 +3,8 @@
 #pragma once
 
 #include "orvane/Attributes/ListValue.h"
+#include "orvane/Dictionaries/CapabilityDictionary.h"
+#include "orvane/Identifiers/CapabilityId.h"
 #include "orvane/Identifiers/ListOfValuesItemId.h"
 #include "orvane/Identifiers/NestedAttributeId.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -18,7 +20,7 @@ public:
         : PathStep(FeatureId(parent.feature).GetNestedAttributeId(), parent.HasItem() ? parent.GetItemIndex() : 0) {}
     /// The leaf.
     explicit PathStep(const SettingIdentifier& path)
-        : PathStep(path.GetSetting().GetNestedAttributeId(), path.GetLeafListOfValuesItemIdIndex()) {}
+        : PathStep(GetLeafKey(path), path.GetLeafListOfValuesItemIdIndex()) {}
 
     const NestedAttributeId& GetKey() const noexcept { return m_key; }
     /// The identifier of the attribute in the list that holds it: the item for a list setting, else the setting.
@@ -32,6 +34,15 @@ public:
     }
 
 private:
+    /// A capability's key is its dictionary entry, which one look-up finds; its identifier would look it up again.
+    static const NestedAttributeId& GetLeafKey(const SettingIdentifier& path) {
+        if (path.IsCapabilityIdentifier()) {
+            return CapabilityId::GetCapabilityDictionaryInstance().GetEntryRef(path.GetLeafFeatureEnum(),
+                                                                               path.GetCapabilityType());
+        }
+        return path.GetSetting().GetNestedAttributeId();
+    }
+
     const NestedAttributeId& m_key;
     ListOfValuesItemId m_item;
 };

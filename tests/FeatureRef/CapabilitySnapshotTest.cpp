@@ -182,6 +182,35 @@ TEST_F(CapabilitySnapshot, GivesOptionStatesOnlyWhereTheRulesJudgeASingleChoice)
     EXPECT_EQ(Take<OptionCapability>(FEAT_SIDES_IMAGED, &m_judgement).GetNumberOfValues(), 0);
 }
 
+// A list of more options than a snapshot holds in itself keeps them all in their order, each with its own state; a
+// copy has the same and outlives its original, and options that the rules do not judge as one choice are dropped.
+TEST_F(CapabilitySnapshot, ALongListOfOptionsKeepsEachInItsOrderWithItsStateAndSoDoesACopy) {
+    const SettingIdentifier colour(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
+    Capabilities().AddOptionsCapability(
+        colour,
+        {VAL_MEDIA_COLOR_YELLOW, VAL_MEDIA_COLOR_BLUE, VAL_MEDIA_COLOR_BUFF, VAL_MEDIA_COLOR_GOLDENROD,
+         VAL_MEDIA_COLOR_GRAY, VAL_MEDIA_COLOR_GREEN, VAL_MEDIA_COLOR_IVORY, VAL_MEDIA_COLOR_ORANGE,
+         VAL_MEDIA_COLOR_PINK, VAL_MEDIA_COLOR_RED, VAL_MEDIA_COLOR_WHITE},
+        /*merge=*/false);
+    m_judgement.optionStates[colour][VAL_MEDIA_COLOR_BLUE] = {true, L"", L""};
+    m_judgement.optionStates[colour][VAL_MEDIA_COLOR_RED] = {true, L"No red", L""};
+    const std::string judged =
+        "yellow plain, blue disabled 10000000, buff plain, goldenrod plain, gray plain, green plain, ivory plain, "
+        "orange plain, pink plain, red disabled info=No red 10000000, white plain";
+
+    auto original = std::make_unique<OptionCapability>(Take<OptionCapability>(colour, &m_judgement));
+    EXPECT_EQ(Show(*original), judged);
+    const OptionCapability copy = *original;
+    OptionCapability assigned = Take<OptionCapability>(FEAT_FINISHINGS);
+    assigned = *original;
+    original.reset();
+    EXPECT_EQ(Show(copy), judged);
+    EXPECT_EQ(Show(assigned), judged);
+
+    m_judgement.optionStates.clear();
+    EXPECT_EQ(Take<OptionCapability>(colour, &m_judgement).GetNumberOfValues(), 0);
+}
+
 // A required single choice is read-only when its capabilities leave one option and no values of the user's own; the
 // snapshot gives the capabilities' own answers, and those of other policies where it was given them.
 TEST_F(CapabilitySnapshot, AnOptionSnapshotIsReadOnlyWhereTheCapabilitiesLeaveARequiredSettingNoChoice) {

@@ -19,6 +19,7 @@ namespace orvane {
 class AttributeBytesListTranslator;
 class AttributeFilter;
 class DataModelServicesBase;
+class FeatureDictionaryEntry;
 class SupportedFeatureNotificationManager;
 
 /// Keeps the capabilities in a settings instance of their own, and answers the policy questions that depend on them.
@@ -83,14 +84,19 @@ public:
 
     /// What a snapshot of a setting's options asks of the capabilities.
     struct OptionAnswers {
+        /// The setting without its context features, which the answers are about.
+        SettingIdentifier setting;
         bool isRequired = false;
         bool isReadOnly = false;
         bool userDefinedValues = false;
         ListOfValuesSettingsReference options;
+        /// The setting's leaf feature where the answers found it, else null.
+        const FeatureId* leaf = nullptr;
     };
-    /// The answers of `IsRequired`, `IsReadOnly`, `AreUserDefinedValuesSupported` and `GetOptions`, with the effects
-    /// and failures of those questions asked one by one, in that order. The path's features are tested once for status
-    /// and for Semtra context, where each question would test them again.
+    /// The answers of `IsRequired`, `IsReadOnly`, `AreUserDefinedValuesSupported` and `GetOptions` for the setting
+    /// without its Semtra context features, with the effects and failures of those questions asked one by one, in that
+    /// order. The path's features are tested once for status and for Semtra context, where each question would test
+    /// them again.
     OptionAnswers AnswerForOptionSnapshot(const SettingIdentifier& setting) const;
     bool IsSavedInJotif(const SettingIdentifier& setting) const override;
     bool IsLoadedFromJotif(const SettingIdentifier& setting) const override;
@@ -246,6 +252,9 @@ private:
     /// `IsReadOnlyWhateverIsOffered` of such a setting, from its leaf's properties.
     bool IsPlainSettingReadOnlyWhateverIsOffered(const SettingIdentifier& setting, const FeatureProperties& leaf) const;
     OptionAnswers AnswerEachOptionQuestion(const SettingIdentifier& setting) const;
+    /// For a setting whose features all have entries, none of them a status or Semtra context feature.
+    OptionAnswers AnswerForPlainOptionSnapshot(const SettingIdentifier& setting,
+                                               const FeatureDictionaryEntry& leaf) const;
     /// `IsOptionReadOnly` with the syntax of the setting's leaf, which the caller knows already.
     bool IsOptionReadOnly(const SettingIdentifier& setting, AttributeValueEnum syntax, std::uint64_t options,
                           bool userDefinedValues, bool isRequired) const;

@@ -55,8 +55,9 @@ protected:
     };
     /// `setting` is already without its context features.
     CapabilitiesNode(const SettingIdentifier& setting, PolicyAnswers answers, const IStateInfoManager* stateInfo);
-    /// With the states already asked for, as a snapshot does that asks about its options in the same query.
-    CapabilitiesNode(SettingIdentifier setting, PolicyAnswers answers, IStateInfoManager::SnapshotStates states);
+    /// With the plain states, for a snapshot that asks about its options in the same query as about the setting and
+    /// then takes the states, before its construction ends. `leaf` is the setting's leaf feature.
+    CapabilitiesNode(SettingIdentifier&& setting, PolicyAnswers answers, const FeatureId& leaf);
     CapabilitiesNode(const CapabilitiesNode&) = default;
     CapabilitiesNode& operator=(const CapabilitiesNode&) = default;
 
@@ -65,6 +66,8 @@ protected:
 
     /// Raises `CPExceptionIndexOutOfBounds`, naming the setting, unless the index is below the count.
     void CheckCapabilityIndex(std::uint32_t index, std::uint32_t count) const;
+    /// Only while the snapshot is being constructed.
+    void TakeStates(IStateInfoManager::SnapshotStates&& states) noexcept;
 
 private:
     void TakeStates(const IStateInfoManager* stateInfo);

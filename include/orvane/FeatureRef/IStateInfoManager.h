@@ -38,7 +38,7 @@ public:
     /// The options come with the plain state, and each takes the state that the engine gives it in their place. Those
     /// that the engine gives no state are dropped: all of them when it knows the setting as something other than a
     /// single option.
-    virtual void GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
+    virtual void GetSnapshotStates(const SettingIdentifier& setting, SnapshotOptions* options,
                                    SnapshotStates& states) const;
 
     /// Records that `aliasOption` of `aliasSetting` stands for `option` of `setting`. The first such record stays.

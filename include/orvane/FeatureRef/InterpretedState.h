@@ -28,14 +28,14 @@ public:
         : m_isDisabled(isDisabled),
           m_isCleared(isCleared),
           m_isHidden(isHidden),
-          m_texts(Texts::Make(std::move(infoText), std::move(restrictionText))),
-          m_maxConstrainingPriority(maxConstrainingPriority) {}
+          m_maxConstrainingPriority(maxConstrainingPriority),
+          m_texts(Texts::Make(std::move(infoText), std::move(restrictionText))) {}
     InterpretedState(const InterpretedState& other)
         : m_isDisabled(other.m_isDisabled),
           m_isCleared(other.m_isCleared),
           m_isHidden(other.m_isHidden),
-          m_texts(other.m_texts != nullptr ? std::make_unique<Texts>(*other.m_texts) : nullptr),
-          m_maxConstrainingPriority(other.m_maxConstrainingPriority) {}
+          m_maxConstrainingPriority(other.m_maxConstrainingPriority),
+          m_texts(other.m_texts != nullptr ? std::make_unique<Texts>(*other.m_texts) : nullptr) {}
     InterpretedState(InterpretedState&&) noexcept = default;
     InterpretedState& operator=(const InterpretedState& other) { return *this = InterpretedState(other); }
     InterpretedState& operator=(InterpretedState&&) noexcept = default;
@@ -70,13 +70,14 @@ private:
         CXString restriction;
     };
 
+    // The flags and the priority share one word, so that a snapshot's many states stay small.
     bool m_isDisabled = false;
     bool m_isCleared = false;
     bool m_isHidden = false;
+    std::int32_t m_maxConstrainingPriority = kUnconstrainedPriority;
     // Owned rather than shared: the reference counts of shared pointers are not atomic, and texts shared between
     // copies would tie them to one thread.
     std::unique_ptr<Texts> m_texts;
-    std::int32_t m_maxConstrainingPriority = kUnconstrainedPriority;
 };
 
 }  // namespace orvane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/OptionWithState.h"
@@ -23,27 +22,30 @@ public:
 
     std::int32_t GetNumberOfValues() const noexcept { return static_cast<std::int32_t>(m_options.size()); }
     /// Raises `CPExceptionIndexOutOfBounds` beyond the last option.
-    const OptionWithState& GetOptionWithState(std::uint32_t index) const;
+    const OptionWithState& GetOptionWithState(std::uint32_t index) const {
+        if (index >= m_options.size()) {
+            RaiseIndexOutOfBounds(index);
+        }
+        return m_options[index];
+    }
     /// True for a disabled option too.
     bool ValueIsSupported(const ValueId& value) const;
     bool SupportsUserDefinedValues() const noexcept { return m_supportsUserDefinedValues; }
 
     /// Both are empty: the rule engine explains each option in that option's own state.
-    const CXString& GetCombinedOptionInfoButtonMsg() const noexcept { return m_combinedMessage; }
-    const CXString& GetCombinedOptionCbrButtonMsg() const noexcept { return m_combinedMessage; }
+    const CXString& GetCombinedOptionInfoButtonMsg() const noexcept;
+    const CXString& GetCombinedOptionCbrButtonMsg() const noexcept;
 
 private:
-    /// What the construction reads from the policies, the capabilities and the rule engine, each once.
+    /// What the construction reads from the policies and the capabilities, each once, before it asks the rule engine.
     struct Read;
-    static Read ReadOnce(const SettingIdentifier& setting, const FeaturePolicies& policies,
-                         const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo);
     static Read ReadCapabilities(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                  const CapabilitiesManager& capabilities);
-    explicit OptionCapability(Read&& read);
+    OptionCapability(Read&& read, const IStateInfoManager* stateInfo);
+    [[noreturn]] void RaiseIndexOutOfBounds(std::uint32_t index) const;
 
     bool m_supportsUserDefinedValues;
-    std::vector<OptionWithState> m_options;
-    CXString m_combinedMessage;
+    SnapshotOptions m_options;
 };
 
 }  // namespace orvane

@@ -345,7 +345,7 @@ void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId
     }
 }
 
-void OptionBaseFeatureInfo::InterpretOptions(std::vector<OptionWithState>& options) {
+void OptionBaseFeatureInfo::InterpretOptions(std::span<OptionWithState> options) {
     TableWalk table(GetAvailableOptionsRef());
     std::optional<InterpretedState> featureState;
     for (OptionWithState& option : options) {

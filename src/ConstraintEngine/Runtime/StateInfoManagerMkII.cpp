@@ -1,6 +1,7 @@
 #include "orvane/ConstraintEngine/Runtime/StateInfoManagerMkII.h"
 
 #include <memory>
+#include <span>
 
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/OptionFeatureInfo.h"
@@ -41,7 +42,7 @@ void StateInfoManagerMkII::GetOptionInterpretedStates(const SettingIdentifier& s
     }
 }
 
-void StateInfoManagerMkII::GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
+void StateInfoManagerMkII::GetSnapshotStates(const SettingIdentifier& setting, SnapshotOptions* options,
                                              SnapshotStates& states) const {
     const OrvSharedPtr<FeatureInfo> info = FindFeatureInfo(setting);
     if (!info) {
@@ -54,9 +55,9 @@ void StateInfoManagerMkII::GetSnapshotStates(const SettingIdentifier& setting, s
         return;
     }
     if (info->GetKind() == FEATURE_INFO_OPTION) {
-        static_cast<OptionFeatureInfo&>(*info).InterpretOptions(*options);
+        static_cast<OptionFeatureInfo&>(*info).InterpretOptions(std::span(options->begin(), options->end()));
     } else {
-        options->clear();
+        options->Truncate(0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
@@ -51,7 +52,7 @@ public:
     void GetOptionInterpretedStates(const std::vector<ValueId>& options, std::vector<InterpretedState>& states,
                                     bool withTexts);
     /// The same states with texts, each given to its option, which comes with the plain state.
-    void InterpretOptions(std::vector<OptionWithState>& options);
+    void InterpretOptions(std::span<OptionWithState> options);
     /// The set holds every option the feature still offers.
     bool ValSetContainsAllValues(const ValSet& values);
     /// The feature cannot be moved: fixed, or offering nothing else.

@@ -34,7 +34,7 @@ public:
     void GetOptionInterpretedStates(const SettingIdentifier& setting, const std::vector<ValueId>& options,
                                     std::vector<InterpretedState>& states, bool withTexts) const override;
     /// The three queries above with one look-up of the feature state.
-    void GetSnapshotStates(const SettingIdentifier& setting, std::vector<OptionWithState>* options,
+    void GetSnapshotStates(const SettingIdentifier& setting, SnapshotOptions* options,
                            SnapshotStates& states) const override;
     /// Kept for the life of the manager; no query consults it.
     void AddOptionConstraintAlias(const SettingIdentifier& setting, const ValueId& option,
