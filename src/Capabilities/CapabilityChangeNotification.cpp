@@ -1,6 +1,8 @@
 // When a feature list of the capabilities changes, the settings that it names change their standing: they become
 // supported, required or user-definable, or stop being so. The store reports the list; this reports those settings.
 
+#include <utility>
+
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/Capabilities/SupportedFeatureNotificationManager.h"
 
@@ -46,9 +48,9 @@ void CapabilitiesManager::NotifyListOfFeaturesChanges(const SettingIdentifier& p
     Changes changes;
     NotifyListOfFeaturesChanges(path, added, removed, changes, skipSupportedFeatureListener);
     SettingsNotificationManager& reporter = GetCapabilitiesSettingsRef().GetSettingsContext();
-    for (const auto& [change, settings] : changes) {
+    for (auto& [change, settings] : changes) {
         if (!settings.IsEmpty()) {
-            reporter.ReportSettingsChanged(settings, change);
+            reporter.ReportSettingsChanged(std::move(settings), change);
         }
     }
 }

@@ -105,10 +105,15 @@ bool SetOfSettingIds::EnsureParentListOfValuesHaveItemIds() {
     SetOfSettingIds incomplete;
     SetOfSettingIds completed;
     for (const SettingIdentifier& path : *this) {
-        if (SettingIdentifier copy = path; !copy.EnsureParentListOfValuesHaveItemIds()) {
+        if (!path.DoAllParentListOfValuesHaveItemIds()) {
+            SettingIdentifier copy = path;
+            copy.EnsureParentListOfValuesHaveItemIds();
             incomplete.InsertSetting(path);
             completed.InsertSetting(std::move(copy));
         }
+    }
+    if (incomplete.IsEmpty()) {
+        return true;
     }
     RemoveSettingsIfInThisSet(incomplete);
     InsertSettings(completed);

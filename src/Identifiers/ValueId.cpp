@@ -37,6 +37,10 @@ std::unique_ptr<AttributeId> ValueId::Clone() const {
     return std::make_unique<ValueId>(*this);
 }
 
+OrvSharedPtr<const AttributeId> ValueId::CloneShared() const {
+    return MakeShared<ValueId>(*this);
+}
+
 bool ValueId::DoesValueIdExist(tagValueEnum value) {
     return ByNumber().Contains(value);
 }

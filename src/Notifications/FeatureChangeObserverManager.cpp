@@ -85,19 +85,28 @@ void FeatureChangeObserverManager::UnregisterObserver(IObserver& observer, const
 
 void FeatureChangeObserverManager::AddNotification(const SettingsInstanceId& instance, SettingIdentifier setting,
                                                    const FeatureChangeId& change, bool immediateOnly) {
-    if (!MayBeHeard(instance, FeatureChangeObserverSubject::GetChangeKept(setting, change),
-                    setting.GetLeafFeatureEnum())) {
-        CompleteSendThatReachesNobody();
-        return;
+    if (!DropIfUnheard(instance, setting, change)) {
+        SendNotification(FeatureChangeNotification(instance, std::move(setting), change), immediateOnly);
     }
-    SendNotification(FeatureChangeNotification(instance, std::move(setting), change), immediateOnly);
 }
 
 void FeatureChangeObserverManager::AddNotification(const SettingsInstanceId& instance, const SetOfSettingIds& settings,
                                                    const FeatureChangeId& change, bool immediateOnly) {
     for (const SettingIdentifier& setting : settings) {
-        AddNotification(instance, setting, change, immediateOnly);
+        if (!DropIfUnheard(instance, setting, change)) {
+            SendNotification(FeatureChangeNotification(instance, setting, change), immediateOnly);
+        }
     }
+}
+
+bool FeatureChangeObserverManager::DropIfUnheard(const SettingsInstanceId& instance, const SettingIdentifier& setting,
+                                                 const FeatureChangeId& change) {
+    if (MayBeHeard(instance, FeatureChangeObserverSubject::GetChangeKept(setting, change),
+                   setting.GetLeafFeatureEnum())) {
+        return false;
+    }
+    CompleteSendThatReachesNobody();
+    return true;
 }
 
 void FeatureChangeObserverManager::RevokeNotification(const SettingsInstanceId& instance,

@@ -4,7 +4,28 @@
 
 namespace orvane {
 
+bool ObservedSubject::AddSingle(const ObserverRef& registration) {
+    if (!m_registrations.empty()) {
+        return false;
+    }
+    // The place is full, so the dead go first, as they do from a full list.
+    if (m_single.has_value() && !m_single->DoesObserverExist()) {
+        m_single.reset();
+    }
+    if (!m_single.has_value()) {
+        m_single = registration;
+    } else if (*m_single != registration) {
+        m_registrations =
+            registration < *m_single ? std::vector{registration, *m_single} : std::vector{*m_single, registration};
+        m_single.reset();
+    }
+    return true;
+}
+
 void ObservedSubject::Add(const ObserverRef& registration) {
+    if (AddSingle(registration)) {
+        return;
+    }
     // Observers need not unregister, so a subject that is never sent would otherwise collect the dead without end.
     if (m_registrations.size() == m_registrations.capacity()) {
         std::erase_if(m_registrations, [](const ObserverRef& old) { return !old.DoesObserverExist(); });
@@ -16,6 +37,13 @@ void ObservedSubject::Add(const ObserverRef& registration) {
 }
 
 bool ObservedSubject::Remove(const ObserverRef& registration) {
+    if (m_single.has_value()) {
+        const bool found = *m_single == registration;
+        if (found) {
+            m_single.reset();
+        }
+        return found;
+    }
     const auto place = std::ranges::lower_bound(m_registrations, registration);
     if (place == m_registrations.end() || *place != registration) {
         return false;
@@ -25,12 +53,21 @@ bool ObservedSubject::Remove(const ObserverRef& registration) {
 }
 
 std::optional<ObserverRef> ObservedSubject::GetFirst() const {
-    return IsDeserted() ? std::nullopt : std::optional(m_registrations.front());
+    const std::span<const ObserverRef> registrations = GetRegistrations();
+    return registrations.empty() ? std::nullopt : std::optional(registrations.front());
 }
 
 std::optional<ObserverRef> ObservedSubject::GetNext(const ObserverRef& previous) const {
-    const auto next = std::ranges::upper_bound(m_registrations, previous);
-    return next == m_registrations.end() ? std::nullopt : std::optional(*next);
+    const std::span<const ObserverRef> registrations = GetRegistrations();
+    const auto next = std::ranges::upper_bound(registrations, previous);
+    return next == registrations.end() ? std::nullopt : std::optional(*next);
+}
+
+std::span<const ObserverRef> ObservedSubject::GetRegistrations() const noexcept {
+    if (m_single.has_value()) {
+        return {&*m_single, 1};
+    }
+    return m_registrations;
 }
 
 }  // namespace orvane

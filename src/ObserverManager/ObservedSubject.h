@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace orvane {
 /// One subject and the registrations for it, in the order of delivery.
 ///
 /// A walk is resumed from a registration and not from a position, so registrations may come and go at any step of it.
+///
+/// Nearly every subject has one registration, which it holds in place; a list is made only for a second.
 class ObservedSubject {
 public:
     ObservedSubject(std::unique_ptr<IObserverSubject> subject, std::uint64_t creationNumber) noexcept
@@ -21,7 +24,7 @@ public:
 
     const IObserverSubject& GetSubject() const noexcept { return *m_subject; }
     std::uint64_t GetCreationNumber() const noexcept { return m_creationNumber; }
-    bool IsDeserted() const noexcept { return m_registrations.empty(); }
+    bool IsDeserted() const noexcept { return !m_single.has_value() && m_registrations.empty(); }
 
     void Add(const ObserverRef& registration);
     /// True when the registration was there.
@@ -32,7 +35,13 @@ public:
     std::optional<ObserverRef> GetNext(const ObserverRef& previous) const;
 
 private:
+    /// The registrations in order, wherever they are held.
+    std::span<const ObserverRef> GetRegistrations() const noexcept;
+    /// The first registration, while it is the only one and the list is empty.
+    bool AddSingle(const ObserverRef& registration);
+
     std::unique_ptr<IObserverSubject> m_subject;
+    std::optional<ObserverRef> m_single;
     std::vector<ObserverRef> m_registrations;
     std::uint64_t m_creationNumber;
 };

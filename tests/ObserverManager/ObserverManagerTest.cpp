@@ -138,6 +138,19 @@ TEST_F(RegisteredObservers, MayDieDuringASendAndAreForgottenByTheNext) {
     EXPECT_FALSE(manager.HasObservers());
 }
 
+TEST_F(RegisteredObservers, ThatDiedUnheardMakeRoomForTheNextOfTheirSubject) {
+    auto gone = std::make_unique<RecordingObserver>("1", log);
+    Register(*gone);
+    gone.reset();
+    Register(b);
+    Register(a, kAdd, 2);
+    EXPECT_EQ(Send(), "ba");
+
+    Unregister(b);
+    Unregister(a, kAdd, 2);
+    EXPECT_FALSE(manager.HasObservers());
+}
+
 TEST_F(RegisteredObservers, ThatThrowAStandardExceptionEndTheSendAndNothingElse) {
     Register(a);
     Register(b);

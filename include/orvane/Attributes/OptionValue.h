@@ -17,7 +17,7 @@ namespace orvane {
 struct OptionContents {
     OptionContents() : id(MakeShared<ValueId>()) {}
     explicit OptionContents(OrvSharedPtr<const AttributeId> chosen) noexcept : id(std::move(chosen)) {}
-    OptionContents(const OptionContents& other) : id(other.id->Clone()) {}
+    OptionContents(const OptionContents& other) : id(other.id->CloneShared()) {}
     OptionContents(OptionContents&&) noexcept = default;
     OptionContents& operator=(OptionContents other) noexcept {
         id.swap(other.id);
@@ -38,7 +38,7 @@ class ORVANE_API OptionValue final : public TypedValue<OptionValue, OptionConten
 public:
     /// Holds `VAL_UNSPECIFIED`.
     OptionValue() = default;
-    explicit OptionValue(const AttributeId& id) : OptionValue(id.Clone()) {}
+    explicit OptionValue(const AttributeId& id) : OptionValue(id.CloneShared()) {}
     /// Takes over an owning pointer, or shares the identifier of a shared one. Neither may be null.
     explicit OptionValue(OrvSharedPtr<const AttributeId> id);
 

@@ -5,6 +5,7 @@
 
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvSharedPtr.h"
 
 namespace orvane {
 
@@ -46,6 +47,8 @@ public:
     virtual CXString GetAsSemtraString() const = 0;
 
     virtual std::unique_ptr<AttributeId> Clone() const = 0;
+    /// A copy for shared owners. An identifier that values copy often comes in one block with its count.
+    virtual OrvSharedPtr<const AttributeId> CloneShared() const { return OrvSharedPtr<const AttributeId>(Clone()); }
     /// A copy of this identifier, except that a list item is a placeholder: it stands for `item`, if there is one,
     /// and uses it up.
     std::unique_ptr<AttributeId> ResolveToSpecificAttributeId(std::unique_ptr<ListOfValuesItemId>& item) const;

@@ -60,6 +60,7 @@ public:
     std::uint32_t GetValueForChecksum() const noexcept override { return GetValueForChecksumStatic(m_value); }
 
     std::unique_ptr<AttributeId> Clone() const override;
+    OrvSharedPtr<const AttributeId> CloneShared() const override;
 
     // Looking values up.
 

@@ -83,6 +83,9 @@ private:
     /// False only when no registration has ever covered this instance and kind of change, neither of them a wildcard,
     /// for a setting that ends in this feature.
     bool MayBeHeard(const SettingsInstanceId& instance, const FeatureChangeId& change, tagFeatureEnum leaf) const;
+    /// Completes the send of a change that nobody may hear, before its notification or a copy of its path is made.
+    bool DropIfUnheard(const SettingsInstanceId& instance, const SettingIdentifier& setting,
+                       const FeatureChangeId& change);
     /// The place of a concrete instance and kind of change among the marks; none for a wildcard or a number beyond the
     /// enumerations.
     static std::optional<std::size_t> PlaceOf(std::int32_t instance, std::int32_t change);
