@@ -90,7 +90,7 @@ PageSizeDictionary::PageSizeDictionary()
       m_byType(m_entries.AddIndex<PageSizeTypeIndex>()),
       m_initialMargin(Micrometres(kInitialMarginInMicrometres)) {
     m_defaultMargins.fill(m_initialMargin);
-    // Nobody else sees the dictionary yet, so the built-in entries need no lock, and each is moved in, not copied.
+    // Nobody else sees the dictionary yet, so the built-in entries need no lock.
     for (const PageSizeRow& row : kPageSizeTable) {
         m_entries.AddEntry(std::make_unique<Entry>(
             MakeEntry(row.value, Micrometres(row.width), Micrometres(row.length), row.type, {}, row.mediaSizeName)));

@@ -5,7 +5,7 @@
 namespace orvane {
 
 bool ObservedSubject::AddSingle(const ObserverRef& registration) {
-    if (!m_registrations.empty()) {
+    if (m_registrations.capacity() != 0) {
         return false;
     }
     // The place is full, so the dead go first, as they do from a full list.

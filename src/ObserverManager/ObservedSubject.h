@@ -37,7 +37,9 @@ public:
 private:
     /// The registrations in order, wherever they are held.
     std::span<const ObserverRef> GetRegistrations() const noexcept;
-    /// The first registration, while it is the only one and the list is empty.
+    /// Holds the registration in the single place until a list has been made, and false once a list is in use: the
+    /// caller then adds to the list. A list, once made, is kept, so a subject emptied during a send keeps the dead
+    /// it holds until the next send, as a list does.
     bool AddSingle(const ObserverRef& registration);
 
     std::unique_ptr<IObserverSubject> m_subject;

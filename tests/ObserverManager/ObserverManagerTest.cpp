@@ -138,16 +138,30 @@ TEST_F(RegisteredObservers, MayDieDuringASendAndAreForgottenByTheNext) {
     EXPECT_FALSE(manager.HasObservers());
 }
 
-TEST_F(RegisteredObservers, ThatDiedUnheardMakeRoomForTheNextOfTheirSubject) {
+TEST_F(RegisteredObservers, ThatDiedUnheardGiveWayToASecondOfTheirSubject) {
     auto gone = std::make_unique<RecordingObserver>("1", log);
     Register(*gone);
     gone.reset();
     Register(b);
-    Register(a, kAdd, 2);
-    EXPECT_EQ(Send(), "ba");
-
     Unregister(b);
-    Unregister(a, kAdd, 2);
+    EXPECT_FALSE(manager.HasObservers());
+}
+
+TEST_F(RegisteredObservers, ThatDiedUnheardAfterTheirSubjectEmptiedUnderASendCountUntilTheNext) {
+    auto gone = std::make_unique<RecordingObserver>("1", log);
+    Register(a);
+    Register(b);
+    a.SetReaction([&] {
+        Unregister(a);
+        Unregister(b);
+        Register(*gone, kAdd, 0);  // before the walk's place, so this send passes it by
+        gone.reset();
+        Register(c);
+    });
+    EXPECT_EQ(Send(), "ac");
+    Unregister(c);
+    EXPECT_TRUE(manager.HasObservers());
+    EXPECT_EQ(Send(), "");
     EXPECT_FALSE(manager.HasObservers());
 }
 
