@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ConstraintEngine/Rules/InitializedConditions.h"
 #include "orvane/ConstraintEngine/FeatureState/ContextFeatureInfo.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
@@ -98,9 +97,8 @@ void ConstraintEngineMkII::Initialize() {
     if (m_host) {
         m_host->SetConstraintEngine(OrvSharedPtr<ConstraintEngineMkII>::NonOwning(this));
     }
-    InitializedConditions conditions(m_definitions.size());
     for (const auto& definition : m_definitions) {
-        definition->Initialize(*this, &conditions);
+        definition->Initialize(*this);
     }
     ApplyRemovalDefinitions();
     for (const auto& definition : m_definitions) {

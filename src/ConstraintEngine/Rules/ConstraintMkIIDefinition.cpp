@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <initializer_list>
 #include <string>
 
-#include "ConstraintEngine/Rules/InitializedConditions.h"
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
@@ -200,22 +198,13 @@ void ConstraintMkIIDefinition::GetRepresentedFeatures(RepresentedFeatures& featu
 }
 
 void ConstraintMkIIDefinition::Initialize(ConstraintEngineMkII& engine) {
-    Initialize(engine, nullptr);
-}
-
-void ConstraintMkIIDefinition::Initialize(ConstraintEngineMkII& engine, InitializedConditions* conditions) {
     m_engine = &engine;
     if (!HasBothConditions()) {
         return;
     }
     const ObserverPriorityEnum priority = GetPriority();
-    for (OrvSharedPtr<IConditionMkII>* const condition : {&m_trigger, &m_target}) {
-        if (conditions != nullptr) {
-            conditions->Bind(*condition, engine, priority);
-        } else {
-            (*condition)->Initialize(&engine, priority);
-        }
-    }
+    m_trigger->Initialize(&engine, priority);
+    m_target->Initialize(&engine, priority);
     Normalize();
 }
 

@@ -50,10 +50,7 @@ public:
     OrvSharedPtr<IConstraintMsgGenerator> GetConstraintMsgGenerator(ConstraintMsgTypeEnum type) const;
 
     /// Binds and expands the definitions. Each removal definition, normalised like the definitions, removes the first
-    /// equal definition that is not from XML. A definition that cannot be expanded is passed over. A single-value
-    /// condition that only its definition holds gives way to one that an earlier definition holds, bound, when both
-    /// are made of copies of one constrainable feature (sharing its context set), an equal option and the same options
-    /// and comparison: the bound one answers every question as the other would have.
+    /// equal definition that is not from XML. A definition that cannot be expanded is passed over.
     void Initialize();
     bool IsInitialized() const noexcept { return m_isInitialized; }
 

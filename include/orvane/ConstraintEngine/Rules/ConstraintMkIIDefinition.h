@@ -21,7 +21,6 @@ namespace orvane {
 class ConstraintEngineMkII;
 class FeatureId;
 class FeatureInfo;
-class InitializedConditions;
 
 inline namespace DataModelIds {
 
@@ -136,11 +135,6 @@ public:
     void Dump() const {}
 
 private:
-    /// While it initialises the definitions, the engine lets those that test the same thing share their conditions.
-    friend class ConstraintEngineMkII;
-
-    /// `Initialize`, binding the conditions through the engine's table when there is one, which may replace them.
-    void Initialize(ConstraintEngineMkII& engine, InitializedConditions* conditions);
     /// Initialised, with both conditions.
     bool CanExpand() const noexcept;
     /// Hands the engine the constraint of one combination.

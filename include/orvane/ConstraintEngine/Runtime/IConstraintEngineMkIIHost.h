@@ -288,9 +288,8 @@ private:
     /// it are found without comparing context sets. Each key's set is the interned feature's own, which keeps it
     /// alive; the map is only looked into, never walked.
     std::unordered_map<SameContextSet, OrvSharedPtr<ConstrainableFeature>, SameContextSetHash> m_internedBySet;
-    /// By the option, for the single-value conditions: a hash, as every condition of a load looks into it and a
-    /// tree of thousands of options costs a miss of the cache per level. It is only looked into, never walked.
-    std::unordered_map<tagValueEnum, OrvSharedPtr<const ConditionOperand>> m_internedOptions;
+    /// By the option, for the single-value conditions.
+    std::map<tagValueEnum, OrvSharedPtr<const ConditionOperand>> m_internedOptions;
     RunQueues m_queues;
     bool m_isTakingInUserChanges = true;
     bool m_isRunningEarly = true;
