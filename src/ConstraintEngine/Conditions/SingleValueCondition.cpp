@@ -203,7 +203,7 @@ OrvSharedPtr<IConditionMkII> SingleValueCondition::CloneToPreSpecializeState() c
     return MakeShared<SingleValueCondition>(SharingSource{*this});
 }
 
-IConditionMkII* SingleValueCondition::CloneToPreSpecializeStateAt(void* room) const {
+SingleValueCondition* SingleValueCondition::CloneToPreSpecializeStateAt(void* room) const {
     static_assert(alignof(SingleValueCondition) <= alignof(void*), "the room is aligned for a pointer only");
     return ::new (room) SingleValueCondition(SharingSource{*this});
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
 #include "orvane/Notifications/SettingsNotificationsDeferrer.h"
@@ -63,6 +64,7 @@ constexpr std::size_t RoomFor(std::size_t size) noexcept {
     return (size + alignof(void*) - 1) / alignof(void*) * alignof(void*);
 }
 constexpr std::size_t kTriggerCopyOffset = RoomFor(sizeof(ConstraintBlock));
+static_assert(alignof(ConstraintBlock) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the block comes from plain operator new");
 
 /// The copies made in a constraint's block so far.
 struct InPlaceCopies {
@@ -78,7 +80,8 @@ struct InPlaceCopies {
     }
 };
 
-/// The constraint goes first, its copies of the conditions after it, and then the block.
+/// The constraint goes first, its copies of the conditions after it, and then the block. A constraint never replaces
+/// its conditions, so they are the copies made in its block.
 void DestroyConstraintBlock(SharedPtrControlBlock* block) noexcept {
     auto* const constraint = static_cast<ConstraintMkII*>(const_cast<void*>(block->object));
     InPlaceCopies copies{&constraint->GetTriggerCondition(), &constraint->GetTargetCondition()};
@@ -147,18 +150,18 @@ ConstraintMkII::~ConstraintMkII() = default;
 OrvSharedPtr<ConstraintMkII> ConstraintMkII::Make(ConstraintEngineMkII& engine, const IConditionMkII& trigger,
                                                   const IConditionMkII& target, Shared shared,
                                                   const VecShpFeatInfoType& states) {
-    const std::size_t triggerSize = trigger.GetPreSpecializeCloneSize();
-    const std::size_t targetSize = target.GetPreSpecializeCloneSize();
-    if (triggerSize == 0 || targetSize == 0) {
+    const auto* const singleTrigger = dynamic_cast<const SingleValueCondition*>(&trigger);
+    const auto* const singleTarget = dynamic_cast<const SingleValueCondition*>(&target);
+    if (singleTrigger == nullptr || singleTarget == nullptr) {
         return MakeShared<ConstraintMkII>(engine, trigger, target, std::move(shared), states);
     }
-    const std::size_t targetOffset = kTriggerCopyOffset + RoomFor(triggerSize);
-    void* const memory = ::operator new(targetOffset + targetSize);
+    constexpr std::size_t kTargetCopyOffset = kTriggerCopyOffset + RoomFor(sizeof(SingleValueCondition));
+    void* const memory = ::operator new(kTargetCopyOffset + sizeof(SingleValueCondition));
     auto* const made = static_cast<ConstraintBlock*>(memory);
     InPlaceCopies copies;
     try {
-        copies.trigger = trigger.CloneToPreSpecializeStateAt(static_cast<char*>(memory) + kTriggerCopyOffset);
-        copies.target = target.CloneToPreSpecializeStateAt(static_cast<char*>(memory) + targetOffset);
+        copies.trigger = singleTrigger->CloneToPreSpecializeStateAt(static_cast<char*>(memory) + kTriggerCopyOffset);
+        copies.target = singleTarget->CloneToPreSpecializeStateAt(static_cast<char*>(memory) + kTargetCopyOffset);
         auto* const constraint = ::new (static_cast<void*>(made->storage))
             ConstraintMkII(engine,
                            Copies{OrvSharedPtr<IConditionMkII>::NonOwning(copies.trigger),

@@ -128,12 +128,6 @@ public:
     virtual OrvSharedPtr<IConditionMkII> Clone() const = 0;
     /// A copy as it was before `Specialize`: no feature states.
     virtual OrvSharedPtr<IConditionMkII> CloneToPreSpecializeState() const = 0;
-    /// The room that `CloneToPreSpecializeStateAt` needs; 0 for a class that makes its copies on the heap only.
-    virtual std::size_t GetPreSpecializeCloneSize() const noexcept { return 0; }
-    /// The copy of `CloneToPreSpecializeState`, made in `room`: as many bytes as `GetPreSpecializeCloneSize` gives,
-    /// aligned for a pointer. The caller destroys the copy and then frees the room. Asked only of a class that gives
-    /// a size.
-    virtual IConditionMkII* CloneToPreSpecializeStateAt(void* /*room*/) const { return nullptr; }
     virtual bool IsEqual(const IConditionMkII& other) const = 0;
     /// Withdraws the records the constraint left on the tested feature states. With `evaluateFirst`, a state keeps
     /// them while the constraint's trigger still holds.

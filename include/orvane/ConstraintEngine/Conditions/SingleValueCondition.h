@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "orvane/Attributes/AttributeValue.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOperand.h"
 #include "orvane/ConstraintEngine/Conditions/SimpleCondition.h"
@@ -49,8 +47,9 @@ public:
                     bool isTrigger) override;
     OrvSharedPtr<IConditionMkII> Clone() const override;
     OrvSharedPtr<IConditionMkII> CloneToPreSpecializeState() const override;
-    std::size_t GetPreSpecializeCloneSize() const noexcept override { return sizeof(SingleValueCondition); }
-    IConditionMkII* CloneToPreSpecializeStateAt(void* room) const override;
+    /// The copy of `CloneToPreSpecializeState`, made in `room`: `sizeof(SingleValueCondition)` bytes aligned for a
+    /// pointer. The caller destroys the copy and then frees the room.
+    SingleValueCondition* CloneToPreSpecializeStateAt(void* room) const;
     bool IsEqual(const IConditionMkII& other) const override;
     CXString GetDebugDisplayString() const override;
 

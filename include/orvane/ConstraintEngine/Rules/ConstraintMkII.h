@@ -78,8 +78,8 @@ public:
     /// The same, sharing the options until the engine changes them, and the origin.
     ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkII& trigger, const IConditionMkII& target,
                    Shared shared, const VecShpFeatInfoType& states);
-    /// The same constraint, made with its two copies of the conditions in one block of the heap when both conditions
-    /// can copy themselves into given room, and as the constructor makes it otherwise. An engine holds one constraint
+    /// The same constraint, made with its two copies of the conditions in one block of the heap when both are
+    /// single-value conditions, and as the constructor makes it otherwise. An engine holds one constraint
     /// per combination of every definition, and a copy costs little more than its own size there.
     static OrvSharedPtr<ConstraintMkII> Make(ConstraintEngineMkII& engine, const IConditionMkII& trigger,
                                              const IConditionMkII& target, Shared shared,
