@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
@@ -48,6 +51,52 @@ using OriginBlock = SharedPtrObjectBlock<ConstraintMkII::Origin>;
 constexpr std::size_t kOriginTextsOffset = offsetof(OriginBlock, storage) + sizeof(ConstraintMkII::Origin);
 /// The origin keeps the sizes of its texts in 32 bits.
 constexpr std::uint32_t kMostTextBytes = std::numeric_limits<std::uint32_t>::max();
+
+/// In a packed XML text, a byte of this range at the start of a line stands for a run of blanks: the first for one
+/// blank, each further one for one more. A well-formed document holds none of these bytes. Only the blanks that
+/// indent a line are packed: to find runs elsewhere, packing would have to look at every byte.
+constexpr unsigned char kOneBlank = 0x0E;
+constexpr unsigned char kMostBlanks = 0x1F;
+constexpr std::size_t kMostBlanksInOneByte = kMostBlanks - kOneBlank + 1;
+/// A single blank gains nothing from packing and is kept as it stands.
+constexpr std::size_t kFewestPackedBlanks = 2;
+
+/// Writes the packed text to `out`, which has room for the text itself, and returns the end of what it wrote.
+char* PackIndentation(std::string_view text, char* out) {
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    while (next != end) {
+        const char* const limit = next + std::min<std::size_t>(end - next, kMostBlanksInOneByte);
+        const char* indented = next;
+        while (indented != limit && *indented == ' ') {
+            ++indented;
+        }
+        const auto blanks = static_cast<std::size_t>(indented - next);
+        if (blanks >= kFewestPackedBlanks) {
+            *out++ = static_cast<char>(kOneBlank + blanks - 1);
+            next = indented;
+        }
+        const void* const lineFeed = std::memchr(next, '\n', static_cast<std::size_t>(end - next));
+        const char* const lineEnd = lineFeed != nullptr ? static_cast<const char*>(lineFeed) + 1 : end;
+        std::memcpy(out, next, static_cast<std::size_t>(lineEnd - next));
+        out += lineEnd - next;
+        next = lineEnd;
+    }
+    return out;
+}
+
+std::string UnpackIndentation(std::string_view packed) {
+    std::string text;
+    for (const char character : packed) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= kOneBlank && byte <= kMostBlanks) {
+            text.append(byte - kOneBlank + 1, ' ');
+        } else {
+            text.push_back(character);
+        }
+    }
+    return text;
+}
 
 void DestroyOrigin(SharedPtrControlBlock* block) noexcept {
     static_assert(std::is_trivially_destructible_v<ConstraintMkII::Origin>,
@@ -101,16 +150,40 @@ ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, const IConditionMkI
 ConstraintMkII::~ConstraintMkII() = default;
 
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Empty() {
-    static const Origin empty(0, 0, 0);
+    static const Origin empty(0, 0, 0, false);
     return OrvSharedPtr<const Origin>::NonOwning(&empty);
+}
+
+std::string ConstraintMkII::Origin::Xml() const {
+    const std::string_view kept(Texts() + m_locationSize + m_macroSize, m_xmlSize);
+    return m_isXmlPacked ? UnpackIndentation(kept) : std::string(kept);
 }
 
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::string_view location, std::string_view macro,
                                                                       std::string_view xml) {
+    return Make(location, macro, xml, false);
+}
+
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::OfDocumentText(std::string_view location,
+                                                                                  std::string_view macro,
+                                                                                  std::string_view xml) {
+    return Make(location, macro, xml, true);
+}
+
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Make(std::string_view location,
+                                                                        std::string_view macro, std::string_view xml,
+                                                                        bool packsXml) {
     if (location.empty() && macro.empty() && xml.empty()) {
         return Empty();
     }
-    const std::size_t textSize = location.size() + macro.size() + xml.size();
+    // A packed text is written first where it has room, as its size is known only once it is written.
+    std::unique_ptr<char[]> packed;
+    if (packsXml) {
+        packed = std::make_unique_for_overwrite<char[]>(xml.size());
+        xml = {packed.get(), static_cast<std::size_t>(PackIndentation(xml, packed.get()) - packed.get())};
+    }
+    const std::size_t xmlSize = xml.size();
+    const std::size_t textSize = location.size() + macro.size() + xmlSize;
     if (textSize > kMostTextBytes) {
         Raise<CPExceptionInvalidArgument>("The debug texts of a constraint hold at most %u bytes, not %u.",
                                           kMostTextBytes, textSize);
@@ -120,10 +193,12 @@ OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::strin
     auto* const made = static_cast<OriginBlock*>(memory);
     const auto* const origin = ::new (static_cast<void*>(made->storage))
         Origin(static_cast<std::uint32_t>(location.size()), static_cast<std::uint32_t>(macro.size()),
-               static_cast<std::uint32_t>(xml.size()));
+               static_cast<std::uint32_t>(xmlSize), packsXml);
     char* next = static_cast<char*>(memory) + kOriginTextsOffset;
     for (const std::string_view text : {location, macro, xml}) {
-        next = std::ranges::copy(text, next).out;
+        // Not a copy through ranges, which the compiler may leave as a loop over the bytes.
+        std::memcpy(next, text.data(), text.size());
+        next += text.size();
     }
     ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, origin, &DestroyOrigin, 1};
     return OrvSharedPtr<const Origin>(made);

@@ -383,7 +383,7 @@ bool XmlConstraintParser::AddRelationship(const XmlDomNode& node, std::wstring_v
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
         // The definition keeps both texts in one block no larger than they are, for its whole life.
-        definition->SetDebugOriginStringsInUtf8(description, sourceText);
+        definition->SetDebugOriginStringsFromDocument(description, sourceText);
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;
