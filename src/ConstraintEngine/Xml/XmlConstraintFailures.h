@@ -20,10 +20,12 @@ inline bool IsNamed(const XmlDomNode& node, std::wstring_view name) {
     return node.GetName() == name;
 }
 
+inline constexpr std::wstring_view kLayoutCharacters = L" \t\r\n";
+
 /// White space alone between two tags, which a document writes for legibility and which means nothing.
 inline bool IsLayout(const XmlDomNode& node) {
     return node.GetKind() == XmlDomNode::Kind::kText &&
-           node.GetValue().find_first_not_of(L" \t\r\n") == std::wstring_view::npos;
+           node.GetValue().find_first_not_of(kLayoutCharacters) == std::wstring_view::npos;
 }
 
 /// The value of an attribute that the element must have, or the fault with that text. It lives as long as the

@@ -21,6 +21,8 @@ using CPStringUtils::narrowAndAppend;
 using xml_constraints::Fail;
 using xml_constraints::IsNamed;
 using xml_constraints::RequiredAttributeValue;
+// Literal names as views, whose lengths the compiler counts rather than the look-up at run time.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -333,13 +335,13 @@ CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBu
 void XmlConstraintParser::AppendValueData(const XmlDomNode& value, ConditionBuilder& builder,
                                           std::string& description) {
     const std::wstring_view name = RequiredAttributeValue(
-        value, L"syntax", "Error parsing constraint file:  <value> element with no 'syntax' attribute");
+        value, L"syntax"sv, "Error parsing constraint file:  <value> element with no 'syntax' attribute");
     std::wstring joined;
     const std::wstring_view text = value.GetTextView(joined);
-    if (name == L"keyword") {
+    if (name == L"keyword"sv) {
         builder.m_values.push_back(ReadKeyword(text, builder));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_KEYWORD;
-    } else if (name == L"integer") {
+    } else if (name == L"integer"sv) {
         if (IsDimensionFeature(NamedFeature(builder, text))) {
             builder.m_dimensionValue = ReadLength(CXString(text));
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
@@ -347,28 +349,28 @@ void XmlConstraintParser::AppendValueData(const XmlDomNode& value, ConditionBuil
             builder.m_integerValue = ReadInteger(CXString(text));
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_INTEGER;
         }
-    } else if (name == L"text") {
+    } else if (name == L"text"sv) {
         builder.m_textValue = CXString(text);
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_TEXT;
-    } else if (name == L"boolean") {
-        if (text != L"true" && text != L"false") {
+    } else if (name == L"boolean"sv) {
+        if (text != L"true"sv && text != L"false"sv) {
             Fail("Error parsing constraint file:  illegal boolean value: %s", text);
         }
-        builder.m_booleanValue = text == L"true";
+        builder.m_booleanValue = text == L"true"sv;
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_BOOLEAN;
-    } else if (name == L"dimension") {
+    } else if (name == L"dimension"sv) {
         builder.m_dimensionValue = ReadLength(CXString(text));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
-    } else if (name == L"page-size-type") {
+    } else if (name == L"page-size-type"sv) {
         const auto known = std::ranges::find(kPageSizeTypes, text, &PageSizeType::keyword);
         if (known == std::end(kPageSizeTypes)) {
             Fail("Error parsing constraint file:  unrecognized page-size-type: %s", text);
         }
         builder.m_pageSizeTypes.push_back(known->type);
-    } else if (name == L"rangeOfInteger" || name == L"media-size-range") {
+    } else if (name == L"rangeOfInteger"sv || name == L"media-size-range"sv) {
         // A range is described by its bounds, not by its text.
         CXString range;
-        if (name == L"rangeOfInteger") {
+        if (name == L"rangeOfInteger"sv) {
             ReadRangeOfInteger(value, builder, range);
         } else {
             ReadMediaSizeRange(value, builder, range);

@@ -32,6 +32,8 @@ using xml_constraints::Fail;
 using xml_constraints::IsNamed;
 using xml_constraints::RequiredAttribute;
 using xml_constraints::RequiredAttributeValue;
+// Literal names as views, whose lengths the compiler counts rather than the look-up at run time.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -206,7 +208,7 @@ namespace xml_constraints {
 
 FeatureId ReadFeatureName(const XmlDomNode& attribute, std::wstring_view& name) {
     name = RequiredAttributeValue(
-        attribute, L"attribute-name",
+        attribute, L"attribute-name"sv,
         "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
     const FeatureDictionaryEntry* entry = FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(name);
     if (entry == nullptr) {
@@ -283,7 +285,7 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
 
 bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
     const CXString version =
-        RequiredAttribute(root, L"version", "Error parsing constraint file:  missing 'version' attribute.");
+        RequiredAttribute(root, L"version"sv, "Error parsing constraint file:  missing 'version' attribute.");
     const CXString expected = InternalOrvaneCP::formatToCXString("%d.%d", kMajorVersion, kMinorVersion);
     if (version != expected) {
         Raise<CPExceptionXMLConstraintVersionMismatch>(
@@ -299,12 +301,12 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
             if (IsNamed(child, kRelationship)) {
                 // The position counts every relationship, also one that fails, as the source-text scan does.
                 const std::size_t own = position++;
-                const bool remove = child.GetAttribute(L"remove-constraint").has_value();
+                const bool remove = child.GetAttribute(L"remove-constraint"sv).has_value();
                 const std::wstring_view type =
-                    RequiredAttributeValue(child, L"relationship-type",
+                    RequiredAttributeValue(child, L"relationship-type"sv,
                                            "Error parsing constraint file:  <inter-attribute-relationship> element "
                                            "missing 'relationship-type' attribute.");
-                const std::wstring_view id = child.GetAttribute(L"id").value_or(std::wstring_view());
+                const std::wstring_view id = child.GetAttribute(L"id"sv).value_or(std::wstring_view());
                 added = AddRelationship(child, type, id, own, remove) || added;
             } else if (!child.IsElement()) {
                 continue;
@@ -447,13 +449,13 @@ void XmlConstraintParser::AppendConditionData(const XmlDomNode& node, ConditionB
                 narrowAndAppend(description, contexts.View());
             }
         } else if (IsNamed(child, kOperation)) {
-            if (const auto test = child.GetAttribute(L"test-value")) {
+            if (const auto test = child.GetAttribute(L"test-value"sv)) {
                 builder.m_operation = CXString(*test);
                 description += ' ';
                 narrowAndAppend(description, *test);
                 description += ' ';
                 AppendOperationData(child, builder, description);
-            } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
+            } else if (const auto uiTest = child.GetAttribute(L"test-ui-state"sv)) {
                 ReadUiStates(child, *uiTest, builder);
             }
         } else if (IsNamed(child, kConditionOptions)) {

@@ -253,10 +253,10 @@ private:
         }
     }
 
+    /// An end tag names the element that it closes, so that name is compared rather than read again.
     bool ReadEndTag() {
-        std::string_view name;
         Take(kEndTagOpening);
-        if (!TakeName(name) || name != m_openNames.back()) {
+        if (!Take(m_openNames.back()) || (!m_rest.empty() && Is(m_rest.front(), kNameCharacter))) {
             return false;
         }
         TakeSpace();
