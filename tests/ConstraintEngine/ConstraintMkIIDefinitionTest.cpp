@@ -186,10 +186,10 @@ TEST_F(Definitions, GiveTheTextOfADocumentAsItWasWrittenHoweverItsLinesAreIndent
         "    ",
     };
     for (const std::string& text : texts) {
-        const auto definition = MakeDefinition(trigger, target);
-        definition->SetDebugOriginStringsFromDocument("description", text);
-        EXPECT_EQ(definition->GetXmlDebugOutputString(), CXString(text)) << text;
-        EXPECT_EQ(definition->GetDebugOriginMacroString(), L"description") << text;
+        const auto origin = ConstraintMkII::Origin::OfDocumentText("here", "description", text);
+        EXPECT_EQ(origin->Xml(), text);
+        EXPECT_EQ(origin->Location(), "here") << text;
+        EXPECT_EQ(origin->Macro(), "description") << text;
     }
 }
 

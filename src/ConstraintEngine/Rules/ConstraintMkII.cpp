@@ -61,30 +61,6 @@ constexpr std::size_t kMostBlanksInOneByte = kMostBlanks - kOneBlank + 1;
 /// A single blank gains nothing from packing and is kept as it stands.
 constexpr std::size_t kFewestPackedBlanks = 2;
 
-/// Writes the packed text to `out`, which has room for the text itself, and returns the end of what it wrote.
-char* PackIndentation(std::string_view text, char* out) {
-    const char* next = text.data();
-    const char* const end = next + text.size();
-    while (next != end) {
-        const char* const limit = next + std::min<std::size_t>(end - next, kMostBlanksInOneByte);
-        const char* indented = next;
-        while (indented != limit && *indented == ' ') {
-            ++indented;
-        }
-        const auto blanks = static_cast<std::size_t>(indented - next);
-        if (blanks >= kFewestPackedBlanks) {
-            *out++ = static_cast<char>(kOneBlank + blanks - 1);
-            next = indented;
-        }
-        const void* const lineFeed = std::memchr(next, '\n', static_cast<std::size_t>(end - next));
-        const char* const lineEnd = lineFeed != nullptr ? static_cast<const char*>(lineFeed) + 1 : end;
-        std::memcpy(out, next, static_cast<std::size_t>(lineEnd - next));
-        out += lineEnd - next;
-        next = lineEnd;
-    }
-    return out;
-}
-
 std::string UnpackIndentation(std::string_view packed) {
     std::string text;
     for (const char character : packed) {
@@ -167,20 +143,45 @@ OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::strin
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::OfDocumentText(std::string_view location,
                                                                                   std::string_view macro,
                                                                                   std::string_view xml) {
-    return Make(location, macro, xml, true);
+    const auto packed = std::make_unique_for_overwrite<char[]>(xml.size());
+    char* out = packed.get();
+    for (;;) {
+        const std::size_t lineEnd = std::min(xml.find('\n'), xml.size());
+        out = PackLine(xml.substr(0, lineEnd), out);
+        if (lineEnd == xml.size()) {
+            break;
+        }
+        *out++ = '\n';
+        xml.remove_prefix(lineEnd + 1);
+    }
+    return OfPackedXml(location, macro, {packed.get(), static_cast<std::size_t>(out - packed.get())});
+}
+
+OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::OfPackedXml(std::string_view location,
+                                                                               std::string_view macro,
+                                                                               std::string_view packedXml) {
+    return Make(location, macro, packedXml, true);
+}
+
+char* ConstraintMkII::Origin::PackLine(std::string_view line, char* out) noexcept {
+    const std::size_t most = std::min(line.size(), kMostBlanksInOneByte);
+    std::size_t blanks = 0;
+    while (blanks != most && line[blanks] == ' ') {
+        ++blanks;
+    }
+    if (blanks >= kFewestPackedBlanks) {
+        *out++ = static_cast<char>(kOneBlank + blanks - 1);
+        line.remove_prefix(blanks);
+    }
+    std::memcpy(out, line.data(), line.size());
+    return out + line.size();
 }
 
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Make(std::string_view location,
                                                                         std::string_view macro, std::string_view xml,
-                                                                        bool packsXml) {
+                                                                        bool isXmlPacked) {
     if (location.empty() && macro.empty() && xml.empty()) {
         return Empty();
-    }
-    // A packed text is written first where it has room, as its size is known only once it is written.
-    std::unique_ptr<char[]> packed;
-    if (packsXml) {
-        packed = std::make_unique_for_overwrite<char[]>(xml.size());
-        xml = {packed.get(), static_cast<std::size_t>(PackIndentation(xml, packed.get()) - packed.get())};
     }
     const std::size_t xmlSize = xml.size();
     const std::size_t textSize = location.size() + macro.size() + xmlSize;
@@ -193,7 +194,7 @@ OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Make(std::str
     auto* const made = static_cast<OriginBlock*>(memory);
     const auto* const origin = ::new (static_cast<void*>(made->storage))
         Origin(static_cast<std::uint32_t>(location.size()), static_cast<std::uint32_t>(macro.size()),
-               static_cast<std::uint32_t>(xmlSize), packsXml);
+               static_cast<std::uint32_t>(xmlSize), isXmlPacked);
     char* next = static_cast<char*>(memory) + kOriginTextsOffset;
     for (const std::string_view text : {location, macro, xml}) {
         // Not a copy through ranges, which the compiler may leave as a loop over the bytes.

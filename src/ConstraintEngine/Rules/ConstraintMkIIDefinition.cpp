@@ -151,8 +151,8 @@ void ConstraintMkIIDefinition::SetDebugOriginStringsInUtf8(std::string_view macr
     SetOrigin(m_origin->Location(), macro, xml);
 }
 
-void ConstraintMkIIDefinition::SetDebugOriginStringsFromDocument(std::string_view macro, std::string_view xml) {
-    m_origin = ConstraintMkII::Origin::OfDocumentText(m_origin->Location(), macro, xml);
+void ConstraintMkIIDefinition::SetDebugOriginStringsWithPackedXml(std::string_view macro, std::string_view packedXml) {
+    m_origin = ConstraintMkII::Origin::OfPackedXml(m_origin->Location(), macro, packedXml);
 }
 
 void ConstraintMkIIDefinition::SetDebugOriginLocationString(const CXString& location) {

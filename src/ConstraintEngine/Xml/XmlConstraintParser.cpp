@@ -14,6 +14,7 @@
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
 #include "orvane/ConstraintEngine/Conditions/DisableCondition.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
@@ -236,6 +237,10 @@ std::string_view XmlConstraintParser::GetSourceText(std::size_t position) const 
     return position < m_sourceTexts.size() ? m_sourceTexts[position] : std::string_view();
 }
 
+std::string_view XmlConstraintParser::GetPackedSourceText(std::size_t position) const noexcept {
+    return position < m_packedSourceTexts.size() ? m_packedSourceTexts[position] : std::string_view();
+}
+
 bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
     try {
         const std::unique_ptr<XmlDomDocument> document = OrvaneXmlParser::parse(text);
@@ -265,17 +270,27 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
     // bytes of the document from the start of its first line to the end of its closing line.
     const char* start = nullptr;
     bool asWritten = true;
+    // Either way the text is its lines as the scan cuts them, joined by line feeds, and so it is packed.
+    char* const packedBlock =
+        m_packedSourceTextBlocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.View().size())).get();
+    char* packedStart = packedBlock;
+    char* packed = packedBlock;
     for (SourceTextScan::Line line; scan.NextLine(line);) {
         if (start == nullptr) {
             if (Contains(line.text, kRelationshipOpening) && !Contains(line.text, kRelationshipsRoot)) {
                 start = line.text.data();
                 asWritten = !line.trimmed;
+                packedStart = packed;
+                packed = ConstraintMkII::Origin::PackLine(line.text, packed);
             }
             continue;
         }
+        *packed++ = '\n';
+        packed = ConstraintMkII::Origin::PackLine(line.text, packed);
         if (Contains(line.text, kRelationshipClosing)) {
             const std::string_view whole(start, line.text.data() + line.text.size() - start);
             m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
+            m_packedSourceTexts.emplace_back(packedStart, static_cast<std::size_t>(packed - packedStart));
             start = nullptr;
         } else {
             asWritten = asWritten && !line.trimmed;
@@ -385,7 +400,7 @@ bool XmlConstraintParser::AddRelationship(const XmlDomNode& node, std::wstring_v
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
         // The definition keeps both texts in one block no larger than they are, for its whole life.
-        definition->SetDebugOriginStringsFromDocument(description, sourceText);
+        definition->SetDebugOriginStringsWithPackedXml(description, GetPackedSourceText(sourceTextPosition));
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;

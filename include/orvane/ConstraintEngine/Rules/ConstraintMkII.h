@@ -65,13 +65,19 @@ public:
         /// relationship as a document writer lays it out.
         static OrvSharedPtr<const Origin> OfDocumentText(std::string_view location, std::string_view macro,
                                                          std::string_view xml);
+        /// The same with the XML text packed already, its lines one by one through `PackLine`, joined by line feeds.
+        static OrvSharedPtr<const Origin> OfPackedXml(std::string_view location, std::string_view macro,
+                                                      std::string_view packedXml);
+        /// Writes one line of such a text, without its line feed, to `out`, which has room for the line as it stands,
+        /// and returns the end of what it wrote. A reader that cuts the text line by line packs it as it goes.
+        static char* PackLine(std::string_view line, char* out) noexcept;
 
     private:
         Origin(std::uint32_t locationSize, std::uint32_t macroSize, std::uint32_t xmlSize, bool isXmlPacked) noexcept
             : m_locationSize(locationSize), m_macroSize(macroSize), m_xmlSize(xmlSize), m_isXmlPacked(isXmlPacked) {}
 
         static OrvSharedPtr<const Origin> Make(std::string_view location, std::string_view macro, std::string_view xml,
-                                               bool packsXml);
+                                               bool isXmlPacked);
         /// The location, the macro and the XML text, one after the other.
         const char* Texts() const noexcept { return reinterpret_cast<const char*>(this + 1); }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,8 @@ private:
     void AppendValueData(const XmlDomNode& value, ConditionBuilder& builder, std::string& description);
     void AppendAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder, std::string& description);
     void ReadUiStates(const XmlDomNode& operation, std::wstring_view testUiState, ConditionBuilder& builder);
+    /// The collected text of the relationship at that position as a definition keeps it, packed; empty past the end.
+    std::string_view GetPackedSourceText(std::size_t position) const noexcept;
 
     IConstraintsIntegratorMkII& m_integrator;
     MediaSizeRangeConditionHandler& m_rangeHandler;
@@ -91,6 +94,11 @@ private:
     /// The texts of the relationships whose lines lost white space at their ends, which the document does not hold as
     /// they are collected. A deque, so that the views of `m_sourceTexts` into its texts stay valid as it grows.
     std::deque<std::string> m_trimmedSourceTexts;
+    /// The same texts packed as they are collected, so that no definition reads their lines again. Those of one
+    /// document lie in one block no larger than the document: each is cut from lines of its own, and packing
+    /// shortens them.
+    std::vector<std::string_view> m_packedSourceTexts;
+    std::vector<std::unique_ptr<char[]>> m_packedSourceTextBlocks;
     JobLevelFeatures m_jobLevelFeatures;
     /// The parts of the trigger of the relationship at hand, kept from one relationship to the next so that their
     /// room is allocated once.
