@@ -43,6 +43,8 @@ public:
     void SetThrowOnUnknownContext(bool fails) noexcept { m_failsOnUnknownContext = fails; }
 
     bool ParseAndAddConstraints(const CPString& text);
+    /// The text is the document that was parsed, whose texts a definition keeps packed: a well-formed document holds
+    /// none of the control characters that stand for blanks in a packed text.
     void CollectRelationshipSourceTexts(const CPString& text);
     bool WalkDomTreeAndAddConstraints(const XmlDomNode& root);
     /// True when a definition was added; false for a removal definition.
