@@ -61,6 +61,15 @@ constexpr std::size_t kMostBlanksInOneByte = kMostBlanks - kOneBlank + 1;
 /// A single blank gains nothing from packing and is kept as it stands.
 constexpr std::size_t kFewestPackedBlanks = 2;
 
+/// Through `memcpy`, which the compiler never leaves as a loop over the bytes, as it may a copy through ranges. An
+/// empty text may have no address at all.
+char* CopyText(std::string_view text, char* out) noexcept {
+    if (!text.empty()) {
+        std::memcpy(out, text.data(), text.size());
+    }
+    return out + text.size();
+}
+
 std::string UnpackIndentation(std::string_view packed) {
     std::string text;
     for (const char character : packed) {
@@ -173,8 +182,7 @@ char* ConstraintMkII::Origin::PackLine(std::string_view line, char* out) noexcep
         *out++ = static_cast<char>(kOneBlank + blanks - 1);
         line.remove_prefix(blanks);
     }
-    std::memcpy(out, line.data(), line.size());
-    return out + line.size();
+    return CopyText(line, out);
 }
 
 OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Make(std::string_view location,
@@ -197,9 +205,7 @@ OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Make(std::str
                static_cast<std::uint32_t>(xmlSize), isXmlPacked);
     char* next = static_cast<char*>(memory) + kOriginTextsOffset;
     for (const std::string_view text : {location, macro, xml}) {
-        // Not a copy through ranges, which the compiler may leave as a loop over the bytes.
-        std::memcpy(next, text.data(), text.size());
-        next += text.size();
+        next = CopyText(text, next);
     }
     ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, origin, &DestroyOrigin, 1};
     return OrvSharedPtr<const Origin>(made);
