@@ -200,6 +200,24 @@ std::string JoinTrimmedLines(std::string_view text) {
     return joined;
 }
 
+/// Lends a condition builder the room for values that the builder before it used, and takes it back when the builder
+/// is done, so that one import allocates that room once.
+class LentValueRoom {
+public:
+    LentValueRoom(ConditionBuilder& builder, std::vector<tagValueEnum>& room) noexcept
+        : m_builder(builder), m_room(room) {
+        m_builder.m_values = std::move(m_room);
+        m_builder.m_values.clear();
+    }
+    LentValueRoom(const LentValueRoom&) = delete;
+    LentValueRoom& operator=(const LentValueRoom&) = delete;
+    ~LentValueRoom() { m_room = std::move(m_builder.m_values); }
+
+private:
+    ConditionBuilder& m_builder;
+    std::vector<tagValueEnum>& m_room;
+};
+
 bool Contains(std::string_view line, std::string_view part) {
     return line.find(part) != std::string_view::npos;
 }
@@ -210,7 +228,10 @@ namespace xml_constraints {
 
 std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
     constexpr auto kLastAscii = static_cast<unsigned char>(0x7F);
-    room.resize(utf8.size());
+    // The room only grows, so that widening a name of ASCII writes its characters and nothing else.
+    if (room.size() < utf8.size()) {
+        room.resize(utf8.size());
+    }
     for (std::size_t index = 0; index < utf8.size(); ++index) {
         if (static_cast<unsigned char>(utf8[index]) > kLastAscii) {
             room = CXString(utf8).View();
@@ -218,7 +239,7 @@ std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
         }
         room[index] = static_cast<wchar_t>(utf8[index]);
     }
-    return room;
+    return {room.data(), utf8.size()};
 }
 
 FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, std::wstring& room) {
@@ -437,6 +458,7 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
                                                            ConstraintMkIIOptions& options, bool isThen,
                                                            CXString& description) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
+    const LentValueRoom values(builder, m_valueRoom);
     description += PopulateConditionBuilder(node, builder);
     BuildFromBuilder(condition, builder, options, isThen);
 }
@@ -444,6 +466,7 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
 void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node,
                                           ConstraintMkIIOptions& options, bool isThen, std::string& description) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
+    const LentValueRoom values(builder, m_valueRoom);
     AppendConditionData(node, builder, description);
     BuildFromBuilder(condition, builder, options, isThen);
 }
@@ -458,6 +481,7 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
 void XmlConstraintParser::MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
                                                ConstraintMkIIOptions& options) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
+    const LentValueRoom values(builder, m_valueRoom);
     // A restriction of states describes only its trigger.
     std::string unused;
     AppendConditionData(node, builder, unused);
@@ -493,7 +517,7 @@ void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, Condit
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute("test-value"sv)) {
-                builder.m_operation = CXString(*test);
+                builder.m_operation = CXString(xml_constraints::Widened(*test, m_wideKey));
                 description += ' ';
                 description += *test;
                 description += ' ';

@@ -20,7 +20,7 @@ std::unique_ptr<XmlDomDocument> OrvaneXmlParser::parse(const CXString& text) {
 
 /// A text that the plain reader gives up on is read as `parse` reads it, and that rare tree is copied.
 XmlCompactTree OrvaneXmlParser::parseCompact(const CPString& text) {
-    XmlCompactTreeBuilder builder;
+    XmlCompactTreeBuilder builder(text.View().size());
     if (ReadPlainXml(text.View(), builder)) {
         return std::move(builder).Finish();
     }

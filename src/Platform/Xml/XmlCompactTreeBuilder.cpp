@@ -7,6 +7,20 @@
 #include "orvane/Platform/CPStringUtils.h"
 
 namespace orvane {
+namespace {
+
+/// A document written for people spends a few dozen bytes on each node, with the layout around it, and more on each
+/// attribute. Room that is made and not used is never touched.
+constexpr std::size_t kBytesPerNode = 32;
+constexpr std::size_t kBytesPerAttribute = 48;
+
+}  // namespace
+
+XmlCompactTreeBuilder::XmlCompactTreeBuilder(std::size_t textSize) {
+    m_tree.m_nodes.reserve(textSize / kBytesPerNode);
+    m_firstAttributes.reserve(textSize / kBytesPerNode);
+    m_tree.m_attributes.reserve(textSize / kBytesPerAttribute);
+}
 
 XmlCompactTree XmlCompactTreeBuilder::Finish() && {
     for (std::size_t node = 0; node < m_tree.m_nodes.size(); ++node) {

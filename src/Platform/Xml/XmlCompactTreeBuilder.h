@@ -15,6 +15,9 @@ namespace orvane {
 class XmlCompactTreeBuilder {
 public:
     XmlCompactTreeBuilder() = default;
+    /// Makes room at once for the nodes and attributes that a plain text of that size usually holds, so that the
+    /// arrays seldom grow: each growth copies them.
+    explicit XmlCompactTreeBuilder(std::size_t textSize);
     XmlCompactTreeBuilder(const XmlCompactTreeBuilder&) = delete;
     XmlCompactTreeBuilder& operator=(const XmlCompactTreeBuilder&) = delete;
 

@@ -118,6 +118,8 @@ private:
     std::string m_description;
     /// A name of the document widened for a dictionary's look-up, in room kept likewise.
     std::wstring m_wideKey;
+    /// The room for the values of the condition at hand, lent to each builder in turn.
+    std::vector<tagValueEnum> m_valueRoom;
     bool m_failsOnUnknownContext = true;
 };
 
