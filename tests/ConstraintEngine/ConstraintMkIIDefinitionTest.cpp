@@ -173,6 +173,26 @@ TEST_F(Definitions, HandTheirConstraintsTheTextsTheyHoldWhenTheyExpand) {
     EXPECT_TRUE(definition->GetXmlDebugOutputString().IsEmpty());
 }
 
+TEST_F(Definitions, GiveTheTextOfADocumentAsItWasWrittenHoweverItsLinesAreIndented) {
+    const std::string eighteen(18, ' ');
+    const std::string texts[] = {
+        "<if/>",
+        " <if/>\n  <then/>",
+        "  <relationship>\n    <if>\n      <attribute/>\n    </if>\n  </relationship>",
+        eighteen + "<a/>\n" + eighteen + " <b/>\n" + eighteen + eighteen + "<c/>",
+        "<a>\n\t  <b/>\r\n  \t<c/>\n \n    \n</a>",
+        "<a>two  blanks   inside</a>\n   ",
+        "\n\n   \n",
+        "    ",
+    };
+    for (const std::string& text : texts) {
+        const auto origin = ConstraintMkII::Origin::OfDocumentText("here", "description", text);
+        EXPECT_EQ(origin->Xml(), text);
+        EXPECT_EQ(origin->Location(), "here") << text;
+        EXPECT_EQ(origin->Macro(), "description") << text;
+    }
+}
+
 TEST_F(Definitions, AddTheConstraintsOfTheItemsNotYetCovered) {
     const SettingIdentifier list(FEAT_COPIES);
     const VecShpFeatInfoType listState = {MakeShared<NamedFeatureInfo>("list", list, engine)};

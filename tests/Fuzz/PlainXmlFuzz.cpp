@@ -1,5 +1,6 @@
 // Any text, read as a caller reads it and again by Expat alone. Plain XML has a fast reader of its own, which must
-// give up on every text that Expat refuses and give Expat's very tree for every text that it reads.
+// give up on every text that Expat refuses and give Expat's very tree for every text that it reads, in either kind of
+// tree.
 
 #include <algorithm>
 #include <cstdio>
@@ -37,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "read:\n%s\nread by Expat alone:\n%s\n", read.c_str(), readTheLongWay.c_str());
     }
     fuzz::Require(read == readTheLongWay, "a text gives the tree or the refusal that Expat alone gives");
+    fuzz::Require(testing_xml::ReadCompact(text) == testing_xml::ReadNodes(text),
+                  "a text gives a compact tree of the very nodes of its document, or the same refusal");
     return 0;
 }

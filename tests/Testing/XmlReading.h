@@ -7,13 +7,16 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "orvane/Platform/CPException.h"
 #include "orvane/Platform/CPString.h"
+#include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
+#include "orvane/Platform/Xml/XmlCompactTree.h"
 #include "orvane/Platform/Xml/XmlOutputCallback.h"
 
 namespace orvane::testing_xml {
@@ -56,6 +59,23 @@ inline void DescribeNode(const XmlDomNode& node, const std::string& indentation,
     }
 }
 
+/// The same description of a node of a compact tree, its texts read as UTF-8.
+inline void DescribeNode(const XmlCompactNode& node, const std::string& indentation, std::string& description) {
+    const auto quoted = [](std::string_view utf8) { return Quoted(CXString(utf8).View()); };
+    constexpr const char* kKindNames[] = {"element", "text", "comment", "layout"};
+    description += indentation + kKindNames[static_cast<int>(node.GetKind())] + " " + quoted(node.GetName());
+    if (!node.IsElement()) {
+        description += " " + quoted(node.GetValue());
+    }
+    for (const XmlCompactAttribute& attribute : node.GetAttributes()) {
+        description += " " + quoted(attribute.name) + "=" + quoted(attribute.value);
+    }
+    description += "\n";
+    for (const XmlCompactNode& child : node.GetChildren()) {
+        DescribeNode(child, indentation + "  ", description);
+    }
+}
+
 /// The document as it is written, which alone shows what preceded the root, and then every node exactly.
 inline std::string Describe(const XmlDomDocument& document) {
     CPString written;
@@ -74,6 +94,35 @@ inline constexpr std::string_view kRefused = "refused: ";
 inline std::string Read(std::string_view text) {
     try {
         return Describe(*OrvaneXmlParser::parse(CPString(text)));
+    } catch (const CPExceptionInvalidArgument& refusal) {
+        return std::string(kRefused) + refusal.what();
+    }
+}
+
+/// Every node of the document that the text gives, or the message with which the text is refused.
+inline std::string ReadNodes(std::string_view text) {
+    try {
+        const std::unique_ptr<XmlDomDocument> document = OrvaneXmlParser::parse(CPString(text));
+        std::string description;
+        if (document->GetRootElement() != nullptr) {
+            DescribeNode(*document->GetRootElement(), "", description);
+        }
+        return description;
+    } catch (const CPExceptionInvalidArgument& refusal) {
+        return std::string(kRefused) + refusal.what();
+    }
+}
+
+/// The same for the compact tree of the text.
+inline std::string ReadCompact(std::string_view text) {
+    try {
+        const CPString kept(text);
+        const XmlCompactTree tree = OrvaneXmlParser::parseCompact(kept);
+        std::string description;
+        if (tree.GetRoot() != nullptr) {
+            DescribeNode(*tree.GetRoot(), "", description);
+        }
+        return description;
     } catch (const CPExceptionInvalidArgument& refusal) {
         return std::string(kRefused) + refusal.what();
     }

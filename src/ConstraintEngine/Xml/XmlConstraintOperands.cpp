@@ -11,62 +11,64 @@
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/ConstraintEngine/Xml/XmlConstraintParser.h"
+#include "orvane/Dictionaries/ValueDictionary.h"
 #include "orvane/Identifiers/ValueId.h"
-#include "orvane/Platform/CPStringUtils.h"
 #include "orvane/Platform/Number.h"
+#include "orvane/Platform/Xml/XmlDomNode.h"
 
 namespace orvane {
 
-using CPStringUtils::narrowAndAppend;
 using xml_constraints::Fail;
 using xml_constraints::IsNamed;
 using xml_constraints::RequiredAttributeValue;
+// Literal names as views, whose lengths the compiler counts rather than the look-up at run time.
+using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::wstring_view kValue = L"value";
-constexpr std::wstring_view kAttribute = L"attribute";
-constexpr std::wstring_view kUiState = L"ui-state";
-constexpr std::wstring_view kLowerBound = L"lower-bound";
-constexpr std::wstring_view kUpperBound = L"upper-bound";
-constexpr std::wstring_view kXDimension = L"x-dimension";
-constexpr std::wstring_view kYDimension = L"y-dimension";
-constexpr std::wstring_view kUnspecifiedKeyword = L"unspecified";
-constexpr std::wstring_view kNotRestricted = L"not-restricted";
-constexpr std::wstring_view kRestricted = L"restricted";
+constexpr std::string_view kValue = "value";
+constexpr std::string_view kAttribute = "attribute";
+constexpr std::string_view kUiState = "ui-state";
+constexpr std::string_view kLowerBound = "lower-bound";
+constexpr std::string_view kUpperBound = "upper-bound";
+constexpr std::string_view kXDimension = "x-dimension";
+constexpr std::string_view kYDimension = "y-dimension";
+constexpr std::string_view kUnspecifiedKeyword = "unspecified";
+constexpr std::string_view kNotRestricted = "not-restricted";
+constexpr std::string_view kRestricted = "restricted";
 
 constexpr const char* kUnrecognizedChild = "Error parsing constraint file:  unrecognized child element: %s";
 constexpr const char* kUnexpectedChild = "Error parsing constraint file:  unexpected child element: %s";
 
 struct PageSizeType {
-    std::wstring_view keyword;
+    std::string_view keyword;
     PageSizeTypeEnum type;
 };
 
 constexpr PageSizeType kPageSizeTypes[] = {
-    {L"page-size-type-orvane-standard", PAGE_SIZE_TYPE_ORV_STD},
-    {L"page-size-type-orvane-envelope", PAGE_SIZE_TYPE_ORV_ENV},
-    {L"page-size-type-orvane-custom", PAGE_SIZE_TYPE_ORV_CUSTOM},
-    {L"page-size-type-ms-standard", PAGE_SIZE_TYPE_MS_STD},
-    {L"page-size-type-ms-custom", PAGE_SIZE_TYPE_MS_CUSTOM},
-    {L"page-size-type-private", PAGE_SIZE_TYPE_PRIVATE},
-    {L"page-size-type-transient", PAGE_SIZE_TYPE_TRANSIENT},
-    {L"page-size-type-ms-device-capabilities", PAGE_SIZE_TYPE_MS_DEVICE_CAPS},
-    {L"page-size-type-any-custom", PAGE_SIZE_TYPE_ANY_CUSTOM},
-    {L"page-size-type-any-orvane-named", PAGE_SIZE_TYPE_ANY_ORV_NAMED},
-    {L"page-size-type-any-orvane-or-ms-named", PAGE_SIZE_TYPE_ANY_ORV_OR_MS_NAMED},
-    {L"page-size-type-any-standard-size", PAGE_SIZE_TYPE_ANY_STANDARD_SIZE},
+    {"page-size-type-orvane-standard", PAGE_SIZE_TYPE_ORV_STD},
+    {"page-size-type-orvane-envelope", PAGE_SIZE_TYPE_ORV_ENV},
+    {"page-size-type-orvane-custom", PAGE_SIZE_TYPE_ORV_CUSTOM},
+    {"page-size-type-ms-standard", PAGE_SIZE_TYPE_MS_STD},
+    {"page-size-type-ms-custom", PAGE_SIZE_TYPE_MS_CUSTOM},
+    {"page-size-type-private", PAGE_SIZE_TYPE_PRIVATE},
+    {"page-size-type-transient", PAGE_SIZE_TYPE_TRANSIENT},
+    {"page-size-type-ms-device-capabilities", PAGE_SIZE_TYPE_MS_DEVICE_CAPS},
+    {"page-size-type-any-custom", PAGE_SIZE_TYPE_ANY_CUSTOM},
+    {"page-size-type-any-orvane-named", PAGE_SIZE_TYPE_ANY_ORV_NAMED},
+    {"page-size-type-any-orvane-or-ms-named", PAGE_SIZE_TYPE_ANY_ORV_OR_MS_NAMED},
+    {"page-size-type-any-standard-size", PAGE_SIZE_TYPE_ANY_STANDARD_SIZE},
 };
 
 /// One accepted value of an option attribute and the number of the option it sets.
 struct Choice {
-    std::wstring_view keyword;
+    std::string_view keyword;
     std::uint32_t option;
 };
 
 template <typename Options>
 struct OptionAttribute {
-    std::wstring_view name;
+    std::string_view name;
     std::span<const Choice> choices;
     Options (*make)(std::uint32_t);
     const char* failure;
@@ -78,32 +80,32 @@ ConditionOptions MakeConditionOption(std::uint32_t option) {
 }
 
 constexpr Choice kPageLevelResolution[] = {
-    {L"do-not-resolve-to-job-level", ConditionOptions::USE_UNSPECIFIED},
+    {"do-not-resolve-to-job-level", ConditionOptions::USE_UNSPECIFIED},
 };
 constexpr Choice kUnsupportedFeature[] = {
-    {L"evaluate-as-true", ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED},
-    {L"evaluate-as-false", ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED},
+    {"evaluate-as-true", ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED},
+    {"evaluate-as-false", ConditionOptions::CONDITION_FALSE_IF_FEATURE_UNSUPPORTED},
 };
 constexpr Choice kNoSupportedValues[] = {
-    {L"evaluate-as-true", ConditionOptions::CONDITION_TRUE_IF_ALL_VALUES_UNSUPPORTED},
-    {L"evaluate-as-false", ConditionOptions::CONDITION_FALSE_IF_ALL_VALUES_UNSUPPORTED},
+    {"evaluate-as-true", ConditionOptions::CONDITION_TRUE_IF_ALL_VALUES_UNSUPPORTED},
+    {"evaluate-as-false", ConditionOptions::CONDITION_FALSE_IF_ALL_VALUES_UNSUPPORTED},
 };
 constexpr Choice kRelationResolution[] = {
-    {L"prefer-resolve-left-attribute", ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE},
-    {L"only-resolve-left-attribute", ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE},
+    {"prefer-resolve-left-attribute", ConditionOptions::FEATURE_RELATION_PREFER_SET_LEFT_FEATURE},
+    {"only-resolve-left-attribute", ConditionOptions::FEATURE_RELATION_ONLY_SET_LEFT_FEATURE},
 };
 
 constexpr const char* kBadConditionOption =
     "Error parsing constraint file:  unrecognized constraint option value: '%s'";
 
 const OptionAttribute<ConditionOptions> kConditionOptionAttributes[] = {
-    {L"absent-page-level-attribute-resolution", kPageLevelResolution,
+    {"absent-page-level-attribute-resolution", kPageLevelResolution,
      MakeConditionOption<ConditionOptions::TreatmentOfUnspecifiedInSpecialPagesEnum>, kBadConditionOption},
-    {L"condition-evaluation-for-unsupported-attribute", kUnsupportedFeature,
+    {"condition-evaluation-for-unsupported-attribute", kUnsupportedFeature,
      MakeConditionOption<ConditionOptions::TreatmentOfUnsupportedFeatureEnum>, kBadConditionOption},
-    {L"condition-evaluation-for-no-supported-values", kNoSupportedValues,
+    {"condition-evaluation-for-no-supported-values", kNoSupportedValues,
      MakeConditionOption<ConditionOptions::TreatmentIfOnlyInvolvesUnsupportedValuesEnum>, kBadConditionOption},
-    {L"inter-attribute-test-resolution", kRelationResolution,
+    {"inter-attribute-test-resolution", kRelationResolution,
      MakeConditionOption<ConditionOptions::FeatureRelationBehaviorEnum>, kBadConditionOption},
 };
 
@@ -113,39 +115,40 @@ ConstraintMkIIOptions MakeConstraintOption(std::uint32_t option) {
 }
 
 constexpr Choice kCapabilityRemoval[] = {
-    {L"prevent", ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL},
+    {"prevent", ConstraintMkIIOptions::CRE_PREVENT_CAPABILITY_REMOVAL},
 };
 constexpr Choice kRollback[] = {
-    {L"prevent", ConstraintMkIIOptions::RB_PREVENT_ROLLBACK},
+    {"prevent", ConstraintMkIIOptions::RB_PREVENT_ROLLBACK},
 };
 constexpr Choice kPriority[] = {
-    {L"feature-sync-high", OBSERVER_PRIORITY_FEATURE_SYNC_HIGH},
-    {L"feature-sync", OBSERVER_PRIORITY_FEATURE_SYNC},
-    {L"privileged", OBSERVER_PRIORITY_CONSTRAINTS_PRIVILEGED},
-    {L"low", OBSERVER_PRIORITY_CONSTRAINTS_LOW},
+    {"feature-sync-high", OBSERVER_PRIORITY_FEATURE_SYNC_HIGH},
+    {"feature-sync", OBSERVER_PRIORITY_FEATURE_SYNC},
+    {"privileged", OBSERVER_PRIORITY_CONSTRAINTS_PRIVILEGED},
+    {"low", OBSERVER_PRIORITY_CONSTRAINTS_LOW},
 };
 constexpr Choice kDebug[] = {
-    {L"assert-on-execute", ConstraintMkIIOptions::CDBG_CONSTRAINT_DEBUG_TEST},
+    {"assert-on-execute", ConstraintMkIIOptions::CDBG_CONSTRAINT_DEBUG_TEST},
 };
 
 const OptionAttribute<ConstraintMkIIOptions> kConstraintOptionAttributes[] = {
-    {L"capability-removal", kCapabilityRemoval,
+    {"capability-removal", kCapabilityRemoval,
      MakeConstraintOption<ConstraintMkIIOptions::AllowOrPreventCapabilityRemovalEnum>,
      "Error parsing constraint file:  unrecognized 'capability-removal' value: '%s'"},
-    {L"rollback", kRollback, MakeConstraintOption<ConstraintMkIIOptions::AllowOrPreventRollbackEnum>,
+    {"rollback", kRollback, MakeConstraintOption<ConstraintMkIIOptions::AllowOrPreventRollbackEnum>,
      "Error parsing constraint file:  unrecognized 'rollback' value: '%s'"},
-    {L"priority", kPriority, MakeConstraintOption<ObserverPriorityEnum>,
+    {"priority", kPriority, MakeConstraintOption<ObserverPriorityEnum>,
      "Error parsing constraint file:  unrecognized 'priority' value: '%s'"},
-    {L"debug", kDebug, MakeConstraintOption<ConstraintMkIIOptions::ConstraintDebugEnum>,
+    {"debug", kDebug, MakeConstraintOption<ConstraintMkIIOptions::ConstraintDebugEnum>,
      "Error parsing constraint file:  unrecognized 'debug' value: '%s'"},
 };
 
 /// The information-button message: any number, so it has no table of choices.
-constexpr std::wstring_view kInfoMessage = L"info-msg";
+constexpr std::string_view kInfoMessage = "info-msg";
 
 /// The options that the element's attributes ask for, in the order of the table.
 template <typename Options, typename Merge>
-void ReadOptionAttributes(const XmlDomNode& node, std::span<const OptionAttribute<Options>> attributes, Merge merge) {
+void ReadOptionAttributes(const XmlCompactNode& node, std::span<const OptionAttribute<Options>> attributes,
+                          Merge merge) {
     for (const OptionAttribute<Options>& attribute : attributes) {
         const auto value = node.GetAttribute(attribute.name);
         if (!value) {
@@ -157,6 +160,12 @@ void ReadOptionAttributes(const XmlDomNode& node, std::span<const OptionAttribut
         }
         merge(attribute.make(choice->option));
     }
+}
+
+/// The texts directly inside an element, joined.
+CXString TextOf(const XmlCompactNode& node) {
+    std::string joined;
+    return CXString(node.GetTextView(joined));
 }
 
 /// A decimal number of the document, rounded where an integer is wanted.
@@ -174,7 +183,7 @@ bool IsDimensionFeature(const FeatureId& feature) {
 
 /// The feature that a value is read for. A value read before any feature is named could only be read against the
 /// wildcard, which has no dictionary entry (and a keyword defined for it would belong to every feature).
-const FeatureId& NamedFeature(const ConditionBuilder& builder, std::wstring_view value) {
+const FeatureId& NamedFeature(const ConditionBuilder& builder, std::string_view value) {
     if (builder.m_feature.GetFeatureEnum() == FEAT_ANY) {
         Fail("Error parsing constraint file:  value before the <attribute> element: %s", value);
     }
@@ -187,26 +196,30 @@ struct Bounds {
     CXString upper;
 };
 
-void ReadRangeOfInteger(const XmlDomNode& value, ConditionBuilder& builder, CXString& description) {
+void ReadRangeOfInteger(const XmlCompactNode& value, ConditionBuilder& builder, std::string& description) {
     Bounds bounds;
-    description = L"[";
-    for (const XmlDomNode& child : value.GetChildren()) {
+    description = "[";
+    for (const XmlCompactNode& child : value.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (IsNamed(child, kLowerBound)) {
-            bounds.lower = child.GetTextValue();
-            description += bounds.lower;
-            description += L"], [";
+            std::string joined;
+            const std::string_view text = child.GetTextView(joined);
+            bounds.lower = CXString(text);
+            description += text;
+            description += "], [";
         } else if (IsNamed(child, kUpperBound)) {
-            bounds.upper = child.GetTextValue();
-            description += bounds.upper;
-            description += L"]";
+            std::string joined;
+            const std::string_view text = child.GetTextView(joined);
+            bounds.upper = CXString(text);
+            description += text;
+            description += "]";
         } else {
             Fail(kUnrecognizedChild, child.GetName());
         }
     }
-    if (IsDimensionFeature(NamedFeature(builder, description.View()))) {
+    if (IsDimensionFeature(NamedFeature(builder, description))) {
         const Number lower(bounds.lower);
         const Number upper(bounds.upper);
         builder.m_dimensionRange =
@@ -222,23 +235,28 @@ void ReadRangeOfInteger(const XmlDomNode& value, ConditionBuilder& builder, CXSt
 }
 
 /// One direction of a media-size range; the smaller bound becomes the minimum.
-void ReadMediaSizeBounds(const XmlDomNode& direction, bool takesComments, std::int32_t& minimum, std::int32_t& maximum,
-                         const wchar_t* separator, const wchar_t* end, CXString& description) {
+void ReadMediaSizeBounds(const XmlCompactNode& direction, bool takesComments, std::int32_t& minimum,
+                         std::int32_t& maximum, std::string_view separator, std::string_view end,
+                         std::string& description) {
     std::int32_t lower = 0;
     std::int32_t upper = 0;
-    for (const XmlDomNode& child : direction.GetChildren()) {
+    for (const XmlCompactNode& child : direction.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (IsNamed(child, kLowerBound)) {
-            lower = ReadInteger(child.GetTextValue());
-            description += child.GetTextValue();
+            std::string joined;
+            const std::string_view text = child.GetTextView(joined);
+            lower = ReadInteger(CXString(text));
+            description += text;
             description += separator;
         } else if (IsNamed(child, kUpperBound)) {
-            upper = ReadInteger(child.GetTextValue());
-            description += child.GetTextValue();
+            std::string joined;
+            const std::string_view text = child.GetTextView(joined);
+            upper = ReadInteger(CXString(text));
+            description += text;
             description += end;
-        } else if (!(takesComments && IsNamed(child, XmlDomNode::kCommentName))) {
+        } else if (!(takesComments && IsNamed(child, XmlCompactNode::kCommentName))) {
             Fail(kUnrecognizedChild, child.GetName());
         }
     }
@@ -246,41 +264,55 @@ void ReadMediaSizeBounds(const XmlDomNode& direction, bool takesComments, std::i
     maximum = std::max(lower, upper);
 }
 
-void ReadMediaSizeRange(const XmlDomNode& value, ConditionBuilder& builder, CXString& description) {
-    description = L"[";
-    for (const XmlDomNode& child : value.GetChildren()) {
+void ReadMediaSizeRange(const XmlCompactNode& value, ConditionBuilder& builder, std::string& description) {
+    description = "[";
+    for (const XmlCompactNode& child : value.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (IsNamed(child, kXDimension)) {
-            ReadMediaSizeBounds(child, true, builder.m_minX, builder.m_maxX, L",", L"],[", description);
+            ReadMediaSizeBounds(child, true, builder.m_minX, builder.m_maxX, ",", "],[", description);
         } else if (IsNamed(child, kYDimension)) {
-            ReadMediaSizeBounds(child, false, builder.m_minY, builder.m_maxY, L",", L"]", description);
+            ReadMediaSizeBounds(child, false, builder.m_minY, builder.m_maxY, ",", "]", description);
         } else {
             Fail(kUnrecognizedChild, child.GetName());
         }
     }
 }
 
-tagValueEnum ReadKeyword(std::wstring_view keyword, const ConditionBuilder& builder) {
+/// A keyword that the dictionary holds is found without a copy; any other is read as a value identifier reads it,
+/// which may make the value or raise.
+tagValueEnum ReadKeyword(std::string_view keyword, const ConditionBuilder& builder, std::wstring& room) {
     if (keyword == kUnspecifiedKeyword) {
         return VAL_UNSPECIFIED;
     }
-    return ValueId::GetValueIdForStringValue(NamedFeature(builder, keyword), CXString(keyword)).GetValueEnum();
+    const FeatureId& feature = NamedFeature(builder, keyword);
+    const std::wstring_view wide = xml_constraints::Widened(keyword, room);
+    const ValueNameIndex& values = ValueId::GetValueDictionaryInstance().GetValueNameIndex();
+    if (const ValueDictionaryEntry* entry = values.Find(feature.GetFeatureEnum(), wide)) {
+        return entry->GetValueEnum();
+    }
+    return ValueId::GetValueIdForStringValue(feature, CXString(wide)).GetValueEnum();
+}
+
+/// The wide forms of the readers below work on a compact copy of the node they are given.
+XmlCompactTree CompactCopy(const XmlDomNode& node) {
+    return XmlCompactTree::Of(node);
 }
 
 }  // namespace
 
 CXString XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder) {
+    const XmlCompactTree tree = CompactCopy(operation);
     std::string description;
-    AppendOperationData(operation, builder, description);
+    AppendOperationData(*tree.GetRoot(), builder, description);
     return CXString(description);
 }
 
-void XmlConstraintParser::AppendOperationData(const XmlDomNode& operation, ConditionBuilder& builder,
+void XmlConstraintParser::AppendOperationData(const XmlCompactNode& operation, ConditionBuilder& builder,
                                               std::string& description) {
     const std::size_t start = description.size();
-    for (const XmlDomNode& child : operation.GetChildren()) {
+    for (const XmlCompactNode& child : operation.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
@@ -290,7 +322,7 @@ void XmlConstraintParser::AppendOperationData(const XmlDomNode& operation, Condi
         } else if (IsNamed(child, kAttribute)) {
             description += '(';
             AppendAttributeValueData(child, builder, description);
-        } else if (!IsNamed(child, XmlDomNode::kCommentName)) {
+        } else if (!IsNamed(child, XmlCompactNode::kCommentName)) {
             Fail(kUnexpectedChild, child.GetName());
         }
     }
@@ -301,10 +333,11 @@ void XmlConstraintParser::AppendOperationData(const XmlDomNode& operation, Condi
 
 void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, const CXString& testUiState,
                                                  ConditionBuilder& builder) {
-    ReadUiStates(operation, testUiState.View(), builder);
+    const XmlCompactTree tree = CompactCopy(operation);
+    ReadUiStates(*tree.GetRoot(), testUiState.ToUtf8(), builder);
 }
 
-void XmlConstraintParser::ReadUiStates(const XmlDomNode& operation, std::wstring_view testUiState,
+void XmlConstraintParser::ReadUiStates(const XmlCompactNode& operation, std::string_view testUiState,
                                        ConditionBuilder& builder) {
     if (testUiState == kNotRestricted) {
         builder.m_uiStates.emplace_back(kNotRestricted);
@@ -313,33 +346,34 @@ void XmlConstraintParser::ReadUiStates(const XmlDomNode& operation, std::wstring
     if (testUiState != kRestricted) {
         Fail("Error parsing constraint file:  unexpected <operation> attribute: %s", testUiState);
     }
-    for (const XmlDomNode& child : operation.GetChildren()) {
+    for (const XmlCompactNode& child : operation.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (!IsNamed(child, kUiState)) {
             Fail(kUnexpectedChild, child.GetName());
         }
-        builder.m_uiStates.push_back(child.GetTextValue());
+        builder.m_uiStates.push_back(TextOf(child));
     }
 }
 
 CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder) {
+    const XmlCompactTree tree = CompactCopy(value);
     std::string description;
-    AppendValueData(value, builder, description);
+    AppendValueData(*tree.GetRoot(), builder, description);
     return CXString(description);
 }
 
-void XmlConstraintParser::AppendValueData(const XmlDomNode& value, ConditionBuilder& builder,
+void XmlConstraintParser::AppendValueData(const XmlCompactNode& value, ConditionBuilder& builder,
                                           std::string& description) {
-    const std::wstring_view name = RequiredAttributeValue(
-        value, L"syntax", "Error parsing constraint file:  <value> element with no 'syntax' attribute");
-    std::wstring joined;
-    const std::wstring_view text = value.GetTextView(joined);
-    if (name == L"keyword") {
-        builder.m_values.push_back(ReadKeyword(text, builder));
+    const std::string_view name = RequiredAttributeValue(
+        value, "syntax"sv, "Error parsing constraint file:  <value> element with no 'syntax' attribute");
+    std::string joined;
+    const std::string_view text = value.GetTextView(joined);
+    if (name == "keyword"sv) {
+        builder.m_values.push_back(ReadKeyword(text, builder, m_wideKey));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_KEYWORD;
-    } else if (name == L"integer") {
+    } else if (name == "integer"sv) {
         if (IsDimensionFeature(NamedFeature(builder, text))) {
             builder.m_dimensionValue = ReadLength(CXString(text));
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
@@ -347,62 +381,74 @@ void XmlConstraintParser::AppendValueData(const XmlDomNode& value, ConditionBuil
             builder.m_integerValue = ReadInteger(CXString(text));
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_INTEGER;
         }
-    } else if (name == L"text") {
+    } else if (name == "text"sv) {
         builder.m_textValue = CXString(text);
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_TEXT;
-    } else if (name == L"boolean") {
-        if (text != L"true" && text != L"false") {
+    } else if (name == "boolean"sv) {
+        if (text != "true"sv && text != "false"sv) {
             Fail("Error parsing constraint file:  illegal boolean value: %s", text);
         }
-        builder.m_booleanValue = text == L"true";
+        builder.m_booleanValue = text == "true"sv;
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_BOOLEAN;
-    } else if (name == L"dimension") {
+    } else if (name == "dimension"sv) {
         builder.m_dimensionValue = ReadLength(CXString(text));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
-    } else if (name == L"page-size-type") {
+    } else if (name == "page-size-type"sv) {
         const auto known = std::ranges::find(kPageSizeTypes, text, &PageSizeType::keyword);
         if (known == std::end(kPageSizeTypes)) {
             Fail("Error parsing constraint file:  unrecognized page-size-type: %s", text);
         }
         builder.m_pageSizeTypes.push_back(known->type);
-    } else if (name == L"rangeOfInteger" || name == L"media-size-range") {
+    } else if (name == "rangeOfInteger"sv || name == "media-size-range"sv) {
         // A range is described by its bounds, not by its text.
-        CXString range;
-        if (name == L"rangeOfInteger") {
+        std::string range;
+        if (name == "rangeOfInteger"sv) {
             ReadRangeOfInteger(value, builder, range);
         } else {
             ReadMediaSizeRange(value, builder, range);
         }
-        narrowAndAppend(description, range.View());
+        description += range;
         return;
     } else {
         Fail("Error parsing constraint file:  unknown value syntax: %s", name);
     }
-    narrowAndAppend(description, text);
+    description += text;
 }
 
 CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder) {
+    const XmlCompactTree tree = CompactCopy(attribute);
     std::string name;
-    AppendAttributeValueData(attribute, builder, name);
+    AppendAttributeValueData(*tree.GetRoot(), builder, name);
     return CXString(name);
 }
 
-void XmlConstraintParser::AppendAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder,
+void XmlConstraintParser::AppendAttributeValueData(const XmlCompactNode& attribute, ConditionBuilder& builder,
                                                    std::string& description) {
-    std::wstring_view name;
-    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name);
+    std::string_view name;
+    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name, m_wideKey);
     builder.m_valueSyntax = SemtraSyntax::ESEMTRA_COLLECTION;
-    ReadContexts(attribute, builder, true);
-    narrowAndAppend(description, name);
+    ContextsOf(attribute, builder, true);
+    description += name;
 }
 
 void XmlConstraintParser::ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder) {
+    const XmlCompactTree tree = CompactCopy(options);
+    ReadConditionOptions(*tree.GetRoot(), builder);
+}
+
+void XmlConstraintParser::ReadConditionOptions(const XmlCompactNode& options, ConditionBuilder& builder) {
     ReadOptionAttributes<ConditionOptions>(options, kConditionOptionAttributes, [&](const ConditionOptions& option) {
         builder.AddConditionOptions(option);
     });
 }
 
 void XmlConstraintParser::ReadConstraintOptions(const XmlDomNode& options, ConstraintMkIIOptions& constraintOptions) {
+    const XmlCompactTree tree = CompactCopy(options);
+    ReadConstraintOptions(*tree.GetRoot(), constraintOptions);
+}
+
+void XmlConstraintParser::ReadConstraintOptions(const XmlCompactNode& options,
+                                                ConstraintMkIIOptions& constraintOptions) {
     const auto merge = [&](const ConstraintMkIIOptions& option) { constraintOptions = constraintOptions | option; };
     ReadOptionAttributes<ConstraintMkIIOptions>(options, kConstraintOptionAttributes, merge);
     if (const auto message = options.GetAttribute(kInfoMessage)) {

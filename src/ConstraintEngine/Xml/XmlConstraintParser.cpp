@@ -14,6 +14,7 @@
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
 #include "orvane/ConstraintEngine/Conditions/DisableCondition.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
@@ -22,66 +23,69 @@
 #include "orvane/Platform/CPStringUtils.h"
 #include "orvane/Platform/RegistryKey.h"
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
-#include "orvane/Platform/Xml/XmlDomDocument.h"
+#include "orvane/Platform/Xml/XmlCompactTree.h"
+#include "orvane/Platform/Xml/XmlDomNode.h"
 #include "orvane/Support/Formatter.h"
 
 namespace orvane {
 
-using CPStringUtils::narrowAndAppend;
+using CPStringUtils::narrowToStdString;
 using xml_constraints::Fail;
 using xml_constraints::IsNamed;
 using xml_constraints::RequiredAttribute;
 using xml_constraints::RequiredAttributeValue;
+// Literal names as views, whose lengths the compiler counts rather than the look-up at run time.
+using namespace std::string_view_literals;
 
 namespace {
 
-constexpr std::wstring_view kRelationship = L"inter-attribute-relationship";
+constexpr std::string_view kRelationship = "inter-attribute-relationship";
 constexpr std::string_view kRelationshipOpening = "<inter-attribute-relationship";
 constexpr std::string_view kRelationshipClosing = "</inter-attribute-relationship";
 /// The root's name contains the opening of a relationship; a line that holds it starts none.
 constexpr std::string_view kRelationshipsRoot = "inter-attribute-relationships";
 
-constexpr std::wstring_view kIf = L"if";
-constexpr std::wstring_view kAlways = L"always";
-constexpr std::wstring_view kThen = L"then";
-constexpr std::wstring_view kRelationshipOptions = L"relationship-options";
-constexpr std::wstring_view kAttribute = L"attribute";
-constexpr std::wstring_view kOperation = L"operation";
-constexpr std::wstring_view kConditionOptions = L"condition-options";
-constexpr std::wstring_view kContext = L"context";
+constexpr std::string_view kIf = "if";
+constexpr std::string_view kAlways = "always";
+constexpr std::string_view kThen = "then";
+constexpr std::string_view kRelationshipOptions = "relationship-options";
+constexpr std::string_view kAttribute = "attribute";
+constexpr std::string_view kOperation = "operation";
+constexpr std::string_view kConditionOptions = "condition-options";
+constexpr std::string_view kContext = "context";
 /// Children of a relationship that carry notes for people and are not read.
-constexpr std::wstring_view kIgnoredChildren[] = {L"source", L"source-macro", L"metadata", L"code-origin",
-                                                  XmlDomNode::kTextName};
+constexpr std::string_view kIgnoredChildren[] = {"source", "source-macro", "metadata", "code-origin",
+                                                 XmlCompactNode::kTextName};
 
-constexpr std::wstring_view kUiStateRestriction = L"ui-state-restriction";
+constexpr std::string_view kUiStateRestriction = "ui-state-restriction";
 
 struct RelationshipType {
-    std::wstring_view keyword;
+    std::string_view keyword;
     ConstraintMkIIOptions::ConstraintType type;
 };
 
 /// The types that set one; a restriction and every unknown type leave the options' type absent.
 constexpr RelationshipType kRelationshipTypes[] = {
-    {L"preference", ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE},
-    {L"default-restriction", ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION},
-    {L"synchronization", ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION},
+    {"preference", ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE},
+    {"default-restriction", ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION},
+    {"synchronization", ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION},
 };
 
 struct ShortContexts {
-    std::wstring_view contexts;
-    std::wstring_view name;
+    std::string_view contexts;
+    std::string_view name;
 };
 
 constexpr ShortContexts kShortContexts[] = {
-    {L"(cover-back/media-col, cover-front/media-col)", L"(covers_media_col)"},
-    {L"(cover-back/media-col, cover-front/media-col, insert-sheet/media-col, media-col, page-overrides/media-col)",
-     L"(special_pages_media_col)"},
-    {L"(media-col, cover-back/media-col, cover-front/media-col, insert-sheet/media-col, page-overrides/media-col)",
-     L"(special_pages_media_col)"},
-    {L"(media-col, cover-back/media-col, cover-front/media-col, input-trays-col/media-col, insert-sheet/media-col, "
-     L"page-overrides/media-col)",
-     L"(special_pages_trays_media_col)"},
-    {L"(media-col, insert-sheet/media-col, page-overrides/media-col)", L"(job_insert_exception_media_col)"},
+    {"(cover-back/media-col, cover-front/media-col)", "(covers_media_col)"},
+    {"(cover-back/media-col, cover-front/media-col, insert-sheet/media-col, media-col, page-overrides/media-col)",
+     "(special_pages_media_col)"},
+    {"(media-col, cover-back/media-col, cover-front/media-col, insert-sheet/media-col, page-overrides/media-col)",
+     "(special_pages_media_col)"},
+    {"(media-col, cover-back/media-col, cover-front/media-col, input-trays-col/media-col, insert-sheet/media-col, "
+     "page-overrides/media-col)",
+     "(special_pages_trays_media_col)"},
+    {"(media-col, insert-sheet/media-col, page-overrides/media-col)", "(job_insert_exception_media_col)"},
 };
 
 const wchar_t kRegistrySubKey[] = L"Software\\Orvane";
@@ -115,11 +119,11 @@ Condition JoinAll(std::span<const Condition> parts) {
 }
 
 /// Starts a relationship's description afresh with its type, a blank, its id and ": ".
-void StartDescription(std::string& description, std::wstring_view type, std::wstring_view id) {
+void StartDescription(std::string& description, std::string_view type, std::string_view id) {
     description.clear();
-    narrowAndAppend(description, type);
+    description += type;
     description += ' ';
-    narrowAndAppend(description, id);
+    description += id;
     description += ": ";
 }
 
@@ -196,6 +200,24 @@ std::string JoinTrimmedLines(std::string_view text) {
     return joined;
 }
 
+/// Lends a condition builder the room for values that the builder before it used, and takes it back when the builder
+/// is done, so that one import allocates that room once.
+class LentValueRoom {
+public:
+    LentValueRoom(ConditionBuilder& builder, std::vector<tagValueEnum>& room) noexcept
+        : m_builder(builder), m_room(room) {
+        m_builder.m_values = std::move(m_room);
+        m_builder.m_values.clear();
+    }
+    LentValueRoom(const LentValueRoom&) = delete;
+    LentValueRoom& operator=(const LentValueRoom&) = delete;
+    ~LentValueRoom() { m_room = std::move(m_builder.m_values); }
+
+private:
+    ConditionBuilder& m_builder;
+    std::vector<tagValueEnum>& m_room;
+};
+
 bool Contains(std::string_view line, std::string_view part) {
     return line.find(part) != std::string_view::npos;
 }
@@ -204,11 +226,28 @@ bool Contains(std::string_view line, std::string_view part) {
 
 namespace xml_constraints {
 
-FeatureId ReadFeatureName(const XmlDomNode& attribute, std::wstring_view& name) {
+std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
+    constexpr auto kLastAscii = static_cast<unsigned char>(0x7F);
+    // The room only grows, so that widening a name of ASCII writes its characters and nothing else.
+    if (room.size() < utf8.size()) {
+        room.resize(utf8.size());
+    }
+    for (std::size_t index = 0; index < utf8.size(); ++index) {
+        if (static_cast<unsigned char>(utf8[index]) > kLastAscii) {
+            room = CXString(utf8).View();
+            return room;
+        }
+        room[index] = static_cast<wchar_t>(utf8[index]);
+    }
+    return {room.data(), utf8.size()};
+}
+
+FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, std::wstring& room) {
     name = RequiredAttributeValue(
-        attribute, L"attribute-name",
+        attribute, "attribute-name"sv,
         "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
-    const FeatureDictionaryEntry* entry = FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(name);
+    const FeatureDictionaryEntry* entry =
+        FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(Widened(name, room));
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
     }
@@ -234,17 +273,21 @@ std::string_view XmlConstraintParser::GetSourceText(std::size_t position) const 
     return position < m_sourceTexts.size() ? m_sourceTexts[position] : std::string_view();
 }
 
+std::string_view XmlConstraintParser::GetPackedSourceText(std::size_t position) const noexcept {
+    return position < m_packedSourceTexts.size() ? m_packedSourceTexts[position] : std::string_view();
+}
+
 bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
     try {
-        const std::unique_ptr<XmlDomDocument> document = OrvaneXmlParser::parse(text);
-        const XmlDomElement* root = document->GetRootElement();
+        const XmlCompactTree tree = OrvaneXmlParser::parseCompact(text);
+        const XmlCompactNode* root = tree.GetRoot();
         if (root == nullptr) {
             // The parser takes a text that ends before its first element; as a document it is malformed.
             Raise<CPExceptionInvalidArgument>(
                 {FailureCategory::kXmlConstraints, "The XML constraint text holds no element."});
         }
         CollectRelationshipSourceTexts(text);
-        return WalkDomTreeAndAddConstraints(*root);
+        return WalkTreeAndAddConstraints(*root);
     } catch (const CPExceptionXMLConstraintVersionMismatch&) {
         throw;
     } catch (const CPExceptionXMLConstraintFileParseFailed&) {
@@ -263,17 +306,27 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
     // bytes of the document from the start of its first line to the end of its closing line.
     const char* start = nullptr;
     bool asWritten = true;
+    // Either way the text is its lines as the scan cuts them, joined by line feeds, and so it is packed.
+    char* const packedBlock =
+        m_packedSourceTextBlocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.View().size())).get();
+    char* packedStart = packedBlock;
+    char* packed = packedBlock;
     for (SourceTextScan::Line line; scan.NextLine(line);) {
         if (start == nullptr) {
             if (Contains(line.text, kRelationshipOpening) && !Contains(line.text, kRelationshipsRoot)) {
                 start = line.text.data();
                 asWritten = !line.trimmed;
+                packedStart = packed;
+                packed = ConstraintMkII::Origin::PackLine(line.text, packed);
             }
             continue;
         }
+        *packed++ = '\n';
+        packed = ConstraintMkII::Origin::PackLine(line.text, packed);
         if (Contains(line.text, kRelationshipClosing)) {
             const std::string_view whole(start, line.text.data() + line.text.size() - start);
             m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
+            m_packedSourceTexts.emplace_back(packedStart, static_cast<std::size_t>(packed - packedStart));
             start = nullptr;
         } else {
             asWritten = asWritten && !line.trimmed;
@@ -282,8 +335,13 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
 }
 
 bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
+    const XmlCompactTree tree = XmlCompactTree::Of(root);
+    return WalkTreeAndAddConstraints(*tree.GetRoot());
+}
+
+bool XmlConstraintParser::WalkTreeAndAddConstraints(const XmlCompactNode& root) {
     const CXString version =
-        RequiredAttribute(root, L"version", "Error parsing constraint file:  missing 'version' attribute.");
+        RequiredAttribute(root, "version"sv, "Error parsing constraint file:  missing 'version' attribute.");
     const CXString expected = InternalOrvaneCP::formatToCXString("%d.%d", kMajorVersion, kMinorVersion);
     if (version != expected) {
         Raise<CPExceptionXMLConstraintVersionMismatch>(
@@ -294,17 +352,17 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
     }
     bool added = false;
     std::size_t position = 0;
-    for (const XmlDomNode& child : root.GetChildren()) {
+    for (const XmlCompactNode& child : root.GetChildren()) {
         try {
             if (IsNamed(child, kRelationship)) {
                 // The position counts every relationship, also one that fails, as the source-text scan does.
                 const std::size_t own = position++;
-                const bool remove = child.GetAttribute(L"remove-constraint").has_value();
-                const std::wstring_view type =
-                    RequiredAttributeValue(child, L"relationship-type",
+                const bool remove = child.GetAttribute("remove-constraint"sv).has_value();
+                const std::string_view type =
+                    RequiredAttributeValue(child, "relationship-type"sv,
                                            "Error parsing constraint file:  <inter-attribute-relationship> element "
                                            "missing 'relationship-type' attribute.");
-                const std::wstring_view id = child.GetAttribute(L"id").value_or(std::wstring_view());
+                const std::string_view id = child.GetAttribute("id"sv).value_or(std::string_view());
                 added = AddRelationship(child, type, id, own, remove) || added;
             } else if (!child.IsElement()) {
                 continue;
@@ -323,10 +381,11 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
                                                                              const CXString& type, const CXString& id,
                                                                              std::size_t sourceTextPosition,
                                                                              bool remove) {
-    return AddRelationship(node, type.View(), id.View(), sourceTextPosition, remove);
+    const XmlCompactTree tree = XmlCompactTree::Of(node);
+    return AddRelationship(*tree.GetRoot(), type.ToUtf8(), id.ToUtf8(), sourceTextPosition, remove);
 }
 
-bool XmlConstraintParser::AddRelationship(const XmlDomNode& node, std::wstring_view type, std::wstring_view id,
+bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::string_view type, std::string_view id,
                                           std::size_t sourceTextPosition, bool remove) {
     std::vector<Condition>& triggerParts = m_triggerParts;
     triggerParts.clear();
@@ -337,7 +396,7 @@ bool XmlConstraintParser::AddRelationship(const XmlDomNode& node, std::wstring_v
     StartDescription(description, type, id);
     const bool isUiStateRestriction = type == kUiStateRestriction;
 
-    for (const XmlDomNode& child : node.GetChildren()) {
+    for (const XmlCompactNode& child : node.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
@@ -355,7 +414,7 @@ bool XmlConstraintParser::AddRelationship(const XmlDomNode& node, std::wstring_v
             description += "Always {} ";
         } else if (IsNamed(child, kThen)) {
             if (isUiStateRestriction) {
-                CreateDisableConditionFromConditionNode(disable, child, options);
+                MakeDisableCondition(disable, child, options);
             } else {
                 description += "Then { ";
                 AppendCondition(target, child, options, true, description);
@@ -383,7 +442,7 @@ bool XmlConstraintParser::AddRelationship(const XmlDomNode& node, std::wstring_v
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
         // The definition keeps both texts in one block no larger than they are, for its whole life.
-        definition->SetDebugOriginStringsInUtf8(description, sourceText);
+        definition->SetDebugOriginStringsWithPackedXml(description, GetPackedSourceText(sourceTextPosition));
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;
@@ -399,13 +458,15 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
                                                            ConstraintMkIIOptions& options, bool isThen,
                                                            CXString& description) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
+    const LentValueRoom values(builder, m_valueRoom);
     description += PopulateConditionBuilder(node, builder);
     BuildFromBuilder(condition, builder, options, isThen);
 }
 
-void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
+void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node,
                                           ConstraintMkIIOptions& options, bool isThen, std::string& description) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
+    const LentValueRoom values(builder, m_valueRoom);
     AppendConditionData(node, builder, description);
     BuildFromBuilder(condition, builder, options, isThen);
 }
@@ -413,7 +474,14 @@ void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, co
 void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
                                                                   const XmlDomNode& node,
                                                                   ConstraintMkIIOptions& options) {
+    const XmlCompactTree tree = XmlCompactTree::Of(node);
+    MakeDisableCondition(condition, *tree.GetRoot(), options);
+}
+
+void XmlConstraintParser::MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
+                                               ConstraintMkIIOptions& options) {
     ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
+    const LentValueRoom values(builder, m_valueRoom);
     // A restriction of states describes only its trigger.
     std::string unused;
     AppendConditionData(node, builder, unused);
@@ -424,36 +492,37 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
 }
 
 CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
+    const XmlCompactTree tree = XmlCompactTree::Of(node);
     std::string description;
-    AppendConditionData(node, builder, description);
+    AppendConditionData(*tree.GetRoot(), builder, description);
     return CXString(description);
 }
 
-void XmlConstraintParser::AppendConditionData(const XmlDomNode& node, ConditionBuilder& builder,
+void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, ConditionBuilder& builder,
                                               std::string& description) {
     const std::size_t start = description.size();
-    for (const XmlDomNode& child : node.GetChildren()) {
+    for (const XmlCompactNode& child : node.GetChildren()) {
         if (xml_constraints::IsLayout(child)) {
             continue;
         }
         if (IsNamed(child, kAttribute)) {
-            std::wstring_view name;
-            builder.m_feature = xml_constraints::ReadFeatureName(child, name);
+            std::string_view name;
+            builder.m_feature = xml_constraints::ReadFeatureName(child, name, m_wideKey);
             description.resize(start);
-            narrowAndAppend(description, name);
-            const CXString contexts = ReadContexts(child, builder, false);
-            if (!contexts.IsEmpty()) {
+            description += name;
+            const std::string contexts = ContextsOf(child, builder, false);
+            if (!contexts.empty()) {
                 description += ' ';
-                narrowAndAppend(description, contexts.View());
+                description += contexts;
             }
         } else if (IsNamed(child, kOperation)) {
-            if (const auto test = child.GetAttribute(L"test-value")) {
-                builder.m_operation = CXString(*test);
+            if (const auto test = child.GetAttribute("test-value"sv)) {
+                builder.m_operation = CXString(xml_constraints::Widened(*test, m_wideKey));
                 description += ' ';
-                narrowAndAppend(description, *test);
+                description += *test;
                 description += ' ';
                 AppendOperationData(child, builder, description);
-            } else if (const auto uiTest = child.GetAttribute(L"test-ui-state")) {
+            } else if (const auto uiTest = child.GetAttribute("test-ui-state"sv)) {
                 ReadUiStates(child, *uiTest, builder);
             }
         } else if (IsNamed(child, kConditionOptions)) {
@@ -466,13 +535,21 @@ void XmlConstraintParser::AppendConditionData(const XmlDomNode& node, ConditionB
 
 CXString XmlConstraintParser::ReadContexts(const XmlDomNode& attribute, ConditionBuilder& builder,
                                            bool forOtherFeature) {
-    std::wstring description;
+    const XmlCompactTree tree = XmlCompactTree::Of(attribute);
+    return CXString(ContextsOf(*tree.GetRoot(), builder, forOtherFeature));
+}
+
+std::string XmlConstraintParser::ContextsOf(const XmlCompactNode& attribute, ConditionBuilder& builder,
+                                            bool forOtherFeature) {
+    std::string description;
     std::vector<SettingIdentifier>& contexts = forOtherFeature ? builder.m_otherContexts : builder.m_contexts;
-    for (const XmlDomNode& child : attribute.GetChildren()) {
+    for (const XmlCompactNode& child : attribute.GetChildren()) {
         if (!IsNamed(child, kContext)) {
             continue;
         }
-        const CXString text = child.GetTextValue();
+        std::string joined;
+        const std::string_view written = child.GetTextView(joined);
+        const CXString text(written);
         SettingIdentifier context;
         if (!AttributeStringConverter::CreateFeatureIdWithContextFromAttributeString(text, context)) {
             if (m_failsOnUnknownContext) {
@@ -481,19 +558,19 @@ CXString XmlConstraintParser::ReadContexts(const XmlDomNode& attribute, Conditio
             continue;
         }
         contexts.push_back(std::move(context));
-        description += description.empty() ? L"(" : L", ";
-        description += text.View();
+        description += description.empty() ? "(" : ", ";
+        description += written;
     }
     if (description.empty()) {
         return {};
     }
-    description += L')';
+    description += ')';
     for (const ShortContexts& known : kShortContexts) {
         if (description == known.contexts) {
-            return CXString(known.name);
+            return std::string(known.name);
         }
     }
-    return CXString(std::move(description));
+    return description;
 }
 
 }  // namespace orvane

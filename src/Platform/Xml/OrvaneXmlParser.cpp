@@ -1,6 +1,8 @@
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
 
+#include "Platform/Xml/XmlCompactTreeBuilder.h"
 #include "Platform/Xml/XmlDomBuilder.h"
+#include "Platform/Xml/XmlPlainReader.h"
 
 namespace orvane {
 
@@ -14,6 +16,17 @@ std::unique_ptr<XmlDomDocument> OrvaneXmlParser::parse(const CPString& text) {
 
 std::unique_ptr<XmlDomDocument> OrvaneXmlParser::parse(const CXString& text) {
     return parse(CPString(text));
+}
+
+/// A text that the plain reader gives up on is read as `parse` reads it, and that rare tree is copied.
+XmlCompactTree OrvaneXmlParser::parseCompact(const CPString& text) {
+    XmlCompactTreeBuilder builder(text.View().size());
+    if (ReadPlainXml(text.View(), builder)) {
+        return std::move(builder).Finish();
+    }
+    const std::unique_ptr<XmlDomDocument> document = parse(text);
+    const XmlDomElement* root = document->GetRootElement();
+    return root != nullptr ? XmlCompactTree::Of(*root) : XmlCompactTree();
 }
 
 }  // namespace orvane

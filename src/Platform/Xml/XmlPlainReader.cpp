@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Xml/XmlCompactTreeBuilder.h"
 #include "Platform/Xml/XmlDomBuilder.h"
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
 
@@ -107,9 +108,11 @@ bool IsUtf8(std::string_view encoding) {
                               [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
+/// The same reading for either kind of tree.
+template <typename Builder>
 class PlainReader {
 public:
-    PlainReader(std::string_view text, XmlDomBuilder& builder) noexcept : m_rest(text), m_builder(builder) {}
+    PlainReader(std::string_view text, Builder& builder) noexcept : m_rest(text), m_builder(builder) {}
 
     bool Read() {
         if (!ReadDeclaration() || !ReadProlog() || !ReadStartTag()) {
@@ -253,10 +256,10 @@ private:
         }
     }
 
+    /// An end tag names the element that it closes, so that name is compared rather than read again.
     bool ReadEndTag() {
-        std::string_view name;
         Take(kEndTagOpening);
-        if (!TakeName(name) || name != m_openNames.back()) {
+        if (!Take(m_openNames.back()) || (!m_rest.empty() && Is(m_rest.front(), kNameCharacter))) {
             return false;
         }
         TakeSpace();
@@ -355,15 +358,24 @@ private:
     }
 
     std::string_view m_rest;
-    XmlDomBuilder& m_builder;
+    Builder& m_builder;
     std::vector<std::string_view> m_openNames;
     std::vector<XmlTagAttribute> m_attributes;
 };
 
+template <typename Builder>
+bool ReadPlain(std::string_view text, Builder& builder) {
+    return std::in_range<int>(text.size()) && PlainReader<Builder>(text, builder).Read();
+}
+
 }  // namespace
 
 bool ReadPlainXml(std::string_view text, XmlDomBuilder& builder) {
-    return std::in_range<int>(text.size()) && PlainReader(text, builder).Read();
+    return ReadPlain(text, builder);
+}
+
+bool ReadPlainXml(std::string_view text, XmlCompactTreeBuilder& builder) {
+    return ReadPlain(text, builder);
 }
 
 }  // namespace orvane

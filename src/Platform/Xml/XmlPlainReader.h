@@ -15,8 +15,10 @@
 namespace orvane {
 
 class XmlDomBuilder;
+class XmlCompactTreeBuilder;
 
 /// True when the whole text was plain and well-formed and the builder holds its document.
 bool ReadPlainXml(std::string_view text, XmlDomBuilder& builder);
+bool ReadPlainXml(std::string_view text, XmlCompactTreeBuilder& builder);
 
 }  // namespace orvane

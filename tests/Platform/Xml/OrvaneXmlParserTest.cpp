@@ -70,6 +70,7 @@ TEST(OrvaneXmlParser, BuildsTheTreeThatReadersExpect) {
     };
     for (const auto& [text, tree] : cases) {
         EXPECT_EQ(Read(text), tree) << text;
+        EXPECT_EQ(testing_xml::ReadCompact(text), testing_xml::ReadNodes(text)) << text;
     }
 }
 
@@ -243,6 +244,9 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
         "<a></a></a>",
         "<a></ab>",
         "<ab></a>",
+        "<a></a-b>",
+        "<a></a.>",
+        "<a:b-c.d></a:b-c.d >",
         "</a>",
         "<a></a",
         "<a></a\n\t>",
@@ -262,6 +266,10 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
     };
     for (const std::string& text : cases) {
         EXPECT_EQ(testing_xml::Read(text), testing_xml::ReadTheLongWay(text)) << text;
+        // The compact tree holds the very nodes, read plainly or the long way.
+        EXPECT_EQ(testing_xml::ReadCompact(text), testing_xml::ReadNodes(text)) << text;
+        const std::string marked = std::string(testing_xml::kUtf8ByteOrderMark).append(text);
+        EXPECT_EQ(testing_xml::ReadCompact(marked), testing_xml::ReadNodes(marked)) << text;
     }
 }
 

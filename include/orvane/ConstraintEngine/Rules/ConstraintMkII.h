@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -51,24 +52,40 @@ public:
 
         std::string_view Location() const noexcept { return {Texts(), m_locationSize}; }
         std::string_view Macro() const noexcept { return {Texts() + m_locationSize, m_macroSize}; }
-        std::string_view Xml() const noexcept { return {Texts() + m_locationSize + m_macroSize, m_xmlSize}; }
+        /// Always as it was given, also when it is kept packed.
+        std::string Xml() const;
 
         /// Empty texts, shared by every thread through a pointer without a count.
         static OrvSharedPtr<const Origin> Empty();
         /// The empty origin when all three are empty, else a new one with copies of them.
         static OrvSharedPtr<const Origin> Of(std::string_view location, std::string_view macro, std::string_view xml);
         static OrvSharedPtr<const Origin> Of(const CXString& location, const CXString& macro, const CXString& xml);
+        /// The same for an XML text cut from a well-formed document, which holds no control character but tab, line
+        /// feed and carriage return. It is kept with the blanks that indent its lines packed: they are a sixth of a
+        /// relationship as a document writer lays it out.
+        static OrvSharedPtr<const Origin> OfDocumentText(std::string_view location, std::string_view macro,
+                                                         std::string_view xml);
+        /// The same with the XML text packed already, its lines one by one through `PackLine`, joined by line feeds.
+        static OrvSharedPtr<const Origin> OfPackedXml(std::string_view location, std::string_view macro,
+                                                      std::string_view packedXml);
+        /// Writes one line of such a text, without its line feed, to `out`, which has room for the line as it stands,
+        /// and returns the end of what it wrote. A reader that cuts the text line by line packs it as it goes.
+        static char* PackLine(std::string_view line, char* out) noexcept;
 
     private:
-        Origin(std::uint32_t locationSize, std::uint32_t macroSize, std::uint32_t xmlSize) noexcept
-            : m_locationSize(locationSize), m_macroSize(macroSize), m_xmlSize(xmlSize) {}
+        Origin(std::uint32_t locationSize, std::uint32_t macroSize, std::uint32_t xmlSize, bool isXmlPacked) noexcept
+            : m_locationSize(locationSize), m_macroSize(macroSize), m_xmlSize(xmlSize), m_isXmlPacked(isXmlPacked) {}
 
+        static OrvSharedPtr<const Origin> Make(std::string_view location, std::string_view macro, std::string_view xml,
+                                               bool isXmlPacked);
         /// The location, the macro and the XML text, one after the other.
         const char* Texts() const noexcept { return reinterpret_cast<const char*>(this + 1); }
 
         std::uint32_t m_locationSize;
         std::uint32_t m_macroSize;
+        /// As it is kept.
         std::uint32_t m_xmlSize;
+        bool m_isXmlPacked;
     };
     /// What a definition hands all its constraints to share; it never changes any of it in place.
     struct Shared {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,15 @@ namespace orvane {
 class IConstraintsIntegratorMkII;
 class MediaSizeRangeConditionHandler;
 class MediaSizeTypeConditionHandler;
+class XmlCompactNode;
 class XmlDomNode;
 
 /// One import of an XML constraint document, made on the stack by `XmlConstraintServices`.
 ///
-/// It reads the registry switch that decides whether an unknown context fails its relationship, parses the text,
-/// collects the literal text of every relationship for debug output (one scan of the text, not one per
-/// relationship), and walks the document. A relationship without a trigger or a target, an `if` or `then` without an
+/// It reads the registry switch that decides whether an unknown context fails its relationship, parses the text into
+/// a compact tree, collects the literal text of every relationship for debug output (one scan of the text, not one
+/// per relationship), and walks the tree. The readers that take a wide node read a compact copy of it, and give what
+/// the walk gives. A relationship without a trigger or a target, an `if` or `then` without an
 /// attribute, or any other fault in a relationship is reported with "Skipping the constraint." and the walk goes on.
 class ORVANE_API XmlConstraintParser {
 public:
@@ -42,6 +45,8 @@ public:
     void SetThrowOnUnknownContext(bool fails) noexcept { m_failsOnUnknownContext = fails; }
 
     bool ParseAndAddConstraints(const CPString& text);
+    /// The text is the document that was parsed, whose texts a definition keeps packed: a well-formed document holds
+    /// none of the control characters that stand for blanks in a packed text.
     void CollectRelationshipSourceTexts(const CPString& text);
     bool WalkDomTreeAndAddConstraints(const XmlDomNode& root);
     /// True when a definition was added; false for a removal definition.
@@ -70,19 +75,28 @@ public:
     std::string_view GetSourceText(std::size_t position) const noexcept;
 
 private:
-    // The walk's own forms of the readers above. They take the document's texts as views and append what they read
-    // to a description in UTF-8, the form in which a definition keeps it; a failure throws the description away with
-    // its relationship.
-    bool AddRelationship(const XmlDomNode& node, std::wstring_view type, std::wstring_view id,
+    // The walk's own forms of the readers above, over the compact tree. They take the document's texts as UTF-8 views
+    // and append what they read to a description in UTF-8, the form in which a definition keeps it; a failure throws
+    // the description away with its relationship.
+    bool WalkTreeAndAddConstraints(const XmlCompactNode& root);
+    bool AddRelationship(const XmlCompactNode& node, std::string_view type, std::string_view id,
                          std::size_t sourceTextPosition, bool remove);
-    void AppendCondition(OrvSharedPtr<Condition>& condition, const XmlDomNode& node, ConstraintMkIIOptions& options,
+    void AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options,
                          bool isThen, std::string& description);
+    void MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
+                              ConstraintMkIIOptions& options);
     /// Each `attribute` element starts afresh the part of the description that this condition appended.
-    void AppendConditionData(const XmlDomNode& node, ConditionBuilder& builder, std::string& description);
-    void AppendOperationData(const XmlDomNode& operation, ConditionBuilder& builder, std::string& description);
-    void AppendValueData(const XmlDomNode& value, ConditionBuilder& builder, std::string& description);
-    void AppendAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder, std::string& description);
-    void ReadUiStates(const XmlDomNode& operation, std::wstring_view testUiState, ConditionBuilder& builder);
+    void AppendConditionData(const XmlCompactNode& node, ConditionBuilder& builder, std::string& description);
+    /// The contexts' description, as `ReadContexts` gives it.
+    std::string ContextsOf(const XmlCompactNode& attribute, ConditionBuilder& builder, bool forOtherFeature);
+    void AppendOperationData(const XmlCompactNode& operation, ConditionBuilder& builder, std::string& description);
+    void AppendValueData(const XmlCompactNode& value, ConditionBuilder& builder, std::string& description);
+    void AppendAttributeValueData(const XmlCompactNode& attribute, ConditionBuilder& builder, std::string& description);
+    void ReadUiStates(const XmlCompactNode& operation, std::string_view testUiState, ConditionBuilder& builder);
+    void ReadConditionOptions(const XmlCompactNode& options, ConditionBuilder& builder);
+    void ReadConstraintOptions(const XmlCompactNode& options, ConstraintMkIIOptions& constraintOptions);
+    /// The collected text of the relationship at that position as a definition keeps it, packed; empty past the end.
+    std::string_view GetPackedSourceText(std::size_t position) const noexcept;
 
     IConstraintsIntegratorMkII& m_integrator;
     MediaSizeRangeConditionHandler& m_rangeHandler;
@@ -91,12 +105,21 @@ private:
     /// The texts of the relationships whose lines lost white space at their ends, which the document does not hold as
     /// they are collected. A deque, so that the views of `m_sourceTexts` into its texts stay valid as it grows.
     std::deque<std::string> m_trimmedSourceTexts;
+    /// The same texts packed as they are collected, so that no definition reads their lines again. Those of one
+    /// document lie in one block no larger than the document: each is cut from lines of its own, and packing
+    /// shortens them.
+    std::vector<std::string_view> m_packedSourceTexts;
+    std::vector<std::unique_ptr<char[]>> m_packedSourceTextBlocks;
     JobLevelFeatures m_jobLevelFeatures;
     /// The parts of the trigger of the relationship at hand, kept from one relationship to the next so that their
     /// room is allocated once.
     std::vector<Condition> m_triggerParts;
     /// The description of the relationship at hand, written in room kept likewise.
     std::string m_description;
+    /// A name of the document widened for a dictionary's look-up, in room kept likewise.
+    std::wstring m_wideKey;
+    /// The room for the values of the condition at hand, lent to each builder in turn.
+    std::vector<tagValueEnum> m_valueRoom;
     bool m_failsOnUnknownContext = true;
 };
 

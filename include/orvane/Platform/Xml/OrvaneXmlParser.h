@@ -7,6 +7,7 @@
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Platform/Xml/XmlCompactTree.h"
 #include "orvane/Platform/Xml/XmlDomDocument.h"
 
 namespace orvane {
@@ -30,6 +31,9 @@ public:
     /// Text that is decoded already, whichever encoding its declaration names.
     static std::unique_ptr<XmlDomDocument> parse(const CPString& text);
     static std::unique_ptr<XmlDomDocument> parse(const CXString& text);
+    /// The tree of the document that `parse` gives for the text, raising what it raises. The tree refers to the text,
+    /// which must outlive it.
+    static XmlCompactTree parseCompact(const CPString& text);
 };
 
 }  // namespace orvane

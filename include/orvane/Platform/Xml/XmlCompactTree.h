@@ -1,0 +1,109 @@
+/// A document for a reader that walks it once: its nodes lie in one array and its texts are UTF-8 views.
+///
+/// It holds, node for node, what an `XmlDomDocument` of the same text holds from its root down, with the same names,
+/// values and attributes in the same order, in UTF-8. The texts of a plain document are views into the text that was
+/// read, which must outlive the tree; the texts that a reading decodes live in the tree itself. A tree is read only.
+
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvane/Platform/Export.h"
+#include "orvane/Platform/Xml/XmlDomNode.h"
+
+namespace orvane {
+
+struct XmlCompactAttribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// An element, a text or a comment of an `XmlCompactTree`. Its links count the nodes from it to the linked one,
+/// which always lies after it in the array, so a node is read without the tree at hand.
+class ORVANE_API XmlCompactNode {
+public:
+    using Kind = XmlDomNode::Kind;
+
+    static constexpr std::string_view kTextName = "#text";
+    static constexpr std::string_view kCommentName = "#comment";
+
+    /// The children of a node in document order, for a range-based `for`.
+    class Children {
+    public:
+        explicit Children(const XmlCompactNode* first) noexcept : m_node(first) {}
+
+        Children begin() const noexcept { return *this; }
+        Children end() const noexcept { return Children(nullptr); }
+
+        const XmlCompactNode& operator*() const noexcept { return *m_node; }
+        void operator++() noexcept { m_node = m_node->NextSibling(); }
+        bool operator==(const Children&) const = default;
+
+    private:
+        const XmlCompactNode* m_node;
+    };
+
+    Kind GetKind() const noexcept { return m_kind; }
+    bool IsElement() const noexcept { return m_kind == Kind::kElement; }
+
+    /// An element's own name, `kCommentName` for a comment, else `kTextName`.
+    std::string_view GetName() const noexcept;
+    /// The characters of a node that is not an element; empty for an element.
+    std::string_view GetValue() const noexcept { return IsElement() ? std::string_view() : m_text; }
+    /// The texts directly inside an element, joined and untrimmed, comments left out: without a copy where the
+    /// element holds at most one, else joined into `joined`, which the view then refers to.
+    std::string_view GetTextView(std::string& joined) const;
+
+    /// In the order in which they were read.
+    std::span<const XmlCompactAttribute> GetAttributes() const noexcept { return {m_attributes, m_attributeCount}; }
+    std::optional<std::string_view> GetAttribute(std::string_view name) const noexcept;
+
+    bool HasChildren() const noexcept { return m_firstChild != 0; }
+    Children GetChildren() const noexcept { return Children(HasChildren() ? this + m_firstChild : nullptr); }
+
+private:
+    friend class XmlCompactTreeBuilder;
+
+    const XmlCompactNode* NextSibling() const noexcept { return m_nextSibling != 0 ? this + m_nextSibling : nullptr; }
+
+    /// An element's name, or the characters of another node.
+    std::string_view m_text;
+    const XmlCompactAttribute* m_attributes = nullptr;
+    std::uint32_t m_attributeCount = 0;
+    /// How many nodes on the first child and the next sibling lie; 0 for none.
+    std::uint32_t m_firstChild = 0;
+    std::uint32_t m_nextSibling = 0;
+    Kind m_kind = Kind::kElement;
+};
+
+class ORVANE_API XmlCompactTree {
+public:
+    XmlCompactTree() = default;
+    XmlCompactTree(XmlCompactTree&&) noexcept = default;
+    XmlCompactTree& operator=(XmlCompactTree&&) noexcept = default;
+    XmlCompactTree(const XmlCompactTree&) = delete;
+    XmlCompactTree& operator=(const XmlCompactTree&) = delete;
+
+    /// The same node and all that it holds, its texts in UTF-8 kept by the tree: the one way to a compact tree from a
+    /// wide one.
+    static XmlCompactTree Of(const XmlDomNode& node);
+
+    /// The root, or null when the text ended before any element began.
+    const XmlCompactNode* GetRoot() const noexcept { return m_nodes.empty() ? nullptr : &m_nodes.front(); }
+
+private:
+    friend class XmlCompactTreeBuilder;
+
+    std::vector<XmlCompactNode> m_nodes;
+    std::vector<XmlCompactAttribute> m_attributes;
+    /// Texts that are not views into the text that was read. A deque, so that each stays where it is as more come.
+    std::deque<std::string> m_decoded;
+};
+
+}  // namespace orvane
