@@ -102,10 +102,13 @@ OptionCapability::OptionCapability(Read&& read, const IStateInfoManager* stateIn
     TakeStates(std::move(states));
 }
 
-void OptionCapability::RaiseIndexOutOfBounds(std::uint32_t index) const {
-    Raise<CPExceptionIndexOutOfBounds>(
-        "The supplied index, %ld, is invalid given the number of OptionsWithState objects there are (%ld)!", index,
-        GetNumberOfValues());
+const OptionWithState& OptionCapability::GetOptionWithState(std::uint32_t index) const {
+    if (index >= m_options.size()) {
+        Raise<CPExceptionIndexOutOfBounds>(
+            "The supplied index, %ld, is invalid given the number of OptionsWithState objects there are (%ld)!", index,
+            GetNumberOfValues());
+    }
+    return m_options[index];
 }
 
 const CXString& OptionCapability::GetCombinedOptionInfoButtonMsg() const noexcept {
@@ -163,8 +166,7 @@ void SnapshotOptions::TakeFrom(SnapshotOptions& other) noexcept {
 
 SnapshotOptions& SnapshotOptions::operator=(const SnapshotOptions& other) {
     if (this != &other) {
-        Truncate(0);
-        AppendEach(other);
+        *this = SnapshotOptions(other);
     }
     return *this;
 }

@@ -141,6 +141,12 @@ TEST_F(CapabilitySnapshot, ListsTheOptionsInTheCapabilitiesOrderWithPlainStatesW
     EXPECT_EQ(snapshot.GetOptionWithState(2).GetValueId(), VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     EXPECT_EQ(FailureOf([&] { snapshot.GetOptionWithState(3); }),
               "The supplied index, 3, is invalid given the number of OptionsWithState objects there are (3)!");
+    try {
+        snapshot.GetOptionWithState(3);
+        ADD_FAILURE() << "no failure";
+    } catch (const CPExceptionIndexOutOfBounds& failure) {
+        EXPECT_EQ(failure.GetDebugContext().GetFunctionName(), "OptionCapability::GetOptionWithState");
+    }
 }
 
 TEST_F(CapabilitySnapshot, TakesTheStatesOfTheSettingAndOfEachOptionFromTheRules) {

@@ -22,12 +22,7 @@ public:
 
     std::int32_t GetNumberOfValues() const noexcept { return static_cast<std::int32_t>(m_options.size()); }
     /// Raises `CPExceptionIndexOutOfBounds` beyond the last option.
-    const OptionWithState& GetOptionWithState(std::uint32_t index) const {
-        if (index >= m_options.size()) {
-            RaiseIndexOutOfBounds(index);
-        }
-        return m_options[index];
-    }
+    const OptionWithState& GetOptionWithState(std::uint32_t index) const;
     /// True for a disabled option too.
     bool ValueIsSupported(const ValueId& value) const;
     bool SupportsUserDefinedValues() const noexcept { return m_supportsUserDefinedValues; }
@@ -42,7 +37,6 @@ private:
     static Read ReadCapabilities(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                  const CapabilitiesManager& capabilities);
     OptionCapability(Read&& read, const IStateInfoManager* stateInfo);
-    [[noreturn]] void RaiseIndexOutOfBounds(std::uint32_t index) const;
 
     bool m_supportsUserDefinedValues;
     SnapshotOptions m_options;

@@ -76,7 +76,7 @@ public:
     const OptionWithState& operator[](std::size_t index) const noexcept { return begin()[index]; }
 
 private:
-    OptionWithState* InlineData() noexcept { return std::launder(reinterpret_cast<OptionWithState*>(m_inline)); }
+    OptionWithState* InlineData() noexcept { return reinterpret_cast<OptionWithState*>(m_inline); }
     /// Moves the options to the heap, with room for `count`.
     void Spill(std::size_t count);
     void AppendOnHeap(OptionWithState&& option);
