@@ -106,18 +106,17 @@ std::vector<const FeatureDictionaryEntry*> FeatureDictionary::GetAllEntries() co
 
 const FeatureDictionaryEntry& FeatureDictionary::AddEntry(std::unique_ptr<FeatureDictionaryEntry> entry) {
     m_dictionary.CheckKeysAreFree(*entry);
-    const FeatureDictionaryEntry& added = m_dictionary.AddEntry(std::move(entry));
     ForgetTwins();
-    return added;
+    return m_dictionary.AddEntry(std::move(entry));
 }
 
 const FeatureDictionaryEntry& FeatureDictionary::ReplaceEntry(const FeatureDictionaryEntry& probe,
                                                               const FeatureDictionaryEntry& replacement) {
     FeatureDictionaryEntry& stored = m_enumIndex.GetNonConstEntryRef(probe.GetFeatureEnum());
     const SemtraDefinedFlagEnum semtraDefined = stored.m_properties.semtraDefined;
+    ForgetTwins();
     stored = replacement;
     stored.m_properties.semtraDefined = semtraDefined;
-    ForgetTwins();
     return stored;
 }
 

@@ -58,6 +58,10 @@ bool CanBeWrittenAs(Syntax syntax, Syntax written) {
 
 }  // namespace
 
+SemtraSyntax::SemtraSyntaxEnum SemtraSyntax::GetSimpleSyntaxEnum(const CXString& text) {
+    return ReadSyntaxText(text.View());
+}
+
 Syntax SemtraSyntax::ReadSyntaxText(std::wstring_view text) {
     const LeafRow* row = text.empty() ? nullptr : FindRow(&LeafRow::text, text);
     return row != nullptr ? row->leaf : ESEMTRA_UNKNOWN;

@@ -78,6 +78,7 @@ TEST_F(ListEdits, ADeletionDropsTheItemsChangesAndMovesTheLaterOnesUp) {
     ExpectOrderAfter([&] { Delete({3, 0, 3, 1}); }, {2, 4});
     ExpectOrderAfter([&] { Delete({4}); }, {0, 1, 2, 3});
     ExpectOrderAfter([&] { Delete({4, 3}); }, {0, 1, 2});
+    ExpectOrderAfter([&] { Delete({4, 2}); }, {0, 1, 3});
     ExpectOrderAfter([&] { DeleteAll(); }, {});
 }
 

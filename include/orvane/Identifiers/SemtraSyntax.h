@@ -57,7 +57,7 @@ public:
     friend constexpr bool operator==(const SemtraSyntax&, const SemtraSyntax&) noexcept = default;
 
     /// Reads a document's text, case-sensitively. No text gives a dimension syntax, keyword-or-name or a 1setOf form.
-    static SemtraSyntaxEnum GetSimpleSyntaxEnum(const CXString& text) { return ReadSyntaxText(text.View()); }
+    static SemtraSyntaxEnum GetSimpleSyntaxEnum(const CXString& text);
     /// The same, of a view, so that a document's text is read without a copy.
     static SemtraSyntaxEnum ReadSyntaxText(std::wstring_view text);
     static bool IsValidSyntaxString(const CXString& text);
