@@ -794,5 +794,16 @@ TEST_F(XmlConstraintImport, RandomlyDamagedDocumentsNeverEscapeTheImport) {
     }
 }
 
+TEST_F(XmlConstraintImport, TextsCollectedFromAnotherTextComeBackAsCollected) {
+    const std::string relationship = Relationship("restriction", "\x10" + kSidesTwoSided + kCopiesBelowTen);
+    const std::unique_ptr<XmlDomDocument> document =
+        OrvaneXmlParser::parse(CPString(Document(Relationship("restriction", kSidesTwoSided + kCopiesBelowTen))));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    parser.CollectRelationshipSourceTexts(CPString(Document(relationship)));
+    EXPECT_TRUE(parser.WalkDomTreeAndAddConstraints(*document->GetRootElement()));
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_EQ(Text(Added()[0]->GetXmlDebugOutputString()), CXString(relationship).c_str());
+}
+
 }  // namespace
 }  // namespace orvane::testing_xml

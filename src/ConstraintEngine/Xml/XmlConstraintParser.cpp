@@ -286,7 +286,7 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
             Raise<CPExceptionInvalidArgument>(
                 {FailureCategory::kXmlConstraints, "The XML constraint text holds no element."});
         }
-        CollectRelationshipSourceTexts(text);
+        CollectSourceTexts(text.View(), true);
         return WalkTreeAndAddConstraints(*root);
     } catch (const CPExceptionXMLConstraintVersionMismatch&) {
         throw;
@@ -301,14 +301,20 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
 }
 
 void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
-    SourceTextScan scan(text.View());
+    CollectSourceTexts(text.View(), false);
+}
+
+void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) {
+    m_packsSourceTexts = packs;
+    SourceTextScan scan(text);
     // Nearly every relationship is written without white space at the ends of its lines: its text is then the very
     // bytes of the document from the start of its first line to the end of its closing line.
     const char* start = nullptr;
     bool asWritten = true;
-    // Either way the text is its lines as the scan cuts them, joined by line feeds, and so it is packed.
+    // Either way the packed text is its lines as the scan cuts them, joined by line feeds.
     char* const packedBlock =
-        m_packedSourceTextBlocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.View().size())).get();
+        packs ? m_packedSourceTextBlocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get()
+              : nullptr;
     char* packedStart = packedBlock;
     char* packed = packedBlock;
     for (SourceTextScan::Line line; scan.NextLine(line);) {
@@ -317,16 +323,27 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
                 start = line.text.data();
                 asWritten = !line.trimmed;
                 packedStart = packed;
-                packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+                if (packs) {
+                    packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+                }
             }
             continue;
         }
-        *packed++ = '\n';
-        packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+        if (packs) {
+            *packed++ = '\n';
+            packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+        }
         if (Contains(line.text, kRelationshipClosing)) {
             const std::string_view whole(start, line.text.data() + line.text.size() - start);
             m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
-            m_packedSourceTexts.emplace_back(packedStart, static_cast<std::size_t>(packed - packedStart));
+            if (packs) {
+                try {
+                    m_packedSourceTexts.emplace_back(packedStart, static_cast<std::size_t>(packed - packedStart));
+                } catch (...) {
+                    m_sourceTexts.pop_back();  // each text keeps its packed form at the same position
+                    throw;
+                }
+            }
             start = nullptr;
         } else {
             asWritten = asWritten && !line.trimmed;
@@ -442,7 +459,11 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
         // The definition keeps both texts in one block no larger than they are, for its whole life.
-        definition->SetDebugOriginStringsWithPackedXml(description, GetPackedSourceText(sourceTextPosition));
+        if (m_packsSourceTexts) {
+            definition->SetDebugOriginStringsWithPackedXml(description, GetPackedSourceText(sourceTextPosition));
+        } else {
+            definition->SetDebugOriginStringsInUtf8(description, sourceText);
+        }
         definition->SetIsXmlConstraint();
         m_integrator.AddConstraintDefinition(definition);
         return true;

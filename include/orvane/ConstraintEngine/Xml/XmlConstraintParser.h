@@ -45,8 +45,6 @@ public:
     void SetThrowOnUnknownContext(bool fails) noexcept { m_failsOnUnknownContext = fails; }
 
     bool ParseAndAddConstraints(const CPString& text);
-    /// The text is the document that was parsed, whose texts a definition keeps packed: a well-formed document holds
-    /// none of the control characters that stand for blanks in a packed text.
     void CollectRelationshipSourceTexts(const CPString& text);
     bool WalkDomTreeAndAddConstraints(const XmlDomNode& root);
     /// True when a definition was added; false for a removal definition.
@@ -95,6 +93,10 @@ private:
     void ReadUiStates(const XmlCompactNode& operation, std::string_view testUiState, ConditionBuilder& builder);
     void ReadConditionOptions(const XmlCompactNode& options, ConditionBuilder& builder);
     void ReadConstraintOptions(const XmlCompactNode& options, ConstraintMkIIOptions& constraintOptions);
+    /// With `packs`, the text is the document just parsed, whose texts a definition then keeps packed: a well-formed
+    /// document holds none of the control characters that stand for blanks and words in a packed text. Any other
+    /// text is kept as it is collected.
+    void CollectSourceTexts(std::string_view text, bool packs);
     /// The collected text of the relationship at that position as a definition keeps it, packed; empty past the end.
     std::string_view GetPackedSourceText(std::size_t position) const noexcept;
 
@@ -110,6 +112,8 @@ private:
     /// shortens them.
     std::vector<std::string_view> m_packedSourceTexts;
     std::vector<std::unique_ptr<char[]>> m_packedSourceTextBlocks;
+    /// Whether the texts last collected were packed.
+    bool m_packsSourceTexts = false;
     JobLevelFeatures m_jobLevelFeatures;
     /// The parts of the trigger of the relationship at hand, kept from one relationship to the next so that their
     /// room is allocated once.
