@@ -301,7 +301,7 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
 }
 
 void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
-    CollectSourceTexts(text.View(), false);
+    CollectSourceTexts(m_collectedTexts.emplace_back(text.View()), false);
 }
 
 void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) {

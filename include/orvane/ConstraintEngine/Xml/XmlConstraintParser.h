@@ -107,6 +107,9 @@ private:
     /// The texts of the relationships whose lines lost white space at their ends, which the document does not hold as
     /// they are collected. A deque, so that the views of `m_sourceTexts` into its texts stay valid as it grows.
     std::deque<std::string> m_trimmedSourceTexts;
+    /// The texts handed to `CollectRelationshipSourceTexts`, which its views point into, so that a caller may hand a
+    /// text that does not outlive the call. The document of an import outlives its walk and is not copied.
+    std::deque<std::string> m_collectedTexts;
     /// The same texts packed as they are collected, so that no definition reads their lines again. Those of one
     /// document lie in one block no larger than the document: each is cut from lines of its own, and packing
     /// shortens them.
