@@ -102,13 +102,11 @@ OptionCapability::OptionCapability(Read&& read, const IStateInfoManager* stateIn
     TakeStates(std::move(states));
 }
 
-const OptionWithState& OptionCapability::GetOptionWithState(std::uint32_t index) const {
-    if (index >= m_options.size()) {
-        Raise<CPExceptionIndexOutOfBounds>(
-            "The supplied index, %ld, is invalid given the number of OptionsWithState objects there are (%ld)!", index,
-            GetNumberOfValues());
-    }
-    return m_options[index];
+void OptionCapability::RaiseIndexOutOfBounds(std::uint32_t index, SourceLocation where) const {
+    Raise<CPExceptionIndexOutOfBounds>(
+        FailureText("The supplied index, %ld, is invalid given the number of OptionsWithState objects there are (%ld)!",
+                    where),
+        index, GetNumberOfValues());
 }
 
 const CXString& OptionCapability::GetCombinedOptionInfoButtonMsg() const noexcept {

@@ -6,6 +6,7 @@
 #include "orvane/FeatureRef/OptionWithState.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/CXString.h"
+#include "orvane/Platform/DebugContext.h"
 #include "orvane/Platform/Export.h"
 
 namespace orvane {
@@ -22,7 +23,12 @@ public:
 
     std::int32_t GetNumberOfValues() const noexcept { return static_cast<std::int32_t>(m_options.size()); }
     /// Raises `CPExceptionIndexOutOfBounds` beyond the last option.
-    const OptionWithState& GetOptionWithState(std::uint32_t index) const;
+    const OptionWithState& GetOptionWithState(std::uint32_t index) const {
+        if (index >= m_options.size()) [[unlikely]] {
+            RaiseIndexOutOfBounds(index, SourceLocation::Current());
+        }
+        return m_options[index];
+    }
     /// True for a disabled option too.
     bool ValueIsSupported(const ValueId& value) const;
     bool SupportsUserDefinedValues() const noexcept { return m_supportsUserDefinedValues; }
@@ -37,6 +43,8 @@ private:
     static Read ReadCapabilities(const SettingIdentifier& setting, const FeaturePolicies& policies,
                                  const CapabilitiesManager& capabilities);
     OptionCapability(Read&& read, const IStateInfoManager* stateInfo);
+    /// Raised from where the option was asked for, which the failure names.
+    [[noreturn]] void RaiseIndexOutOfBounds(std::uint32_t index, SourceLocation where) const;
 
     bool m_supportsUserDefinedValues;
     SnapshotOptions m_options;
