@@ -31,6 +31,7 @@
 namespace orvane::testing_xml {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -155,7 +156,9 @@ TEST_F(XmlConstraintImport, EachRelationshipIsDescribedAfreshAfterOneThatFailedM
               L"restriction r1: If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } ");
     EXPECT_EQ(Text(Added()[1]->GetDebugOriginMacroString()),
               L"restriction : If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } ");
-    EXPECT_THAT(Reports(), ElementsAre(HasSubstr(kSkipped)));
+    // The walk of the document's relationships reports the one it skips.
+    EXPECT_THAT(Reports(), ElementsAre(AllOf(HasSubstr(kSkipped),
+                                             HasSubstr("by XmlConstraintParser::WalkDomTreeAndAddConstraints "))));
 }
 
 TEST_F(XmlConstraintImport, EachReaderCalledOnItsOwnDescribesWhatItRead) {

@@ -287,7 +287,7 @@ bool XmlConstraintParser::ParseAndAddConstraints(const CPString& text) {
                 {FailureCategory::kXmlConstraints, "The XML constraint text holds no element."});
         }
         CollectSourceTexts(text.View(), true);
-        return WalkTreeAndAddConstraints(*root);
+        return WalkDomTreeAndAddConstraints(*root);
     } catch (const CPExceptionXMLConstraintVersionMismatch&) {
         throw;
     } catch (const CPExceptionXMLConstraintFileParseFailed&) {
@@ -353,10 +353,10 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
 
 bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
     const XmlCompactTree tree = XmlCompactTree::Of(root);
-    return WalkTreeAndAddConstraints(*tree.GetRoot());
+    return WalkDomTreeAndAddConstraints(*tree.GetRoot());
 }
 
-bool XmlConstraintParser::WalkTreeAndAddConstraints(const XmlCompactNode& root) {
+bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlCompactNode& root) {
     const CXString version =
         RequiredAttribute(root, "version"sv, "Error parsing constraint file:  missing 'version' attribute.");
     const CXString expected = InternalOrvaneCP::formatToCXString("%d.%d", kMajorVersion, kMinorVersion);

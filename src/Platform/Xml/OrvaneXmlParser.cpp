@@ -1,5 +1,7 @@
 #include "orvane/Platform/Xml/OrvaneXmlParser.h"
 
+#include <utility>
+
 #include "Platform/Xml/XmlCompactTreeBuilder.h"
 #include "Platform/Xml/XmlDomBuilder.h"
 #include "Platform/Xml/XmlPlainReader.h"
@@ -20,10 +22,12 @@ std::unique_ptr<XmlDomDocument> OrvaneXmlParser::parse(const CXString& text) {
 
 /// A text that the plain reader gives up on is read as `parse` reads it, and that rare tree is copied.
 XmlCompactTree OrvaneXmlParser::parseCompact(const CPString& text) {
-    XmlCompactTreeBuilder builder(text.View().size());
-    if (ReadPlainXml(text.View(), builder)) {
-        return std::move(builder).Finish();
-    }
+    {
+        XmlCompactTreeBuilder builder(text.View().size());
+        if (ReadPlainXml(text.View(), builder)) {
+            return std::move(builder).Finish();
+        }
+    }  // what the plain reading built is gone before the long way begins
     const std::unique_ptr<XmlDomDocument> document = parse(text);
     const XmlDomElement* root = document->GetRootElement();
     return root != nullptr ? XmlCompactTree::Of(*root) : XmlCompactTree();

@@ -10,17 +10,11 @@ namespace orvane {
 namespace {
 
 /// A document written for people spends a few dozen bytes on each node, with the layout around it, and more on each
-/// attribute. Room that is made and not used is never touched.
+/// attribute.
 constexpr std::size_t kBytesPerNode = 32;
 constexpr std::size_t kBytesPerAttribute = 48;
 
 }  // namespace
-
-XmlCompactTreeBuilder::XmlCompactTreeBuilder(std::size_t textSize) {
-    m_tree.m_nodes.reserve(textSize / kBytesPerNode);
-    m_firstAttributes.reserve(textSize / kBytesPerNode);
-    m_tree.m_attributes.reserve(textSize / kBytesPerAttribute);
-}
 
 XmlCompactTree XmlCompactTreeBuilder::Finish() && {
     for (std::size_t node = 0; node < m_tree.m_nodes.size(); ++node) {
@@ -38,6 +32,10 @@ XmlCompactTree XmlCompactTreeBuilder::Copy(const XmlDomNode& node) {
 void XmlCompactTreeBuilder::OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes) {
     if (!m_openElements.empty()) {
         EndText(/*keepWhiteSpace=*/false);
+    } else if (m_tree.m_nodes.empty()) {
+        m_tree.m_nodes.reserve(m_textSize / kBytesPerNode);
+        m_firstAttributes.reserve(m_textSize / kBytesPerNode);
+        m_tree.m_attributes.reserve(m_textSize / kBytesPerAttribute);
     }
     const Index element = AddNode(XmlCompactNode::Kind::kElement, name);
     m_tree.m_nodes.back().m_attributeCount = static_cast<std::uint32_t>(attributes.size());

@@ -15,9 +15,10 @@ namespace orvane {
 class XmlCompactTreeBuilder {
 public:
     XmlCompactTreeBuilder() = default;
-    /// Makes room at once for the nodes and attributes that a plain text of that size usually holds, so that the
-    /// arrays seldom grow: each growth copies them.
-    explicit XmlCompactTreeBuilder(std::size_t textSize);
+    /// Makes room, when the first element opens, for the nodes and attributes that a plain text of that size usually
+    /// holds, so that the arrays seldom grow: each growth copies them. A text that a reader refuses before its root
+    /// costs no room.
+    explicit XmlCompactTreeBuilder(std::size_t textSize) : m_textSize(textSize) {}
     XmlCompactTreeBuilder(const XmlCompactTreeBuilder&) = delete;
     XmlCompactTreeBuilder& operator=(const XmlCompactTreeBuilder&) = delete;
 
@@ -54,6 +55,7 @@ private:
     void CopyNode(const XmlDomNode& node);
     std::string_view KeepNarrowed(std::wstring_view text);
 
+    std::size_t m_textSize = 0;
     XmlCompactTree m_tree;
     /// Where each node's attributes begin among the tree's, until the tree is finished and they stay where they are.
     std::vector<Index> m_firstAttributes;

@@ -76,7 +76,8 @@ private:
     // The walk's own forms of the readers above, over the compact tree. They take the document's texts as UTF-8 views
     // and append what they read to a description in UTF-8, the form in which a definition keeps it; a failure throws
     // the description away with its relationship.
-    bool WalkTreeAndAddConstraints(const XmlCompactNode& root);
+    /// Named as the walk of a wide tree, whose name the reports of skipped relationships give.
+    bool WalkDomTreeAndAddConstraints(const XmlCompactNode& root);
     bool AddRelationship(const XmlCompactNode& node, std::string_view type, std::string_view id,
                          std::size_t sourceTextPosition, bool remove);
     void AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options,

@@ -85,8 +85,9 @@ private:
 class ORVANE_API XmlCompactTree {
 public:
     XmlCompactTree() = default;
-    XmlCompactTree(XmlCompactTree&&) noexcept = default;
-    XmlCompactTree& operator=(XmlCompactTree&&) noexcept = default;
+    /// A move may allocate, as the decoded texts' container does.
+    XmlCompactTree(XmlCompactTree&&) = default;
+    XmlCompactTree& operator=(XmlCompactTree&&) = default;
     XmlCompactTree(const XmlCompactTree&) = delete;
     XmlCompactTree& operator=(const XmlCompactTree&) = delete;
 
