@@ -34,6 +34,8 @@ public:
     /// The tree of the document that `parse` gives for the text, raising what it raises. The tree refers to the text,
     /// which must outlive it.
     static XmlCompactTree parseCompact(const CPString& text);
+    /// A text that ends with the call would leave the tree's views dangling.
+    static XmlCompactTree parseCompact(CPString&& text) = delete;
 };
 
 }  // namespace orvane
