@@ -162,7 +162,7 @@ void ReadOptionAttributes(const XmlCompactNode& node, std::span<const OptionAttr
     }
 }
 
-/// The texts directly inside an element, joined.
+/// As wide text, which the conditions keep.
 CXString TextOf(const XmlCompactNode& node) {
     std::string joined;
     return CXString(node.GetTextView(joined));
@@ -295,15 +295,10 @@ tagValueEnum ReadKeyword(std::string_view keyword, const ConditionBuilder& build
     return ValueId::GetValueIdForStringValue(feature, CXString(wide)).GetValueEnum();
 }
 
-/// The wide forms of the readers below work on a compact copy of the node they are given.
-XmlCompactTree CompactCopy(const XmlDomNode& node) {
-    return XmlCompactTree::Of(node);
-}
-
 }  // namespace
 
 CXString XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder) {
-    const XmlCompactTree tree = CompactCopy(operation);
+    const XmlCompactTree tree = XmlCompactTree::Of(operation);
     std::string description;
     AppendOperationData(*tree.GetRoot(), builder, description);
     return CXString(description);
@@ -333,7 +328,7 @@ void XmlConstraintParser::AppendOperationData(const XmlCompactNode& operation, C
 
 void XmlConstraintParser::ReadStateOperationData(const XmlDomNode& operation, const CXString& testUiState,
                                                  ConditionBuilder& builder) {
-    const XmlCompactTree tree = CompactCopy(operation);
+    const XmlCompactTree tree = XmlCompactTree::Of(operation);
     ReadUiStates(*tree.GetRoot(), testUiState.ToUtf8(), builder);
 }
 
@@ -358,7 +353,7 @@ void XmlConstraintParser::ReadUiStates(const XmlCompactNode& operation, std::str
 }
 
 CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder) {
-    const XmlCompactTree tree = CompactCopy(value);
+    const XmlCompactTree tree = XmlCompactTree::Of(value);
     std::string description;
     AppendValueData(*tree.GetRoot(), builder, description);
     return CXString(description);
@@ -416,7 +411,7 @@ void XmlConstraintParser::AppendValueData(const XmlCompactNode& value, Condition
 }
 
 CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder) {
-    const XmlCompactTree tree = CompactCopy(attribute);
+    const XmlCompactTree tree = XmlCompactTree::Of(attribute);
     std::string name;
     AppendAttributeValueData(*tree.GetRoot(), builder, name);
     return CXString(name);
@@ -432,7 +427,7 @@ void XmlConstraintParser::AppendAttributeValueData(const XmlCompactNode& attribu
 }
 
 void XmlConstraintParser::ReadConditionOptions(const XmlDomNode& options, ConditionBuilder& builder) {
-    const XmlCompactTree tree = CompactCopy(options);
+    const XmlCompactTree tree = XmlCompactTree::Of(options);
     ReadConditionOptions(*tree.GetRoot(), builder);
 }
 
@@ -443,7 +438,7 @@ void XmlConstraintParser::ReadConditionOptions(const XmlCompactNode& options, Co
 }
 
 void XmlConstraintParser::ReadConstraintOptions(const XmlDomNode& options, ConstraintMkIIOptions& constraintOptions) {
-    const XmlCompactTree tree = CompactCopy(options);
+    const XmlCompactTree tree = XmlCompactTree::Of(options);
     ReadConstraintOptions(*tree.GetRoot(), constraintOptions);
 }
 
