@@ -298,10 +298,7 @@ tagValueEnum ReadKeyword(std::string_view keyword, const ConditionBuilder& build
 }  // namespace
 
 CXString XmlConstraintParser::ReadOperationData(const XmlDomNode& operation, ConditionBuilder& builder) {
-    const XmlCompactTree tree = XmlCompactTree::Of(operation);
-    std::string description;
-    AppendOperationData(*tree.GetRoot(), builder, description);
-    return CXString(description);
+    return ReadFromCopy(operation, builder, &XmlConstraintParser::AppendOperationData);
 }
 
 void XmlConstraintParser::AppendOperationData(const XmlCompactNode& operation, ConditionBuilder& builder,
@@ -353,10 +350,7 @@ void XmlConstraintParser::ReadUiStates(const XmlCompactNode& operation, std::str
 }
 
 CXString XmlConstraintParser::ReadValueData(const XmlDomNode& value, ConditionBuilder& builder) {
-    const XmlCompactTree tree = XmlCompactTree::Of(value);
-    std::string description;
-    AppendValueData(*tree.GetRoot(), builder, description);
-    return CXString(description);
+    return ReadFromCopy(value, builder, &XmlConstraintParser::AppendValueData);
 }
 
 void XmlConstraintParser::AppendValueData(const XmlCompactNode& value, ConditionBuilder& builder,
@@ -411,10 +405,7 @@ void XmlConstraintParser::AppendValueData(const XmlCompactNode& value, Condition
 }
 
 CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute, ConditionBuilder& builder) {
-    const XmlCompactTree tree = XmlCompactTree::Of(attribute);
-    std::string name;
-    AppendAttributeValueData(*tree.GetRoot(), builder, name);
-    return CXString(name);
+    return ReadFromCopy(attribute, builder, &XmlConstraintParser::AppendAttributeValueData);
 }
 
 void XmlConstraintParser::AppendAttributeValueData(const XmlCompactNode& attribute, ConditionBuilder& builder,

@@ -513,10 +513,14 @@ void XmlConstraintParser::MakeDisableCondition(OrvSharedPtr<IConditionMkII>& con
 }
 
 CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, ConditionBuilder& builder) {
+    return ReadFromCopy(node, builder, &XmlConstraintParser::AppendConditionData);
+}
+
+CXString XmlConstraintParser::ReadFromCopy(const XmlDomNode& node, ConditionBuilder& builder, AppendReader append) {
     const XmlCompactTree tree = XmlCompactTree::Of(node);
-    std::string description;
-    AppendConditionData(*tree.GetRoot(), builder, description);
-    return CXString(description);
+    std::string read;
+    (this->*append)(*tree.GetRoot(), builder, read);
+    return CXString(read);
 }
 
 void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, ConditionBuilder& builder,

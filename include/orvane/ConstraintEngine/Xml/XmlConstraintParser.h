@@ -91,6 +91,9 @@ private:
     void AppendOperationData(const XmlCompactNode& operation, ConditionBuilder& builder, std::string& description);
     void AppendValueData(const XmlCompactNode& value, ConditionBuilder& builder, std::string& description);
     void AppendAttributeValueData(const XmlCompactNode& attribute, ConditionBuilder& builder, std::string& description);
+    using AppendReader = void (XmlConstraintParser::*)(const XmlCompactNode&, ConditionBuilder&, std::string&);
+    /// What the reader appends from a compact copy of the node, as wide text: the wide forms of the readers.
+    CXString ReadFromCopy(const XmlDomNode& node, ConditionBuilder& builder, AppendReader append);
     void ReadUiStates(const XmlCompactNode& operation, std::string_view testUiState, ConditionBuilder& builder);
     void ReadConditionOptions(const XmlCompactNode& options, ConditionBuilder& builder);
     void ReadConstraintOptions(const XmlCompactNode& options, ConstraintMkIIOptions& constraintOptions);
