@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 namespace orvane {
@@ -19,6 +20,18 @@ constexpr bool IsXmlCharacter(char32_t character) noexcept {
     return character <= U'\uD7FF' || (character >= U'\uE000' && character <= U'\uFFFD') ||
            (character >= U'\U00010000' && character <= U'\U0010FFFF');
 }
+
+/// The characters since the last tag or comment, until a builder ends them as a text of its element or drops them.
+struct XmlPendingText {
+    std::string_view text;
+    /// True only when the reader said that the text is white space alone.
+    bool isWhiteSpace = false;
+
+    /// Kept as a text node by the rule of every tree: white space alone is kept only as all that its element holds.
+    bool IsKept(bool keepWhiteSpace) const noexcept {
+        return keepWhiteSpace ? !text.empty() : !isWhiteSpace && !std::ranges::all_of(text, IsXmlWhiteSpace);
+    }
+};
 
 /// Raises `CPExceptionInvalidArgument` unless an element or an attribute may bear the name.
 void RequireXmlName(std::wstring_view name);

@@ -78,15 +78,11 @@ void XmlCompactTreeBuilder::Link(Index node) {
     parent.lastChild = node;
 }
 
-/// The same rule as a document's: white space alone is kept only as all that its element holds.
 void XmlCompactTreeBuilder::EndText(bool keepWhiteSpace) {
-    const bool kept = keepWhiteSpace ? !m_pendingText.empty()
-                                     : !m_pendingIsWhiteSpace && !std::ranges::all_of(m_pendingText, IsXmlWhiteSpace);
-    if (kept) {
-        Link(AddNode(XmlCompactNode::Kind::kText, m_pendingText));
+    if (m_pending.IsKept(keepWhiteSpace)) {
+        Link(AddNode(XmlCompactNode::Kind::kText, m_pending.text));
     }
-    m_pendingText = {};
-    m_pendingIsWhiteSpace = false;
+    m_pending = {};
 }
 
 void XmlCompactTreeBuilder::CopyNode(const XmlDomNode& node) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Xml/XmlCharacters.h"
 #include "Platform/Xml/XmlDomBuilder.h"
 #include "orvane/Platform/Xml/XmlCompactTree.h"
 
@@ -31,10 +32,7 @@ public:
     void AddPrologText(std::string_view /*token*/) noexcept {}
     void OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes);
     void CloseElement();
-    void AddWholeText(std::string_view text, bool isWhiteSpace) noexcept {
-        m_pendingText = text;
-        m_pendingIsWhiteSpace = isWhiteSpace;
-    }
+    void AddWholeText(std::string_view text, bool isWhiteSpace) noexcept { m_pending = {text, isWhiteSpace}; }
     void AddComment(std::string_view text);
     std::size_t GetDepth() const noexcept { return m_openElements.size(); }
 
@@ -60,8 +58,7 @@ private:
     /// Where each node's attributes begin among the tree's, until the tree is finished and they stay where they are.
     std::vector<Index> m_firstAttributes;
     std::vector<OpenElementLinks> m_openElements;
-    std::string_view m_pendingText;
-    bool m_pendingIsWhiteSpace = false;
+    XmlPendingText m_pending;
 };
 
 }  // namespace orvane

@@ -64,8 +64,7 @@ void XmlDomBuilder::StartAfresh() {
     m_nameSlots.fill(0);
     m_openElements.clear();
     m_text.clear();
-    m_pendingText = {};
-    m_pendingIsWhiteSpace = false;
+    m_pending = {};
 }
 
 std::unique_ptr<XmlDomDocument> XmlDomBuilder::BuildWithExpat(std::string_view bytes) && {
@@ -221,15 +220,12 @@ void XmlDomBuilder::BeginRoot(XmlDomElement& root) {
 }
 
 void XmlDomBuilder::EndText(bool keepWhiteSpace) {
-    const bool kept = keepWhiteSpace ? !m_pendingText.empty()
-                                     : !m_pendingIsWhiteSpace && !std::ranges::all_of(m_pendingText, IsXmlWhiteSpace);
-    if (kept) {
-        XmlDomNode& text = m_document->NewNode(XmlDomNode::Kind::kText, XmlDomNode::kTextName, Keep(m_pendingText));
+    if (m_pending.IsKept(keepWhiteSpace)) {
+        XmlDomNode& text = m_document->NewNode(XmlDomNode::Kind::kText, XmlDomNode::kTextName, Keep(m_pending.text));
         m_openElements.back()->AppendChild(text);
     }
     m_text.clear();
-    m_pendingText = {};
-    m_pendingIsWhiteSpace = false;
+    m_pending = {};
 }
 
 void XmlDomBuilder::Refuse(std::string_view problem) const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Xml/XmlCharacters.h"
 #include "orvane/Platform/Xml/XmlDomDocument.h"
 
 struct XML_ParserStruct;
@@ -43,15 +44,11 @@ public:
     void CloseElement();
     void AddText(std::string_view text) {
         m_text.append(text);
-        m_pendingText = m_text;
-        m_pendingIsWhiteSpace = false;
+        m_pending = {m_text, false};
     }
     /// All the text up to the next tag or comment, which lives as long as the reading: it is not copied until it is
     /// kept. A reader that has seen that it is white space alone says so, and the builder need not look again.
-    void AddWholeText(std::string_view text, bool isWhiteSpace) noexcept {
-        m_pendingText = text;
-        m_pendingIsWhiteSpace = isWhiteSpace;
-    }
+    void AddWholeText(std::string_view text, bool isWhiteSpace) noexcept { m_pending = {text, isWhiteSpace}; }
     void AddComment(std::string_view text);
     std::size_t GetDepth() const noexcept { return m_openElements.size(); }
 
@@ -88,10 +85,8 @@ private:
     std::vector<XmlDomElement*> m_openElements;
     /// The pieces of text since the last tag or comment, which Expat may hand over one by one, joined.
     std::string m_text;
-    /// The characters since the last tag or comment: those joined, or the whole text that a plain reading handed over.
-    std::string_view m_pendingText;
-    /// True only when the reader said that the pending text is white space alone.
-    bool m_pendingIsWhiteSpace = false;
+    /// The pieces joined, or the whole text that a plain reading handed over.
+    XmlPendingText m_pending;
     struct KeptName {
         std::string utf8;
         std::wstring_view kept;
