@@ -43,35 +43,28 @@ std::string Quoted(std::basic_string_view<Character> text) {
     return quoted + "\"";
 }
 
-/// One node a line, indented by its depth: its kind, an element's name and attributes in order, another's value.
-inline void DescribeNode(const XmlDomNode& node, const std::string& indentation, std::string& description) {
-    constexpr const char* kKindNames[] = {"element", "text", "comment", "layout"};
-    description += indentation + kKindNames[static_cast<int>(node.GetKind())] + " " + Quoted(node.GetName());
-    if (!node.IsElement()) {
-        description += " " + Quoted(node.GetValue());
-    }
-    for (const XmlDomAttribute& attribute : node.GetAttributes()) {
-        description += " " + Quoted(attribute.name) + "=" + Quoted(attribute.value);
-    }
-    description += "\n";
-    for (const XmlDomNode& child : node.GetChildren()) {
-        DescribeNode(child, indentation + "  ", description);
-    }
+/// A node's text as `Quoted` gives it: a wide tree's as it is, a compact tree's read as UTF-8, so that the two trees
+/// of one document describe alike.
+inline std::string QuotedText(std::wstring_view text) {
+    return Quoted(text);
+}
+inline std::string QuotedText(std::string_view utf8) {
+    return Quoted(CXString(utf8).View());
 }
 
-/// The same description of a node of a compact tree, its texts read as UTF-8.
-inline void DescribeNode(const XmlCompactNode& node, const std::string& indentation, std::string& description) {
-    const auto quoted = [](std::string_view utf8) { return Quoted(CXString(utf8).View()); };
+/// One node a line, indented by its depth: its kind, an element's name and attributes in order, another's value.
+template <typename Node>
+void DescribeNode(const Node& node, const std::string& indentation, std::string& description) {
     constexpr const char* kKindNames[] = {"element", "text", "comment", "layout"};
-    description += indentation + kKindNames[static_cast<int>(node.GetKind())] + " " + quoted(node.GetName());
+    description += indentation + kKindNames[static_cast<int>(node.GetKind())] + " " + QuotedText(node.GetName());
     if (!node.IsElement()) {
-        description += " " + quoted(node.GetValue());
+        description += " " + QuotedText(node.GetValue());
     }
-    for (const XmlCompactAttribute& attribute : node.GetAttributes()) {
-        description += " " + quoted(attribute.name) + "=" + quoted(attribute.value);
+    for (const auto& attribute : node.GetAttributes()) {
+        description += " " + QuotedText(attribute.name) + "=" + QuotedText(attribute.value);
     }
     description += "\n";
-    for (const XmlCompactNode& child : node.GetChildren()) {
+    for (const Node& child : node.GetChildren()) {
         DescribeNode(child, indentation + "  ", description);
     }
 }
