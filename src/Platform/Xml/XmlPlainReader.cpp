@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,13 @@ enum CharacterClass : std::uint8_t {
     kSpace = 1 << 2,
     /// Text and comments hold these as they stand.
     kPlainCharacter = 1 << 3,
-    /// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks.
-    kPlainValueCharacter = 1 << 4,
+    /// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks; nor, of
+    /// course, the quote that closes it.
+    kPlainInDoubleQuotes = 1 << 4,
+    kPlainInSingleQuotes = 1 << 5,
     /// A character that text holds as it stands and that can begin no markup: neither a tag, nor a reference, nor
     /// the end of a CDATA section.
-    kPlainTextCharacter = 1 << 5,
+    kPlainTextCharacter = 1 << 6,
 };
 
 constexpr std::uint8_t ClassOf(char character) {
@@ -68,8 +71,12 @@ constexpr std::uint8_t ClassOf(char character) {
     if (isPrintable || character == '\t' || character == '\n') {
         classes |= kPlainCharacter;
     }
-    if (isPrintable && character != '<' && character != '&') {
-        classes |= kPlainValueCharacter;
+    const bool isPlainValueCharacter = isPrintable && character != '<' && character != '&';
+    if (isPlainValueCharacter && character != '"') {
+        classes |= kPlainInDoubleQuotes;
+    }
+    if (isPlainValueCharacter && character != '\'') {
+        classes |= kPlainInSingleQuotes;
     }
     if ((classes & kPlainCharacter) != 0 && character != '<' && character != '&' && character != ']') {
         classes |= kPlainTextCharacter;
@@ -90,10 +97,21 @@ bool Is(char character, CharacterClass wanted) {
     return (kCharacterClasses[static_cast<unsigned char>(character)] & wanted) != 0;
 }
 
-/// How many characters of that class open the text.
-std::size_t CountLeading(std::string_view text, CharacterClass wanted) {
+/// How many characters of that class open the text. While a block of bytes remains, each is asked without a test of
+/// the end: the runs are short, but nearly always far from the end of the document.
+template <CharacterClass kWanted>
+std::size_t CountLeading(std::string_view text) {
+    constexpr std::size_t kBlock = 8;
     std::size_t count = 0;
-    while (count < text.size() && Is(text[count], wanted)) {
+    for (; text.size() - count >= kBlock; count += kBlock) {
+#pragma GCC unroll kBlock
+        for (std::size_t offset = 0; offset < kBlock; ++offset) {
+            if (!Is(text[count + offset], kWanted)) {
+                return count + offset;
+            }
+        }
+    }
+    while (count < text.size() && Is(text[count], kWanted)) {
         ++count;
     }
     return count;
@@ -194,7 +212,7 @@ private:
     bool TakePrologSpace() {
         std::size_t count = 0;
         for (;;) {
-            count += CountLeading(m_rest.substr(count), kSpace);
+            count += CountLeading<kSpace>(m_rest.substr(count));
             if (!m_rest.substr(count).starts_with(kPrologLineEnd)) {
                 break;
             }
@@ -233,26 +251,29 @@ private:
         if (!Take("<") || !TakeName(name) || m_builder.GetDepth() == OrvaneXmlParser::kMaxDepth) {
             return false;
         }
-        m_attributes.clear();
+        std::size_t count = 0;
         for (;;) {
             const bool spaced = TakeSpace();
+            const std::span<const XmlTagAttribute> attributes(m_attributes.data(), count);
             if (Take(kEmptyTagClosing)) {
-                m_builder.OpenElement(name, m_attributes);
+                m_builder.OpenElement(name, attributes);
                 m_builder.CloseElement();
                 return true;
             }
             if (Take(">")) {
-                m_builder.OpenElement(name, m_attributes);
+                m_builder.OpenElement(name, attributes);
                 m_openNames.push_back(name);
                 return true;
             }
-            XmlTagAttribute attribute;
-            if (!spaced || m_attributes.size() == kMostAttributes || !TakeName(attribute.name) || !TakeEquals() ||
-                !TakeValue(attribute.value) ||
-                std::ranges::find(m_attributes, attribute.name, &XmlTagAttribute::name) != m_attributes.end()) {
+            if (!spaced || count == kMostAttributes) {
                 return false;
             }
-            m_attributes.push_back(attribute);
+            XmlTagAttribute& attribute = m_attributes[count];
+            if (!TakeName(attribute.name) || !TakeEquals() || !TakeValue(attribute.value) ||
+                std::ranges::find(attributes, attribute.name, &XmlTagAttribute::name) != attributes.end()) {
+                return false;
+            }
+            ++count;
         }
     }
 
@@ -274,14 +295,14 @@ private:
     /// Where the text at hand ends with a tag or a comment; npos when it is not plain or no tag follows. Most texts
     /// between tags are white space alone, which is told without a second look.
     std::size_t FindTextEnd(bool& isWhiteSpace) const {
-        const std::size_t space = CountLeading(m_rest, kSpace);
+        const std::size_t space = CountLeading<kSpace>(m_rest);
         isWhiteSpace = m_rest.substr(space).starts_with('<');
         if (isWhiteSpace) {
             return space;
         }
         std::string_view rest = m_rest.substr(space);
         for (;;) {
-            rest.remove_prefix(CountLeading(rest, kPlainTextCharacter));
+            rest.remove_prefix(CountLeading<kPlainTextCharacter>(rest));
             if (rest.empty()) {
                 return std::string_view::npos;
             }
@@ -305,16 +326,19 @@ private:
 
     /// True when there was white space to take.
     bool TakeSpace() {
-        const std::size_t count = CountLeading(m_rest, kSpace);
-        m_rest.remove_prefix(count);
-        return count != 0;
+        // Mostly there is none, as around an attribute's equals sign, or one blank, as between attributes.
+        if (m_rest.empty() || !Is(m_rest.front(), kSpace)) {
+            return false;
+        }
+        m_rest.remove_prefix(1 + CountLeading<kSpace>(m_rest.substr(1)));
+        return true;
     }
 
     bool TakeName(std::string_view& name) {
         if (m_rest.empty() || !IsNameStart(m_rest.front())) {
             return false;
         }
-        name = m_rest.substr(0, 1 + CountLeading(m_rest.substr(1), kNameCharacter));
+        name = m_rest.substr(0, 1 + CountLeading<kNameCharacter>(m_rest.substr(1)));
         m_rest.remove_prefix(name.size());
         return true;
     }
@@ -342,8 +366,20 @@ private:
         return true;
     }
 
+    /// A quoted value of plain characters, found in one pass.
     bool TakeValue(std::string_view& value) {
-        return TakeQuoted(value) && CountLeading(value, kPlainValueCharacter) == value.size();
+        if (m_rest.empty() || (m_rest.front() != '"' && m_rest.front() != '\'')) {
+            return false;
+        }
+        const std::string_view quoted = m_rest.substr(1);
+        const std::size_t length = m_rest.front() == '"' ? CountLeading<kPlainInDoubleQuotes>(quoted)
+                                                         : CountLeading<kPlainInSingleQuotes>(quoted);
+        if (length == quoted.size() || quoted[length] != m_rest.front()) {
+            return false;
+        }
+        value = quoted.substr(0, length);
+        m_rest.remove_prefix(length + 2);
+        return true;
     }
 
     bool TakeComment(std::string_view& comment) {
@@ -353,14 +389,15 @@ private:
         }
         comment = m_rest.substr(kCommentOpening.size(), closing - kCommentOpening.size());
         m_rest.remove_prefix(closing + kCommentClosing.size());
-        return CountLeading(comment, kPlainCharacter) == comment.size() &&
+        return CountLeading<kPlainCharacter>(comment) == comment.size() &&
                comment.find(kDoubleHyphen) == std::string_view::npos && !comment.ends_with('-');
     }
 
     std::string_view m_rest;
     Builder& m_builder;
     std::vector<std::string_view> m_openNames;
-    std::vector<XmlTagAttribute> m_attributes;
+    /// Those of the start tag at hand.
+    std::array<XmlTagAttribute, kMostAttributes> m_attributes;
 };
 
 template <typename Builder>
