@@ -97,24 +97,29 @@ bool Is(char character, CharacterClass wanted) {
     return (kCharacterClasses[static_cast<unsigned char>(character)] & wanted) != 0;
 }
 
-/// How many characters of that class open the text. While a block of bytes remains, each is asked without a test of
-/// the end: the runs are short, but nearly always far from the end of the document.
+/// Past the characters of that class that open [first, last). While a block of bytes remains, each is asked without a
+/// test of the end: the runs are short, but nearly always far from the end of the document.
 template <CharacterClass kWanted>
-std::size_t CountLeading(std::string_view text) {
-    constexpr std::size_t kBlock = 8;
-    std::size_t count = 0;
-    for (; text.size() - count >= kBlock; count += kBlock) {
+inline const char* SkipLeading(const char* first, const char* last) {
+    constexpr std::ptrdiff_t kBlock = 8;
+    for (; last - first >= kBlock; first += kBlock) {
 #pragma GCC unroll kBlock
-        for (std::size_t offset = 0; offset < kBlock; ++offset) {
-            if (!Is(text[count + offset], kWanted)) {
-                return count + offset;
+        for (std::ptrdiff_t offset = 0; offset < kBlock; ++offset) {
+            if (!Is(first[offset], kWanted)) {
+                return first + offset;
             }
         }
     }
-    while (count < text.size() && Is(text[count], kWanted)) {
-        ++count;
+    while (first != last && Is(*first, kWanted)) {
+        ++first;
     }
-    return count;
+    return first;
+}
+
+/// How many characters of that class open the text.
+template <CharacterClass kWanted>
+std::size_t CountLeading(std::string_view text) {
+    return static_cast<std::size_t>(SkipLeading<kWanted>(text.data(), text.data() + text.size()) - text.data());
 }
 
 bool IsNameStart(char character) {
@@ -130,7 +135,8 @@ bool IsUtf8(std::string_view encoding) {
 template <typename Builder>
 class PlainReader {
 public:
-    PlainReader(std::string_view text, Builder& builder) noexcept : m_rest(text), m_builder(builder) {}
+    PlainReader(std::string_view text, Builder& builder) noexcept
+        : m_next(text.data()), m_end(text.data() + text.size()), m_builder(builder) {}
 
     bool Read() {
         if (!ReadDeclaration() || !ReadProlog() || !ReadStartTag()) {
@@ -142,7 +148,7 @@ public:
             }
         }
         TakeSpace();
-        return m_rest.empty();
+        return m_next == m_end;
     }
 
 private:
@@ -172,21 +178,21 @@ private:
     bool ReadProlog() {
         bool typed = false;
         for (;;) {
-            const std::string_view rest = m_rest;
+            const char* const token = m_next;
             std::string_view comment;
-            if (m_rest.starts_with(kCommentOpening)) {
+            if (Rest().starts_with(kCommentOpening)) {
                 if (!TakeComment(comment)) {
                     return false;
                 }
-            } else if (m_rest.starts_with(kDocumentTypeOpening)) {
+            } else if (Rest().starts_with(kDocumentTypeOpening)) {
                 if (typed || !TakeDocumentType()) {
                     return false;
                 }
                 typed = true;
             } else if (!TakePrologSpace()) {
-                return m_rest.size() > 1 && m_rest[0] == '<' && IsNameStart(m_rest[1]);
+                return m_end - m_next > 1 && m_next[0] == '<' && IsNameStart(m_next[1]);
             }
-            m_builder.AddPrologText(rest.substr(0, rest.size() - m_rest.size()));
+            m_builder.AddPrologText(Since(token));
         }
     }
 
@@ -205,37 +211,31 @@ private:
             }
             TakeSpace();
         }
-        return Take(">");
+        return Take('>');
     }
 
     /// True when there was white space to take, in which lines may end with CR LF.
     bool TakePrologSpace() {
-        std::size_t count = 0;
-        for (;;) {
-            count += CountLeading<kSpace>(m_rest.substr(count));
-            if (!m_rest.substr(count).starts_with(kPrologLineEnd)) {
-                break;
-            }
-            count += kPrologLineEnd.size();
-        }
-        m_rest.remove_prefix(count);
-        return count != 0;
+        const char* const space = m_next;
+        do {
+            m_next = SkipLeading<kSpace>(m_next, m_end);
+        } while (Take(kPrologLineEnd));
+        return m_next != space;
     }
 
     bool ReadContent() {
         bool isWhiteSpace = false;
-        const std::size_t tag = FindTextEnd(isWhiteSpace);
-        if (tag == std::string_view::npos) {
+        const char* const tag = FindTextEnd(isWhiteSpace);
+        if (tag == nullptr) {
             return false;
         }
-        if (tag != 0) {
-            m_builder.AddWholeText(m_rest.substr(0, tag), isWhiteSpace);
-            m_rest.remove_prefix(tag);
+        if (tag != m_next) {
+            m_builder.AddWholeText(Since(std::exchange(m_next, tag)), isWhiteSpace);
         }
-        if (m_rest.starts_with(kEndTagOpening)) {
+        if (Take(kEndTagOpening)) {
             return ReadEndTag();
         }
-        if (m_rest.starts_with(kCommentOpening)) {
+        if (Rest().starts_with(kCommentOpening)) {
             std::string_view comment;
             if (!TakeComment(comment)) {
                 return false;
@@ -248,7 +248,7 @@ private:
 
     bool ReadStartTag() {
         std::string_view name;
-        if (!Take("<") || !TakeName(name) || m_builder.GetDepth() == OrvaneXmlParser::kMaxDepth) {
+        if (!Take('<') || !TakeName(name) || m_builder.GetDepth() == OrvaneXmlParser::kMaxDepth) {
             return false;
         }
         std::size_t count = 0;
@@ -260,7 +260,7 @@ private:
                 m_builder.CloseElement();
                 return true;
             }
-            if (Take(">")) {
+            if (Take('>')) {
                 m_builder.OpenElement(name, attributes);
                 m_openNames.push_back(name);
                 return true;
@@ -277,14 +277,14 @@ private:
         }
     }
 
-    /// An end tag names the element that it closes, so that name is compared rather than read again.
+    /// After its opening. An end tag names the element that it closes, so that name is compared rather than read
+    /// again.
     bool ReadEndTag() {
-        Take(kEndTagOpening);
-        if (!Take(m_openNames.back()) || (!m_rest.empty() && Is(m_rest.front(), kNameCharacter))) {
+        if (!Take(m_openNames.back()) || (m_next != m_end && Is(*m_next, kNameCharacter))) {
             return false;
         }
         TakeSpace();
-        if (!Take(">")) {
+        if (!Take('>')) {
             return false;
         }
         m_builder.CloseElement();
@@ -292,60 +292,71 @@ private:
         return true;
     }
 
-    /// Where the text at hand ends with a tag or a comment; npos when it is not plain or no tag follows. Most texts
+    /// Where the text at hand ends with a tag or a comment; null when it is not plain or no tag follows. Most texts
     /// between tags are white space alone, which is told without a second look.
-    std::size_t FindTextEnd(bool& isWhiteSpace) const {
-        const std::size_t space = CountLeading<kSpace>(m_rest);
-        isWhiteSpace = m_rest.substr(space).starts_with('<');
+    const char* FindTextEnd(bool& isWhiteSpace) const {
+        const char* end = SkipLeading<kSpace>(m_next, m_end);
+        isWhiteSpace = end != m_end && *end == '<';
         if (isWhiteSpace) {
-            return space;
+            return end;
         }
-        std::string_view rest = m_rest.substr(space);
         for (;;) {
-            rest.remove_prefix(CountLeading<kPlainTextCharacter>(rest));
-            if (rest.empty()) {
-                return std::string_view::npos;
+            end = SkipLeading<kPlainTextCharacter>(end, m_end);
+            if (end == m_end) {
+                return nullptr;
             }
-            if (rest.front() == '<') {
-                return m_rest.size() - rest.size();
+            if (*end == '<') {
+                return end;
             }
-            if (rest.front() != kCdataClosing.front() || rest.starts_with(kCdataClosing)) {
-                return std::string_view::npos;
+            if (*end != kCdataClosing.front() || std::string_view(end, m_end).starts_with(kCdataClosing)) {
+                return nullptr;
             }
-            rest.remove_prefix(1);
+            ++end;
         }
     }
 
-    bool Take(std::string_view expected) {
-        if (!m_rest.starts_with(expected)) {
+    std::string_view Rest() const noexcept { return {m_next, m_end}; }
+    std::string_view Since(const char* first) const noexcept { return {first, m_next}; }
+
+    bool Take(char expected) {
+        if (m_next == m_end || *m_next != expected) {
             return false;
         }
-        m_rest.remove_prefix(expected.size());
+        ++m_next;
+        return true;
+    }
+
+    bool Take(std::string_view expected) {
+        if (!Rest().starts_with(expected)) {
+            return false;
+        }
+        m_next += expected.size();
         return true;
     }
 
     /// True when there was white space to take.
     bool TakeSpace() {
         // Mostly there is none, as around an attribute's equals sign, or one blank, as between attributes.
-        if (m_rest.empty() || !Is(m_rest.front(), kSpace)) {
+        if (m_next == m_end || !Is(*m_next, kSpace)) {
             return false;
         }
-        m_rest.remove_prefix(1 + CountLeading<kSpace>(m_rest.substr(1)));
+        m_next = SkipLeading<kSpace>(m_next + 1, m_end);
         return true;
     }
 
     bool TakeName(std::string_view& name) {
-        if (m_rest.empty() || !IsNameStart(m_rest.front())) {
+        if (m_next == m_end || !IsNameStart(*m_next)) {
             return false;
         }
-        name = m_rest.substr(0, 1 + CountLeading<kNameCharacter>(m_rest.substr(1)));
-        m_rest.remove_prefix(name.size());
+        const char* const first = m_next;
+        m_next = SkipLeading<kNameCharacter>(m_next + 1, m_end);
+        name = Since(first);
         return true;
     }
 
     bool TakeEquals() {
         TakeSpace();
-        if (!Take("=")) {
+        if (!Take('=')) {
             return false;
         }
         TakeSpace();
@@ -354,46 +365,51 @@ private:
 
     /// A quoted text of the declaration, whose characters its caller checks.
     bool TakeQuoted(std::string_view& text) {
-        if (m_rest.empty() || (m_rest.front() != '"' && m_rest.front() != '\'')) {
+        const std::string_view rest = Rest();
+        if (rest.empty() || (rest.front() != '"' && rest.front() != '\'')) {
             return false;
         }
-        const std::size_t closing = m_rest.find(m_rest.front(), 1);
+        const std::size_t closing = rest.find(rest.front(), 1);
         if (closing == std::string_view::npos) {
             return false;
         }
-        text = m_rest.substr(1, closing - 1);
-        m_rest.remove_prefix(closing + 1);
+        text = rest.substr(1, closing - 1);
+        m_next += closing + 1;
         return true;
     }
 
     /// A quoted value of plain characters, found in one pass.
     bool TakeValue(std::string_view& value) {
-        if (m_rest.empty() || (m_rest.front() != '"' && m_rest.front() != '\'')) {
+        if (m_next == m_end || (*m_next != '"' && *m_next != '\'')) {
             return false;
         }
-        const std::string_view quoted = m_rest.substr(1);
-        const std::size_t length = m_rest.front() == '"' ? CountLeading<kPlainInDoubleQuotes>(quoted)
-                                                         : CountLeading<kPlainInSingleQuotes>(quoted);
-        if (length == quoted.size() || quoted[length] != m_rest.front()) {
+        const char quote = *m_next;
+        const char* const first = m_next + 1;
+        const char* const last = quote == '"' ? SkipLeading<kPlainInDoubleQuotes>(first, m_end)
+                                              : SkipLeading<kPlainInSingleQuotes>(first, m_end);
+        if (last == m_end || *last != quote) {
             return false;
         }
-        value = quoted.substr(0, length);
-        m_rest.remove_prefix(length + 2);
+        value = {first, last};
+        m_next = last + 1;
         return true;
     }
 
     bool TakeComment(std::string_view& comment) {
-        const std::size_t closing = m_rest.find(kCommentClosing, kCommentOpening.size());
+        const std::string_view rest = Rest();
+        const std::size_t closing = rest.find(kCommentClosing, kCommentOpening.size());
         if (closing == std::string_view::npos) {
             return false;
         }
-        comment = m_rest.substr(kCommentOpening.size(), closing - kCommentOpening.size());
-        m_rest.remove_prefix(closing + kCommentClosing.size());
+        comment = rest.substr(kCommentOpening.size(), closing - kCommentOpening.size());
+        m_next += closing + kCommentClosing.size();
         return CountLeading<kPlainCharacter>(comment) == comment.size() &&
                comment.find(kDoubleHyphen) == std::string_view::npos && !comment.ends_with('-');
     }
 
-    std::string_view m_rest;
+    /// What is not yet read.
+    const char* m_next;
+    const char* m_end;
     Builder& m_builder;
     std::vector<std::string_view> m_openNames;
     /// Those of the start tag at hand.
