@@ -1,25 +1,26 @@
 #include "Platform/Xml/XmlCompactTreeBuilder.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "Platform/Xml/XmlCharacters.h"
 #include "orvane/Platform/CPStringUtils.h"
 
 namespace orvane {
+
 namespace {
 
-/// A document written for people spends a few dozen bytes on each node, with the layout around it, and more on each
-/// attribute.
-constexpr std::size_t kBytesPerNode = 32;
-constexpr std::size_t kBytesPerAttribute = 48;
+/// Room for the nodes of a small document, when no size was given.
+constexpr std::size_t kLeastRoom = 16;
 
 }  // namespace
 
 XmlCompactTree XmlCompactTreeBuilder::Finish() && {
-    for (std::size_t node = 0; node < m_tree.m_nodes.size(); ++node) {
-        m_tree.m_nodes[node].m_attributes = m_tree.m_attributes.data() + m_firstAttributes[node];
-    }
+    // Shorter arrays keep their places.
+    m_tree.m_nodes.resize(m_nodeCount);
+    m_tree.m_attributes.resize(m_attributeCount);
     return std::move(m_tree);
 }
 
@@ -27,31 +28,6 @@ XmlCompactTree XmlCompactTreeBuilder::Copy(const XmlDomNode& node) {
     XmlCompactTreeBuilder builder;
     builder.CopyNode(node);
     return std::move(builder).Finish();
-}
-
-void XmlCompactTreeBuilder::OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes) {
-    if (!m_openElements.empty()) {
-        EndText(/*keepWhiteSpace=*/false);
-    } else if (m_tree.m_nodes.empty()) {
-        m_tree.m_nodes.reserve(m_textSize / kBytesPerNode);
-        m_firstAttributes.reserve(m_textSize / kBytesPerNode);
-        m_tree.m_attributes.reserve(m_textSize / kBytesPerAttribute);
-    }
-    const Index element = AddNode(XmlCompactNode::Kind::kElement, name);
-    m_tree.m_nodes.back().m_attributeCount = static_cast<std::uint32_t>(attributes.size());
-    for (const XmlTagAttribute& attribute : attributes) {
-        m_tree.m_attributes.push_back({attribute.name, attribute.value});
-    }
-    if (!m_openElements.empty()) {
-        Link(element);
-    }
-    m_openElements.push_back({element, element});
-}
-
-void XmlCompactTreeBuilder::CloseElement() {
-    const OpenElementLinks& innermost = m_openElements.back();
-    EndText(/*keepWhiteSpace=*/innermost.lastChild == innermost.element);
-    m_openElements.pop_back();
 }
 
 void XmlCompactTreeBuilder::AddComment(std::string_view text) {
@@ -62,34 +38,28 @@ void XmlCompactTreeBuilder::AddComment(std::string_view text) {
     Link(AddNode(XmlCompactNode::Kind::kComment, text));
 }
 
-XmlCompactTreeBuilder::Index XmlCompactTreeBuilder::AddNode(XmlCompactNode::Kind kind, std::string_view text) {
-    const auto node = static_cast<Index>(m_tree.m_nodes.size());
-    XmlCompactNode& added = m_tree.m_nodes.emplace_back();
-    added.m_text = text;
-    added.m_kind = kind;
-    m_firstAttributes.push_back(static_cast<Index>(m_tree.m_attributes.size()));
-    return node;
+void XmlCompactTreeBuilder::GrowNodes() {
+    m_tree.m_nodes.resize(std::max(kLeastRoom, 2 * m_tree.m_nodes.size()));
 }
 
-void XmlCompactTreeBuilder::Link(Index node) {
-    OpenElementLinks& parent = m_openElements.back();
-    XmlCompactNode& previous = m_tree.m_nodes[parent.lastChild];
-    (parent.lastChild == parent.element ? previous.m_firstChild : previous.m_nextSibling) = node - parent.lastChild;
-    parent.lastChild = node;
-}
-
-void XmlCompactTreeBuilder::EndText(bool keepWhiteSpace) {
-    if (m_pending.IsKept(keepWhiteSpace)) {
-        Link(AddNode(XmlCompactNode::Kind::kText, m_pending.text));
+void XmlCompactTreeBuilder::GrowAttributes(std::size_t more) {
+    std::vector<XmlCompactAttribute>& attributes = m_tree.m_attributes;
+    std::vector<XmlCompactAttribute> grown(std::max(2 * attributes.size(), m_attributeCount + more));
+    std::copy_n(attributes.begin(), m_attributeCount, grown.begin());
+    // Each node's place among the old attributes, which are still there to measure it by.
+    for (std::size_t node = 0; node < m_nodeCount; ++node) {
+        XmlCompactNode& moved = m_tree.m_nodes[node];
+        moved.m_attributes = grown.data() + (moved.m_attributes - attributes.data());
     }
-    m_pending = {};
+    attributes.swap(grown);
 }
 
 void XmlCompactTreeBuilder::CopyNode(const XmlDomNode& node) {
-    const Index copy = AddNode(node.GetKind(), KeepNarrowed(node.IsElement() ? node.GetName() : node.GetValue()));
-    m_tree.m_nodes.back().m_attributeCount = static_cast<std::uint32_t>(node.GetAttributes().size());
-    for (const XmlDomAttribute& attribute : node.GetAttributes()) {
-        m_tree.m_attributes.push_back({KeepNarrowed(attribute.name), KeepNarrowed(attribute.value)});
+    const std::span<const XmlDomAttribute> attributes = node.GetAttributes();
+    const Index copy =
+        AddNode(node.GetKind(), KeepNarrowed(node.IsElement() ? node.GetName() : node.GetValue()), attributes.size());
+    for (const XmlDomAttribute& attribute : attributes) {
+        AddAttribute(KeepNarrowed(attribute.name), KeepNarrowed(attribute.value));
     }
     if (!m_openElements.empty()) {
         Link(copy);

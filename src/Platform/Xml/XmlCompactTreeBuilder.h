@@ -39,13 +39,23 @@ public:
 private:
     using Index = std::uint32_t;
 
+    /// A document written for people spends a few dozen bytes on each node, with the layout around it, and more on
+    /// each attribute.
+    static constexpr std::size_t kBytesPerNode = 32;
+    static constexpr std::size_t kBytesPerAttribute = 48;
+
     struct OpenElementLinks {
         Index element;
         /// The last child so far; the element itself while it has none.
         Index lastChild;
     };
 
-    Index AddNode(XmlCompactNode::Kind kind, std::string_view text);
+    /// Appends a node and room for that many attributes of its own, which the caller then appends.
+    Index AddNode(XmlCompactNode::Kind kind, std::string_view text, std::size_t attributeCount = 0);
+    void AddAttribute(std::string_view name, std::string_view value) noexcept;
+    /// Make the arrays longer, which is rare, so that adding a node or an attribute is a store.
+    void GrowNodes();
+    void GrowAttributes(std::size_t more);
     /// Links the node as the last child of the innermost open element.
     void Link(Index node);
     void EndText(bool keepWhiteSpace);
@@ -54,11 +64,72 @@ private:
     std::string_view KeepNarrowed(std::wstring_view text);
 
     std::size_t m_textSize = 0;
+    /// Its arrays are longer than what is in use, up to these counts, until the tree is finished; each node points
+    /// to its attributes, and the attributes do not move in between unless the nodes move with them.
     XmlCompactTree m_tree;
-    /// Where each node's attributes begin among the tree's, until the tree is finished and they stay where they are.
-    std::vector<Index> m_firstAttributes;
+    std::size_t m_nodeCount = 0;
+    std::size_t m_attributeCount = 0;
     std::vector<OpenElementLinks> m_openElements;
     XmlPendingText m_pending;
 };
+
+// The events of a reading are defined here, so that the reader's loop takes them in without a call.
+
+inline void XmlCompactTreeBuilder::OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes) {
+    if (!m_openElements.empty()) {
+        EndText(/*keepWhiteSpace=*/false);
+    } else if (m_nodeCount == 0) {
+        m_tree.m_nodes.resize(m_textSize / kBytesPerNode);
+        m_tree.m_attributes.resize(m_textSize / kBytesPerAttribute);
+    }
+    const Index element = AddNode(XmlCompactNode::Kind::kElement, name, attributes.size());
+    for (const XmlTagAttribute& attribute : attributes) {
+        AddAttribute(attribute.name, attribute.value);
+    }
+    if (!m_openElements.empty()) {
+        Link(element);
+    }
+    m_openElements.push_back({element, element});
+}
+
+inline void XmlCompactTreeBuilder::CloseElement() {
+    const OpenElementLinks& innermost = m_openElements.back();
+    EndText(/*keepWhiteSpace=*/innermost.lastChild == innermost.element);
+    m_openElements.pop_back();
+}
+
+inline XmlCompactTreeBuilder::Index XmlCompactTreeBuilder::AddNode(XmlCompactNode::Kind kind, std::string_view text,
+                                                                   std::size_t attributeCount) {
+    if (m_nodeCount == m_tree.m_nodes.size()) {
+        GrowNodes();
+    }
+    if (m_tree.m_attributes.size() - m_attributeCount < attributeCount) {
+        GrowAttributes(attributeCount);
+    }
+    XmlCompactNode& added = m_tree.m_nodes[m_nodeCount];
+    added.m_text = text;
+    added.m_kind = kind;
+    added.m_attributes = m_tree.m_attributes.data() + m_attributeCount;
+    added.m_attributeCount = static_cast<std::uint32_t>(attributeCount);
+    return static_cast<Index>(m_nodeCount++);
+}
+
+inline void XmlCompactTreeBuilder::AddAttribute(std::string_view name, std::string_view value) noexcept {
+    m_tree.m_attributes[m_attributeCount++] = {name, value};
+}
+
+inline void XmlCompactTreeBuilder::Link(Index node) {
+    OpenElementLinks& parent = m_openElements.back();
+    XmlCompactNode& previous = m_tree.m_nodes[parent.lastChild];
+    (parent.lastChild == parent.element ? previous.m_firstChild : previous.m_nextSibling) = node - parent.lastChild;
+    parent.lastChild = node;
+}
+
+inline void XmlCompactTreeBuilder::EndText(bool keepWhiteSpace) {
+    if (m_pending.IsKept(keepWhiteSpace)) {
+        Link(AddNode(XmlCompactNode::Kind::kText, m_pending.text));
+    }
+    m_pending = {};
+}
 
 }  // namespace orvane

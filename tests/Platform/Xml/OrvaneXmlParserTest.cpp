@@ -83,9 +83,20 @@ std::string ManyAttributes(std::size_t count, std::string_view last) {
     return tag.append(last).append("/>");
 }
 
+/// As in `<a><b x='0' y='0'/><b x='1' y='1'/></a>`: more attributes for its size than a document usually holds.
+std::string DenseAttributes(std::size_t elements) {
+    std::string text = "<a>";
+    for (std::size_t index = 0; index < elements; ++index) {
+        const std::string value = std::to_string(index);
+        text += "<b x='" + value + "' y='" + value + "'/>";
+    }
+    return text + "</a>";
+}
+
 /// Each text is read as a caller reads it and again by Expat alone, which must give the same tree or the same refusal.
 TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
     constexpr std::size_t kManyAttributes = 2000;
+    constexpr std::size_t kManyElements = 300;
     const std::string cases[] = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\n  The rules.\n-->\n<rules version=\"1.0\">\n"
         "  <!-- heavy paper -->\n  <rule type=\"restriction\" id=\"r1\">\n    <if>\n"
@@ -201,6 +212,7 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
         "<a x='twelve\tbytes'/>",
         "<a x='eight <'/>",
         ManyAttributes(kManyAttributes, ""),
+        DenseAttributes(kManyElements),
         ManyAttributes(kManyAttributes, " a0='v'"),
         // Names and runs of white space longer than a few bytes, and ending with the text.
         "<abcdefghijklmnopqrstuvwxyz.-_:0123456789 "
