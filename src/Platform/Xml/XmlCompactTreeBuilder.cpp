@@ -9,7 +9,6 @@
 #include "orvane/Platform/CPStringUtils.h"
 
 namespace orvane {
-
 namespace {
 
 /// Room for the nodes of a small document, when no size was given.

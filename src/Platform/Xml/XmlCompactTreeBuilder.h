@@ -73,7 +73,7 @@ private:
     XmlPendingText m_pending;
 };
 
-// The events of a reading are defined here, so that the reader's loop takes them in without a call.
+// The events of a reading are defined here, so that the reader may take them in without a call.
 
 inline void XmlCompactTreeBuilder::OpenElement(std::string_view name, std::span<const XmlTagAttribute> attributes) {
     if (!m_openElements.empty()) {

@@ -45,8 +45,8 @@ enum CharacterClass : std::uint8_t {
     kSpace = 1 << 2,
     /// Text and comments hold these as they stand.
     kPlainCharacter = 1 << 3,
-    /// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks; nor, of
-    /// course, the quote that closes it.
+    /// An attribute value holds no white space but blanks, which Expat would otherwise change into blanks. Each quote
+    /// has its class, without itself, so that one pass over a value finds where it ends.
     kPlainInDoubleQuotes = 1 << 4,
     kPlainInSingleQuotes = 1 << 5,
     /// A character that text holds as it stands and that can begin no markup: neither a tag, nor a reference, nor
@@ -98,7 +98,8 @@ bool Is(char character, CharacterClass wanted) {
 }
 
 /// Past the characters of that class that open [first, last). While a block of bytes remains, each is asked without a
-/// test of the end: the runs are short, but nearly always far from the end of the document.
+/// test of the end: the runs are short, but nearly always far from the end of the document. Inline, so that each
+/// caller's loop tests its one class directly.
 template <CharacterClass kWanted>
 inline const char* SkipLeading(const char* first, const char* last) {
     constexpr std::ptrdiff_t kBlock = 8;
@@ -277,8 +278,8 @@ private:
         }
     }
 
-    /// After its opening. An end tag names the element that it closes, so that name is compared rather than read
-    /// again.
+    /// The rest of an end tag, whose opening is taken. It names the element that it closes, so that name is compared
+    /// rather than read again.
     bool ReadEndTag() {
         if (!Take(m_openNames.back()) || (m_next != m_end && Is(*m_next, kNameCharacter))) {
             return false;
