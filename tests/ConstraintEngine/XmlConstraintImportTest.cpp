@@ -667,6 +667,43 @@ TEST_F(XmlConstraintImport, AnUnknownKeywordDefinesAValueOfAnOptionFeatureAndEnd
     EXPECT_THAT(Reports().back(), StartsWith("Exception thrown parsing XML constraints."));
 }
 
+TEST_F(XmlConstraintImport, ANameThatTheDocumentRepeatsFindsWhatItFoundTheFirstTime) {
+    const auto keyword = [](const char* part, const char* feature, const std::string& value) {
+        return std::string("<") + part + "><attribute attribute-name=\"" + feature +
+               "\"/><operation test-value=\"equal-to\"><value syntax=\"keyword\">" + value + "</value></operation></" +
+               part + ">";
+    };
+    // Known keywords, keywords that the first relationship to name them defines, more of them than a few, and a
+    // feature that the dictionary does not know.
+    std::vector<std::string> bodies = {
+        keyword("if", "sides", "one-sided") + keyword("then", "media-type", "labels"),
+        keyword("if", "media-type", "labels") + keyword("then", "sides", "two-sided-long-edge"),
+        keyword("if", "no-such-feature", "labels") + kCopiesBelowTen,
+    };
+    for (int made = 0; made < 12; ++made) {
+        bodies.push_back(keyword("if", "sides", "repeated-" + std::to_string(made)) + kCopiesBelowTen);
+    }
+    std::string relationships;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& body : bodies) {
+            relationships += Relationship("restriction", body) + "\n";
+        }
+    }
+    ASSERT_TRUE(Import(Document(relationships)));
+    const Definitions together = Added();
+    ASSERT_EQ(together.size(), 3 * (bodies.size() - 1));
+    EXPECT_EQ(Reports().size(), 3u);
+
+    // Each relationship read alone, by a reader that has found nothing yet, makes the very same definition.
+    for (std::size_t position = 0; position < together.size(); ++position) {
+        const std::size_t body = position % (bodies.size() - 1);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(Relationship("restriction", bodies[body < 2 ? body : body + 1]))));
+        ASSERT_EQ(Added().size(), 1u);
+        EXPECT_TRUE(together[position]->Equals(*Added()[0])) << position;
+    }
+}
+
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {
     const std::string then =
         "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\">"

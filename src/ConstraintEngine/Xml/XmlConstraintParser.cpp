@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
+#include "ConstraintEngine/Xml/XmlFoundNames.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
@@ -18,7 +19,6 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
-#include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Identifiers/AttributeStringConverter.h"
 #include "orvane/Platform/CPStringUtils.h"
 #include "orvane/Platform/RegistryKey.h"
@@ -242,16 +242,11 @@ std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
     return {room.data(), utf8.size()};
 }
 
-FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, std::wstring& room) {
+FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, FoundNames& names) {
     name = RequiredAttributeValue(
         attribute, "attribute-name"sv,
         "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
-    const FeatureDictionaryEntry* entry =
-        FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(Widened(name, room));
-    if (entry == nullptr) {
-        Fail("Feature '%s' is a private one and not known to the dictionary.", name);
-    }
-    return FeatureId(entry->GetFeatureEnum());
+    return names.Feature(name);
 }
 
 }  // namespace xml_constraints
@@ -259,7 +254,12 @@ FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& nam
 XmlConstraintParser::XmlConstraintParser(IConstraintsIntegratorMkII& integrator,
                                          MediaSizeRangeConditionHandler& rangeHandler,
                                          MediaSizeTypeConditionHandler& typeHandler)
-    : m_integrator(integrator), m_rangeHandler(rangeHandler), m_typeHandler(typeHandler) {}
+    : m_integrator(integrator),
+      m_rangeHandler(rangeHandler),
+      m_typeHandler(typeHandler),
+      m_foundNames(std::make_unique<xml_constraints::FoundNames>()) {}
+
+XmlConstraintParser::~XmlConstraintParser() = default;
 
 bool XmlConstraintParser::ReadThrowOnUnknownContext() {
     RegistryKey key(RegistryKey::Hive::kLocalMachine);
@@ -532,7 +532,7 @@ void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, Condit
         }
         if (IsNamed(child, kAttribute)) {
             std::string_view name;
-            builder.m_feature = xml_constraints::ReadFeatureName(child, name, m_wideKey);
+            builder.m_feature = xml_constraints::ReadFeatureName(child, name, *m_foundNames);
             description.resize(start);
             description += name;
             const std::string contexts = ContextsOf(child, builder, false);

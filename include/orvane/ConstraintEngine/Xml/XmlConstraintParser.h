@@ -24,6 +24,10 @@ class MediaSizeTypeConditionHandler;
 class XmlCompactNode;
 class XmlDomNode;
 
+namespace xml_constraints {
+class FoundNames;
+}
+
 /// One import of an XML constraint document, made on the stack by `XmlConstraintServices`.
 ///
 /// It reads the registry switch that decides whether an unknown context fails its relationship, parses the text into
@@ -39,6 +43,7 @@ public:
 
     XmlConstraintParser(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                         MediaSizeTypeConditionHandler& typeHandler);
+    ~XmlConstraintParser();
 
     /// Reads the registry switch: true unless the value is present and not 0.
     static bool ReadThrowOnUnknownContext();
@@ -129,6 +134,8 @@ private:
     std::string m_description;
     /// A name of the document widened for a dictionary's look-up, in room kept likewise.
     std::wstring m_wideKey;
+    /// The features and values found by their names as written, which the document repeats.
+    std::unique_ptr<xml_constraints::FoundNames> m_foundNames;
     /// The room for the values of the condition at hand, lent to each builder in turn.
     std::vector<tagValueEnum> m_valueRoom;
     bool m_failsOnUnknownContext = true;
