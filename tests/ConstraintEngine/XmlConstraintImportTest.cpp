@@ -351,6 +351,27 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
         ASSERT_EQ(Added().size(), 1u);
         EXPECT_TRUE(Added()[0]->Equals(ConstraintMkIIDefinition(c.trigger, c.target, c.options)));
     }
+
+    // One reader reads them all, in either order, and each condition holds only what its own element says.
+    std::vector<const Case*> order;
+    for (const Case& c : cases) {
+        order.push_back(&c);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        std::string relationships;
+        for (const Case* c : order) {
+            relationships += c->relationship + "\n";
+        }
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(relationships)));
+        ASSERT_EQ(Added().size(), order.size());
+        for (std::size_t position = 0; position < order.size(); ++position) {
+            const Case& c = *order[position];
+            EXPECT_TRUE(Added()[position]->Equals(ConstraintMkIIDefinition(c.trigger, c.target, c.options)))
+                << c.name << " in pass " << pass;
+        }
+        std::ranges::reverse(order);
+    }
     EXPECT_TRUE(Reports().empty());
 }
 

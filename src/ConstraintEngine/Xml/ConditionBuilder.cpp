@@ -86,6 +86,39 @@ const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
     return m_byFeature.emplace(feature.GetFeatureEnum(), ConstrainableFeature(feature)).first->second;
 }
 
+void ConditionBuilder::Reset() {
+    // Copying an empty text, unlike moving one in, keeps the room of the text before.
+    static const CXString kNoText;
+    static const RangeOfDimension kNoDimensionRange{Dimension(0.0, Dimension::kMillimetres),
+                                                    Dimension(0.0, Dimension::kMillimetres)};
+    m_feature = FeatureId();
+    m_contexts.clear();
+    m_operation = kNoText;
+    m_uiStates.clear();
+    m_valueSyntax = kNoSyntax;
+    m_values.clear();
+    m_integerValue = 0;
+    m_booleanValue = true;
+    m_dimensionValue = Dimension();
+    m_integerRange = RangeOfInteger(0, 0);
+    m_dimensionRange = kNoDimensionRange;
+    m_textValue = kNoText;
+    m_otherFeature = FeatureId();
+    m_otherContexts.clear();
+    m_pageSizeTypes.clear();
+    m_minX = 0;
+    m_maxX = 0;
+    m_minY = 0;
+    m_maxY = 0;
+    m_conditionOptions = ConditionOptions();
+}
+
+void ConditionBuilder::SetOperation(std::wstring_view keyword) {
+    static const CXString kNoText;
+    m_operation = kNoText;
+    m_operation += keyword;
+}
+
 void ConditionBuilder::AddConditionOptions(const ConditionOptions& options) {
     m_conditionOptions = m_conditionOptions | options;
 }

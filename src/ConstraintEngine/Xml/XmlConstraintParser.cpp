@@ -200,24 +200,6 @@ std::string JoinTrimmedLines(std::string_view text) {
     return joined;
 }
 
-/// Lends a condition builder the room for values that the builder before it used, and takes it back when the builder
-/// is done, so that one import allocates that room once.
-class LentValueRoom {
-public:
-    LentValueRoom(ConditionBuilder& builder, std::vector<tagValueEnum>& room) noexcept
-        : m_builder(builder), m_room(room) {
-        m_builder.m_values = std::move(m_room);
-        m_builder.m_values.clear();
-    }
-    LentValueRoom(const LentValueRoom&) = delete;
-    LentValueRoom& operator=(const LentValueRoom&) = delete;
-    ~LentValueRoom() { m_room = std::move(m_builder.m_values); }
-
-private:
-    ConditionBuilder& m_builder;
-    std::vector<tagValueEnum>& m_room;
-};
-
 bool Contains(std::string_view line, std::string_view part) {
     return line.find(part) != std::string_view::npos;
 }
@@ -257,7 +239,8 @@ XmlConstraintParser::XmlConstraintParser(IConstraintsIntegratorMkII& integrator,
     : m_integrator(integrator),
       m_rangeHandler(rangeHandler),
       m_typeHandler(typeHandler),
-      m_foundNames(std::make_unique<xml_constraints::FoundNames>()) {}
+      m_foundNames(std::make_unique<xml_constraints::FoundNames>()),
+      m_builder(integrator, rangeHandler, typeHandler, &m_jobLevelFeatures) {}
 
 XmlConstraintParser::~XmlConstraintParser() = default;
 
@@ -478,16 +461,19 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
 void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
                                                            ConstraintMkIIOptions& options, bool isThen,
                                                            CXString& description) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    const LentValueRoom values(builder, m_valueRoom);
+    ConditionBuilder& builder = FreshBuilder();
     description += PopulateConditionBuilder(node, builder);
     BuildFromBuilder(condition, builder, options, isThen);
 }
 
+ConditionBuilder& XmlConstraintParser::FreshBuilder() {
+    m_builder.Reset();
+    return m_builder;
+}
+
 void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node,
                                           ConstraintMkIIOptions& options, bool isThen, std::string& description) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    const LentValueRoom values(builder, m_valueRoom);
+    ConditionBuilder& builder = FreshBuilder();
     AppendConditionData(node, builder, description);
     BuildFromBuilder(condition, builder, options, isThen);
 }
@@ -501,8 +487,7 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
 
 void XmlConstraintParser::MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
                                                ConstraintMkIIOptions& options) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    const LentValueRoom values(builder, m_valueRoom);
+    ConditionBuilder& builder = FreshBuilder();
     // A restriction of states describes only its trigger.
     std::string unused;
     AppendConditionData(node, builder, unused);
@@ -542,7 +527,7 @@ void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, Condit
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute("test-value"sv)) {
-                builder.m_operation = CXString(xml_constraints::Widened(*test, m_wideKey));
+                builder.SetOperation(xml_constraints::Widened(*test, m_wideKey));
                 description += ' ';
                 description += *test;
                 description += ' ';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,9 +41,9 @@ private:
 /// Assembles one condition of the XML constraint document from what an `if` or `then` element says.
 ///
 /// The reader writes the fields directly while it reads the element, asks once for the condition and, for a `then`,
-/// once for the disable behaviour, and then drops the builder. `GetComparisonEnum` may add to the values or the
-/// options ("absent-or-equal-to" and "present-and-not-equal-to"), so it is called once per build. What makes no
-/// condition gives an empty pointer.
+/// once for the disable behaviour, and then resets the builder for the next element. `GetComparisonEnum` may add to the
+/// values or the options ("absent-or-equal-to" and "present-and-not-equal-to"), so it is called once per build. What
+/// makes no condition gives an empty pointer.
 class ORVANE_API ConditionBuilder {
 public:
     /// What a document names when it gives no syntax.
@@ -58,6 +59,10 @@ public:
           m_typeHandler(typeHandler),
           m_sharedFeatures(sharedFeatures) {}
 
+    /// As made, but that the room its texts and lists took stays for the next element.
+    void Reset();
+    /// The operation keyword, written in the room of the one before.
+    void SetOperation(std::wstring_view keyword);
     /// The options become the current ones `|` the given ones: an option already present stays.
     void AddConditionOptions(const ConditionOptions& options);
     /// The operation keyword's comparison; an unknown keyword, or none, is EQUAL_TO.

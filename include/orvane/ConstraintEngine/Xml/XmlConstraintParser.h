@@ -87,6 +87,8 @@ private:
                          std::size_t sourceTextPosition, bool remove);
     void AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options,
                          bool isThen, std::string& description);
+    /// The builder, as made.
+    ConditionBuilder& FreshBuilder();
     void MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
                               ConstraintMkIIOptions& options);
     /// Each `attribute` element starts afresh the part of the description that this condition appended.
@@ -136,8 +138,9 @@ private:
     std::wstring m_wideKey;
     /// The features and values found by their names as written, which the document repeats.
     std::unique_ptr<xml_constraints::FoundNames> m_foundNames;
-    /// The room for the values of the condition at hand, lent to each builder in turn.
-    std::vector<tagValueEnum> m_valueRoom;
+    /// The builder of the condition at hand, made once and reset for each condition, so that the room of its texts and
+    /// lists is allocated once.
+    ConditionBuilder m_builder;
     bool m_failsOnUnknownContext = true;
 };
 
