@@ -1,6 +1,7 @@
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 
 #include <string_view>
+#include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ContextSet.h"
@@ -165,22 +166,29 @@ ConstrainableFeature ConditionBuilder::MakeSubject(const FeatureId& feature,
 
 void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
     condition = nullptr;
+    Condition built = Build();
+    if (!built.IsEmpty()) {
+        condition = MakeShared<Condition>(std::move(built));
+    }
+}
+
+Condition ConditionBuilder::Build() {
     const auto build = [&](const auto& operand) {
         const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
         const tagComparisonEnum comparison = GetComparisonEnum();
-        condition = MakeShared<Condition>(feature, comparison, operand, m_conditionOptions);
+        return Condition(feature, comparison, operand, m_conditionOptions);
     };
     switch (m_valueSyntax) {
         case SemtraSyntax::ESEMTRA_INTEGER: return build(m_integerValue);
         case SemtraSyntax::ESEMTRA_BOOLEAN: return build(m_booleanValue);
-        case SemtraSyntax::ESEMTRA_KEYWORD: condition = BuildKeywordCondition(); return;
+        case SemtraSyntax::ESEMTRA_KEYWORD: return BuildKeywordCondition();
         case SemtraSyntax::ESEMTRA_TEXT: return build(m_textValue);
         case SemtraSyntax::ESEMTRA_RANGE: return build(m_integerRange);
         case SemtraSyntax::ESEMTRA_DIMENSION: return build(m_dimensionValue);
         case SemtraSyntax::ESEMTRA_RANGEOFDIMENSION: return build(m_dimensionRange);
-        case SemtraSyntax::ESEMTRA_COLLECTION: condition = BuildFeatureRelationCondition(); return;
+        case SemtraSyntax::ESEMTRA_COLLECTION: return BuildFeatureRelationCondition();
         case kNoSyntax: break;
-        default: return;
+        default: return {};
     }
     if (m_operation.View() == kAbsent || m_operation.View() == kPresent) {
         return build(VAL_UNSPECIFIED);
@@ -190,10 +198,12 @@ void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
         RequireMediaSizeOptions(m_feature);
     }
     if (comparesRanges) {
-        condition = BuildMediaSizeRangeCondition();
-    } else if (!m_pageSizeTypes.empty()) {
-        condition = BuildMediaSizeTypeCondition();
+        return BuildMediaSizeRangeCondition();
     }
+    if (!m_pageSizeTypes.empty()) {
+        return BuildMediaSizeTypeCondition();
+    }
+    return {};
 }
 
 void ConditionBuilder::ApplyUiStates(ConstraintMkIIOptions& options) const {
@@ -206,43 +216,43 @@ void ConditionBuilder::ApplyUiStates(ConstraintMkIIOptions& options) const {
     }
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
+Condition ConditionBuilder::BuildKeywordCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     if (m_values.size() == 1 && !HoldsSetsOfValues(m_feature)) {
-        return MakeShared<Condition>(feature, comparison, m_values.front(), m_conditionOptions);
+        return Condition(feature, comparison, m_values.front(), m_conditionOptions);
     }
     ValSet values;
     for (const tagValueEnum value : m_values) {
         values.Add(value);
     }
-    return MakeShared<Condition>(feature, comparison, values, m_conditionOptions);
+    return Condition(feature, comparison, values, m_conditionOptions);
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildFeatureRelationCondition() {
+Condition ConditionBuilder::BuildFeatureRelationCondition() {
     const ConstrainableFeature left = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const ConstrainableFeature right = MakeSubject(m_otherFeature, m_otherContexts);
-    return MakeShared<Condition>(OrvSharedPtr<IConditionMkII>(
+    return Condition(OrvSharedPtr<IConditionMkII>(
         MakeShared<FeatureRelationCondition>(left, comparison, right, m_conditionOptions)));
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeRangeCondition() {
+Condition ConditionBuilder::BuildMediaSizeRangeCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeRangeCondition condition(feature, comparison, DocumentLength(m_minX), DocumentLength(m_maxX),
                                             DocumentLength(m_minY), DocumentLength(m_maxY), m_rangeHandler,
                                             m_conditionOptions);
-    return MakeShared<Condition>(condition.Clone());
+    return Condition(condition.Clone());
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeTypeCondition() {
+Condition ConditionBuilder::BuildMediaSizeTypeCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeTypeCondition condition(feature, comparison,
                                            MediaSizeTypeCondition::ExpandPageSizeTypes(m_pageSizeTypes), m_typeHandler,
                                            m_conditionOptions);
-    return MakeShared<Condition>(condition.Clone());
+    return Condition(condition.Clone());
 }
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "ConstraintEngine/Xml/XmlFoundNames.h"
@@ -137,10 +138,9 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
 }
 
 /// Builds the condition that the builder was given and, for a `then`, merges the states it asks for.
-void BuildFromBuilder(OrvSharedPtr<Condition>& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options,
-                      bool isThen) {
-    builder.BuildCondition(condition);
-    if (condition) {
+void BuildFromBuilder(Condition& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
+    condition = builder.Build();
+    if (!condition.IsEmpty()) {
         RequireNamedFeatures(builder);
     }
     if (isThen) {
@@ -389,7 +389,7 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
                                           std::size_t sourceTextPosition, bool remove) {
     std::vector<Condition>& triggerParts = m_triggerParts;
     triggerParts.clear();
-    OrvSharedPtr<Condition> target;
+    Condition target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
     std::string& description = m_description;
@@ -402,11 +402,11 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
         }
         if (IsNamed(child, kIf)) {
             // A condition only appends to the description, which a failure throws away with the relationship.
-            OrvSharedPtr<Condition> condition;
+            Condition condition;
             description += "If { ";
             AppendCondition(condition, child, options, false, description);
-            if (condition) {
-                triggerParts.push_back(*condition);
+            if (!condition.IsEmpty()) {
+                triggerParts.push_back(std::move(condition));
             }
             description += " } ";
         } else if (IsNamed(child, kAlways)) {
@@ -433,11 +433,11 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
             options = options | ConstraintMkIIOptions(known.type);
         }
     }
-    if (triggerParts.empty() || (!disable && !target)) {
+    if (triggerParts.empty() || (!disable && target.IsEmpty())) {
         Fail("Error parsing constraint file:  <inter-attribute-relationship> element without a trigger or a target.");
     }
 
-    const Condition second = disable ? Condition(*disable) : *target;
+    const Condition second = disable ? Condition(*disable) : target;
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
@@ -463,7 +463,9 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
                                                            CXString& description) {
     ConditionBuilder& builder = FreshBuilder();
     description += PopulateConditionBuilder(node, builder);
-    BuildFromBuilder(condition, builder, options, isThen);
+    Condition built;
+    BuildFromBuilder(built, builder, options, isThen);
+    condition = built.IsEmpty() ? nullptr : MakeShared<Condition>(std::move(built));
 }
 
 ConditionBuilder& XmlConstraintParser::FreshBuilder() {
@@ -471,7 +473,7 @@ ConditionBuilder& XmlConstraintParser::FreshBuilder() {
     return m_builder;
 }
 
-void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node,
+void XmlConstraintParser::AppendCondition(Condition& condition, const XmlCompactNode& node,
                                           ConstraintMkIIOptions& options, bool isThen, std::string& description) {
     ConditionBuilder& builder = FreshBuilder();
     AppendConditionData(node, builder, description);

@@ -71,15 +71,17 @@ public:
     static ConstrainableFeature MakeConstrainableFeature(const FeatureId& feature,
                                                          const std::vector<SettingIdentifier>& contexts);
     /// By the value syntax; empty when the parts make no condition.
+    Condition Build();
+    /// `Build`, held by a pointer that is empty when the parts make no condition.
     void BuildCondition(OrvSharedPtr<Condition>& condition);
     /// Merges the disable behaviour the user-interface states ask for; the last state in the list decides.
     void ApplyUiStates(ConstraintMkIIOptions& options) const;
 
-    OrvSharedPtr<Condition> BuildKeywordCondition();
-    OrvSharedPtr<Condition> BuildFeatureRelationCondition();
-    OrvSharedPtr<Condition> BuildMediaSizeRangeCondition();
+    Condition BuildKeywordCondition();
+    Condition BuildFeatureRelationCondition();
+    Condition BuildMediaSizeRangeCondition();
     /// `PAGE_SIZE_TYPE_ANY_CUSTOM` stands for its three kinds, as in the condition's single-type constructor.
-    OrvSharedPtr<Condition> BuildMediaSizeTypeCondition();
+    Condition BuildMediaSizeTypeCondition();
     /// `MakeConstrainableFeature`, shared where the feature stands at the job level.
     ConstrainableFeature MakeSubject(const FeatureId& feature, const std::vector<SettingIdentifier>& contexts) const;
 

@@ -85,8 +85,8 @@ private:
     bool WalkDomTreeAndAddConstraints(const XmlCompactNode& root);
     bool AddRelationship(const XmlCompactNode& node, std::string_view type, std::string_view id,
                          std::size_t sourceTextPosition, bool remove);
-    void AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options,
-                         bool isThen, std::string& description);
+    void AppendCondition(Condition& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options, bool isThen,
+                         std::string& description);
     /// The builder, as made.
     ConditionBuilder& FreshBuilder();
     void MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
