@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -80,11 +81,12 @@ void RequireMediaSizeOptions(const FeatureId& feature) {
 }  // namespace
 
 const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
-    const auto known = m_byFeature.find(feature.GetFeatureEnum());
-    if (known != m_byFeature.end()) {
-        return known->second;
+    if (const auto* known = m_byFeature.Find(feature.GetFeatureEnum()); known != nullptr && *known != nullptr) {
+        return **known;
     }
-    return m_byFeature.emplace(feature.GetFeatureEnum(), ConstrainableFeature(feature)).first->second;
+    std::unique_ptr<ConstrainableFeature>& made = m_byFeature[feature.GetFeatureEnum()];
+    made = std::make_unique<ConstrainableFeature>(feature);
+    return *made;
 }
 
 void ConditionBuilder::Reset() {
@@ -111,7 +113,10 @@ void ConditionBuilder::Reset() {
     m_maxX = 0;
     m_minY = 0;
     m_maxY = 0;
-    m_conditionOptions = ConditionOptions();
+    // The options have no move assignment, and copying empty ones costs as much as their seven parts: they are made
+    // afresh in place.
+    std::destroy_at(&m_conditionOptions);
+    std::construct_at(&m_conditionOptions);
 }
 
 void ConditionBuilder::SetOperation(std::wstring_view keyword) {

@@ -214,14 +214,16 @@ std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
     if (room.size() < utf8.size()) {
         room.resize(utf8.size());
     }
+    wchar_t* const wide = room.data();
     for (std::size_t index = 0; index < utf8.size(); ++index) {
-        if (static_cast<unsigned char>(utf8[index]) > kLastAscii) {
+        const auto character = static_cast<unsigned char>(utf8[index]);
+        if (character > kLastAscii) {
             room = CXString(utf8).View();
             return room;
         }
-        room[index] = static_cast<wchar_t>(utf8[index]);
+        wide[index] = character;
     }
-    return {room.data(), utf8.size()};
+    return {wide, utf8.size()};
 }
 
 FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, FoundNames& names) {

@@ -9,6 +9,7 @@ namespace orvane::xml_constraints {
 namespace {
 
 constexpr std::size_t kFirstSlots = 16;
+constexpr std::size_t kGrowth = 4;
 // The 32-bit FNV-1a hash.
 constexpr std::uint32_t kHashBasis = 2166136261U;
 constexpr std::uint32_t kHashPrime = 16777619U;
@@ -66,7 +67,7 @@ void NameTable::Clear() noexcept {
 }
 
 void NameTable::Grow() {
-    std::vector<Slot> slots(m_slots.empty() ? kFirstSlots : m_slots.size() * 2);
+    std::vector<Slot> slots(m_slots.empty() ? kFirstSlots : m_slots.size() * kGrowth);
     std::swap(slots, m_slots);
     for (const Slot& slot : slots) {
         if (slot.used) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "orvane/Attributes/RangeOfDimension.h"
@@ -12,6 +12,7 @@
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/Dictionaries/KeyMap.h"
 #include "orvane/Dictionaries/PageSizeTypeEnum.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Identifiers/SemtraSyntax.h"
@@ -35,7 +36,7 @@ public:
     const ConstrainableFeature& Of(const FeatureId& feature);
 
 private:
-    std::unordered_map<tagFeatureEnum, ConstrainableFeature> m_byFeature;
+    NumberMap<tagFeatureEnum, std::unique_ptr<ConstrainableFeature>> m_byFeature;
 };
 
 /// Assembles one condition of the XML constraint document from what an `if` or `then` element says.
