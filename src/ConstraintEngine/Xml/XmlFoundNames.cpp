@@ -18,7 +18,7 @@ constexpr int kFoldShift = 16;
 
 }  // namespace
 
-std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexcept {
+inline std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexcept {
     std::uint32_t hash = (kHashBasis ^ static_cast<std::uint32_t>(scope)) * kHashPrime;
     for (const char character : name) {
         hash = (hash ^ static_cast<unsigned char>(character)) * kHashPrime;
@@ -26,7 +26,7 @@ std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexc
     return hash;
 }
 
-std::size_t NameTable::Probe(std::uint32_t hash, std::int32_t scope, std::string_view name) const noexcept {
+inline std::size_t NameTable::Probe(std::uint32_t hash, std::int32_t scope, std::string_view name) const noexcept {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t position = (hash ^ (hash >> kFoldShift)) & mask;; position = (position + 1) & mask) {
         const Slot& slot = m_slots[position];
