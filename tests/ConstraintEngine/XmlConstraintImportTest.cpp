@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -723,6 +724,23 @@ TEST_F(XmlConstraintImport, ANameThatTheDocumentRepeatsFindsWhatItFoundTheFirstT
         ASSERT_EQ(Added().size(), 1u);
         EXPECT_TRUE(together[position]->Equals(*Added()[0])) << position;
     }
+}
+
+TEST_F(XmlConstraintImport, AReaderUsedOnAnotherThreadFindsNamesInThatThreadsDictionaries) {
+    FeatureId::CreateNewFeature(L"this-threads-own-feature", {});
+    const CPString document(Document(Relationship(
+        "restriction",
+        "<if><attribute attribute-name=\"this-threads-own-feature\"/><operation test-value=\"present\"/></if>" +
+            kCopiesBelowTen)));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    ASSERT_TRUE(parser.ParseAndAddConstraints(document));
+
+    bool addedThere = true;
+    std::thread([&] { addedThere = parser.ParseAndAddConstraints(document); }).join();
+    EXPECT_FALSE(addedThere);
+    EXPECT_EQ(Added().size(), 1u);
+    ASSERT_FALSE(Reports().empty());
+    EXPECT_THAT(Reports().front(), HasSubstr("Feature 'this-threads-own-feature' is a private one"));
 }
 
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {
