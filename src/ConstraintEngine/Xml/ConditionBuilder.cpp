@@ -78,6 +78,9 @@ void RequireMediaSizeOptions(const FeatureId& feature) {
     }
 }
 
+/// Copying an empty text into one, unlike moving one in, keeps the room of the text before.
+const CXString kNoText;
+
 }  // namespace
 
 const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
@@ -90,8 +93,6 @@ const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
 }
 
 void ConditionBuilder::Reset() {
-    // Copying an empty text, unlike moving one in, keeps the room of the text before.
-    static const CXString kNoText;
     static const RangeOfDimension kNoDimensionRange{Dimension(0.0, Dimension::kMillimetres),
                                                     Dimension(0.0, Dimension::kMillimetres)};
     m_feature = FeatureId();
@@ -120,7 +121,6 @@ void ConditionBuilder::Reset() {
 }
 
 void ConditionBuilder::SetOperation(std::wstring_view keyword) {
-    static const CXString kNoText;
     m_operation = kNoText;
     m_operation += keyword;
 }

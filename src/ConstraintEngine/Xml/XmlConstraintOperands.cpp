@@ -279,8 +279,8 @@ void ReadMediaSizeRange(const XmlCompactNode& value, ConditionBuilder& builder, 
     }
 }
 
-/// A keyword that the dictionary holds is found without a copy; any other is read as a value identifier reads it,
-/// which may make the value or raise.
+/// The value as the reader's found names give it: a keyword that the dictionary holds is found without a copy, any
+/// other is read as a value identifier reads it, which may make the value or raise.
 tagValueEnum ReadKeyword(std::string_view keyword, const ConditionBuilder& builder,
                          xml_constraints::FoundNames& names) {
     if (keyword == kUnspecifiedKeyword) {

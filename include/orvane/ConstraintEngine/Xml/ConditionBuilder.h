@@ -42,9 +42,9 @@ private:
 /// Assembles one condition of the XML constraint document from what an `if` or `then` element says.
 ///
 /// The reader writes the fields directly while it reads the element, asks once for the condition and, for a `then`,
-/// once for the disable behaviour, and then resets the builder for the next element. `GetComparisonEnum` may add to the
+/// once for the disable behaviour, and resets the builder before the next element. `GetComparisonEnum` may add to the
 /// values or the options ("absent-or-equal-to" and "present-and-not-equal-to"), so it is called once per build. What
-/// makes no condition gives an empty pointer.
+/// makes no condition gives an empty condition.
 class ORVANE_API ConditionBuilder {
 public:
     /// What a document names when it gives no syntax.
