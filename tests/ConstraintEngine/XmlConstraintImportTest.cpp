@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -351,6 +352,27 @@ TEST_F(XmlConstraintImport, ARuleReadFromTheDocumentEqualsTheSameRuleBuiltInCode
         ASSERT_EQ(Added().size(), 1u);
         EXPECT_TRUE(Added()[0]->Equals(ConstraintMkIIDefinition(c.trigger, c.target, c.options)));
     }
+
+    // One reader reads them all, in either order, and each condition holds only what its own element says.
+    std::vector<const Case*> order;
+    for (const Case& c : cases) {
+        order.push_back(&c);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        std::string relationships;
+        for (const Case* c : order) {
+            relationships += c->relationship + "\n";
+        }
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(relationships)));
+        ASSERT_EQ(Added().size(), order.size());
+        for (std::size_t position = 0; position < order.size(); ++position) {
+            const Case& c = *order[position];
+            EXPECT_TRUE(Added()[position]->Equals(ConstraintMkIIDefinition(c.trigger, c.target, c.options)))
+                << c.name << " in pass " << pass;
+        }
+        std::ranges::reverse(order);
+    }
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -665,6 +687,60 @@ TEST_F(XmlConstraintImport, AnUnknownKeywordDefinesAValueOfAnOptionFeatureAndEnd
     EXPECT_THAT(Text(Added()[0]->GetXmlDebugOutputString()), HasSubstr(L"id=\"before\""));
     ASSERT_FALSE(Reports().empty());
     EXPECT_THAT(Reports().back(), StartsWith("Exception thrown parsing XML constraints."));
+}
+
+TEST_F(XmlConstraintImport, ANameThatTheDocumentRepeatsFindsWhatItFoundTheFirstTime) {
+    const auto keyword = [](const char* part, const char* feature, const std::string& value) {
+        return std::string("<") + part + "><attribute attribute-name=\"" + feature +
+               "\"/><operation test-value=\"equal-to\"><value syntax=\"keyword\">" + value + "</value></operation></" +
+               part + ">";
+    };
+    // Known keywords, keywords that the first relationship to name them defines, more of them than a few, and a
+    // feature that the dictionary does not know.
+    std::vector<std::string> bodies = {
+        keyword("if", "sides", "one-sided") + keyword("then", "media-type", "labels"),
+        keyword("if", "media-type", "labels") + keyword("then", "sides", "two-sided-long-edge"),
+        keyword("if", "no-such-feature", "labels") + kCopiesBelowTen,
+    };
+    for (int made = 0; made < 12; ++made) {
+        bodies.push_back(keyword("if", "sides", "repeated-" + std::to_string(made)) + kCopiesBelowTen);
+    }
+    std::string relationships;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& body : bodies) {
+            relationships += Relationship("restriction", body) + "\n";
+        }
+    }
+    ASSERT_TRUE(Import(Document(relationships)));
+    const Definitions together = Added();
+    ASSERT_EQ(together.size(), 3 * (bodies.size() - 1));
+    EXPECT_EQ(Reports().size(), 3u);
+
+    // Each relationship read alone, by a reader that has found nothing yet, makes the very same definition.
+    for (std::size_t position = 0; position < together.size(); ++position) {
+        const std::size_t body = position % (bodies.size() - 1);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(Relationship("restriction", bodies[body < 2 ? body : body + 1]))));
+        ASSERT_EQ(Added().size(), 1u);
+        EXPECT_TRUE(together[position]->Equals(*Added()[0])) << position;
+    }
+}
+
+TEST_F(XmlConstraintImport, AReaderUsedOnAnotherThreadFindsNamesInThatThreadsDictionaries) {
+    FeatureId::CreateNewFeature(L"this-threads-own-feature", {});
+    const CPString document(Document(Relationship(
+        "restriction",
+        "<if><attribute attribute-name=\"this-threads-own-feature\"/><operation test-value=\"present\"/></if>" +
+            kCopiesBelowTen)));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    ASSERT_TRUE(parser.ParseAndAddConstraints(document));
+
+    bool addedThere = true;
+    std::thread([&] { addedThere = parser.ParseAndAddConstraints(document); }).join();
+    EXPECT_FALSE(addedThere);
+    EXPECT_EQ(Added().size(), 1u);
+    ASSERT_FALSE(Reports().empty());
+    EXPECT_THAT(Reports().front(), HasSubstr("Feature 'this-threads-own-feature' is a private one"));
 }
 
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {

@@ -1,6 +1,8 @@
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ContextSet.h"
@@ -76,14 +78,51 @@ void RequireMediaSizeOptions(const FeatureId& feature) {
     }
 }
 
+/// Copying an empty text into one, unlike moving one in, keeps the room of the text before.
+const CXString kNoText;
+
 }  // namespace
 
 const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
-    const auto known = m_byFeature.find(feature.GetFeatureEnum());
-    if (known != m_byFeature.end()) {
-        return known->second;
+    if (const auto* known = m_byFeature.Find(feature.GetFeatureEnum()); known != nullptr && *known != nullptr) {
+        return **known;
     }
-    return m_byFeature.emplace(feature.GetFeatureEnum(), ConstrainableFeature(feature)).first->second;
+    std::unique_ptr<ConstrainableFeature>& made = m_byFeature[feature.GetFeatureEnum()];
+    made = std::make_unique<ConstrainableFeature>(feature);
+    return *made;
+}
+
+void ConditionBuilder::Reset() {
+    static const RangeOfDimension kNoDimensionRange{Dimension(0.0, Dimension::kMillimetres),
+                                                    Dimension(0.0, Dimension::kMillimetres)};
+    m_feature = FeatureId();
+    m_contexts.clear();
+    m_operation = kNoText;
+    m_uiStates.clear();
+    m_valueSyntax = kNoSyntax;
+    m_values.clear();
+    m_integerValue = 0;
+    m_booleanValue = true;
+    m_dimensionValue = Dimension();
+    m_integerRange = RangeOfInteger(0, 0);
+    m_dimensionRange = kNoDimensionRange;
+    m_textValue = kNoText;
+    m_otherFeature = FeatureId();
+    m_otherContexts.clear();
+    m_pageSizeTypes.clear();
+    m_minX = 0;
+    m_maxX = 0;
+    m_minY = 0;
+    m_maxY = 0;
+    // The options have no move assignment, and copying empty ones costs as much as their seven parts: they are made
+    // afresh in place.
+    std::destroy_at(&m_conditionOptions);
+    std::construct_at(&m_conditionOptions);
+}
+
+void ConditionBuilder::SetOperation(std::wstring_view keyword) {
+    m_operation = kNoText;
+    m_operation += keyword;
 }
 
 void ConditionBuilder::AddConditionOptions(const ConditionOptions& options) {
@@ -132,22 +171,29 @@ ConstrainableFeature ConditionBuilder::MakeSubject(const FeatureId& feature,
 
 void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
     condition = nullptr;
+    Condition built = Build();
+    if (!built.IsEmpty()) {
+        condition = MakeShared<Condition>(std::move(built));
+    }
+}
+
+Condition ConditionBuilder::Build() {
     const auto build = [&](const auto& operand) {
         const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
         const tagComparisonEnum comparison = GetComparisonEnum();
-        condition = MakeShared<Condition>(feature, comparison, operand, m_conditionOptions);
+        return Condition(feature, comparison, operand, m_conditionOptions);
     };
     switch (m_valueSyntax) {
         case SemtraSyntax::ESEMTRA_INTEGER: return build(m_integerValue);
         case SemtraSyntax::ESEMTRA_BOOLEAN: return build(m_booleanValue);
-        case SemtraSyntax::ESEMTRA_KEYWORD: condition = BuildKeywordCondition(); return;
+        case SemtraSyntax::ESEMTRA_KEYWORD: return BuildKeywordCondition();
         case SemtraSyntax::ESEMTRA_TEXT: return build(m_textValue);
         case SemtraSyntax::ESEMTRA_RANGE: return build(m_integerRange);
         case SemtraSyntax::ESEMTRA_DIMENSION: return build(m_dimensionValue);
         case SemtraSyntax::ESEMTRA_RANGEOFDIMENSION: return build(m_dimensionRange);
-        case SemtraSyntax::ESEMTRA_COLLECTION: condition = BuildFeatureRelationCondition(); return;
+        case SemtraSyntax::ESEMTRA_COLLECTION: return BuildFeatureRelationCondition();
         case kNoSyntax: break;
-        default: return;
+        default: return {};
     }
     if (m_operation.View() == kAbsent || m_operation.View() == kPresent) {
         return build(VAL_UNSPECIFIED);
@@ -157,10 +203,12 @@ void ConditionBuilder::BuildCondition(OrvSharedPtr<Condition>& condition) {
         RequireMediaSizeOptions(m_feature);
     }
     if (comparesRanges) {
-        condition = BuildMediaSizeRangeCondition();
-    } else if (!m_pageSizeTypes.empty()) {
-        condition = BuildMediaSizeTypeCondition();
+        return BuildMediaSizeRangeCondition();
     }
+    if (!m_pageSizeTypes.empty()) {
+        return BuildMediaSizeTypeCondition();
+    }
+    return {};
 }
 
 void ConditionBuilder::ApplyUiStates(ConstraintMkIIOptions& options) const {
@@ -173,43 +221,43 @@ void ConditionBuilder::ApplyUiStates(ConstraintMkIIOptions& options) const {
     }
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
+Condition ConditionBuilder::BuildKeywordCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     if (m_values.size() == 1 && !HoldsSetsOfValues(m_feature)) {
-        return MakeShared<Condition>(feature, comparison, m_values.front(), m_conditionOptions);
+        return Condition(feature, comparison, m_values.front(), m_conditionOptions);
     }
     ValSet values;
     for (const tagValueEnum value : m_values) {
         values.Add(value);
     }
-    return MakeShared<Condition>(feature, comparison, values, m_conditionOptions);
+    return Condition(feature, comparison, values, m_conditionOptions);
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildFeatureRelationCondition() {
+Condition ConditionBuilder::BuildFeatureRelationCondition() {
     const ConstrainableFeature left = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const ConstrainableFeature right = MakeSubject(m_otherFeature, m_otherContexts);
-    return MakeShared<Condition>(OrvSharedPtr<IConditionMkII>(
+    return Condition(OrvSharedPtr<IConditionMkII>(
         MakeShared<FeatureRelationCondition>(left, comparison, right, m_conditionOptions)));
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeRangeCondition() {
+Condition ConditionBuilder::BuildMediaSizeRangeCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeRangeCondition condition(feature, comparison, DocumentLength(m_minX), DocumentLength(m_maxX),
                                             DocumentLength(m_minY), DocumentLength(m_maxY), m_rangeHandler,
                                             m_conditionOptions);
-    return MakeShared<Condition>(condition.Clone());
+    return Condition(condition.Clone());
 }
 
-OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeTypeCondition() {
+Condition ConditionBuilder::BuildMediaSizeTypeCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeTypeCondition condition(feature, comparison,
                                            MediaSizeTypeCondition::ExpandPageSizeTypes(m_pageSizeTypes), m_typeHandler,
                                            m_conditionOptions);
-    return MakeShared<Condition>(condition.Clone());
+    return Condition(condition.Clone());
 }
 
 }  // namespace orvane

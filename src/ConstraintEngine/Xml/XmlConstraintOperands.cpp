@@ -8,11 +8,10 @@
 #include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
+#include "ConstraintEngine/Xml/XmlFoundNames.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/ConstraintEngine/Xml/XmlConstraintParser.h"
-#include "orvane/Dictionaries/ValueDictionary.h"
-#include "orvane/Identifiers/ValueId.h"
 #include "orvane/Platform/Number.h"
 #include "orvane/Platform/Xml/XmlDomNode.h"
 
@@ -280,19 +279,14 @@ void ReadMediaSizeRange(const XmlCompactNode& value, ConditionBuilder& builder, 
     }
 }
 
-/// A keyword that the dictionary holds is found without a copy; any other is read as a value identifier reads it,
-/// which may make the value or raise.
-tagValueEnum ReadKeyword(std::string_view keyword, const ConditionBuilder& builder, std::wstring& room) {
+/// The value as the reader's found names give it: a keyword that the dictionary holds is found without a copy, any
+/// other is read as a value identifier reads it, which may make the value or raise.
+tagValueEnum ReadKeyword(std::string_view keyword, const ConditionBuilder& builder,
+                         xml_constraints::FoundNames& names) {
     if (keyword == kUnspecifiedKeyword) {
         return VAL_UNSPECIFIED;
     }
-    const FeatureId& feature = NamedFeature(builder, keyword);
-    const std::wstring_view wide = xml_constraints::Widened(keyword, room);
-    const ValueNameIndex& values = ValueId::GetValueDictionaryInstance().GetValueNameIndex();
-    if (const ValueDictionaryEntry* entry = values.Find(feature.GetFeatureEnum(), wide)) {
-        return entry->GetValueEnum();
-    }
-    return ValueId::GetValueIdForStringValue(feature, CXString(wide)).GetValueEnum();
+    return names.Value(NamedFeature(builder, keyword), keyword);
 }
 
 }  // namespace
@@ -360,7 +354,7 @@ void XmlConstraintParser::AppendValueData(const XmlCompactNode& value, Condition
     std::string joined;
     const std::string_view text = value.GetTextView(joined);
     if (name == "keyword"sv) {
-        builder.m_values.push_back(ReadKeyword(text, builder, m_wideKey));
+        builder.m_values.push_back(ReadKeyword(text, builder, *m_foundNames));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_KEYWORD;
     } else if (name == "integer"sv) {
         if (IsDimensionFeature(NamedFeature(builder, text))) {
@@ -411,7 +405,7 @@ CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute
 void XmlConstraintParser::AppendAttributeValueData(const XmlCompactNode& attribute, ConditionBuilder& builder,
                                                    std::string& description) {
     std::string_view name;
-    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name, m_wideKey);
+    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name, *m_foundNames);
     builder.m_valueSyntax = SemtraSyntax::ESEMTRA_COLLECTION;
     ContextsOf(attribute, builder, true);
     description += name;

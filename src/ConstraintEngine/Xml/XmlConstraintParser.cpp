@@ -7,8 +7,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
+#include "ConstraintEngine/Xml/XmlFoundNames.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
@@ -18,7 +20,6 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
-#include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Identifiers/AttributeStringConverter.h"
 #include "orvane/Platform/CPStringUtils.h"
 #include "orvane/Platform/RegistryKey.h"
@@ -137,10 +138,9 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
 }
 
 /// Builds the condition that the builder was given and, for a `then`, merges the states it asks for.
-void BuildFromBuilder(OrvSharedPtr<Condition>& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options,
-                      bool isThen) {
-    builder.BuildCondition(condition);
-    if (condition) {
+void BuildFromBuilder(Condition& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
+    condition = builder.Build();
+    if (!condition.IsEmpty()) {
         RequireNamedFeatures(builder);
     }
     if (isThen) {
@@ -200,24 +200,6 @@ std::string JoinTrimmedLines(std::string_view text) {
     return joined;
 }
 
-/// Lends a condition builder the room for values that the builder before it used, and takes it back when the builder
-/// is done, so that one import allocates that room once.
-class LentValueRoom {
-public:
-    LentValueRoom(ConditionBuilder& builder, std::vector<tagValueEnum>& room) noexcept
-        : m_builder(builder), m_room(room) {
-        m_builder.m_values = std::move(m_room);
-        m_builder.m_values.clear();
-    }
-    LentValueRoom(const LentValueRoom&) = delete;
-    LentValueRoom& operator=(const LentValueRoom&) = delete;
-    ~LentValueRoom() { m_room = std::move(m_builder.m_values); }
-
-private:
-    ConditionBuilder& m_builder;
-    std::vector<tagValueEnum>& m_room;
-};
-
 bool Contains(std::string_view line, std::string_view part) {
     return line.find(part) != std::string_view::npos;
 }
@@ -232,26 +214,23 @@ std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
     if (room.size() < utf8.size()) {
         room.resize(utf8.size());
     }
+    wchar_t* const wide = room.data();
     for (std::size_t index = 0; index < utf8.size(); ++index) {
-        if (static_cast<unsigned char>(utf8[index]) > kLastAscii) {
+        const auto character = static_cast<unsigned char>(utf8[index]);
+        if (character > kLastAscii) {
             room = CXString(utf8).View();
             return room;
         }
-        room[index] = static_cast<wchar_t>(utf8[index]);
+        wide[index] = character;
     }
-    return {room.data(), utf8.size()};
+    return {wide, utf8.size()};
 }
 
-FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, std::wstring& room) {
+FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, FoundNames& names) {
     name = RequiredAttributeValue(
         attribute, "attribute-name"sv,
         "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
-    const FeatureDictionaryEntry* entry =
-        FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(Widened(name, room));
-    if (entry == nullptr) {
-        Fail("Feature '%s' is a private one and not known to the dictionary.", name);
-    }
-    return FeatureId(entry->GetFeatureEnum());
+    return names.Feature(name);
 }
 
 }  // namespace xml_constraints
@@ -259,7 +238,13 @@ FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& nam
 XmlConstraintParser::XmlConstraintParser(IConstraintsIntegratorMkII& integrator,
                                          MediaSizeRangeConditionHandler& rangeHandler,
                                          MediaSizeTypeConditionHandler& typeHandler)
-    : m_integrator(integrator), m_rangeHandler(rangeHandler), m_typeHandler(typeHandler) {}
+    : m_integrator(integrator),
+      m_rangeHandler(rangeHandler),
+      m_typeHandler(typeHandler),
+      m_foundNames(std::make_unique<xml_constraints::FoundNames>()),
+      m_builder(integrator, rangeHandler, typeHandler, &m_jobLevelFeatures) {}
+
+XmlConstraintParser::~XmlConstraintParser() = default;
 
 bool XmlConstraintParser::ReadThrowOnUnknownContext() {
     RegistryKey key(RegistryKey::Hive::kLocalMachine);
@@ -406,7 +391,7 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
                                           std::size_t sourceTextPosition, bool remove) {
     std::vector<Condition>& triggerParts = m_triggerParts;
     triggerParts.clear();
-    OrvSharedPtr<Condition> target;
+    Condition target;
     OrvSharedPtr<IConditionMkII> disable;
     ConstraintMkIIOptions options;
     std::string& description = m_description;
@@ -419,11 +404,11 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
         }
         if (IsNamed(child, kIf)) {
             // A condition only appends to the description, which a failure throws away with the relationship.
-            OrvSharedPtr<Condition> condition;
+            Condition condition;
             description += "If { ";
             AppendCondition(condition, child, options, false, description);
-            if (condition) {
-                triggerParts.push_back(*condition);
+            if (!condition.IsEmpty()) {
+                triggerParts.push_back(std::move(condition));
             }
             description += " } ";
         } else if (IsNamed(child, kAlways)) {
@@ -450,11 +435,11 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
             options = options | ConstraintMkIIOptions(known.type);
         }
     }
-    if (triggerParts.empty() || (!disable && !target)) {
+    if (triggerParts.empty() || (!disable && target.IsEmpty())) {
         Fail("Error parsing constraint file:  <inter-attribute-relationship> element without a trigger or a target.");
     }
 
-    const Condition second = disable ? Condition(*disable) : *target;
+    const Condition second = disable ? Condition(*disable) : target;
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
@@ -478,16 +463,21 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
 void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Condition>& condition, const XmlDomNode& node,
                                                            ConstraintMkIIOptions& options, bool isThen,
                                                            CXString& description) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    const LentValueRoom values(builder, m_valueRoom);
+    ConditionBuilder& builder = FreshBuilder();
     description += PopulateConditionBuilder(node, builder);
-    BuildFromBuilder(condition, builder, options, isThen);
+    Condition built;
+    BuildFromBuilder(built, builder, options, isThen);
+    condition = built.IsEmpty() ? nullptr : MakeShared<Condition>(std::move(built));
 }
 
-void XmlConstraintParser::AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node,
+ConditionBuilder& XmlConstraintParser::FreshBuilder() {
+    m_builder.Reset();
+    return m_builder;
+}
+
+void XmlConstraintParser::AppendCondition(Condition& condition, const XmlCompactNode& node,
                                           ConstraintMkIIOptions& options, bool isThen, std::string& description) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    const LentValueRoom values(builder, m_valueRoom);
+    ConditionBuilder& builder = FreshBuilder();
     AppendConditionData(node, builder, description);
     BuildFromBuilder(condition, builder, options, isThen);
 }
@@ -501,8 +491,7 @@ void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<I
 
 void XmlConstraintParser::MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
                                                ConstraintMkIIOptions& options) {
-    ConditionBuilder builder(m_integrator, m_rangeHandler, m_typeHandler, &m_jobLevelFeatures);
-    const LentValueRoom values(builder, m_valueRoom);
+    ConditionBuilder& builder = FreshBuilder();
     // A restriction of states describes only its trigger.
     std::string unused;
     AppendConditionData(node, builder, unused);
@@ -532,7 +521,7 @@ void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, Condit
         }
         if (IsNamed(child, kAttribute)) {
             std::string_view name;
-            builder.m_feature = xml_constraints::ReadFeatureName(child, name, m_wideKey);
+            builder.m_feature = xml_constraints::ReadFeatureName(child, name, *m_foundNames);
             description.resize(start);
             description += name;
             const std::string contexts = ContextsOf(child, builder, false);
@@ -542,7 +531,7 @@ void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, Condit
             }
         } else if (IsNamed(child, kOperation)) {
             if (const auto test = child.GetAttribute("test-value"sv)) {
-                builder.m_operation = CXString(xml_constraints::Widened(*test, m_wideKey));
+                builder.SetOperation(xml_constraints::Widened(*test, m_wideKey));
                 description += ' ';
                 description += *test;
                 description += ' ';

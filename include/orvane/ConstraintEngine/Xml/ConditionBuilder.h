@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "orvane/Attributes/RangeOfDimension.h"
@@ -11,6 +12,7 @@
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConstrainableFeature.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/Dictionaries/KeyMap.h"
 #include "orvane/Dictionaries/PageSizeTypeEnum.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Identifiers/SemtraSyntax.h"
@@ -34,15 +36,15 @@ public:
     const ConstrainableFeature& Of(const FeatureId& feature);
 
 private:
-    std::unordered_map<tagFeatureEnum, ConstrainableFeature> m_byFeature;
+    NumberMap<tagFeatureEnum, std::unique_ptr<ConstrainableFeature>> m_byFeature;
 };
 
 /// Assembles one condition of the XML constraint document from what an `if` or `then` element says.
 ///
 /// The reader writes the fields directly while it reads the element, asks once for the condition and, for a `then`,
-/// once for the disable behaviour, and then drops the builder. `GetComparisonEnum` may add to the values or the
-/// options ("absent-or-equal-to" and "present-and-not-equal-to"), so it is called once per build. What makes no
-/// condition gives an empty pointer.
+/// once for the disable behaviour, and resets the builder before the next element. `GetComparisonEnum` may add to the
+/// values or the options ("absent-or-equal-to" and "present-and-not-equal-to"), so it is called once per build. What
+/// makes no condition gives an empty condition.
 class ORVANE_API ConditionBuilder {
 public:
     /// What a document names when it gives no syntax.
@@ -58,6 +60,10 @@ public:
           m_typeHandler(typeHandler),
           m_sharedFeatures(sharedFeatures) {}
 
+    /// As made, but that the room its texts and lists took stays for the next element.
+    void Reset();
+    /// The operation keyword, written in the room of the one before.
+    void SetOperation(std::wstring_view keyword);
     /// The options become the current ones `|` the given ones: an option already present stays.
     void AddConditionOptions(const ConditionOptions& options);
     /// The operation keyword's comparison; an unknown keyword, or none, is EQUAL_TO.
@@ -66,15 +72,17 @@ public:
     static ConstrainableFeature MakeConstrainableFeature(const FeatureId& feature,
                                                          const std::vector<SettingIdentifier>& contexts);
     /// By the value syntax; empty when the parts make no condition.
+    Condition Build();
+    /// `Build`, held by a pointer that is empty when the parts make no condition.
     void BuildCondition(OrvSharedPtr<Condition>& condition);
     /// Merges the disable behaviour the user-interface states ask for; the last state in the list decides.
     void ApplyUiStates(ConstraintMkIIOptions& options) const;
 
-    OrvSharedPtr<Condition> BuildKeywordCondition();
-    OrvSharedPtr<Condition> BuildFeatureRelationCondition();
-    OrvSharedPtr<Condition> BuildMediaSizeRangeCondition();
+    Condition BuildKeywordCondition();
+    Condition BuildFeatureRelationCondition();
+    Condition BuildMediaSizeRangeCondition();
     /// `PAGE_SIZE_TYPE_ANY_CUSTOM` stands for its three kinds, as in the condition's single-type constructor.
-    OrvSharedPtr<Condition> BuildMediaSizeTypeCondition();
+    Condition BuildMediaSizeTypeCondition();
     /// `MakeConstrainableFeature`, shared where the feature stands at the job level.
     ConstrainableFeature MakeSubject(const FeatureId& feature, const std::vector<SettingIdentifier>& contexts) const;
 

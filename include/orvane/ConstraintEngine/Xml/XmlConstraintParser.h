@@ -24,6 +24,10 @@ class MediaSizeTypeConditionHandler;
 class XmlCompactNode;
 class XmlDomNode;
 
+namespace xml_constraints {
+class FoundNames;
+}
+
 /// One import of an XML constraint document, made on the stack by `XmlConstraintServices`.
 ///
 /// It reads the registry switch that decides whether an unknown context fails its relationship, parses the text into
@@ -39,6 +43,7 @@ public:
 
     XmlConstraintParser(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                         MediaSizeTypeConditionHandler& typeHandler);
+    ~XmlConstraintParser();
 
     /// Reads the registry switch: true unless the value is present and not 0.
     static bool ReadThrowOnUnknownContext();
@@ -80,8 +85,10 @@ private:
     bool WalkDomTreeAndAddConstraints(const XmlCompactNode& root);
     bool AddRelationship(const XmlCompactNode& node, std::string_view type, std::string_view id,
                          std::size_t sourceTextPosition, bool remove);
-    void AppendCondition(OrvSharedPtr<Condition>& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options,
-                         bool isThen, std::string& description);
+    void AppendCondition(Condition& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options, bool isThen,
+                         std::string& description);
+    /// The builder, as made.
+    ConditionBuilder& FreshBuilder();
     void MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
                               ConstraintMkIIOptions& options);
     /// Each `attribute` element starts afresh the part of the description that this condition appended.
@@ -129,8 +136,11 @@ private:
     std::string m_description;
     /// A name of the document widened for a dictionary's look-up, in room kept likewise.
     std::wstring m_wideKey;
-    /// The room for the values of the condition at hand, lent to each builder in turn.
-    std::vector<tagValueEnum> m_valueRoom;
+    /// The features and values found by their names as written, which the document repeats.
+    std::unique_ptr<xml_constraints::FoundNames> m_foundNames;
+    /// The builder of the condition at hand, made once and reset for each condition, so that the room of its texts and
+    /// lists is allocated once.
+    ConditionBuilder m_builder;
     bool m_failsOnUnknownContext = true;
 };
 

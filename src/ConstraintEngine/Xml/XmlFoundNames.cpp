@@ -1,0 +1,115 @@
+#include "ConstraintEngine/Xml/XmlFoundNames.h"
+
+#include "ConstraintEngine/Xml/XmlConstraintFailures.h"
+#include "orvane/Dictionaries/FeatureDictionary.h"
+#include "orvane/Dictionaries/ValueDictionary.h"
+#include "orvane/Identifiers/ValueId.h"
+
+namespace orvane::xml_constraints {
+namespace {
+
+constexpr std::size_t kFirstSlots = 16;
+constexpr std::size_t kGrowth = 4;
+// The 32-bit FNV-1a hash.
+constexpr std::uint32_t kHashBasis = 2166136261U;
+constexpr std::uint32_t kHashPrime = 16777619U;
+/// The low bits of an FNV-1a hash depend on the low bits of the characters alone; the slot is taken from all of them.
+constexpr int kFoldShift = 16;
+
+}  // namespace
+
+inline std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexcept {
+    std::uint32_t hash = (kHashBasis ^ static_cast<std::uint32_t>(scope)) * kHashPrime;
+    for (const char character : name) {
+        hash = (hash ^ static_cast<unsigned char>(character)) * kHashPrime;
+    }
+    return hash;
+}
+
+inline std::size_t NameTable::Probe(std::uint32_t hash, std::int32_t scope, std::string_view name) const noexcept {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t position = (hash ^ (hash >> kFoldShift)) & mask;; position = (position + 1) & mask) {
+        const Slot& slot = m_slots[position];
+        if (!slot.used ||
+            (slot.hash == hash && slot.scope == scope && slot.length == name.size() && NameOf(slot) == name)) {
+            return position;
+        }
+    }
+}
+
+std::optional<std::int32_t> NameTable::Find(std::int32_t scope, std::string_view name) const noexcept {
+    if (m_slots.empty()) {
+        return std::nullopt;
+    }
+    const Slot& slot = m_slots[Probe(HashOf(scope, name), scope, name)];
+    return slot.used ? std::optional(slot.number) : std::nullopt;
+}
+
+void NameTable::Add(std::int32_t scope, std::string_view name, std::int32_t number) {
+    if ((m_used + 1) * 2 > m_slots.size()) {
+        Grow();
+    }
+    const std::uint32_t hash = HashOf(scope, name);
+    Slot& slot = m_slots[Probe(hash, scope, name)];
+    if (slot.used) {
+        return;
+    }
+    const auto start = static_cast<std::uint32_t>(m_names.size());
+    m_names.append(name);
+    slot = {hash, scope, start, static_cast<std::uint32_t>(name.size()), number, true};
+    ++m_used;
+}
+
+void NameTable::Clear() noexcept {
+    m_slots.clear();
+    m_used = 0;
+    m_names.clear();
+}
+
+void NameTable::Grow() {
+    std::vector<Slot> slots(m_slots.empty() ? kFirstSlots : m_slots.size() * kGrowth);
+    std::swap(slots, m_slots);
+    for (const Slot& slot : slots) {
+        if (slot.used) {
+            m_slots[Probe(slot.hash, slot.scope, NameOf(slot))] = slot;
+        }
+    }
+}
+
+FeatureId FoundNames::Feature(std::string_view name) {
+    const FeatureDictionary& dictionary = FeatureId::GetFeatureDictionaryInstance();
+    if (&dictionary != m_featureDictionary) {
+        m_features.Clear();
+        m_featureDictionary = &dictionary;
+    }
+    if (const auto found = m_features.Find(kFeatureScope, name)) {
+        return static_cast<tagFeatureEnum>(*found);
+    }
+    const FeatureDictionaryEntry* entry = dictionary.GetFeatureNameIndex().Find(Widened(name, m_wide));
+    if (entry == nullptr) {
+        Fail("Feature '%s' is a private one and not known to the dictionary.", name);
+    }
+    m_features.Add(kFeatureScope, name, entry->GetFeatureEnum());
+    return entry->GetFeatureEnum();
+}
+
+tagValueEnum FoundNames::Value(const FeatureId& feature, std::string_view keyword) {
+    const ValueDictionary& dictionary = ValueId::GetValueDictionaryInstance();
+    if (&dictionary != m_valueDictionary) {
+        m_values.Clear();
+        m_valueDictionary = &dictionary;
+    }
+    const tagFeatureEnum owner = feature.GetFeatureEnum();
+    if (const auto found = m_values.Find(owner, keyword)) {
+        return static_cast<tagValueEnum>(*found);
+    }
+    const std::wstring_view wide = Widened(keyword, m_wide);
+    const ValueDictionaryEntry* entry = dictionary.GetValueNameIndex().Find(owner, wide);
+    const tagValueEnum value = entry != nullptr
+                                   ? entry->GetValueEnum()
+                                   : ValueId::GetValueIdForStringValue(feature, CXString(wide)).GetValueEnum();
+    m_values.Add(owner, keyword, value);
+    return value;
+}
+
+}  // namespace orvane::xml_constraints

@@ -1,0 +1,83 @@
+// The features and values that a constraint reader found by the names its documents write.
+//
+// A document names the same few features and keywords in relationship after relationship. The reader looks each
+// name up in the dictionaries once and keeps what they answered: a name that finds an entry finds that entry for as
+// long as the dictionary lives (an entry keeps its keys when it is replaced, and only an entry that failed to load is
+// taken back, before anybody found it), and a value made for an unknown keyword is the entry that the keyword finds
+// from then on. So a kept answer is the one that the dictionaries would give again. A name that finds nothing is not
+// kept: it is asked again, and fails again or finds what was defined since. The answers of one thread's dictionaries
+// are forgotten when the reader is used on another.
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvane/Identifiers/FeatureId.h"
+#include "orvane/Identifiers/ValueEnum.h"
+
+namespace orvane {
+
+class FeatureDictionary;
+class ValueDictionary;
+
+namespace xml_constraints {
+
+/// Numbers by a name as written within a scope (a feature, for its values), in one array of slots probed from the
+/// name's hash, so that finding a short name costs its hash and one comparison. Nothing is taken out but all at once.
+class NameTable {
+public:
+    std::optional<std::int32_t> Find(std::int32_t scope, std::string_view name) const noexcept;
+    void Add(std::int32_t scope, std::string_view name, std::int32_t number);
+    void Clear() noexcept;
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::int32_t scope = 0;
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+        std::int32_t number = 0;
+        bool used = false;
+    };
+
+    static std::uint32_t HashOf(std::int32_t scope, std::string_view name) noexcept;
+    std::string_view NameOf(const Slot& slot) const noexcept { return {m_names.data() + slot.start, slot.length}; }
+    /// The slot that holds the name, or the free slot where it would go.
+    std::size_t Probe(std::uint32_t hash, std::int32_t scope, std::string_view name) const noexcept;
+    void Grow();
+
+    /// A power of two in size, at most half of it used.
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+    /// The names of the slots, one after another.
+    std::string m_names;
+};
+
+class FoundNames {
+public:
+    /// The feature that the dictionary files under the name as written, or the fault of a name that it does not know.
+    FeatureId Feature(std::string_view name);
+    /// The value that the keyword as written names for the feature, found as a value identifier finds it, which may
+    /// make the value or raise.
+    tagValueEnum Value(const FeatureId& feature, std::string_view keyword);
+
+private:
+    /// Features are kept in a scope of their own.
+    static constexpr std::int32_t kFeatureScope = 0;
+
+    NameTable m_features;
+    /// In the scope of their feature.
+    NameTable m_values;
+    const FeatureDictionary* m_featureDictionary = nullptr;
+    const ValueDictionary* m_valueDictionary = nullptr;
+    /// A name of the document widened for a dictionary's look-up, in room kept from one look-up to the next.
+    std::wstring m_wide;
+};
+
+}  // namespace xml_constraints
+}  // namespace orvane
