@@ -1,3 +1,5 @@
+#include "Testing/XmlReading.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,9 @@
 
 namespace orvane {
 namespace {
+
+using testing_xml::kRefused;
+using testing_xml::ReadCompact;
 
 TEST(XmlReading, AFailedAllocationWhileReadingACompactTreeReachesTheCaller) {
     // The first is read by the plain reader, the second, with a reference, the long way and then copied.
@@ -25,6 +30,29 @@ TEST(XmlReading, AFailedAllocationWhileReadingACompactTreeReachesTheCaller) {
             return failing.HasFailed();
         });
     }
+}
+
+TEST(XmlReading, ATreeWhoseAttributesMoveWhileItGrowsIsWholeOrNotMadeAtAll) {
+    // Enough elements with attributes that the attribute array grows while earlier nodes point into it.
+    constexpr int kElements = 40;
+    std::string text = "<a>";
+    for (int index = 0; index < kElements; ++index) {
+        text += "<b x='" + std::to_string(index) + "' y='i'>t</b>";
+    }
+    text += "</a>";
+    const std::string whole = ReadCompact(text);
+    ASSERT_EQ(whole.find(kRefused), std::string::npos) << whole;
+    FailEachAllocation([&](std::uint64_t allocation) {
+        const FailingAllocation failing(allocation);
+        std::string got;
+        const std::string failure = Caught([&] { got = ReadCompact(text); });
+        if (failure.empty()) {
+            EXPECT_EQ(got, whole);
+        } else {
+            EXPECT_EQ(failure, "std::bad_alloc");
+        }
+        return failing.HasFailed();
+    });
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 
 /// Room for the nodes of a small document, when no size was given.
 constexpr std::size_t kLeastRoom = 16;
+/// An array grows by at least this factor, so that filling it moves each entry a bounded number of times.
+constexpr std::size_t kGrowth = 2;
 
 }  // namespace
 
@@ -38,12 +40,12 @@ void XmlCompactTreeBuilder::AddComment(std::string_view text) {
 }
 
 void XmlCompactTreeBuilder::GrowNodes() {
-    m_tree.m_nodes.resize(std::max(kLeastRoom, 2 * m_tree.m_nodes.size()));
+    m_tree.m_nodes.resize(std::max(kLeastRoom, kGrowth * m_tree.m_nodes.size()));
 }
 
 void XmlCompactTreeBuilder::GrowAttributes(std::size_t more) {
     std::vector<XmlCompactAttribute>& attributes = m_tree.m_attributes;
-    std::vector<XmlCompactAttribute> grown(std::max(2 * attributes.size(), m_attributeCount + more));
+    std::vector<XmlCompactAttribute> grown(std::max(kGrowth * attributes.size(), m_attributeCount + more));
     std::copy_n(attributes.begin(), m_attributeCount, grown.begin());
     // Each node's place among the old attributes, which are still there to measure it by.
     for (std::size_t node = 0; node < m_nodeCount; ++node) {

@@ -104,7 +104,9 @@ template <CharacterClass kWanted>
 inline const char* SkipLeading(const char* first, const char* last) {
     constexpr std::ptrdiff_t kBlock = 8;
     for (; last - first >= kBlock; first += kBlock) {
+#if defined(__GNUC__)
 #pragma GCC unroll kBlock
+#endif
         for (std::ptrdiff_t offset = 0; offset < kBlock; ++offset) {
             if (!Is(first[offset], kWanted)) {
                 return first + offset;
