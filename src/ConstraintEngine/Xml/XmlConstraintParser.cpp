@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ConstraintEngine/Rules/OriginStore.h"
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
@@ -40,10 +41,41 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr std::string_view kRelationship = "inter-attribute-relationship";
-constexpr std::string_view kRelationshipOpening = "<inter-attribute-relationship";
-constexpr std::string_view kRelationshipClosing = "</inter-attribute-relationship";
+
+/// A name of the constraint format that holds "relationship" before its end, which the source-text scan looks for. It
+/// is found through the 'h' of that word, which few other words of a constraint document hold, rather than through its
+/// first byte, which nearly every line holds.
+class RelationshipName {
+public:
+    constexpr explicit RelationshipName(std::string_view name) noexcept
+        : m_name(name), m_rareByteAt(name.find(kRareByte)) {}
+
+    /// Where the name first stands in `text`, or the end of `text`.
+    const char* FirstIn(std::string_view text) const noexcept {
+        for (std::size_t at = text.find(kRareByte, m_rareByteAt); at != std::string_view::npos;
+             at = text.find(kRareByte, at + 1)) {
+            // The byte after the rare one tells most other words from the name without comparing the rest.
+            const std::string_view candidate = text.substr(at - m_rareByteAt);
+            if (candidate.size() >= m_name.size() && candidate[m_rareByteAt + 1] == m_name[m_rareByteAt + 1] &&
+                candidate.starts_with(m_name)) {
+                return candidate.data();
+            }
+        }
+        return text.data() + text.size();
+    }
+    bool IsIn(std::string_view line) const noexcept { return FirstIn(line) != line.data() + line.size(); }
+
+private:
+    static constexpr char kRareByte = 'h';
+
+    std::string_view m_name;
+    std::size_t m_rareByteAt;
+};
+
+constexpr RelationshipName kRelationshipOpening("<inter-attribute-relationship");
+constexpr RelationshipName kRelationshipClosing("</inter-attribute-relationship");
 /// The root's name contains the opening of a relationship; a line that holds it starts none.
-constexpr std::string_view kRelationshipsRoot = "inter-attribute-relationships";
+constexpr RelationshipName kRelationshipsRoot("inter-attribute-relationships");
 
 constexpr std::string_view kIf = "if";
 constexpr std::string_view kAlways = "always";
@@ -182,6 +214,9 @@ public:
         return !line.text.empty();
     }
 
+    /// What follows the last line.
+    std::string_view Rest() const noexcept { return m_rest; }
+
 private:
     std::string_view m_rest;
 };
@@ -217,10 +252,6 @@ private:
     ConditionBuilder& m_builder;
     std::vector<tagValueEnum>& m_room;
 };
-
-bool Contains(std::string_view line, std::string_view part) {
-    return line.find(part) != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -306,39 +337,44 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
 
 void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) {
     m_packsSourceTexts = packs;
+    if (packs && !m_originStore) {
+        m_originStore = MakeShared<ConstraintMkII::Origin::Store>();
+    }
     SourceTextScan scan(text);
     // Nearly every relationship is written without white space at the ends of its lines: its text is then the very
     // bytes of the document from the start of its first line to the end of its closing line.
     const char* start = nullptr;
     bool asWritten = true;
-    // Either way the packed text is its lines as the scan cuts them, joined by line feeds.
-    char* const packedBlock =
-        packs ? m_packedSourceTextBlocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get()
-              : nullptr;
-    char* packedStart = packedBlock;
-    char* packed = packedBlock;
+    // The first closing after the opening line, found once for all the lines of the relationship: the first line that
+    // reaches it holds it.
+    const char* closing = nullptr;
+    // Either way the packed text is its lines as the scan cuts them, joined by line feeds, packed straight into the
+    // store, where it stays.
+    char* packed = nullptr;
     for (SourceTextScan::Line line; scan.NextLine(line);) {
         if (start == nullptr) {
-            if (Contains(line.text, kRelationshipOpening) && !Contains(line.text, kRelationshipsRoot)) {
+            if (kRelationshipOpening.IsIn(line.text) && !kRelationshipsRoot.IsIn(line.text)) {
                 start = line.text.data();
                 asWritten = !line.trimmed;
-                packedStart = packed;
+                closing = kRelationshipClosing.FirstIn(scan.Rest());
                 if (packs) {
+                    packed = m_originStore->Reserve(m_originStore->NextText(), line.text.size());
                     packed = ConstraintMkII::Origin::PackLine(line.text, packed);
                 }
             }
             continue;
         }
         if (packs) {
+            packed = m_originStore->Reserve(packed, line.text.size() + 1);
             *packed++ = '\n';
             packed = ConstraintMkII::Origin::PackLine(line.text, packed);
         }
-        if (Contains(line.text, kRelationshipClosing)) {
+        if (closing < line.text.data() + line.text.size()) {
             const std::string_view whole(start, line.text.data() + line.text.size() - start);
             m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
             if (packs) {
                 try {
-                    m_packedSourceTexts.emplace_back(packedStart, static_cast<std::size_t>(packed - packedStart));
+                    m_packedSourceTexts.push_back(m_originStore->KeepUpTo(packed));
                 } catch (...) {
                     m_sourceTexts.pop_back();  // each text keeps its packed form at the same position
                     throw;
@@ -460,7 +496,8 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
     if (!remove) {
         // The definition keeps both texts in one block no larger than they are, for its whole life.
         if (m_packsSourceTexts) {
-            definition->SetDebugOriginStringsWithPackedXml(description, GetPackedSourceText(sourceTextPosition));
+            definition->SetDebugOrigin(ConstraintMkII::Origin::Store::Add(m_originStore, {}, description,
+                                                                          GetPackedSourceText(sourceTextPosition)));
         } else {
             definition->SetDebugOriginStringsInUtf8(description, sourceText);
         }

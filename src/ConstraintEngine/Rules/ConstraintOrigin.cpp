@@ -1,0 +1,280 @@
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "ConstraintEngine/Rules/OriginStore.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
+#include "orvane/Platform/CPException.h"
+#include "orvane/Support/Failure.h"
+
+namespace orvane {
+
+namespace {
+
+using Origin = ConstraintMkII::Origin;
+
+/// An origin with its control block; its texts follow it in the same allocation.
+using OriginBlock = SharedPtrObjectBlock<Origin>;
+constexpr std::size_t kOriginTextsOffset = offsetof(OriginBlock, storage) + sizeof(Origin);
+/// The origin keeps the sizes of its texts in 32 bits.
+constexpr std::uint32_t kMostTextBytes = std::numeric_limits<std::uint32_t>::max();
+
+/// The blocks of a store start small, for the few rules of a typical printer, and grow with the document.
+constexpr std::size_t kFirstBlockSize = 2048;
+constexpr std::size_t kMostBlockSize = 65536;
+
+/// In a packed XML text, a byte of this range at the start of a line stands for a run of blanks: the first for one
+/// blank, each further one for one more. A well-formed document holds none of these bytes. Only the blanks that
+/// indent a line are packed: to find runs elsewhere, packing would have to look at every byte.
+constexpr unsigned char kOneBlank = 0x0E;
+constexpr unsigned char kMostBlanks = 0x1F;
+constexpr std::size_t kMostBlanksInOneByte = kMostBlanks - kOneBlank + 1;
+/// A single blank gains nothing from packing and is kept as it stands.
+constexpr std::size_t kFewestPackedBlanks = 2;
+
+/// A word of the constraint format with which a line of a relationship begins, as a document writer lays it out. In a
+/// packed text its code, another byte that no well-formed document holds, stands for it after the indentation.
+struct PackedWord {
+    unsigned char code;
+    std::string_view word;
+};
+
+/// A line is compared with the one word that shares the byte after its "<", or after its "</": no two words share
+/// it. A word is at least three bytes long.
+constexpr PackedWord kPackedWords[] = {
+    {0x01, "<inter-attribute-relationship relationship-type=\""},
+    {0x02, "</inter-attribute-relationship>"},
+};
+
+constexpr std::size_t kShortestWord =
+    std::ranges::min(kPackedWords, {}, [](const PackedWord& packed) { return packed.word.size(); }).word.size();
+static_assert(kShortestWord >= 3, "a word is told by the two bytes after its '<'");
+
+/// What tells a word from the others: the byte after its "<", or the byte after its "</" in the upper half.
+constexpr std::size_t kWordKeys = 512;
+constexpr std::size_t WordKey(char second, char third) noexcept {
+    return second == '/' ? kWordKeys / 2 + static_cast<unsigned char>(third) : static_cast<unsigned char>(second);
+}
+
+/// For each key, one more than the index of its word, or 0.
+constexpr std::array<std::uint8_t, kWordKeys> kWordOfKey = [] {
+    std::array<std::uint8_t, kWordKeys> words{};
+    for (std::size_t index = 0; index < std::size(kPackedWords); ++index) {
+        const std::string_view word = kPackedWords[index].word;
+        words[WordKey(word[1], word[2])] = static_cast<std::uint8_t>(index + 1);
+    }
+    return words;
+}();
+
+/// For each byte below the blanks' codes, one more than the index of the word whose code it is, or 0.
+constexpr std::array<std::uint8_t, kOneBlank> kWordOfCode = [] {
+    std::array<std::uint8_t, kOneBlank> words{};
+    for (std::size_t index = 0; index < std::size(kPackedWords); ++index) {
+        words[kPackedWords[index].code] = static_cast<std::uint8_t>(index + 1);
+    }
+    return words;
+}();
+
+static_assert(std::ranges::none_of(kPackedWords,
+                                   [](const PackedWord& packed) {
+                                       return packed.code == 0 || packed.code == '\t' || packed.code == '\n' ||
+                                              packed.code == '\r' || packed.code >= kOneBlank;
+                                   }),
+              "a word's code is a control byte that no well-formed document holds");
+
+/// The word that `line` begins with, or none.
+const PackedWord* WordThatBegins(std::string_view line) noexcept {
+    if (line.size() < kShortestWord || line[0] != '<') {
+        return nullptr;
+    }
+    const std::uint8_t word = kWordOfKey[WordKey(line[1], line[2])];
+    if (word == 0 || !line.starts_with(kPackedWords[word - 1].word)) {
+        return nullptr;
+    }
+    return &kPackedWords[word - 1];
+}
+
+/// The blanks that begin `line`, at most `most`. They are counted a word of eight bytes at a time: an indentation
+/// is several blanks, and a loop over bytes costs more than the rest of packing its line.
+std::size_t LeadingBlanks(std::string_view line, std::size_t most) noexcept {
+    constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    most = std::min(most, line.size());
+    std::size_t blanks = 0;
+    for (; blanks + kWordBytes <= line.size() && blanks < most; blanks += kWordBytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + blanks, kWordBytes);
+        if (const std::uint64_t others = word ^ kBlanks; others != 0) {
+            const int bits =
+                std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
+            return std::min(most, blanks + static_cast<std::size_t>(bits) / kWordBytes);
+        }
+    }
+    while (blanks < most && line[blanks] == ' ') {
+        ++blanks;
+    }
+    return std::min(most, blanks);
+}
+
+/// Through `memcpy`, which the compiler never leaves as a loop over the bytes, as it may a copy through ranges. An
+/// empty text may have no address at all.
+char* CopyText(std::string_view text, char* out) noexcept {
+    if (!text.empty()) {
+        std::memcpy(out, text.data(), text.size());
+    }
+    return out + text.size();
+}
+
+std::string Unpack(std::string_view packed) {
+    std::string text;
+    for (const char character : packed) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= kOneBlank && byte <= kMostBlanks) {
+            text.append(byte - kOneBlank + 1, ' ');
+        } else if (byte < kOneBlank && kWordOfCode[byte] != 0) {
+            text.append(kPackedWords[kWordOfCode[byte] - 1].word);
+        } else {
+            text.push_back(character);
+        }
+    }
+    return text;
+}
+
+void RequireSizesThatFit(std::size_t textSize) {
+    if (textSize > kMostTextBytes) {
+        Raise<CPExceptionInvalidArgument>("The debug texts of a constraint hold at most %u bytes, not %u.",
+                                          kMostTextBytes, textSize);
+    }
+}
+
+void DestroyOrigin(SharedPtrControlBlock* block) noexcept {
+    ::operator delete(block);
+}
+
+static_assert(std::is_trivially_destructible_v<Origin>, "an origin is freed without its destructor");
+
+}  // namespace
+
+OrvSharedPtr<const Origin> Origin::Empty() {
+    static const Origin empty(nullptr, 0, 0, 0, false);
+    return OrvSharedPtr<const Origin>::NonOwning(&empty);
+}
+
+std::string Origin::Xml() const {
+    const std::string_view kept(m_xml, m_xmlSize);
+    return m_isXmlPacked ? Unpack(kept) : std::string(kept);
+}
+
+OrvSharedPtr<const Origin> Origin::Of(std::string_view location, std::string_view macro, std::string_view xml) {
+    return Make(location, macro, xml, false);
+}
+
+OrvSharedPtr<const Origin> Origin::OfDocumentText(std::string_view location, std::string_view macro,
+                                                  std::string_view xml) {
+    const auto packed = std::make_unique_for_overwrite<char[]>(xml.size());
+    char* out = packed.get();
+    for (;;) {
+        const std::size_t lineEnd = std::min(xml.find('\n'), xml.size());
+        out = PackLine(xml.substr(0, lineEnd), out);
+        if (lineEnd == xml.size()) {
+            break;
+        }
+        *out++ = '\n';
+        xml.remove_prefix(lineEnd + 1);
+    }
+    return Make(location, macro, {packed.get(), static_cast<std::size_t>(out - packed.get())}, true);
+}
+
+char* Origin::PackLine(std::string_view line, char* out) noexcept {
+    const std::size_t blanks = LeadingBlanks(line, kMostBlanksInOneByte);
+    if (blanks >= kFewestPackedBlanks) {
+        *out++ = static_cast<char>(kOneBlank + blanks - 1);
+        line.remove_prefix(blanks);
+    }
+    if (const PackedWord* const word = WordThatBegins(line)) {
+        *out++ = static_cast<char>(word->code);
+        line.remove_prefix(word->word.size());
+    }
+    return CopyText(line, out);
+}
+
+OrvSharedPtr<const Origin> Origin::Make(std::string_view location, std::string_view macro, std::string_view xml,
+                                        bool isXmlPacked) {
+    if (location.empty() && macro.empty() && xml.empty()) {
+        return Empty();
+    }
+    const std::size_t textSize = location.size() + macro.size() + xml.size();
+    RequireSizesThatFit(textSize);
+    // Short texts end inside the block's own room, which is allocated whole all the same.
+    void* const memory = ::operator new(std::max(kOriginTextsOffset + textSize, sizeof(OriginBlock)));
+    auto* const made = static_cast<OriginBlock*>(memory);
+    char* const texts = static_cast<char*>(memory) + kOriginTextsOffset;
+    const auto* const origin = ::new (static_cast<void*>(made->storage))
+        Origin(texts + location.size() + macro.size(), static_cast<std::uint32_t>(location.size()),
+               static_cast<std::uint32_t>(macro.size()), static_cast<std::uint32_t>(xml.size()), isXmlPacked);
+    char* next = texts;
+    for (const std::string_view text : {location, macro, xml}) {
+        next = CopyText(text, next);
+    }
+    ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, origin, &DestroyOrigin, 1};
+    return OrvSharedPtr<const Origin>(made);
+}
+
+OrvSharedPtr<const Origin> Origin::Of(const CXString& location, const CXString& macro, const CXString& xml) {
+    const std::string locationInUtf8 = location.ToUtf8();
+    const std::string macroInUtf8 = macro.ToUtf8();
+    const std::string xmlInUtf8 = xml.ToUtf8();
+    return Of(std::string_view(locationInUtf8), std::string_view(macroInUtf8), std::string_view(xmlInUtf8));
+}
+
+char* Origin::Store::MoveToNewBlock(char* end, std::size_t size) {
+    const std::size_t kept = static_cast<std::size_t>(end - m_free);
+    m_lastBlockSize = std::clamp(m_lastBlockSize * 2, kFirstBlockSize, kMostBlockSize);
+    const std::size_t blockSize = std::max(m_lastBlockSize, kept + size);
+    char* const block = m_blocks.emplace_back(std::make_unique_for_overwrite<char[]>(blockSize)).get();
+    CopyText({m_free, kept}, block);
+    m_free = block;
+    m_end = block + blockSize;
+    return block + kept;
+}
+
+std::string_view Origin::Store::KeepUpTo(char* end) noexcept {
+    const std::string_view kept(m_free, static_cast<std::size_t>(end - m_free));
+    m_free = end;
+    return kept;
+}
+
+OrvSharedPtr<const Origin> Origin::Store::Add(const OrvSharedPtr<Store>& store, std::string_view location,
+                                              std::string_view macro, std::string_view packedXml) {
+    RequireSizesThatFit(location.size() + macro.size() + packedXml.size());
+    void* const room = store->Room(sizeof(Origin) + location.size() + macro.size());
+    const auto* const origin = ::new (room)
+        Origin(packedXml.data(), static_cast<std::uint32_t>(location.size()), static_cast<std::uint32_t>(macro.size()),
+               static_cast<std::uint32_t>(packedXml.size()), true);
+    CopyText(macro, CopyText(location, static_cast<char*>(room) + sizeof(Origin)));
+    return OrvSharedPtr<const Origin>(store, origin);
+}
+
+void* Origin::Store::Room(std::size_t size) {
+    // Packed texts end anywhere; an origin starts where it may.
+    const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(m_free) % alignof(Origin);
+    const std::size_t padding = misalignment == 0 ? 0 : alignof(Origin) - misalignment;
+    char* const last = m_free;
+    char* const end = Reserve(m_free, padding + size);
+    // A new block is aligned for any object, so the padding is needed only in the last one.
+    char* const room = end == last ? end + padding : end;
+    m_free = room + size;
+    return room;
+}
+
+}  // namespace orvane
