@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "ConstraintEngine/Rules/OriginPacking.h"
 #include "ConstraintEngine/Rules/OriginStore.h"
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
@@ -52,18 +54,27 @@ public:
 
     /// Where the name first stands in `text`, or the end of `text`.
     const char* FirstIn(std::string_view text) const noexcept {
-        for (std::size_t at = text.find(kRareByte, m_rareByteAt); at != std::string_view::npos;
-             at = text.find(kRareByte, at + 1)) {
-            // The byte after the rare one tells most other words from the name without comparing the rest.
-            const std::string_view candidate = text.substr(at - m_rareByteAt);
-            if (candidate.size() >= m_name.size() && candidate[m_rareByteAt + 1] == m_name[m_rareByteAt + 1] &&
-                candidate.starts_with(m_name)) {
-                return candidate.data();
-            }
+        const char* const end = text.data() + text.size();
+        if (text.size() < m_name.size()) {
+            return end;
         }
-        return text.data() + text.size();
+        // A rare byte from `last` on leaves no room for the rest of the name.
+        const char* const last = end - (m_name.size() - m_rareByteAt - 1);
+        for (const char* from = text.data() + m_rareByteAt; from < last;) {
+            const auto* const at = static_cast<const char*>(std::memchr(from, kRareByte, last - from));
+            if (at == nullptr) {
+                break;
+            }
+            // The byte after the rare one tells most other words from the name without comparing the rest.
+            const char* const candidate = at - m_rareByteAt;
+            if (at[1] == m_name[m_rareByteAt + 1] && std::memcmp(candidate, m_name.data(), m_name.size()) == 0) {
+                return candidate;
+            }
+            from = at + 1;
+        }
+        return end;
     }
-    bool IsIn(std::string_view line) const noexcept { return FirstIn(line) != line.data() + line.size(); }
+    std::size_t Size() const noexcept { return m_name.size(); }
 
 private:
     static constexpr char kRareByte = 'h';
@@ -72,10 +83,25 @@ private:
     std::size_t m_rareByteAt;
 };
 
-constexpr RelationshipName kRelationshipOpening("<inter-attribute-relationship");
 constexpr RelationshipName kRelationshipClosing("</inter-attribute-relationship");
-/// The root's name contains the opening of a relationship; a line that holds it starts none.
-constexpr RelationshipName kRelationshipsRoot("inter-attribute-relationships");
+/// What both the opening of a relationship and the root's name hold.
+constexpr RelationshipName kRelationshipName("inter-attribute-relationship");
+
+/// Whether a line outside a relationship opens one: it holds the opening, "<" and the relationship's name, and not
+/// the root's name, which is the relationship's name and "s". One look at each place of the name tells both.
+bool OpensRelationship(std::string_view line) noexcept {
+    const char* const end = line.data() + line.size();
+    bool opens = false;
+    for (const char* at = kRelationshipName.FirstIn(line); at != end;
+         at = kRelationshipName.FirstIn({at + 1, static_cast<std::size_t>(end - at - 1)})) {
+        const char* const after = at + kRelationshipName.Size();
+        if (after != end && *after == 's') {
+            return false;
+        }
+        opens = opens || (at != line.data() && at[-1] == '<');
+    }
+    return opens;
+}
 
 constexpr std::string_view kIf = "if";
 constexpr std::string_view kAlways = "always";
@@ -353,13 +379,13 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
     char* packed = nullptr;
     for (SourceTextScan::Line line; scan.NextLine(line);) {
         if (start == nullptr) {
-            if (kRelationshipOpening.IsIn(line.text) && !kRelationshipsRoot.IsIn(line.text)) {
+            if (OpensRelationship(line.text)) {
                 start = line.text.data();
                 asWritten = !line.trimmed;
                 closing = kRelationshipClosing.FirstIn(scan.Rest());
                 if (packs) {
                     packed = m_originStore->Reserve(m_originStore->NextText(), line.text.size());
-                    packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+                    packed = origin_packing::PackLine(line.text, packed);
                 }
             }
             continue;
@@ -367,7 +393,7 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
         if (packs) {
             packed = m_originStore->Reserve(packed, line.text.size() + 1);
             *packed++ = '\n';
-            packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+            packed = origin_packing::PackLine(line.text, packed);
         }
         if (closing < line.text.data() + line.text.size()) {
             const std::string_view whole(start, line.text.data() + line.text.size() - start);
