@@ -222,29 +222,32 @@ public:
         bool trimmed;
     };
 
-    explicit SourceTextScan(std::string_view text) noexcept : m_rest(text) {}
+    explicit SourceTextScan(std::string_view text) noexcept : m_next(text.data()), m_end(text.data() + text.size()) {}
 
     /// False at the end or at a blank line.
-    bool NextLine(Line& line) {
-        if (m_rest.empty()) {
+    bool NextLine(Line& line) noexcept {
+        if (m_next == m_end) {
             return false;
         }
-        const std::size_t end = m_rest.find('\n');
-        const std::string_view whole = m_rest.substr(0, end);
-        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
-        line.text = whole;
-        while (!line.text.empty() && IsLineEndSpace(line.text.back())) {
-            line.text.remove_suffix(1);
+        const char* const start = m_next;
+        const auto* const feed = static_cast<const char*>(std::memchr(start, '\n', m_end - start));
+        const char* const whole = feed == nullptr ? m_end : feed;
+        m_next = feed == nullptr ? m_end : feed + 1;
+        const char* end = whole;
+        while (end != start && IsLineEndSpace(end[-1])) {
+            --end;
         }
-        line.trimmed = line.text.size() != whole.size();
-        return !line.text.empty();
+        line.text = {start, static_cast<std::size_t>(end - start)};
+        line.trimmed = end != whole;
+        return end != start;
     }
 
     /// What follows the last line.
-    std::string_view Rest() const noexcept { return m_rest; }
+    std::string_view Rest() const noexcept { return {m_next, static_cast<std::size_t>(m_end - m_next)}; }
 
 private:
-    std::string_view m_rest;
+    const char* m_next;
+    const char* m_end;
 };
 
 /// The lines of a relationship's text, each without the white space at its end, joined by line feeds. None of them
