@@ -31,9 +31,10 @@ constexpr std::size_t kOriginTextsOffset = offsetof(OriginBlock, storage) + size
 /// The origin keeps the sizes of its texts in 32 bits.
 constexpr std::uint32_t kMostTextBytes = std::numeric_limits<std::uint32_t>::max();
 
-/// The blocks of a store start small, for the few rules of a typical printer, and grow with the document.
+/// The blocks of a store start small, for the few rules of a typical printer, and grow with the document up to a size
+/// at which the room left in the last block is a small part of what a document of a few hundred rules keeps.
 constexpr std::size_t kFirstBlockSize = 2048;
-constexpr std::size_t kMostBlockSize = 65536;
+constexpr std::size_t kMostBlockSize = 16384;
 
 std::string Unpack(std::string_view packed) {
     std::string text;

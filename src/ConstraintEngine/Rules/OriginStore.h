@@ -16,8 +16,8 @@ namespace orvane {
 /// store lives while any of its origins does, also after the import, the document and the other definitions are gone.
 ///
 /// A reader of constraint documents makes one for its imports, packs each document's relationships into it and adds
-/// the origin of each definition it reads. The blocks are made ever larger, so that their number grows with the
-/// logarithm of the document's size and the room left over in each is at most one text.
+/// the origin of each definition it reads. The blocks are made larger up to a most, and the room left over in
+/// each is at most one text.
 class ConstraintMkII::Origin::Store {
 public:
     Store() = default;
