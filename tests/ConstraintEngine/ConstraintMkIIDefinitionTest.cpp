@@ -184,6 +184,12 @@ TEST_F(Definitions, GiveTheTextOfADocumentAsItWasWrittenHoweverItsLinesAreIndent
         "<a>two  blanks   inside</a>\n   ",
         "\n\n   \n",
         "    ",
+        "  <inter-attribute-relationship relationship-type=\"restriction\">\n    <if/>\n  "
+        "</inter-attribute-relationship>",
+        "</inter-attribute-relationships>\n<inter-attribute-relationship id=\"x\">\n<i\n</\n<\n "
+        "</inter-attribute-relationship>",
+        "<inter-attribute-relationship "
+        "relationship-type=\"\n</inter-attribute-relationship></inter-attribute-relationship>",
     };
     for (const std::string& text : texts) {
         const auto origin = ConstraintMkII::Origin::OfDocumentText("here", "description", text);

@@ -650,6 +650,119 @@ TEST_F(XmlConstraintImport, TheSourceTextOfARelationshipKeepsNoWhiteSpaceAtTheEn
     EXPECT_TRUE(Reports().empty());
 }
 
+/// The source texts of a document as the reader's scan is described: lines cut at line feeds and trimmed of white
+/// space at their right ends, the first blank one ending the scan; a line that holds the opening and not the root's
+/// name opens a relationship, and the next line that holds the closing ends it.
+std::vector<std::string> DescribedSourceTexts(const std::string& text) {
+    std::vector<std::string> texts;
+    std::string collected;
+    bool inside = false;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        from = end + 1;
+        while (!line.empty() && std::string_view(" \t\n\v\f\r").find(line.back()) != std::string_view::npos) {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            break;
+        }
+        if (!inside) {
+            inside = line.find("<inter-attribute-relationship") != std::string::npos &&
+                     line.find("inter-attribute-relationships") == std::string::npos;
+            collected = line + "\n";
+        } else if (collected += line; line.find("</inter-attribute-relationship") != std::string::npos) {
+            texts.push_back(collected);
+            inside = false;
+        } else {
+            collected += "\n";
+        }
+    }
+    return texts;
+}
+
+TEST_F(XmlConstraintImport, EachDefinitionKeepsTheSourceTextOfItsPositionHoweverTheDocumentIsLaidOut) {
+    // The tags of one relationship; the layout between them is drawn.
+    const std::vector<std::string> tags = {"<if>",
+                                           "<attribute attribute-name=\"sides\"/>",
+                                           "<operation test-value=\"equal-to\">",
+                                           "<value syntax=\"keyword\">two-sided-long-edge</value>",
+                                           "</operation>",
+                                           "</if>",
+                                           "<then>",
+                                           "<attribute attribute-name=\"copies\"/>",
+                                           "<operation test-value=\"less-than\">",
+                                           "<value syntax=\"integer\">10</value>",
+                                           "</operation>",
+                                           "</then>",
+                                           "</inter-attribute-relationship>"};
+    const std::vector<std::string> lineEnds = {"\n", "\r\n", " \n", "\t \r\n", "\n\n"};
+    const std::vector<std::string> betweenRelationships = {"\n", "\r\n", " ",
+                                                           "\n<!-- an <inter-attribute-relationship> -->\n",
+                                                           "\n<!-- inter-attribute-relationships -->\n"};
+    constexpr std::uint32_t kSeed = 20261229;
+    constexpr int kDocuments = 60;
+    constexpr std::size_t kMostRelationships = 12;
+    constexpr std::size_t kMostIndentation = 24;
+    std::mt19937 random(kSeed);
+    const auto below = [&](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    const auto layout = [&] {
+        std::string between;
+        if (below(3) != 0) {
+            // Blank lines are rare, so that most documents are scanned to their end.
+            between = below(20) == 0 ? lineEnds.back() : lineEnds[below(lineEnds.size() - 1)];
+        }
+        return between + std::string(below(kMostIndentation), ' ') + (below(6) == 0 ? "\t" : "");
+    };
+    for (int round = 0; round < kDocuments; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", document " + std::to_string(round));
+        const std::size_t relationships = 1 + below(kMostRelationships);
+        std::string text = "<inter-attribute-relationships version=\"1.0\">\n";
+        for (std::size_t index = 0; index < relationships; ++index) {
+            text += std::string(below(4), ' ') +
+                    "<inter-attribute-relationship relationship-type=\"restriction\" id=\"" + std::to_string(index) +
+                    "\">";
+            for (const std::string& tag : tags) {
+                text += layout() + tag;
+            }
+            text += betweenRelationships[below(betweenRelationships.size())];
+        }
+        text += "</inter-attribute-relationships>\n";
+
+        Integrator().added.clear();
+        EXPECT_TRUE(Import(text));
+        const std::vector<std::string> expected = DescribedSourceTexts(text);
+        ASSERT_EQ(Added().size(), relationships);
+        for (std::size_t position = 0; position < relationships; ++position) {
+            const std::string described = position < expected.size() ? expected[position] : "";
+            EXPECT_EQ(Text(Added()[position]->GetXmlDebugOutputString()), CXString(described).c_str()) << position;
+        }
+    }
+}
+
+TEST_F(XmlConstraintImport, ADefinitionKeepsItsTextsAfterTheDocumentTheReaderAndTheOtherDefinitionsAreGone) {
+    const std::string kept = Restriction("kept");
+    {
+        std::string text = Document(Restriction("first") + "\n" + kept + "\n" + Restriction("last"));
+        ASSERT_TRUE(Import(text));
+        text.assign(text.size(), 'x');
+    }
+    ASSERT_EQ(Added().size(), 3u);
+    const OrvSharedPtr<ConstraintMkIIDefinition> definition = Added()[1];
+    Integrator().added.clear();
+    const ConstraintMkIIDefinition copy(*definition);
+
+    EXPECT_EQ(Text(definition->GetXmlDebugOutputString()), CXString(kept).c_str());
+    EXPECT_EQ(Text(definition->GetDebugOriginMacroString()),
+              L"restriction kept: If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } ");
+    EXPECT_TRUE(definition->GetDebugOriginLocationString().IsEmpty());
+    // A copy takes the location and the macro, not the XML text.
+    EXPECT_EQ(copy.GetDebugOriginMacroString(), definition->GetDebugOriginMacroString());
+    EXPECT_TRUE(copy.GetXmlDebugOutputString().IsEmpty());
+}
+
 TEST_F(XmlConstraintImport, TheRegistrySwitchDecidesWhetherAnUnknownContextFailsItsRelationship) {
     const std::string relationship = Relationship(
         "restriction",

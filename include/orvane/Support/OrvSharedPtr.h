@@ -94,6 +94,11 @@ public:
     OrvSharedPtr(const OrvSharedPtr<U, OtherCompare>& other, SharedPtrStaticCastEnum) noexcept
         : m_object(static_cast<T*>(other.m_object)), m_block(other.Share()) {}
 
+    /// Shares the ownership of `owner` and points at `object`, which lives at least as long as the owner's object.
+    template <typename U, typename OtherCompare>
+    OrvSharedPtr(const OrvSharedPtr<U, OtherCompare>& owner, T* object) noexcept
+        : m_object(object), m_block(owner.Share()) {}
+
     ~OrvSharedPtr() {
         if (m_block != nullptr && --m_block->count == 0) {
             DestroySharedObject(m_block);

@@ -1,16 +1,10 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <cstring>
 #include <initializer_list>
-#include <limits>
 #include <memory>
 #include <new>
-#include <string>
-#include <string_view>
-#include <type_traits>
 
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
@@ -18,7 +12,6 @@
 #include "orvane/Notifications/SettingsNotificationsDeferrer.h"
 #include "orvane/ObserverManager/NotificationPostponerForMassSet.h"
 #include "orvane/Platform/ExecutionContext.h"
-#include "orvane/Support/Failure.h"
 #include "orvane/Support/Formatter.h"
 
 namespace orvane {
@@ -45,49 +38,6 @@ bool IsInvalid(IConditionMkII::ConditionExecutableStateEnum state) noexcept {
 
 bool IsDisable(const IConditionMkII& condition) noexcept {
     return condition.IsDerivedClass(IConditionMkII::DC_DISABLE_CONDITION);
-}
-
-/// An origin with its control block; its texts follow it in the same allocation.
-using OriginBlock = SharedPtrObjectBlock<ConstraintMkII::Origin>;
-constexpr std::size_t kOriginTextsOffset = offsetof(OriginBlock, storage) + sizeof(ConstraintMkII::Origin);
-/// The origin keeps the sizes of its texts in 32 bits.
-constexpr std::uint32_t kMostTextBytes = std::numeric_limits<std::uint32_t>::max();
-
-/// In a packed XML text, a byte of this range at the start of a line stands for a run of blanks: the first for one
-/// blank, each further one for one more. A well-formed document holds none of these bytes. Only the blanks that
-/// indent a line are packed: to find runs elsewhere, packing would have to look at every byte.
-constexpr unsigned char kOneBlank = 0x0E;
-constexpr unsigned char kMostBlanks = 0x1F;
-constexpr std::size_t kMostBlanksInOneByte = kMostBlanks - kOneBlank + 1;
-/// A single blank gains nothing from packing and is kept as it stands.
-constexpr std::size_t kFewestPackedBlanks = 2;
-
-/// Through `memcpy`, which the compiler never leaves as a loop over the bytes, as it may a copy through ranges. An
-/// empty text may have no address at all.
-char* CopyText(std::string_view text, char* out) noexcept {
-    if (!text.empty()) {
-        std::memcpy(out, text.data(), text.size());
-    }
-    return out + text.size();
-}
-
-std::string UnpackIndentation(std::string_view packed) {
-    std::string text;
-    for (const char character : packed) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte >= kOneBlank && byte <= kMostBlanks) {
-            text.append(byte - kOneBlank + 1, ' ');
-        } else {
-            text.push_back(character);
-        }
-    }
-    return text;
-}
-
-void DestroyOrigin(SharedPtrControlBlock* block) noexcept {
-    static_assert(std::is_trivially_destructible_v<ConstraintMkII::Origin>,
-                  "an origin is freed without its destructor");
-    ::operator delete(block);
 }
 
 /// A constraint with its control block, followed in the same allocation by the copies of its two conditions.
@@ -207,91 +157,6 @@ OrvSharedPtr<ConstraintMkII> ConstraintMkII::Make(ConstraintEngineMkII& engine, 
         throw;
     }
     return OrvSharedPtr<ConstraintMkII>(made);
-}
-
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Empty() {
-    static const Origin empty(0, 0, 0, false);
-    return OrvSharedPtr<const Origin>::NonOwning(&empty);
-}
-
-std::string ConstraintMkII::Origin::Xml() const {
-    const std::string_view kept(Texts() + m_locationSize + m_macroSize, m_xmlSize);
-    return m_isXmlPacked ? UnpackIndentation(kept) : std::string(kept);
-}
-
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(std::string_view location, std::string_view macro,
-                                                                      std::string_view xml) {
-    return Make(location, macro, xml, false);
-}
-
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::OfDocumentText(std::string_view location,
-                                                                                  std::string_view macro,
-                                                                                  std::string_view xml) {
-    const auto packed = std::make_unique_for_overwrite<char[]>(xml.size());
-    char* out = packed.get();
-    for (;;) {
-        const std::size_t lineEnd = std::min(xml.find('\n'), xml.size());
-        out = PackLine(xml.substr(0, lineEnd), out);
-        if (lineEnd == xml.size()) {
-            break;
-        }
-        *out++ = '\n';
-        xml.remove_prefix(lineEnd + 1);
-    }
-    return OfPackedXml(location, macro, {packed.get(), static_cast<std::size_t>(out - packed.get())});
-}
-
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::OfPackedXml(std::string_view location,
-                                                                               std::string_view macro,
-                                                                               std::string_view packedXml) {
-    return Make(location, macro, packedXml, true);
-}
-
-char* ConstraintMkII::Origin::PackLine(std::string_view line, char* out) noexcept {
-    const std::size_t most = std::min(line.size(), kMostBlanksInOneByte);
-    std::size_t blanks = 0;
-    while (blanks != most && line[blanks] == ' ') {
-        ++blanks;
-    }
-    if (blanks >= kFewestPackedBlanks) {
-        *out++ = static_cast<char>(kOneBlank + blanks - 1);
-        line.remove_prefix(blanks);
-    }
-    return CopyText(line, out);
-}
-
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Make(std::string_view location,
-                                                                        std::string_view macro, std::string_view xml,
-                                                                        bool isXmlPacked) {
-    if (location.empty() && macro.empty() && xml.empty()) {
-        return Empty();
-    }
-    const std::size_t xmlSize = xml.size();
-    const std::size_t textSize = location.size() + macro.size() + xmlSize;
-    if (textSize > kMostTextBytes) {
-        Raise<CPExceptionInvalidArgument>("The debug texts of a constraint hold at most %u bytes, not %u.",
-                                          kMostTextBytes, textSize);
-    }
-    // Short texts end inside the block's own room, which is allocated whole all the same.
-    void* const memory = ::operator new(std::max(kOriginTextsOffset + textSize, sizeof(OriginBlock)));
-    auto* const made = static_cast<OriginBlock*>(memory);
-    const auto* const origin = ::new (static_cast<void*>(made->storage))
-        Origin(static_cast<std::uint32_t>(location.size()), static_cast<std::uint32_t>(macro.size()),
-               static_cast<std::uint32_t>(xmlSize), isXmlPacked);
-    char* next = static_cast<char*>(memory) + kOriginTextsOffset;
-    for (const std::string_view text : {location, macro, xml}) {
-        next = CopyText(text, next);
-    }
-    ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, origin, &DestroyOrigin, 1};
-    return OrvSharedPtr<const Origin>(made);
-}
-
-OrvSharedPtr<const ConstraintMkII::Origin> ConstraintMkII::Origin::Of(const CXString& location, const CXString& macro,
-                                                                      const CXString& xml) {
-    const std::string locationInUtf8 = location.ToUtf8();
-    const std::string macroInUtf8 = macro.ToUtf8();
-    const std::string xmlInUtf8 = xml.ToUtf8();
-    return Of(std::string_view(locationInUtf8), std::string_view(macroInUtf8), std::string_view(xmlInUtf8));
 }
 
 ConstraintMkIIOptions& ConstraintMkII::GetConstraintOptionsForEngine() {

@@ -151,10 +151,6 @@ void ConstraintMkIIDefinition::SetDebugOriginStringsInUtf8(std::string_view macr
     SetOrigin(m_origin->Location(), macro, xml);
 }
 
-void ConstraintMkIIDefinition::SetDebugOriginStringsWithPackedXml(std::string_view macro, std::string_view packedXml) {
-    m_origin = ConstraintMkII::Origin::OfPackedXml(m_origin->Location(), macro, packedXml);
-}
-
 void ConstraintMkIIDefinition::SetDebugOriginLocationString(const CXString& location) {
     SetOrigin(location.ToUtf8(), m_origin->Macro(), m_origin->Xml());
 }

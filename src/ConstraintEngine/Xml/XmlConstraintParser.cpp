@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "ConstraintEngine/Rules/OriginPacking.h"
+#include "ConstraintEngine/Rules/OriginStore.h"
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "ConstraintEngine/Xml/XmlFoundNames.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
@@ -41,10 +44,65 @@ using namespace std::string_view_literals;
 namespace {
 
 constexpr std::string_view kRelationship = "inter-attribute-relationship";
-constexpr std::string_view kRelationshipOpening = "<inter-attribute-relationship";
-constexpr std::string_view kRelationshipClosing = "</inter-attribute-relationship";
-/// The root's name contains the opening of a relationship; a line that holds it starts none.
-constexpr std::string_view kRelationshipsRoot = "inter-attribute-relationships";
+
+/// A name of the constraint format that holds "relationship" before its end, which the source-text scan looks for. It
+/// is found through the 'h' of that word, which few other words of a constraint document hold, rather than through its
+/// first byte, which nearly every line holds.
+class RelationshipName {
+public:
+    constexpr explicit RelationshipName(std::string_view name) noexcept
+        : m_name(name), m_rareByteAt(name.find(kRareByte)) {}
+
+    /// Where the name first stands in `text`, or the end of `text`.
+    const char* FirstIn(std::string_view text) const noexcept {
+        const char* const end = text.data() + text.size();
+        if (text.size() < m_name.size()) {
+            return end;
+        }
+        // A rare byte from `last` on leaves no room for the rest of the name.
+        const char* const last = end - (m_name.size() - m_rareByteAt - 1);
+        for (const char* from = text.data() + m_rareByteAt; from < last;) {
+            const auto* const at = static_cast<const char*>(std::memchr(from, kRareByte, last - from));
+            if (at == nullptr) {
+                break;
+            }
+            // The byte after the rare one tells most other words from the name without comparing the rest.
+            const char* const candidate = at - m_rareByteAt;
+            if (at[1] == m_name[m_rareByteAt + 1] && std::memcmp(candidate, m_name.data(), m_name.size()) == 0) {
+                return candidate;
+            }
+            from = at + 1;
+        }
+        return end;
+    }
+    std::size_t Size() const noexcept { return m_name.size(); }
+
+private:
+    static constexpr char kRareByte = 'h';
+
+    std::string_view m_name;
+    std::size_t m_rareByteAt;
+};
+
+constexpr RelationshipName kRelationshipClosing("</inter-attribute-relationship");
+/// What both the opening of a relationship and the root's name hold.
+constexpr RelationshipName kRelationshipName("inter-attribute-relationship");
+
+/// Whether a line outside a relationship opens one: it holds the opening, "<" and the relationship's name, and not
+/// the root's name, which is the relationship's name and "s". One look at each place of the name tells both.
+bool OpensRelationship(std::string_view line) noexcept {
+    const char* const end = line.data() + line.size();
+    bool opens = false;
+    for (const char* at = kRelationshipName.FirstIn(line); at != end;
+         at = kRelationshipName.FirstIn({at + 1, static_cast<std::size_t>(end - at - 1)})) {
+        const char* const after = at + kRelationshipName.Size();
+        if (after != end && *after == 's') {
+            return false;
+        }
+        opens = opens || (at != line.data() && at[-1] == '<');
+    }
+    return opens;
+}
 
 constexpr std::string_view kIf = "if";
 constexpr std::string_view kAlways = "always";
@@ -164,26 +222,32 @@ public:
         bool trimmed;
     };
 
-    explicit SourceTextScan(std::string_view text) noexcept : m_rest(text) {}
+    explicit SourceTextScan(std::string_view text) noexcept : m_next(text.data()), m_end(text.data() + text.size()) {}
 
     /// False at the end or at a blank line.
-    bool NextLine(Line& line) {
-        if (m_rest.empty()) {
+    bool NextLine(Line& line) noexcept {
+        if (m_next == m_end) {
             return false;
         }
-        const std::size_t end = m_rest.find('\n');
-        const std::string_view whole = m_rest.substr(0, end);
-        m_rest = end == std::string_view::npos ? std::string_view() : m_rest.substr(end + 1);
-        line.text = whole;
-        while (!line.text.empty() && IsLineEndSpace(line.text.back())) {
-            line.text.remove_suffix(1);
+        const char* const start = m_next;
+        const auto* const feed = static_cast<const char*>(std::memchr(start, '\n', m_end - start));
+        const char* const whole = feed == nullptr ? m_end : feed;
+        m_next = feed == nullptr ? m_end : feed + 1;
+        const char* end = whole;
+        while (end != start && IsLineEndSpace(end[-1])) {
+            --end;
         }
-        line.trimmed = line.text.size() != whole.size();
-        return !line.text.empty();
+        line.text = {start, static_cast<std::size_t>(end - start)};
+        line.trimmed = end != whole;
+        return end != start;
     }
 
+    /// What follows the last line.
+    std::string_view Rest() const noexcept { return {m_next, static_cast<std::size_t>(m_end - m_next)}; }
+
 private:
-    std::string_view m_rest;
+    const char* m_next;
+    const char* m_end;
 };
 
 /// The lines of a relationship's text, each without the white space at its end, joined by line feeds. None of them
@@ -198,10 +262,6 @@ std::string JoinTrimmedLines(std::string_view text) {
         joined.append(line.text);
     }
     return joined;
-}
-
-bool Contains(std::string_view line, std::string_view part) {
-    return line.find(part) != std::string_view::npos;
 }
 
 }  // namespace
@@ -291,39 +351,44 @@ void XmlConstraintParser::CollectRelationshipSourceTexts(const CPString& text) {
 
 void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) {
     m_packsSourceTexts = packs;
+    if (packs && !m_originStore) {
+        m_originStore = MakeShared<ConstraintMkII::Origin::Store>();
+    }
     SourceTextScan scan(text);
     // Nearly every relationship is written without white space at the ends of its lines: its text is then the very
     // bytes of the document from the start of its first line to the end of its closing line.
     const char* start = nullptr;
     bool asWritten = true;
-    // Either way the packed text is its lines as the scan cuts them, joined by line feeds.
-    char* const packedBlock =
-        packs ? m_packedSourceTextBlocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get()
-              : nullptr;
-    char* packedStart = packedBlock;
-    char* packed = packedBlock;
+    // The first closing after the opening line, found once for all the lines of the relationship: the first line that
+    // reaches it holds it.
+    const char* closing = nullptr;
+    // Either way the packed text is its lines as the scan cuts them, joined by line feeds, packed straight into the
+    // store, where it stays.
+    char* packed = nullptr;
     for (SourceTextScan::Line line; scan.NextLine(line);) {
         if (start == nullptr) {
-            if (Contains(line.text, kRelationshipOpening) && !Contains(line.text, kRelationshipsRoot)) {
+            if (OpensRelationship(line.text)) {
                 start = line.text.data();
                 asWritten = !line.trimmed;
-                packedStart = packed;
+                closing = kRelationshipClosing.FirstIn(scan.Rest());
                 if (packs) {
-                    packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+                    packed = m_originStore->Reserve(m_originStore->NextText(), line.text.size());
+                    packed = origin_packing::PackLine(line.text, packed);
                 }
             }
             continue;
         }
         if (packs) {
+            packed = m_originStore->Reserve(packed, line.text.size() + 1);
             *packed++ = '\n';
-            packed = ConstraintMkII::Origin::PackLine(line.text, packed);
+            packed = origin_packing::PackLine(line.text, packed);
         }
-        if (Contains(line.text, kRelationshipClosing)) {
+        if (closing < line.text.data() + line.text.size()) {
             const std::string_view whole(start, line.text.data() + line.text.size() - start);
             m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
             if (packs) {
                 try {
-                    m_packedSourceTexts.emplace_back(packedStart, static_cast<std::size_t>(packed - packedStart));
+                    m_packedSourceTexts.push_back(m_originStore->KeepUpTo(packed));
                 } catch (...) {
                     m_sourceTexts.pop_back();  // each text keeps its packed form at the same position
                     throw;
@@ -445,7 +510,8 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
     if (!remove) {
         // The definition keeps both texts in one block no larger than they are, for its whole life.
         if (m_packsSourceTexts) {
-            definition->SetDebugOriginStringsWithPackedXml(description, GetPackedSourceText(sourceTextPosition));
+            definition->SetDebugOrigin(ConstraintMkII::Origin::Store::Add(m_originStore, {}, description,
+                                                                          GetPackedSourceText(sourceTextPosition)));
         } else {
             definition->SetDebugOriginStringsInUtf8(description, sourceText);
         }

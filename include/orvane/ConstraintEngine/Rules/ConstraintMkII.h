@@ -42,11 +42,14 @@ public:
                    const CXString& xml, const VecShpFeatInfoType& states);
     /// Where a constraint comes from, for the debug texts: where it was added, the statement that added it and the
     /// XML text it came from. They are kept in UTF-8, in which the text of a relationship of a constraint document,
-    /// which every definition read from one keeps, takes a quarter of the room that wide text takes. An origin and its
-    /// texts, which follow it, lie in one allocation with its count, so that it costs little more than its texts; it
-    /// is made and freed inside the library only.
+    /// which every definition read from one keeps, takes a quarter of the room that wide text takes. An origin lies in
+    /// one allocation with its texts and its count, so that it costs little more than its texts, or, when it was read
+    /// from a constraint document, in the blocks of that document's `Store`, which all its origins share. It is made
+    /// and freed inside the library only.
     class ORVANE_API Origin {
     public:
+        class Store;
+
         Origin(const Origin&) = delete;
         Origin& operator=(const Origin&) = delete;
 
@@ -61,29 +64,33 @@ public:
         static OrvSharedPtr<const Origin> Of(std::string_view location, std::string_view macro, std::string_view xml);
         static OrvSharedPtr<const Origin> Of(const CXString& location, const CXString& macro, const CXString& xml);
         /// The same for an XML text cut from a well-formed document, which holds no control character but tab, line
-        /// feed and carriage return. It is kept with the blanks that indent its lines packed: they are a sixth of a
-        /// relationship as a document writer lays it out.
+        /// feed and carriage return. It is kept packed: the blanks that indent its lines, a sixth of a relationship as
+        /// a document writer lays it out, and the words of the constraint format that begin its lines.
         static OrvSharedPtr<const Origin> OfDocumentText(std::string_view location, std::string_view macro,
                                                          std::string_view xml);
-        /// The same with the XML text packed already, its lines one by one through `PackLine`, joined by line feeds.
-        static OrvSharedPtr<const Origin> OfPackedXml(std::string_view location, std::string_view macro,
-                                                      std::string_view packedXml);
         /// Writes one line of such a text, without its line feed, to `out`, which has room for the line as it stands,
-        /// and returns the end of what it wrote. A reader that cuts the text line by line packs it as it goes.
+        /// and returns the end of what it wrote. A reader that cuts the text line by line packs it as it goes, and
+        /// joins the packed lines by line feeds.
         static char* PackLine(std::string_view line, char* out) noexcept;
 
     private:
-        Origin(std::uint32_t locationSize, std::uint32_t macroSize, std::uint32_t xmlSize, bool isXmlPacked) noexcept
-            : m_locationSize(locationSize), m_macroSize(macroSize), m_xmlSize(xmlSize), m_isXmlPacked(isXmlPacked) {}
+        Origin(const char* xml, std::uint32_t locationSize, std::uint32_t macroSize, std::uint32_t xmlSize,
+               bool isXmlPacked) noexcept
+            : m_xml(xml),
+              m_locationSize(locationSize),
+              m_macroSize(macroSize),
+              m_xmlSize(xmlSize),
+              m_isXmlPacked(isXmlPacked) {}
 
         static OrvSharedPtr<const Origin> Make(std::string_view location, std::string_view macro, std::string_view xml,
                                                bool isXmlPacked);
-        /// The location, the macro and the XML text, one after the other.
+        /// The location and the macro, one after the other.
         const char* Texts() const noexcept { return reinterpret_cast<const char*>(this + 1); }
 
+        /// The XML text as it is kept: after the macro, or in the store's block of packed texts.
+        const char* m_xml;
         std::uint32_t m_locationSize;
         std::uint32_t m_macroSize;
-        /// As it is kept.
         std::uint32_t m_xmlSize;
         bool m_isXmlPacked;
     };

@@ -111,9 +111,9 @@ public:
     void SetDebugOriginStrings(const CXString& macro, const CXString& xml);
     /// The same with texts in UTF-8, as a constraint document's reader holds them.
     void SetDebugOriginStringsInUtf8(std::string_view macro, std::string_view xml);
-    /// The same for a relationship of a constraint document, whose XML text is given packed, as
-    /// `ConstraintMkII::Origin::OfPackedXml` takes it.
-    void SetDebugOriginStringsWithPackedXml(std::string_view macro, std::string_view packedXml);
+    /// All three texts at once, as the origin that the reader of a constraint document made for a relationship
+    /// gives them; the definition and its constraints share it.
+    void SetDebugOrigin(OrvSharedPtr<const ConstraintMkII::Origin> origin) noexcept { m_origin = std::move(origin); }
 
     FeatureParticipationInConstraintEnum DoesFeatureParticipate(const SettingIdentifier& setting) const;
     void GetParticipatingFeatureIds(std::vector<FeatureId>& features) const;

@@ -9,6 +9,7 @@
 
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/IConditionMkII.h"
+#include "orvane/ConstraintEngine/Rules/ConstraintMkII.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/Platform/CPString.h"
@@ -122,10 +123,9 @@ private:
     /// text that does not outlive the call. The document of an import outlives its walk and is not copied.
     std::deque<std::string> m_collectedTexts;
     /// The same texts packed as they are collected, so that no definition reads their lines again. Those of one
-    /// document lie in one block no larger than the document: each is cut from lines of its own, and packing
-    /// shortens them.
+    /// document lie in one block of the store, which every definition read from the document shares with its origin.
     std::vector<std::string_view> m_packedSourceTexts;
-    std::vector<std::unique_ptr<char[]>> m_packedSourceTextBlocks;
+    OrvSharedPtr<ConstraintMkII::Origin::Store> m_originStore;
     /// Whether the texts last collected were packed.
     bool m_packsSourceTexts = false;
     JobLevelFeatures m_jobLevelFeatures;
