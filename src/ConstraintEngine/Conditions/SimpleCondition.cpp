@@ -244,7 +244,6 @@ SimpleCondition::HeldOptions::~HeldOptions() {
     }
 }
 
-
 CXString SimpleCondition::GetSubjectDebugDisplayString() const {
     return m_state ? m_state->GetSettingIdentifier().GetDumpDisplayString() : m_feature->GetDebugDisplayString();
 }

@@ -97,8 +97,8 @@ private:
         ~HeldOptions();
 
         ConditionOptions& Get() const noexcept {
-            const void* const options = IsLasting() ? reinterpret_cast<const void*>(m_word & ~kLastingBit)
-                                                    : Block()->object;
+            const void* const options =
+                IsLasting() ? reinterpret_cast<const void*>(m_word & ~kLastingBit) : Block()->object;
             return *static_cast<ConditionOptions*>(const_cast<void*>(options));
         }
         /// Counted options that no other condition holds; never the lasting ones.
