@@ -171,8 +171,13 @@ void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUns
         m_options.Get().SetTreatmentOfUnspecifiedEnum(treatment);
         return;
     }
-    // The options are copied with the treatment, and the copy is held as any options are: options that hold at most
-    // a treatment of unspecified give way to the lasting ones.
+    // Lasting options hold at most a treatment of unspecified, and give way to the lasting ones with the new one.
+    if (m_options.IsLasting()) {
+        if (const OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(treatment)) {
+            m_options = HeldOptions(HeldOptions::Lasting{*lasting});
+            return;
+        }
+    }
     const ConditionOptions& options = GetConditionOptions();
     if (typeid(options) != typeid(ConditionOptions)) {
         const std::unique_ptr<ConditionOptions> changed = options.Clone();
@@ -213,18 +218,25 @@ SharedPtrControlBlock* CountedCopyOf(const ConditionOptions& options) {
     }
 }
 
+/// The lasting options that stand for these, if any: options of a derived class answer for themselves.
+ConditionOptions* FindLasting(const ConditionOptions& options) {
+    return typeid(options) == typeid(ConditionOptions) ? ConditionOptions::FindLasting(options).get() : nullptr;
+}
+
 }  // namespace
 
 SimpleCondition::HeldOptions::HeldOptions(const ConditionOptions& options) {
-    static_assert(alignof(ConditionOptions) > kLastingBit && alignof(SharedPtrControlBlock) > kLastingBit,
+    ConditionOptions* const lasting = FindLasting(options);
+    m_word = lasting != nullptr ? reinterpret_cast<std::uintptr_t>(lasting) : Mark(CountedCopyOf(options));
+}
+
+SimpleCondition::HeldOptions::HeldOptions(Lasting lasting) noexcept
+    : m_word(reinterpret_cast<std::uintptr_t>(&lasting.options)) {}
+
+std::uintptr_t SimpleCondition::HeldOptions::Mark(SharedPtrControlBlock* counted) noexcept {
+    static_assert(alignof(ConditionOptions) > kCountedBit && alignof(SharedPtrControlBlock) > kCountedBit,
                   "the mark needs a bit that no such address sets");
-    if (typeid(options) == typeid(ConditionOptions)) {
-        if (const OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(options)) {
-            m_word = reinterpret_cast<std::uintptr_t>(lasting.get()) | kLastingBit;
-            return;
-        }
-    }
-    m_word = reinterpret_cast<std::uintptr_t>(CountedCopyOf(options));
+    return reinterpret_cast<std::uintptr_t>(counted) | kCountedBit;
 }
 
 SimpleCondition::HeldOptions::HeldOptions(const HeldOptions& other) noexcept : m_word(other.m_word) {

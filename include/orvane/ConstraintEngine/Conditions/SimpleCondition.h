@@ -90,26 +90,35 @@ private:
     /// counts and every thread shares, or a counted copy that the condition shares with its copies.
     class HeldOptions {
     public:
+        /// Options that `ConditionOptions::FindLasting` gave.
+        struct Lasting {
+            ConditionOptions& options;
+        };
+
         /// The lasting options where there are such, else a copy.
         explicit HeldOptions(const ConditionOptions& options);
+        explicit HeldOptions(Lasting lasting) noexcept;
         HeldOptions(const HeldOptions& other) noexcept;
         HeldOptions& operator=(HeldOptions other) noexcept;
         ~HeldOptions();
 
         ConditionOptions& Get() const noexcept {
-            const void* const options =
-                IsLasting() ? reinterpret_cast<const void*>(m_word & ~kLastingBit) : Block()->object;
+            const void* const options = IsLasting() ? reinterpret_cast<const void*>(m_word) : Block()->object;
             return *static_cast<ConditionOptions*>(const_cast<void*>(options));
         }
         /// Counted options that no other condition holds; never the lasting ones.
         bool IsHeldByOneOnly() const noexcept { return !IsLasting() && Block()->count == 1; }
+        bool IsLasting() const noexcept { return (m_word & kCountedBit) == 0; }
 
     private:
-        /// Marks a word that points at lasting options rather than at a control block.
-        static constexpr std::uintptr_t kLastingBit = 1;
+        /// Marks a word that points at the control block of counted options rather than at lasting options, so that
+        /// the lasting ones, which nearly every condition holds, are reached at once.
+        static constexpr std::uintptr_t kCountedBit = 1;
 
-        bool IsLasting() const noexcept { return (m_word & kLastingBit) != 0; }
-        SharedPtrControlBlock* Block() const noexcept { return reinterpret_cast<SharedPtrControlBlock*>(m_word); }
+        static std::uintptr_t Mark(SharedPtrControlBlock* counted) noexcept;
+        SharedPtrControlBlock* Block() const noexcept {
+            return reinterpret_cast<SharedPtrControlBlock*>(m_word & ~kCountedBit);
+        }
 
         std::uintptr_t m_word;
     };
