@@ -12,28 +12,27 @@
 
 namespace orvane {
 
-SimpleCondition::SimpleCondition() : IConditionMkII(DC_SINGLE_VALUE_CONDITION) {}
+SimpleCondition::SimpleCondition() : IConditionMkII(DC_SINGLE_VALUE_CONDITION), m_options(ConditionOptions()) {}
 
 SimpleCondition::SimpleCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison,
                                  const ConditionOptions& options, DerivedClassEnum derivedClass)
     : IConditionMkII(derivedClass),
+      m_comparison(comparison),
       m_feature(MakeShared<ConstrainableFeature>(feature)),
-      m_options(Hold(options)),
-      m_comparison(comparison) {}
+      m_options(options) {}
 
-SimpleCondition::SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                                 OrvSharedPtr<ConditionOptions> options, DerivedClassEnum derivedClass)
-    : IConditionMkII(derivedClass),
-      m_feature(std::move(feature)),
-      m_options(std::move(options)),
-      m_comparison(comparison) {}
+SimpleCondition::SimpleCondition(UnboundCopyOf from) noexcept
+    : IConditionMkII(from.source.GetDerivedClassEnum()),
+      m_comparison(from.source.m_comparison),
+      m_feature(from.source.m_feature),
+      m_options(from.source.m_options) {}
 
 SimpleCondition::SimpleCondition(const SimpleCondition& other)
     : IConditionMkII(other),
+      m_comparison(other.m_comparison),
       m_feature(other.m_feature),
       m_state(other.m_state),
-      m_options(other.m_options),
-      m_comparison(other.m_comparison) {}
+      m_options(other.m_options) {}
 
 SimpleCondition& SimpleCondition::operator=(const SimpleCondition& other) {
     if (this != &other) {
@@ -61,7 +60,7 @@ bool SimpleCondition::IsConditionInvalidDueToUnsupportedFeatures() {
     if (m_state->IsSupported()) {
         return false;
     }
-    const auto& treatment = m_options->GetTreatmentOfUnsupportedFeature();
+    const auto& treatment = GetConditionOptions().GetTreatmentOfUnsupportedFeature();
     if (!treatment) {
         return true;
     }
@@ -83,7 +82,7 @@ bool SimpleCondition::DoesConditionReferenceUnsupportedFeatures() const {
 IConditionMkII::ConditionExecutableStateEnum SimpleCondition::GetConditionExecutableState() {
     SetConditionEvaluationOverrideEnum(CEO_NONE);
     if (!m_state->IsSupported()) {
-        const auto& treatment = m_options->GetTreatmentOfUnsupportedFeature();
+        const auto& treatment = GetConditionOptions().GetTreatmentOfUnsupportedFeature();
         if (treatment && *treatment == ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED) {
             SetConditionEvaluationOverrideEnum(CEO_FORCE_TRUE);
             return CES_EXECUTABLE_FEATURE_UNSUPPORTED;
@@ -103,7 +102,7 @@ IConditionMkII::ConditionExecutableStateEnum SimpleCondition::GetConditionExecut
     if (!IsConditionInvalidDueToInvolvingOnlyUnsupportedValues()) {
         return CES_EXECUTABLE;
     }
-    const auto& treatment = m_options->GetTreatmentIfOnlyInvolvesUnsupportedValues();
+    const auto& treatment = GetConditionOptions().GetTreatmentIfOnlyInvolvesUnsupportedValues();
     if (treatment && *treatment == ConditionOptions::CONDITION_TRUE_IF_ALL_VALUES_UNSUPPORTED) {
         SetConditionEvaluationOverrideEnum(CEO_FORCE_TRUE);
         return CES_EXECUTABLE_VALUES_UNSUPPORTED;
@@ -138,7 +137,7 @@ void SimpleCondition::Initialize(ConstraintEngineMkII* engine, ObserverPriorityE
 }
 
 void SimpleCondition::GetRepresentedFeatures(RepresentedFeatures& features) const {
-    const auto& treatment = m_options->GetTreatmentOfUnsupportedFeature();
+    const auto& treatment = GetConditionOptions().GetTreatmentOfUnsupportedFeature();
     RepresentedFeature& entry = features.emplace_back();
     m_feature->GetAllRepresentedFeatures(
         entry.states, treatment ? *treatment : ConditionOptions::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED);
@@ -160,7 +159,7 @@ bool SimpleCondition::IsEqual(const IConditionMkII& other) const {
     } else if (m_feature != peer.m_feature && !(*m_feature == *peer.m_feature)) {
         return false;
     }
-    return m_comparison == peer.m_comparison && *m_options == *peer.m_options;
+    return m_comparison == peer.m_comparison && GetConditionOptions() == peer.GetConditionOptions();
 }
 
 void SimpleCondition::ClearCachedFeatureAndValueStates(const ConstraintMkII* constraint, bool evaluateFirst) {
@@ -168,35 +167,93 @@ void SimpleCondition::ClearCachedFeatureAndValueStates(const ConstraintMkII* con
 }
 
 void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUnspecifiedEnum treatment) {
-    if (m_options.use_count() == 1) {
-        m_options->SetTreatmentOfUnspecifiedEnum(treatment);
+    if (m_options.IsHeldByOneOnly()) {
+        m_options.Get().SetTreatmentOfUnspecifiedEnum(treatment);
         return;
     }
-    if (typeid(*m_options) != typeid(ConditionOptions)) {
-        std::unique_ptr<ConditionOptions> changed = m_options->Clone();
-        changed->SetTreatmentOfUnspecifiedEnum(treatment);
-        m_options = OrvSharedPtr<ConditionOptions>(std::move(changed));
-        return;
-    }
-    // Options that hold at most a treatment of unspecified give way to the lasting ones with the new treatment.
-    if (ConditionOptions::FindLasting(*m_options)) {
-        if (OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(treatment)) {
-            m_options = std::move(lasting);
+    // Lasting options hold at most a treatment of unspecified, and give way to the lasting ones with the new one.
+    if (m_options.IsLasting()) {
+        if (const OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(treatment)) {
+            m_options = HeldOptions(HeldOptions::Lasting{*lasting});
             return;
         }
     }
-    ConditionOptions changed = *m_options;
+    const ConditionOptions& options = GetConditionOptions();
+    if (typeid(options) != typeid(ConditionOptions)) {
+        const std::unique_ptr<ConditionOptions> changed = options.Clone();
+        changed->SetTreatmentOfUnspecifiedEnum(treatment);
+        m_options = HeldOptions(*changed);
+        return;
+    }
+    ConditionOptions changed = options;
     changed.SetTreatmentOfUnspecifiedEnum(treatment);
-    m_options = Hold(changed);
+    m_options = HeldOptions(changed);
 }
 
-OrvSharedPtr<ConditionOptions> SimpleCondition::Hold(const ConditionOptions& options) {
-    // Options of a derived class answer for themselves: only their own clone keeps that.
+namespace {
+
+/// Options of a derived class answer for themselves: only their own clone keeps that.
+void DestroyClonedOptions(SharedPtrControlBlock* block) noexcept {
+    delete static_cast<const ConditionOptions*>(block->object);
+    delete block;
+}
+
+SharedPtrControlBlock* CountedCopyOf(const ConditionOptions& options) {
     if (typeid(options) != typeid(ConditionOptions)) {
-        return OrvSharedPtr<ConditionOptions>(options.Clone());
+        std::unique_ptr<ConditionOptions> clone = options.Clone();
+        auto* const block = new SharedPtrControlBlock{{}, clone.get(), &DestroyClonedOptions, 1};
+        static_cast<void>(clone.release());
+        return block;
     }
-    OrvSharedPtr<ConditionOptions> lasting = ConditionOptions::FindLasting(options);
-    return lasting ? lasting : MakeShared<ConditionOptions>(options);
+    // As `MakeShared` makes them: the options and their block in one allocation from the thread's pool.
+    using Block = SharedPtrObjectBlock<ConditionOptions>;
+    void* const memory = AllocatePooledBlock(sizeof(Block));
+    auto* const made = static_cast<Block*>(memory);
+    try {
+        const ConditionOptions* const copy = ::new (static_cast<void*>(made->storage)) ConditionOptions(options);
+        return ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, copy, &Block::Destroy, 1};
+    } catch (...) {
+        ReturnPooledBlock(memory, sizeof(Block));
+        throw;
+    }
+}
+
+/// The lasting options that stand for these, if any: options of a derived class answer for themselves.
+ConditionOptions* FindLasting(const ConditionOptions& options) {
+    return typeid(options) == typeid(ConditionOptions) ? ConditionOptions::FindLasting(options).get() : nullptr;
+}
+
+}  // namespace
+
+SimpleCondition::HeldOptions::HeldOptions(const ConditionOptions& options) {
+    ConditionOptions* const lasting = FindLasting(options);
+    m_word = lasting != nullptr ? reinterpret_cast<std::uintptr_t>(lasting) : Mark(CountedCopyOf(options));
+}
+
+SimpleCondition::HeldOptions::HeldOptions(Lasting lasting) noexcept
+    : m_word(reinterpret_cast<std::uintptr_t>(&lasting.options)) {}
+
+std::uintptr_t SimpleCondition::HeldOptions::Mark(SharedPtrControlBlock* counted) noexcept {
+    static_assert(alignof(ConditionOptions) > kCountedBit && alignof(SharedPtrControlBlock) > kCountedBit,
+                  "the mark needs a bit that no such address sets");
+    return reinterpret_cast<std::uintptr_t>(counted) | kCountedBit;
+}
+
+SimpleCondition::HeldOptions::HeldOptions(const HeldOptions& other) noexcept : m_word(other.m_word) {
+    if (!IsLasting()) {
+        ++Block()->count;
+    }
+}
+
+SimpleCondition::HeldOptions& SimpleCondition::HeldOptions::operator=(HeldOptions other) noexcept {
+    std::swap(m_word, other.m_word);
+    return *this;
+}
+
+SimpleCondition::HeldOptions::~HeldOptions() {
+    if (!IsLasting() && --Block()->count == 0) {
+        DestroySharedObject(Block());
+    }
 }
 
 CXString SimpleCondition::GetSubjectDebugDisplayString() const {

@@ -21,6 +21,13 @@ namespace orvane {
 
 namespace {
 
+#if !defined(_MSC_VER)
+/// Four per restriction: a definition's two and the two copies in its constraint's block. The enumerations of the
+/// base and the comparison share one word where the compiler fills a base's tail padding.
+constexpr std::size_t kMostSingleValueConditionBytes = 80;
+static_assert(sizeof(SingleValueCondition) <= kMostSingleValueConditionBytes);
+#endif
+
 using value_conditions::PlainState;
 using value_conditions::StateOfComparison;
 
@@ -99,9 +106,7 @@ SingleValueCondition::SingleValueCondition(const ConstrainableFeature& feature, 
       m_operand(MakeOperand(std::move(value))) {}
 
 SingleValueCondition::SingleValueCondition(SharingSource from)
-    : SimpleCondition(from.source.GetConstrainableFeature(), from.source.GetComparisonEnum(),
-                      from.source.GetSharedConditionOptions(), DC_SINGLE_VALUE_CONDITION),
-      m_operand(from.source.m_operand) {}
+    : SimpleCondition(UnboundCopyOf{from.source}), m_operand(from.source.m_operand) {}
 
 SingleValueCondition::SingleValueCondition(const SingleValueCondition& other)
     : SimpleCondition(other), m_operand(other.m_operand) {}

@@ -81,9 +81,7 @@ struct Attempt {
 
     bool Succeeded() const noexcept { return result != IConditionMkII::RCR_NOT_RECTIFIED; }
     /// The part the attempt acted on, or the whole condition.
-    const OrvSharedPtr<IConditionMkII>& PartOr(const OrvSharedPtr<IConditionMkII>& whole) const noexcept {
-        return actedOn ? actedOn : whole;
-    }
+    IConditionMkII& PartOr(IConditionMkII& whole) const noexcept { return actedOn ? *actedOn : whole; }
 };
 
 Attempt Rectify(IConditionMkII& condition, ConditionStateEnum requested, const ConstraintMkII* constraint,
@@ -117,8 +115,9 @@ ConstraintMkII::Copies ConstraintMkII::CloneToPreSpecializeState(const IConditio
 ConstraintMkII::ConstraintMkII(ConstraintEngineMkII& engine, Copies copies, Shared shared,
                                const VecShpFeatInfoType& states)
     : m_engine(&engine),
-      m_trigger(std::move(copies.trigger)),
-      m_target(std::move(copies.target)),
+      m_trigger(copies.trigger.get()),
+      m_target(copies.target.get()),
+      m_ownedCopies(copies.trigger.use_count() != 0 ? std::make_unique<Copies>(std::move(copies)) : nullptr),
       m_options(std::move(shared.options)),
       m_origin(std::move(shared.origin)),
       m_number(g_nextConstraintNumber.fetch_add(1, std::memory_order_relaxed)) {
@@ -386,9 +385,8 @@ void ConstraintMkII::ChangeTargetFirst(bool isDefaultRestriction, bool& applied,
     if (isDefaultRestriction) {
         return;
     }
-    const OrvSharedPtr<IConditionMkII>& targetPart = target.PartOr(m_target);
     if (!target.priority.IsHigherThan(m_trigger->GetLowestPriority())) {
-        ForceTarget(*targetPart, changedTarget);
+        ForceTarget(target.PartOr(*m_target), changedTarget);
         return;
     }
     const Attempt trigger = Rectify(*m_trigger, kFail, this, false, IConditionMkII::RECTIFY_SOFT);
@@ -396,7 +394,7 @@ void ConstraintMkII::ChangeTargetFirst(bool isDefaultRestriction, bool& applied,
         ClearTargetRecords(applied);
         return;
     }
-    ForceLowerSide(trigger.priority, *trigger.PartOr(m_trigger), target.priority, *target.PartOr(m_target), applied,
+    ForceLowerSide(trigger.priority, trigger.PartOr(*m_trigger), target.priority, target.PartOr(*m_target), applied,
                    changedTarget);
 }
 
@@ -411,7 +409,7 @@ void ConstraintMkII::ChangeTriggerFirst(bool isDefaultRestriction, bool& applied
         return;
     }
     if (trigger.priority.IsEmpty() || m_target->GetLowestPriority().IsHigherThan(trigger.priority)) {
-        ForceTrigger(*trigger.PartOr(m_trigger), applied);
+        ForceTrigger(trigger.PartOr(*m_trigger), applied);
         return;
     }
     const Attempt target = Rectify(*m_target, kHold, this, false, IConditionMkII::RECTIFY_SOFT);
@@ -419,7 +417,7 @@ void ConstraintMkII::ChangeTriggerFirst(bool isDefaultRestriction, bool& applied
         changedTarget = true;
         return;
     }
-    ForceLowerSide(trigger.priority, *trigger.PartOr(m_trigger), target.priority, *target.PartOr(m_target), applied,
+    ForceLowerSide(trigger.priority, trigger.PartOr(*m_trigger), target.priority, target.PartOr(*m_target), applied,
                    changedTarget);
 }
 

@@ -94,10 +94,11 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinitio
       m_trigger(other.m_trigger),
       m_target(other.m_target),
       m_options(other.m_options),
-      m_metaData(other.GetConstraintMetaData()),
       m_origin(ConstraintMkII::Origin::Of(other.m_origin->Location(), other.m_origin->Macro(), {})),
       m_isFromXml(other.m_isFromXml),
-      m_number(TakeDefinitionNumber()) {}
+      m_number(TakeDefinitionNumber()) {
+    SetConstraintMetaData(other.GetConstraintMetaData());
+}
 
 ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMkIIDefinition& other) {
     m_engine = other.m_engine;
@@ -116,11 +117,27 @@ std::uint32_t ConstraintMkIIDefinition::GetNextConstraintDefinitionId() noexcept
 }
 
 const OrvSharedPtr<ConstraintMetaData>& ConstraintMkIIDefinition::GetConstraintMetaData() const {
+    static const OrvSharedPtr<ConstraintMetaData> none;
     if (m_makesMetaData) {
-        m_metaData = MakeShared<ConstraintMetaData>();
+        Rare& rare = GetRare();
+        rare.metaData = MakeShared<ConstraintMetaData>();
         m_makesMetaData = false;
     }
-    return m_metaData;
+    return m_rare ? m_rare->metaData : none;
+}
+
+void ConstraintMkIIDefinition::SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) {
+    if (metaData || m_rare) {
+        GetRare().metaData = std::move(metaData);
+    }
+    m_makesMetaData = false;
+}
+
+ConstraintMkIIDefinition::Rare& ConstraintMkIIDefinition::GetRare() const {
+    if (!m_rare) {
+        m_rare = std::make_unique<Rare>();
+    }
+    return *m_rare;
 }
 
 bool ConstraintMkIIDefinition::Equals(const ConstraintMkIIDefinition& other) const {
@@ -244,10 +261,7 @@ void ConstraintMkIIDefinition::AddConstraints() {
 
 bool ConstraintMkIIDefinition::IsListOfCollectionsFeatureInvolved(const FeatureInfo& list) {
     const SettingIdentifier& setting = list.GetSettingIdentifier();
-    if (!m_listOfCollectionsCache) {
-        m_listOfCollectionsCache = std::make_unique<std::vector<std::pair<SettingIdentifier, bool>>>();
-    }
-    auto& answers = *m_listOfCollectionsCache;
+    auto& answers = GetRare().listOfCollectionsAnswers;
     const auto found = std::ranges::find(answers, setting, &std::pair<SettingIdentifier, bool>::first);
     if (found != answers.end()) {
         return found->second;

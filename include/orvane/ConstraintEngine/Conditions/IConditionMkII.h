@@ -135,12 +135,14 @@ public:
     virtual void Dump(bool /*verbose*/, std::size_t /*indent*/) const {}
     virtual CXString GetDebugDisplayString() const = 0;
 
-    DerivedClassEnum GetDerivedClassEnum() const noexcept { return m_derivedClass; }
+    DerivedClassEnum GetDerivedClassEnum() const noexcept { return static_cast<DerivedClassEnum>(m_derivedClass); }
     bool IsDerivedClass(DerivedClassEnum derivedClass) const noexcept { return m_derivedClass == derivedClass; }
     ConstraintEngineMkII* GetConstraintEngineMkII() const noexcept { return m_engine; }
-    ConditionEvaluationOverrideEnum GetConditionEvaluationOverrideEnum() const noexcept { return m_override; }
+    ConditionEvaluationOverrideEnum GetConditionEvaluationOverrideEnum() const noexcept {
+        return static_cast<ConditionEvaluationOverrideEnum>(m_override);
+    }
     void SetConditionEvaluationOverrideEnum(ConditionEvaluationOverrideEnum override) noexcept {
-        m_override = override;
+        m_override = static_cast<std::uint8_t>(override);
     }
 
     bool operator==(const IConditionMkII& other) const { return IsEqual(other); }
@@ -154,7 +156,8 @@ public:
     bool HigherNaturalPriorityThan(const IConditionMkII& other) const;
 
 protected:
-    explicit IConditionMkII(DerivedClassEnum derivedClass) noexcept : m_derivedClass(derivedClass) {}
+    explicit IConditionMkII(DerivedClassEnum derivedClass) noexcept
+        : m_derivedClass(static_cast<std::uint8_t>(derivedClass)) {}
     /// A copy keeps the class and nothing else: no engine, and no override.
     IConditionMkII(const IConditionMkII& other) noexcept : m_derivedClass(other.m_derivedClass) {}
     IConditionMkII& operator=(const IConditionMkII& other) noexcept {
@@ -163,10 +166,13 @@ protected:
     }
 
 private:
-    // The two enumerations side by side leave no padding: an engine holds several conditions per constraint.
-    DerivedClassEnum m_derivedClass;
-    ConditionEvaluationOverrideEnum m_override = CEO_NONE;
+    static_assert(DC_TRAY_TYPE_CONDITION <= UINT8_MAX && CEO_FORCE_FALSE <= UINT8_MAX, "both are kept in a byte");
+
     ConstraintEngineMkII* m_engine = nullptr;
+    // The two enumerations are kept in a byte each and come last, so that the first small members of a derived class
+    // fill the rest of the word: an engine holds several conditions per constraint.
+    std::uint8_t m_derivedClass;
+    std::uint8_t m_override = CEO_NONE;
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "orvane/ConstraintEngine/Conditions/ComparisonEnum.h"
@@ -42,7 +43,7 @@ public:
     void ClearCachedFeatureAndValueStates(const ConstraintMkII* constraint, bool evaluateFirst) override;
 
     tagComparisonEnum GetComparisonEnum() const noexcept { return m_comparison; }
-    const ConditionOptions& GetConditionOptions() const noexcept { return *m_options; }
+    const ConditionOptions& GetConditionOptions() const noexcept { return m_options.Get(); }
     const OrvSharedPtr<ConstrainableFeature>& GetConstrainableFeature() const noexcept { return m_feature; }
     /// Empty until `Specialize`.
     const OrvSharedPtr<FeatureInfo>& GetFeatureInfo() const noexcept { return m_state; }
@@ -64,20 +65,19 @@ protected:
     SimpleCondition();
     SimpleCondition(const ConstrainableFeature& feature, tagComparisonEnum comparison, const ConditionOptions& options,
                     DerivedClassEnum derivedClass);
-    /// Shares the feature, which no condition changes once the engine has interned it, and the options.
-    SimpleCondition(OrvSharedPtr<ConstrainableFeature> feature, tagComparisonEnum comparison,
-                    OrvSharedPtr<ConditionOptions> options, DerivedClassEnum derivedClass);
+    /// Names the condition that a copy before specialisation shares all but the feature state with.
+    struct UnboundCopyOf {
+        const SimpleCondition& source;
+    };
+    /// Shares the feature, which no condition changes once the engine has interned it, the comparison, the options
+    /// and the class; holds no feature state.
+    explicit SimpleCondition(UnboundCopyOf from) noexcept;
     SimpleCondition(const SimpleCondition& other);
     SimpleCondition& operator=(const SimpleCondition& other);
 
     /// Replaces the options by a copy with the treatment when other conditions share them, so that a copy that
     /// shares its source's options never changes the source's.
     void SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUnspecifiedEnum treatment);
-    const OrvSharedPtr<ConditionOptions>& GetSharedConditionOptions() const noexcept { return m_options; }
-    /// Options for a condition to hold and share: the lasting ones where there are such, else a copy.
-    static OrvSharedPtr<ConditionOptions> Hold(const ConditionOptions& options);
-    /// Takes options that the caller shares and never changes in place.
-    void ShareConditionOptions(OrvSharedPtr<ConditionOptions> options) noexcept { m_options = std::move(options); }
     /// The text of the bound setting when specialised, else of the constrainable feature.
     CXString GetSubjectDebugDisplayString() const;
     /// The operand, for the check that it fits the feature state; null for the classes without one.
@@ -86,10 +86,48 @@ protected:
     FeatureInfo& GetBoundState() const noexcept { return *m_state; }
 
 private:
+    /// The options in one word, as an engine holds several conditions per constraint: the lasting ones, which nobody
+    /// counts and every thread shares, or a counted copy that the condition shares with its copies.
+    class HeldOptions {
+    public:
+        /// Options that `ConditionOptions::FindLasting` gave.
+        struct Lasting {
+            ConditionOptions& options;
+        };
+
+        /// The lasting options where there are such, else a copy.
+        explicit HeldOptions(const ConditionOptions& options);
+        explicit HeldOptions(Lasting lasting) noexcept;
+        HeldOptions(const HeldOptions& other) noexcept;
+        HeldOptions& operator=(HeldOptions other) noexcept;
+        ~HeldOptions();
+
+        ConditionOptions& Get() const noexcept {
+            const void* const options = IsLasting() ? reinterpret_cast<const void*>(m_word) : Block()->object;
+            return *static_cast<ConditionOptions*>(const_cast<void*>(options));
+        }
+        /// Counted options that no other condition holds; never the lasting ones.
+        bool IsHeldByOneOnly() const noexcept { return !IsLasting() && Block()->count == 1; }
+        bool IsLasting() const noexcept { return (m_word & kCountedBit) == 0; }
+
+    private:
+        /// Marks a word that points at the control block of counted options rather than at lasting options, so that
+        /// the lasting ones, which nearly every condition holds, are reached at once.
+        static constexpr std::uintptr_t kCountedBit = 1;
+
+        static std::uintptr_t Mark(SharedPtrControlBlock* counted) noexcept;
+        SharedPtrControlBlock* Block() const noexcept {
+            return reinterpret_cast<SharedPtrControlBlock*>(m_word & ~kCountedBit);
+        }
+
+        std::uintptr_t m_word;
+    };
+
+    // First, so that it fills the word that the base leaves open.
+    tagComparisonEnum m_comparison = EQUAL_TO;
     OrvSharedPtr<ConstrainableFeature> m_feature;
     OrvSharedPtr<FeatureInfo> m_state;
-    OrvSharedPtr<ConditionOptions> m_options;
-    tagComparisonEnum m_comparison = EQUAL_TO;
+    HeldOptions m_options;
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -141,13 +142,15 @@ public:
     CXString GetDebugDisplayString() const;
 
 private:
-    /// The copies of the conditions before specialisation, the trigger's made first.
+    /// The copies of the conditions before specialisation, the trigger's made first. Copies without a count lie in
+    /// the constraint's block, which owns them.
     struct Copies {
         OrvSharedPtr<IConditionMkII> trigger;
         OrvSharedPtr<IConditionMkII> target;
     };
     static Copies CloneToPreSpecializeState(const IConditionMkII& trigger, const IConditionMkII& target);
     /// Specialises the copies, which it keeps as they are handed over: owned, or lying in the constraint's block.
+    /// Either both are counted or neither is.
     ConstraintMkII(ConstraintEngineMkII& engine, Copies copies, Shared shared, const VecShpFeatInfoType& states);
 
     IConstraintEngineMkIIHost& GetHost() const;
@@ -173,19 +176,22 @@ private:
     void RunPreference(bool& applied);
     void RunSynchronization(bool& applied);
 
+    // An engine holds one constraint per combination of every definition: the members take 80 bytes.
     ConstraintEngineMkII* m_engine;
-    OrvSharedPtr<IConditionMkII> m_trigger;
-    OrvSharedPtr<IConditionMkII> m_target;
+    IConditionMkII* m_trigger;
+    IConditionMkII* m_target;
+    /// Empty when the copies lie in the constraint's block.
+    std::unique_ptr<Copies> m_ownedCopies;
     OrvSharedPtr<ConstraintMkIIOptions> m_options;
     OrvSharedPtr<const Origin> m_origin;
     std::uint32_t m_number;
-    bool m_targetOutranksTrigger = false;
-    bool m_hasRun = false;
-    bool m_isApplied = true;
-    bool m_hasChangedTarget = false;
-    bool m_isEvaluated = false;
     std::uint32_t m_countedCycle = 0;
     std::uint32_t m_runCount = 0;
+    bool m_targetOutranksTrigger : 1 = false;
+    bool m_hasRun : 1 = false;
+    bool m_isApplied : 1 = true;
+    bool m_hasChangedTarget : 1 = false;
+    bool m_isEvaluated : 1 = false;
 };
 
 }  // namespace orvane

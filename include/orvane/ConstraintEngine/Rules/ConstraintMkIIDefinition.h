@@ -97,10 +97,8 @@ public:
     void SetDebugOriginLocationString(const CXString& location);
     void SetDebugOriginMacroString(const CXString& macro);
     void SetXmlDebugOutputString(const CXString& xml);
-    void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData) noexcept {
-        m_metaData = std::move(metaData);
-        m_makesMetaData = false;
-    }
+    /// Makes room for the record when it is the definition's first; if that fails, the definition stays as it was.
+    void SetConstraintMetaData(OrvSharedPtr<ConstraintMetaData> metaData);
     /// Exempts the definition from removal definitions.
     void SetIsXmlConstraint() noexcept { m_isFromXml = true; }
     /// "Added in %s - Line: %ld"; the macro names the adding statement, "ADD_XML_CONSTRAINT( %s, %s );" when `xml` is
@@ -149,15 +147,21 @@ private:
     OrvSharedPtr<IConditionMkII> m_trigger;
     OrvSharedPtr<IConditionMkII> m_target;
     OrvSharedPtr<ConstraintMkIIOptions> m_options;
-    mutable OrvSharedPtr<ConstraintMetaData> m_metaData;
     OrvSharedPtr<const ConstraintMkII::Origin> m_origin = ConstraintMkII::Origin::Empty();
+    /// What most definitions never need, made at the first need, as an engine holds one definition per rule.
+    struct Rare {
+        OrvSharedPtr<ConstraintMetaData> metaData;
+        /// Each list asked about, with the answer. A model has few lists of collections, so a flat list costs less
+        /// than a map.
+        std::vector<std::pair<SettingIdentifier, bool>> listOfCollectionsAnswers;
+    };
+    Rare& GetRare() const;
+
+    mutable std::unique_ptr<Rare> m_rare;
     /// The empty record is still to be made when asked for.
     mutable bool m_makesMetaData = false;
     bool m_isFromXml = false;
     std::uint32_t m_number;
-    /// Each list asked about, with the answer; made at the first question. A model has few lists of collections,
-    /// and most definitions are never asked, so a flat list costs less than a map, and an empty pointer less still.
-    std::unique_ptr<std::vector<std::pair<SettingIdentifier, bool>>> m_listOfCollectionsCache;
 };
 
 }  // namespace orvane
