@@ -63,10 +63,14 @@ void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const S
                                                     SettingIdentifier setting, const FeatureChangeId& change,
                                                     std::uint32_t priority) {
     const ObserverRef registration = observer.GetObserverRef(priority);
-    const FeatureChangeObserverSubject registered(instance, std::move(setting), change);
+    auto registered = std::make_unique<FeatureChangeObserverSubject>(instance, std::move(setting), change);
     // The subjects of the fan-out cover together what this one covers.
-    MarkCovered(registered);
-    FanOut(registered,
+    MarkCovered(*registered);
+    if (!registered->HasWildcards()) {
+        RegisterObserverKeepingSubject(registration, std::move(registered));
+        return;
+    }
+    FanOut(*registered,
            [&](const IObserverSubject& subject) { ObserverManager::RegisterObserver(registration, subject); });
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,10 @@ public:
     bool IsEmpty() const noexcept { return m_exact.empty() && m_wildcards.empty(); }
 
     void Register(const ObserverRef& registration, const IObserverSubject& subject);
+    /// As the other, keeping this very subject when it is new rather than a copy.
+    void Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
     void Unregister(const ObserverRef& registration, const IObserverSubject& subject);
+    void MakeRoom(std::size_t moreExactSubjects) { m_exact.reserve(m_exact.size() + moreExactSubjects); }
     void Unregister(const ObserverRef& registration, ObservedSubject& observed);
 
     /// Visits the exact subject, then the wildcard subjects that cover it, in their order. The visitor may register,
@@ -82,7 +86,7 @@ private:
     ObservedSubject* FindNextMatchInGroup(GroupKey key, const IObserverSubject& sent, const ObservedSubject* previous);
 
     ObservedSubject* Find(const IObserverSubject& subject);
-    ObservedSubject& Insert(const IObserverSubject& subject);
+    ObservedSubject& Insert(std::unique_ptr<IObserverSubject> subject);
     void Erase(const ObservedSubject& observed);
 
     ExactSubjects m_exact;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
     /// Registering twice is as registering once. A manager that keeps account of what its registrations cover learns
     /// of each here, whichever of its classes the caller registers through.
     virtual void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
+    /// Makes room for this many more subjects without wildcards, so that registering them moves none that are there.
+    void MakeRoomForSubjects(std::size_t more);
     /// Takes effect at once, for a send in progress too. Does nothing for a registration that the subject lacks.
     void UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
     /// Registrations that were ended during a send count until the outermost send is complete, and those of a destroyed
@@ -65,6 +68,10 @@ protected:
     /// Does what a send that reaches no observer does, for a manager that drops such a send before building it: the
     /// registrations that an interrupted send ended are erased now.
     void CompleteSendThatReachesNobody();
+
+    /// Registers as the base class's `RegisterObserver` does, keeping this very subject when it is new rather than a
+    /// copy; an override that keeps account of what its registrations cover does so itself before it calls this.
+    void RegisterObserverKeepingSubject(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
 
     void AssertUseByOnlyOneThread() const {}
     /// For a manager that goes on with a send after one registration could not take it in.
