@@ -21,8 +21,16 @@ void ObserverRegistry::Register(const ObserverRef& registration, const IObserver
 }
 
 void ObserverRegistry::Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject) {
-    ObservedSubject* observed = Find(*subject);
-    (observed != nullptr ? *observed : Insert(std::move(subject))).Add(registration);
+    if (subject->HasWildcards()) {
+        ObservedSubject* observed = Find(*subject);
+        (observed != nullptr ? *observed : Insert(std::move(subject))).Add(registration);
+        return;
+    }
+    // One look-up finds the subject or files this one; the subject is left alone when an equal one is there.
+    const IObserverSubject* key = subject.get();
+    const auto [entry, added] = m_exact.try_emplace(key, std::move(subject), m_subjectsCreated + 1);
+    m_subjectsCreated += added ? 1 : 0;
+    entry->second.Add(registration);
 }
 
 void ObserverRegistry::Unregister(const ObserverRef& registration, const IObserverSubject& subject) {
