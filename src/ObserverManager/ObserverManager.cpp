@@ -22,10 +22,6 @@ void ObserverManager::RegisterObserverKeepingSubject(const ObserverRef& registra
     m_registry->Register(registration, std::move(subject));
 }
 
-void ObserverManager::MakeRoomForSubjects(std::size_t more) {
-    m_registry->MakeRoom(more);
-}
-
 void ObserverManager::UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
     m_registry->Unregister(registration, subject);
 }

@@ -27,7 +27,6 @@ public:
     /// As the other, keeping this very subject when it is new rather than a copy.
     void Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
     void Unregister(const ObserverRef& registration, const IObserverSubject& subject);
-    void MakeRoom(std::size_t moreExactSubjects) { m_exact.reserve(m_exact.size() + moreExactSubjects); }
     void Unregister(const ObserverRef& registration, ObservedSubject& observed);
 
     /// Visits the exact subject, then the wildcard subjects that cover it, in their order. The visitor may register,

@@ -1,9 +1,7 @@
 // How the host hears of changes and drives the constraint cycle through its registrations and its notifier.
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <set>
 #include <span>
 #include <utility>
@@ -115,11 +113,6 @@ void ConstraintEngineMkIIHost::RegisterFeatureInfoObserver(const FeatureInfo& st
     }
     m_facade->RegisterObserver(self, SETTINGS_ANY, std::move(everyItem), FEAT_CHANGE_ANY,
                                OBSERVER_PRIORITY_MKII_FEATUREINFO_CACHE_DIRTY);
-}
-
-void ConstraintEngineMkIIHost::MakeRoomForFeatureInfoObservers(std::size_t states) {
-    constexpr std::size_t kRegistrationsPerState = 1 + std::size(kCapabilityChanges);
-    m_featureChanges->MakeRoomForSubjects(kRegistrationsPerState * states);
 }
 
 void ConstraintEngineMkIIHost::PostMkIINotifierEvent(ObserverPriorityEnum priority, bool isFirstUse) {

@@ -98,8 +98,6 @@ void ConstraintEngineMkIIHost::InitializeTrackedFeatures(ConstraintEngineMkII& e
             AddTrackedPath(keywords);
         }
     }
-    // Nearly every tracked feature gets a feature state as the engine starts, which registers for its changes.
-    MakeRoomForFeatureInfoObservers(m_trackedPaths.size());
     for (const SettingIdentifier& path : m_trackedPaths) {
         engine.RegisterSettingIdentifier(path);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -39,8 +38,6 @@ public:
     /// Registering twice is as registering once. A manager that keeps account of what its registrations cover learns
     /// of each here, whichever of its classes the caller registers through.
     virtual void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
-    /// Makes room for this many more subjects without wildcards, so that registering them moves none that are there.
-    void MakeRoomForSubjects(std::size_t more);
     /// Takes effect at once, for a send in progress too. Does nothing for a registration that the subject lacks.
     void UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject);
     /// Registrations that were ended during a send count until the outermost send is complete, and those of a destroyed

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -113,8 +112,6 @@ private:
     /// Appends the path of one row of keywords, outermost first; a row with an unknown keyword is dropped.
     void AddTrackedPath(std::span<const std::wstring_view> keywords);
     void SendNotifierNotification();
-    /// Room in the registry for the registrations of this many more feature states.
-    void MakeRoomForFeatureInfoObservers(std::size_t states);
 
     void ProcessImmediateChange();
     void ProcessDirtyFeatureInfos(const INotification& notification);
