@@ -1,5 +1,6 @@
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -63,11 +64,42 @@ void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const S
                                                     SettingIdentifier setting, const FeatureChangeId& change,
                                                     std::uint32_t priority) {
     const ObserverRef registration = observer.GetObserverRef(priority);
-    const FeatureChangeObserverSubject registered(instance, std::move(setting), change);
+    auto registered = std::make_unique<FeatureChangeObserverSubject>(instance, std::move(setting), change);
     // The subjects of the fan-out cover together what this one covers.
-    MarkCovered(registered);
-    FanOut(registered,
+    MarkCovered(*registered);
+    if (!registered->HasWildcards()) {
+        RegisterObserverKeepingSubject(registration, std::move(registered));
+        return;
+    }
+    FanOut(*registered,
            [&](const IObserverSubject& subject) { ObserverManager::RegisterObserver(registration, subject); });
+}
+
+void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const SettingsInstanceId& instance,
+                                                    const SettingIdentifier& setting,
+                                                    std::span<const FeatureChangeEnum> changes,
+                                                    std::uint32_t priority) {
+    const bool exact =
+        !instance.IsWildcard() && setting.IsFeatureIdentifier() && !setting.ContainsWildcards() &&
+        std::ranges::none_of(changes, [](FeatureChangeEnum change) { return FeatureChangeId(change).IsWildcard(); });
+    if (!exact) {
+        for (const FeatureChangeEnum change : changes) {
+            RegisterObserver(observer, instance, setting, change, priority);
+        }
+        return;
+    }
+    // Every subject is exact and ends in the setting's own leaf, so that one mark covers them all.
+    Marks marks;
+    for (const FeatureChangeEnum change : changes) {
+        marks |= CoveredMarks(instance, FeatureChangeObserverSubject::GetChangeKept(setting, change));
+    }
+    (setting.GetLeafFeatureEnum() != FEAT_ANY ? m_coveredByFeature[setting.GetLeafFeatureEnum()]
+                                              : m_coveredForEveryFeature) |= marks;
+    const ObserverRef registration = observer.GetObserverRef(priority);
+    for (const FeatureChangeEnum change : changes) {
+        RegisterObserverKeepingSubject(registration,
+                                       std::make_unique<FeatureChangeObserverSubject>(instance, setting, change));
+    }
 }
 
 void FeatureChangeObserverManager::RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {

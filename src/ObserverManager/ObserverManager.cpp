@@ -1,5 +1,7 @@
 #include "orvane/ObserverManager/ObserverManager.h"
 
+#include <utility>
+
 #include "ObserverManager/AbsorbForeignExceptions.h"
 #include "ObserverManager/ObserverRegistry.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
@@ -13,6 +15,11 @@ ObserverManager::~ObserverManager() = default;
 
 void ObserverManager::RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
     m_registry->Register(registration, subject);
+}
+
+void ObserverManager::RegisterObserverKeepingSubject(const ObserverRef& registration,
+                                                     std::unique_ptr<IObserverSubject> subject) {
+    m_registry->Register(registration, std::move(subject));
 }
 
 void ObserverManager::UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {

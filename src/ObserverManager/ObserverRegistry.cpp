@@ -17,7 +17,20 @@ ObservedSubject* FindIn(Subjects& subjects, const IObserverSubject& subject) {
 
 void ObserverRegistry::Register(const ObserverRef& registration, const IObserverSubject& subject) {
     ObservedSubject* observed = Find(subject);
-    (observed != nullptr ? *observed : Insert(subject)).Add(registration);
+    (observed != nullptr ? *observed : Insert(subject.Clone())).Add(registration);
+}
+
+void ObserverRegistry::Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject) {
+    if (subject->HasWildcards()) {
+        ObservedSubject* observed = Find(*subject);
+        (observed != nullptr ? *observed : Insert(std::move(subject))).Add(registration);
+        return;
+    }
+    // One look-up finds the subject or files this one; the subject is left alone when an equal one is there.
+    const IObserverSubject* key = subject.get();
+    const auto [entry, added] = m_exact.try_emplace(key, std::move(subject), m_subjectsCreated + 1);
+    m_subjectsCreated += added ? 1 : 0;
+    entry->second.Add(registration);
 }
 
 void ObserverRegistry::Unregister(const ObserverRef& registration, const IObserverSubject& subject) {
@@ -84,13 +97,13 @@ ObservedSubject* ObserverRegistry::Find(const IObserverSubject& subject) {
     return group != m_wildcards.end() ? FindIn(group->second, subject) : nullptr;
 }
 
-ObservedSubject& ObserverRegistry::Insert(const IObserverSubject& subject) {
-    ObservedSubject observed(subject.Clone(), ++m_subjectsCreated);
+ObservedSubject& ObserverRegistry::Insert(std::unique_ptr<IObserverSubject> subject) {
+    ObservedSubject observed(std::move(subject), ++m_subjectsCreated);
     const IObserverSubject* key = &observed.GetSubject();
-    if (!subject.HasWildcards()) {
+    if (!key->HasWildcards()) {
         return m_exact.try_emplace(key, std::move(observed)).first->second;
     }
-    return m_wildcards[GetGroupKey(subject)].try_emplace(key, std::move(observed)).first->second;
+    return m_wildcards[GetGroupKey(*key)].try_emplace(key, std::move(observed)).first->second;
 }
 
 void ObserverRegistry::Erase(const ObservedSubject& observed) {

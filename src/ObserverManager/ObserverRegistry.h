@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "ObserverManager/ObservedSubject.h"
+#include "orvane/Support/Pooled.h"
 #include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
@@ -23,6 +25,8 @@ public:
     bool IsEmpty() const noexcept { return m_exact.empty() && m_wildcards.empty(); }
 
     void Register(const ObserverRef& registration, const IObserverSubject& subject);
+    /// As the other, keeping this very subject when it is new rather than a copy.
+    void Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
     void Unregister(const ObserverRef& registration, const IObserverSubject& subject);
     void Unregister(const ObserverRef& registration, ObservedSubject& observed);
 
@@ -58,8 +62,30 @@ private:
         bool operator()(const IObserverSubject* a, const IObserverSubject* b) const { return a->LessThan(*b); }
     };
 
+    /// Takes the table's nodes from the calling thread's pools, one block a node, as a host registers hundreds of
+    /// subjects at its start and drops them at its end; the table of buckets comes from the heap.
+    template <typename Node>
+    struct PooledNodes {
+        using value_type = Node;
+        PooledNodes() = default;
+        template <typename Other>
+        PooledNodes(const PooledNodes<Other>&) noexcept {}
+        Node* allocate(std::size_t count) {
+            return static_cast<Node*>(count == 1 ? AllocatePooledBlock(sizeof(Node))
+                                                 : ::operator new(count * sizeof(Node)));
+        }
+        void deallocate(Node* block, std::size_t count) noexcept {
+            if (count == 1) {
+                ReturnPooledBlock(block, sizeof(Node));
+            } else {
+                ::operator delete(block, count * sizeof(Node));
+            }
+        }
+        friend bool operator==(const PooledNodes&, const PooledNodes&) noexcept { return true; }
+    };
     // Each key points at the subject that its value owns.
-    using ExactSubjects = std::unordered_map<const IObserverSubject*, ObservedSubject, Hash, Equal>;
+    using ExactSubjects = std::unordered_map<const IObserverSubject*, ObservedSubject, Hash, Equal,
+                                             PooledNodes<std::pair<const IObserverSubject* const, ObservedSubject>>>;
     using WildcardGroup = std::map<const IObserverSubject*, ObservedSubject, Less>;
     /// The main number of all that a group's subjects cover; none for the group that is tried against everything.
     using GroupKey = std::optional<std::int32_t>;
@@ -82,7 +108,7 @@ private:
     ObservedSubject* FindNextMatchInGroup(GroupKey key, const IObserverSubject& sent, const ObservedSubject* previous);
 
     ObservedSubject* Find(const IObserverSubject& subject);
-    ObservedSubject& Insert(const IObserverSubject& subject);
+    ObservedSubject& Insert(std::unique_ptr<IObserverSubject> subject);
     void Erase(const ObservedSubject& observed);
 
     ExactSubjects m_exact;

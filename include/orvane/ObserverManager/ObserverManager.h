@@ -66,6 +66,10 @@ protected:
     /// registrations that an interrupted send ended are erased now.
     void CompleteSendThatReachesNobody();
 
+    /// Registers as the base class's `RegisterObserver` does, keeping this very subject when it is new rather than a
+    /// copy; an override that keeps account of what its registrations cover does so itself before it calls this.
+    void RegisterObserverKeepingSubject(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
+
     void AssertUseByOnlyOneThread() const {}
     /// For a manager that goes on with a send after one registration could not take it in.
     void NoteIncompleteSend() noexcept { ++m_incompleteSends; }
