@@ -1,6 +1,5 @@
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -73,33 +72,6 @@ void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const S
     }
     FanOut(*registered,
            [&](const IObserverSubject& subject) { ObserverManager::RegisterObserver(registration, subject); });
-}
-
-void FeatureChangeObserverManager::RegisterObserver(IObserver& observer, const SettingsInstanceId& instance,
-                                                    const SettingIdentifier& setting,
-                                                    std::span<const FeatureChangeEnum> changes,
-                                                    std::uint32_t priority) {
-    const bool exact =
-        !instance.IsWildcard() && setting.IsFeatureIdentifier() && !setting.ContainsWildcards() &&
-        std::ranges::none_of(changes, [](FeatureChangeEnum change) { return FeatureChangeId(change).IsWildcard(); });
-    if (!exact) {
-        for (const FeatureChangeEnum change : changes) {
-            RegisterObserver(observer, instance, setting, change, priority);
-        }
-        return;
-    }
-    // Every subject is exact and ends in the setting's own leaf, so that one mark covers them all.
-    Marks marks;
-    for (const FeatureChangeEnum change : changes) {
-        marks |= CoveredMarks(instance, FeatureChangeObserverSubject::GetChangeKept(setting, change));
-    }
-    (setting.GetLeafFeatureEnum() != FEAT_ANY ? m_coveredByFeature[setting.GetLeafFeatureEnum()]
-                                              : m_coveredForEveryFeature) |= marks;
-    const ObserverRef registration = observer.GetObserverRef(priority);
-    for (const FeatureChangeEnum change : changes) {
-        RegisterObserverKeepingSubject(registration,
-                                       std::make_unique<FeatureChangeObserverSubject>(instance, setting, change));
-    }
 }
 
 void FeatureChangeObserverManager::RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {

@@ -29,7 +29,9 @@ void ObserverRegistry::Register(const ObserverRef& registration, std::unique_ptr
     // One look-up finds the subject or files this one; the subject is left alone when an equal one is there.
     const IObserverSubject* key = subject.get();
     const auto [entry, added] = m_exact.try_emplace(key, std::move(subject), m_subjectsCreated + 1);
-    m_subjectsCreated += added ? 1 : 0;
+    if (added) {
+        ++m_subjectsCreated;
+    }
     entry->second.Add(registration);
 }
 

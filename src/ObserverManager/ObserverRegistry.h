@@ -63,7 +63,8 @@ private:
     };
 
     /// Takes the table's nodes from the calling thread's pools, one block a node, as a host registers hundreds of
-    /// subjects at its start and drops them at its end; the table of buckets comes from the heap.
+    /// subjects at its start and drops them at its end. Any request for more than one object (the table of buckets)
+    /// comes from the heap, so that arrays of ever new sizes take no pool's blocks.
     template <typename Node>
     struct PooledNodes {
         using value_type = Node;
@@ -71,6 +72,7 @@ private:
         template <typename Other>
         PooledNodes(const PooledNodes<Other>&) noexcept {}
         Node* allocate(std::size_t count) {
+            static_assert(alignof(Node) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
             return static_cast<Node*>(count == 1 ? AllocatePooledBlock(sizeof(Node))
                                                  : ::operator new(count * sizeof(Node)));
         }

@@ -100,8 +100,10 @@ void ConstraintEngineMkIIHost::RegisterFeatureInfoObserver(const FeatureInfo& st
     if (!setting.ContainsListOfValuesOfListOfAttributes()) {
         m_facade->RegisterObserver(self, SETTINGS_CURRENT, setting, FEAT_CHANGE_VALUE_CHANGED,
                                    OBSERVER_PRIORITY_MKII_FEATUREINFO_CACHE_DIRTY);
-        m_featureChanges->RegisterObserver(self, SETTINGS_CAPABILITIES, setting, kCapabilityChanges,
-                                           OBSERVER_PRIORITY_MKII_FEATUREINFO_CACHE_DIRTY);
+        for (const FeatureChangeEnum change : kCapabilityChanges) {
+            m_facade->RegisterObserver(self, SETTINGS_CAPABILITIES, setting, change,
+                                       OBSERVER_PRIORITY_MKII_FEATUREINFO_CACHE_DIRTY);
+        }
         return;
     }
     std::unique_ptr<ListOfValuesItemId> leafItem;

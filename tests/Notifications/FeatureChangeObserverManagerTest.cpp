@@ -3,7 +3,6 @@
 #include <deque>
 #include <random>
 #include <set>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,9 +123,8 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
         manager.NotifyObservers();
         return observer.TakeHeard();
     };
-    // By the three parts, or with one subject: through this manager, or through what every manager offers; or among
-    // several kinds of change at once.
-    enum class Registering { kByParts, kBySubject, kBySubjectAsAnyManager, kAmongKinds };
+    // By the three parts, or with one subject: through this manager, or through what every manager offers.
+    enum class Registering { kByParts, kBySubject, kBySubjectAsAnyManager };
     using enum Registering;
     const struct {
         SettingsEnum instance;
@@ -145,11 +143,6 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
         {SETTINGS_PRESETS, ColorOfPage(3), FEAT_CHANGE_REQUIRED_CHANGED, kBySubject, 1},
         {SETTINGS_ANY, FEAT_ANY, kValue, kBySubjectAsAnyManager, 2 * 9},
         {SETTINGS_PRESETS, ColorOfPage(3), FEAT_CHANGE_REQUIRED_CHANGED, kBySubjectAsAnyManager, 1},
-        {SETTINGS_CAPABILITIES, FEAT_COPIES, FEAT_CHANGE_SUPPORTED_FEATURES_CHANGED, kAmongKinds, 1},
-        {SETTINGS_PRESETS, ColorOfPage(3), FEAT_CHANGE_REQUIRED_CHANGED, kAmongKinds, 1},
-        {SETTINGS_ANY, FEAT_COPIES, kValue, kAmongKinds, 9},
-        {SETTINGS_CAPABILITIES, FEAT_COPIES, FEAT_CHANGE_ANY, kAmongKinds, 12},
-        {SETTINGS_TEMP, FEAT_ANY, FEAT_CHANGE_STATE_CHANGED, kAmongKinds, 2},
     };
     for (const auto& [instance, setting, change, registering, heard] : cases) {
         FeatureChangeObserverManager manager("Changes");
@@ -161,10 +154,6 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
             manager.RegisterObserver(registration, subject);
         } else if (registering == kBySubjectAsAnyManager) {
             static_cast<ObserverManager&>(manager).RegisterObserver(registration, subject);
-        } else if (registering == kAmongKinds) {
-            const FeatureChangeEnum kinds[] = {FEAT_CHANGE_STATE_CHANGED, change};
-            manager.RegisterObserver(observer, instance, setting, std::span(kinds).subspan(1),
-                                     OBSERVER_PRIORITY_FEATURE_DEFAULT);
         } else {
             manager.RegisterObserver(observer, instance, setting, change, OBSERVER_PRIORITY_FEATURE_DEFAULT);
         }
@@ -172,26 +161,6 @@ TEST(FeatureChangesThatNobodyObservedYet, ReachALaterRegistrationAsAnyOther) {
             << RecordingObserver::Describe(setting) << " in "
             << SettingsInstanceId::GetDebugDisplayString(instance).ToUtf8();
     }
-}
-
-TEST_F(FeatureChanges, OfSeveralKindsRegisteredAtOnceAreHeardAsIfRegisteredOneByOne) {
-    const FeatureChangeEnum kinds[] = {kValue, FEAT_CHANGE_SUPPORTED_CHANGED, FEAT_CHANGE_REQUIRED_FEATURES_CHANGED};
-    manager.RegisterObserver(observer, SETTINGS_CAPABILITIES, ColorOfPage(2), kinds, OBSERVER_PRIORITY_FEATURE_DEFAULT);
-    for (int change = FEAT_CHANGE_STATE_CHANGED; change < FEAT_CHANGE_NO_MORE_FEAT_CHANGES; ++change) {
-        Send(ColorOfPage(2), FeatureChangeEnum{change}, SETTINGS_CAPABILITIES);
-        Send(ColorOfPage(2), FeatureChangeEnum{change}, SETTINGS_CURRENT);
-        Send(ColorOfPage(1), FeatureChangeEnum{change}, SETTINGS_CAPABILITIES);
-    }
-    EXPECT_THAT(Flush(), UnorderedElementsAre(
-                             "FEAT_PAGE_EXCEPTION[2]/FEAT_MEDIA_COLOR VALUE_CHANGED in CAPABILITIES",
-                             "FEAT_PAGE_EXCEPTION[2]/FEAT_MEDIA_COLOR SUPPORTED_CHANGED in CAPABILITIES",
-                             "FEAT_PAGE_EXCEPTION[2]/FEAT_MEDIA_COLOR REQUIRED_FEATURES_CHANGED in CAPABILITIES"));
-
-    for (const FeatureChangeEnum kind : kinds) {
-        manager.UnregisterObserver(observer, SETTINGS_CAPABILITIES, ColorOfPage(2), kind,
-                                   OBSERVER_PRIORITY_FEATURE_DEFAULT);
-    }
-    EXPECT_FALSE(manager.HasObservers());
 }
 
 TEST_F(FeatureChanges, ThatNobodyHasObservedStillEndWhatAnInterruptedSendLeftDeserted) {

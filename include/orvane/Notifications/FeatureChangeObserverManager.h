@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <unordered_map>
 
 #include "orvane/Identifiers/SetOfSettingIds.h"
@@ -48,9 +47,6 @@ public:
     /// covers, and those can be unregistered one by one. A path with wildcards makes a single registration.
     void RegisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
                           const FeatureChangeId& change, std::uint32_t priority);
-    /// The same registrations as one call of the other `RegisterObserver` for each kind of change, in this order.
-    void RegisterObserver(IObserver& observer, const SettingsInstanceId& instance, const SettingIdentifier& setting,
-                          std::span<const FeatureChangeEnum> changes, std::uint32_t priority);
     /// Registering twice is as registering once.
     void RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) override;
     void UnregisterObserver(IObserver& observer, const SettingsInstanceId& instance, SettingIdentifier setting,
