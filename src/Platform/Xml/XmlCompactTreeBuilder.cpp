@@ -76,14 +76,6 @@ std::string_view XmlCompactTreeBuilder::KeepNarrowed(std::wstring_view text) {
     return m_tree.m_decoded.emplace_back(CPStringUtils::narrowToStdString(text));
 }
 
-std::string_view XmlCompactNode::GetName() const noexcept {
-    switch (m_kind) {
-        case Kind::kElement: return m_text;
-        case Kind::kComment: return kCommentName;
-        default: return kTextName;
-    }
-}
-
 std::string_view XmlCompactNode::GetTextView(std::string& joined) const {
     // Most elements hold one text, which needs no joining.
     const XmlCompactNode* first = HasChildren() ? this + m_firstChild : nullptr;
@@ -97,12 +89,6 @@ std::string_view XmlCompactNode::GetTextView(std::string& joined) const {
         }
     }
     return joined;
-}
-
-std::optional<std::string_view> XmlCompactNode::GetAttribute(std::string_view name) const noexcept {
-    const std::span<const XmlCompactAttribute> attributes = GetAttributes();
-    const auto found = std::ranges::find(attributes, name, &XmlCompactAttribute::name);
-    return found != attributes.end() ? std::optional(found->value) : std::nullopt;
 }
 
 XmlCompactTree XmlCompactTree::Of(const XmlDomNode& node) {

@@ -249,7 +249,8 @@ private:
         return ReadStartTag();
     }
 
-    bool ReadStartTag() {
+    /// Taken in by the loop over the content, which reads a start tag for nearly every other token.
+    ORVANE_XML_ALWAYS_INLINE bool ReadStartTag() {
         std::string_view name;
         if (!Take('<') || !TakeName(name) || m_builder.GetDepth() == OrvaneXmlParser::kMaxDepth) {
             return false;
@@ -258,14 +259,15 @@ private:
         for (;;) {
             const bool spaced = TakeSpace();
             const std::span<const XmlTagAttribute> attributes(m_attributes.data(), count);
-            if (Take(kEmptyTagClosing)) {
+            // One place opens the element, so that the builder's opening is taken in here.
+            const bool isEmpty = Take(kEmptyTagClosing);
+            if (isEmpty || Take('>')) {
                 m_builder.OpenElement(name, attributes);
-                m_builder.CloseElement();
-                return true;
-            }
-            if (Take('>')) {
-                m_builder.OpenElement(name, attributes);
-                m_openNames.push_back(name);
+                if (isEmpty) {
+                    m_builder.CloseElement();
+                } else {
+                    m_openNames.push_back(name);
+                }
                 return true;
             }
             if (!spaced || count == kMostAttributes) {

@@ -52,8 +52,11 @@ public:
     Kind GetKind() const noexcept { return m_kind; }
     bool IsElement() const noexcept { return m_kind == Kind::kElement; }
 
-    /// An element's own name, `kCommentName` for a comment, else `kTextName`.
-    std::string_view GetName() const noexcept;
+    /// An element's own name, `kCommentName` for a comment, else `kTextName`. Inline, as a reader asks it of every
+    /// node it walks.
+    std::string_view GetName() const noexcept {
+        return IsElement() ? m_text : m_kind == Kind::kComment ? kCommentName : kTextName;
+    }
     /// The characters of a node that is not an element; empty for an element.
     std::string_view GetValue() const noexcept { return IsElement() ? std::string_view() : m_text; }
     /// The texts directly inside an element, joined and untrimmed, comments left out: without a copy where the
@@ -62,7 +65,15 @@ public:
 
     /// In the order in which they were read.
     std::span<const XmlCompactAttribute> GetAttributes() const noexcept { return {m_attributes, m_attributeCount}; }
-    std::optional<std::string_view> GetAttribute(std::string_view name) const noexcept;
+    /// Inline, so that a name the caller writes as a literal is compared at its known length.
+    std::optional<std::string_view> GetAttribute(std::string_view name) const noexcept {
+        for (const XmlCompactAttribute& attribute : GetAttributes()) {
+            if (attribute.name == name) {
+                return attribute.value;
+            }
+        }
+        return std::nullopt;
+    }
 
     bool HasChildren() const noexcept { return m_firstChild != 0; }
     Children GetChildren() const noexcept { return Children(HasChildren() ? this + m_firstChild : nullptr); }
