@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ObserverManager/ObservedSubject.h"
-#include "orvane/Support/Pooled.h"
+#include "orvane/Support/PoolAllocator.h"
 #include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
@@ -62,32 +62,10 @@ private:
         bool operator()(const IObserverSubject* a, const IObserverSubject* b) const { return a->LessThan(*b); }
     };
 
-    /// Takes the table's nodes from the calling thread's pools, one block a node, as a host registers hundreds of
-    /// subjects at its start and drops them at its end. Any request for more than one object (the table of buckets)
-    /// comes from the heap, so that arrays of ever new sizes take no pool's blocks.
-    template <typename Node>
-    struct PooledNodes {
-        using value_type = Node;
-        PooledNodes() = default;
-        template <typename Other>
-        PooledNodes(const PooledNodes<Other>&) noexcept {}
-        Node* allocate(std::size_t count) {
-            static_assert(alignof(Node) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-            return static_cast<Node*>(count == 1 ? AllocatePooledBlock(sizeof(Node))
-                                                 : ::operator new(count * sizeof(Node)));
-        }
-        void deallocate(Node* block, std::size_t count) noexcept {
-            if (count == 1) {
-                ReturnPooledBlock(block, sizeof(Node));
-            } else {
-                ::operator delete(block, count * sizeof(Node));
-            }
-        }
-        friend bool operator==(const PooledNodes&, const PooledNodes&) noexcept { return true; }
-    };
-    // Each key points at the subject that its value owns.
+    // Each key points at the subject that its value owns. A host registers hundreds of subjects at its start and
+    // drops them at its end, so their nodes come from the thread's pools.
     using ExactSubjects = std::unordered_map<const IObserverSubject*, ObservedSubject, Hash, Equal,
-                                             PooledNodes<std::pair<const IObserverSubject* const, ObservedSubject>>>;
+                                             PoolAllocator<std::pair<const IObserverSubject* const, ObservedSubject>>>;
     using WildcardGroup = std::map<const IObserverSubject*, ObservedSubject, Less>;
     /// The main number of all that a group's subjects cover; none for the group that is tried against everything.
     using GroupKey = std::optional<std::int32_t>;

@@ -16,11 +16,19 @@ public:
     template <typename U>
     PoolAllocator(const PoolAllocator<U>&) noexcept {}
 
+    /// A single object (a container's node) comes from the pools; an array (a hash table's buckets) comes from the
+    /// heap, so that arrays of ever new sizes take no pool's blocks.
     T* allocate(std::size_t count) {
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        return static_cast<T*>(AllocatePooledBlock(count * sizeof(T)));
+        return static_cast<T*>(count == 1 ? AllocatePooledBlock(sizeof(T)) : ::operator new(count * sizeof(T)));
     }
-    void deallocate(T* block, std::size_t count) noexcept { ReturnPooledBlock(block, count * sizeof(T)); }
+    void deallocate(T* block, std::size_t count) noexcept {
+        if (count == 1) {
+            ReturnPooledBlock(block, sizeof(T));
+        } else {
+            ::operator delete(block, count * sizeof(T));
+        }
+    }
 
     friend bool operator==(const PoolAllocator&, const PoolAllocator&) noexcept { return true; }
 };
