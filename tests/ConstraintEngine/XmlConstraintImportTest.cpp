@@ -743,6 +743,37 @@ TEST_F(XmlConstraintImport, AReaderUsedOnAnotherThreadFindsNamesInThatThreadsDic
     EXPECT_THAT(Reports().front(), HasSubstr("Feature 'this-threads-own-feature' is a private one"));
 }
 
+TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedFindsKeywordsInTheNextThreadsDictionaries) {
+    const CPString document(
+        Document(Relationship("restriction",
+                              "<if><attribute attribute-name=\"sides\"/><operation test-value=\"equal-to\"><value "
+                              "syntax=\"keyword\">made-on-an-ended-thread</value></operation></if>" +
+                                  kCopiesBelowTen)));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    std::thread([&] { EXPECT_TRUE(parser.ParseAndAddConstraints(document)); }).join();
+    bool madeThere = false;
+    std::thread([&] {
+        EXPECT_TRUE(parser.ParseAndAddConstraints(document));
+        madeThere = ValueId::DoesValueIdExist(FEAT_SIDES_IMAGED, L"made-on-an-ended-thread");
+    }).join();
+    EXPECT_TRUE(madeThere);
+}
+
+TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedDoesNotFindThatThreadsFeatures) {
+    const CPString document(Document(Relationship(
+        "restriction",
+        "<if><attribute attribute-name=\"an-ended-threads-feature\"/><operation test-value=\"present\"/></if>" +
+            kCopiesBelowTen)));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    std::thread([&] {
+        FeatureId::CreateNewFeature(L"an-ended-threads-feature", {});
+        EXPECT_TRUE(parser.ParseAndAddConstraints(document));
+    }).join();
+    bool addedThere = true;
+    std::thread([&] { addedThere = parser.ParseAndAddConstraints(document); }).join();
+    EXPECT_FALSE(addedThere);
+}
+
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {
     const std::string then =
         "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\">"

@@ -342,6 +342,7 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
 }
 
 bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlCompactNode& root) {
+    m_foundNames->Forget();
     const CXString version =
         RequiredAttribute(root, "version"sv, "Error parsing constraint file:  missing 'version' attribute.");
     const CXString expected = InternalOrvaneCP::formatToCXString("%d.%d", kMajorVersion, kMinorVersion);
@@ -383,6 +384,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
                                                                              const CXString& type, const CXString& id,
                                                                              std::size_t sourceTextPosition,
                                                                              bool remove) {
+    m_foundNames->Forget();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     return AddRelationship(*tree.GetRoot(), type.ToUtf8(), id.ToUtf8(), sourceTextPosition, remove);
 }
@@ -485,6 +487,7 @@ void XmlConstraintParser::AppendCondition(Condition& condition, const XmlCompact
 void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
                                                                   const XmlDomNode& node,
                                                                   ConstraintMkIIOptions& options) {
+    m_foundNames->Forget();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     MakeDisableCondition(condition, *tree.GetRoot(), options);
 }
@@ -506,6 +509,7 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
 }
 
 CXString XmlConstraintParser::ReadFromCopy(const XmlDomNode& node, ConditionBuilder& builder, AppendReader append) {
+    m_foundNames->Forget();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     std::string read;
     (this->*append)(*tree.GetRoot(), builder, read);

@@ -76,16 +76,17 @@ void NameTable::Grow() {
     }
 }
 
+void FoundNames::Forget() noexcept {
+    m_features.Clear();
+    m_values.Clear();
+}
+
 FeatureId FoundNames::Feature(std::string_view name) {
-    const FeatureDictionary& dictionary = FeatureId::GetFeatureDictionaryInstance();
-    if (&dictionary != m_featureDictionary) {
-        m_features.Clear();
-        m_featureDictionary = &dictionary;
-    }
     if (const auto found = m_features.Find(kFeatureScope, name)) {
         return static_cast<tagFeatureEnum>(*found);
     }
-    const FeatureDictionaryEntry* entry = dictionary.GetFeatureNameIndex().Find(Widened(name, m_wide));
+    const FeatureDictionaryEntry* entry =
+        FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(Widened(name, m_wide));
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
     }
@@ -94,17 +95,12 @@ FeatureId FoundNames::Feature(std::string_view name) {
 }
 
 tagValueEnum FoundNames::Value(const FeatureId& feature, std::string_view keyword) {
-    const ValueDictionary& dictionary = ValueId::GetValueDictionaryInstance();
-    if (&dictionary != m_valueDictionary) {
-        m_values.Clear();
-        m_valueDictionary = &dictionary;
-    }
     const tagFeatureEnum owner = feature.GetFeatureEnum();
     if (const auto found = m_values.Find(owner, keyword)) {
         return static_cast<tagValueEnum>(*found);
     }
     const std::wstring_view wide = Widened(keyword, m_wide);
-    const ValueDictionaryEntry* entry = dictionary.GetValueNameIndex().Find(owner, wide);
+    const ValueDictionaryEntry* entry = ValueId::GetValueDictionaryInstance().GetValueNameIndex().Find(owner, wide);
     const tagValueEnum value = entry != nullptr
                                    ? entry->GetValueEnum()
                                    : ValueId::GetValueIdForStringValue(feature, CXString(wide)).GetValueEnum();

@@ -136,7 +136,8 @@ private:
     std::string m_description;
     /// A name of the document widened for a dictionary's look-up, in room kept likewise.
     std::wstring m_wideKey;
-    /// The features and values found by their names as written, which the document repeats.
+    /// The features and values found by their names as written, which the document repeats. Each call that reads
+    /// names starts with none, so that none outlives the thread's dictionaries.
     std::unique_ptr<xml_constraints::FoundNames> m_foundNames;
     /// The builder of the condition at hand, made once and reset for each condition, so that the room of its texts and
     /// lists is allocated once.
