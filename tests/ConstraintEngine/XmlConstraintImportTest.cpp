@@ -774,6 +774,19 @@ TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedDoesNotFindThatThreads
     EXPECT_FALSE(addedThere);
 }
 
+TEST_F(XmlConstraintImport, AConditionNodeThatFailsToBuildLeavesNoConditionInTheCallersPointer) {
+    const auto bad = OrvaneXmlParser::parse(CPString(
+        "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\"><value syntax=\"media-size-"
+        "range\"><x-dimension><lower-bound>1</lower-bound></x-dimension></value></operation></then>"));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    auto condition = MakeShared<Condition>(FEAT_COPIES, LESS_THAN, 10);
+    ConstraintMkIIOptions options;
+    CXString description;
+    EXPECT_ANY_THROW(
+        parser.CreateConditionFromConditionNode(condition, *bad->GetRootElement(), options, true, description));
+    EXPECT_FALSE(condition);
+}
+
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {
     const std::string then =
         "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\">"

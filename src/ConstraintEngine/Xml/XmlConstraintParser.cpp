@@ -137,15 +137,21 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
     }
 }
 
-/// Builds the condition that the builder was given and, for a `then`, merges the states it asks for.
-void BuildFromBuilder(Condition& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
-    condition = builder.Build();
-    if (!condition.IsEmpty()) {
+/// What follows a build: a condition that was built must name its features, and a `then` merges the states it asks
+/// for.
+void FinishBuild(bool built, const ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
+    if (built) {
         RequireNamedFeatures(builder);
     }
     if (isThen) {
         builder.ApplyUiStates(options);
     }
+}
+
+/// Builds the condition that the builder was given and finishes the build.
+void BuildFromBuilder(Condition& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
+    condition = builder.Build();
+    FinishBuild(!condition.IsEmpty(), builder, options, isThen);
 }
 
 /// The white space that a line loses at its end.
@@ -467,9 +473,9 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
                                                            CXString& description) {
     ConditionBuilder& builder = FreshBuilder();
     description += PopulateConditionBuilder(node, builder);
-    Condition built;
-    BuildFromBuilder(built, builder, options, isThen);
-    condition = built.IsEmpty() ? nullptr : MakeShared<Condition>(std::move(built));
+    // The pointer is emptied before the build, and holds what was built before the check of its features.
+    builder.BuildCondition(condition);
+    FinishBuild(condition != nullptr, builder, options, isThen);
 }
 
 ConditionBuilder& XmlConstraintParser::FreshBuilder() {
