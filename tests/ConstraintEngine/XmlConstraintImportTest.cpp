@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -785,6 +786,15 @@ TEST_F(XmlConstraintImport, AConditionNodeThatFailsToBuildLeavesNoConditionInThe
     EXPECT_ANY_THROW(
         parser.CreateConditionFromConditionNode(condition, *bad->GetRootElement(), options, true, description));
     EXPECT_FALSE(condition);
+}
+
+TEST_F(XmlConstraintImport, AReaderMadeByAMoveReadsWithTheFeaturesItTook) {
+    auto first = std::make_unique<XmlConstraintParser>(Integrator(), RangeHandler(), TypeHandler());
+    ASSERT_TRUE(first->ParseAndAddConstraints(CPString(Document(Restriction("first")))));
+    XmlConstraintParser moved(std::move(*first));
+    first.reset();
+    EXPECT_TRUE(moved.ParseAndAddConstraints(CPString(Document(Restriction("second")))));
+    EXPECT_EQ(Added().size(), 2u);
 }
 
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {

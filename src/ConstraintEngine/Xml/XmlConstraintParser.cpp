@@ -250,6 +250,8 @@ XmlConstraintParser::XmlConstraintParser(IConstraintsIntegratorMkII& integrator,
       m_foundNames(std::make_unique<xml_constraints::FoundNames>()),
       m_builder(integrator, rangeHandler, typeHandler, &m_jobLevelFeatures) {}
 
+XmlConstraintParser::XmlConstraintParser(XmlConstraintParser&& other) = default;
+
 XmlConstraintParser::~XmlConstraintParser() = default;
 
 bool XmlConstraintParser::ReadThrowOnUnknownContext() {
@@ -480,6 +482,8 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
 
 ConditionBuilder& XmlConstraintParser::FreshBuilder() {
     m_builder.Reset();
+    // A reader made by a move took the builder with the features of the one it was made from.
+    m_builder.m_sharedFeatures = &m_jobLevelFeatures;
     return m_builder;
 }
 

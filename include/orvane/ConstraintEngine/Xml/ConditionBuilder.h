@@ -33,6 +33,14 @@ class MediaSizeTypeConditionHandler;
 /// them, as the rules that a driver builds in code share theirs.
 class ORVANE_API JobLevelFeatures {
 public:
+    JobLevelFeatures() = default;
+    /// The features are owned: a copy would share none of them.
+    JobLevelFeatures(const JobLevelFeatures&) = delete;
+    JobLevelFeatures& operator=(const JobLevelFeatures&) = delete;
+    /// A feature moved with the rest stays where it was.
+    JobLevelFeatures(JobLevelFeatures&&) = default;
+    JobLevelFeatures& operator=(JobLevelFeatures&&) = default;
+
     const ConstrainableFeature& Of(const FeatureId& feature);
 
 private:

@@ -43,6 +43,11 @@ public:
 
     XmlConstraintParser(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                         MediaSizeTypeConditionHandler& typeHandler);
+    /// The reader made by a move reads with the features it took, and the one it was made from is not used again.
+    XmlConstraintParser(XmlConstraintParser&& other);
+    XmlConstraintParser(const XmlConstraintParser&) = delete;
+    XmlConstraintParser& operator=(const XmlConstraintParser&) = delete;
+    XmlConstraintParser& operator=(XmlConstraintParser&&) = delete;
     ~XmlConstraintParser();
 
     /// Reads the registry switch: true unless the value is present and not 0.
@@ -87,7 +92,7 @@ private:
                          std::size_t sourceTextPosition, bool remove);
     void AppendCondition(Condition& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options, bool isThen,
                          std::string& description);
-    /// The builder, as made.
+    /// The builder, as made, sharing this reader's job-level features.
     ConditionBuilder& FreshBuilder();
     void MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
                               ConstraintMkIIOptions& options);
