@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
@@ -80,6 +81,9 @@ void RequireMediaSizeOptions(const FeatureId& feature) {
 
 /// Copying an empty text into one, unlike moving one in, keeps the room of the text before.
 const CXString kNoText;
+/// The range of lengths of a builder as made.
+const RangeOfDimension kNoDimensionRange{Dimension(0.0, Dimension::kMillimetres),
+                                         Dimension(0.0, Dimension::kMillimetres)};
 
 }  // namespace
 
@@ -93,8 +97,6 @@ const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
 }
 
 void ConditionBuilder::Reset() {
-    static const RangeOfDimension kNoDimensionRange{Dimension(0.0, Dimension::kMillimetres),
-                                                    Dimension(0.0, Dimension::kMillimetres)};
     m_feature = FeatureId();
     m_contexts.clear();
     m_operation = kNoText;
@@ -114,8 +116,9 @@ void ConditionBuilder::Reset() {
     m_maxX = 0;
     m_minY = 0;
     m_maxY = 0;
-    // The options have no move assignment, and copying empty ones costs as much as their seven parts: they are made
-    // afresh in place.
+    // Made afresh in place, which costs less than assigning empty options; making them cannot fail, so they are never
+    // left destroyed.
+    static_assert(std::is_nothrow_default_constructible_v<ConditionOptions>);
     std::destroy_at(&m_conditionOptions);
     std::construct_at(&m_conditionOptions);
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 16;
 constexpr std::size_t kGrowth = 4;
+/// At least this many slots for each name held, so that a probe meets a free slot soon.
+constexpr std::size_t kSlotsPerName = 2;
 // The 32-bit FNV-1a hash.
 constexpr std::uint32_t kHashBasis = 2166136261U;
 constexpr std::uint32_t kHashPrime = 16777619U;
@@ -18,7 +20,7 @@ constexpr int kFoldShift = 16;
 
 }  // namespace
 
-inline std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexcept {
+std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexcept {
     std::uint32_t hash = (kHashBasis ^ static_cast<std::uint32_t>(scope)) * kHashPrime;
     for (const char character : name) {
         hash = (hash ^ static_cast<unsigned char>(character)) * kHashPrime;
@@ -26,6 +28,7 @@ inline std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name
     return hash;
 }
 
+// Inline, as every name that a document writes is probed for.
 inline std::size_t NameTable::Probe(std::uint32_t hash, std::int32_t scope, std::string_view name) const noexcept {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t position = (hash ^ (hash >> kFoldShift)) & mask;; position = (position + 1) & mask) {
@@ -46,7 +49,7 @@ std::optional<std::int32_t> NameTable::Find(std::int32_t scope, std::string_view
 }
 
 void NameTable::Add(std::int32_t scope, std::string_view name, std::int32_t number) {
-    if ((m_used + 1) * 2 > m_slots.size()) {
+    if ((m_used + 1) * kSlotsPerName > m_slots.size()) {
         Grow();
     }
     const std::uint32_t hash = HashOf(scope, name);
