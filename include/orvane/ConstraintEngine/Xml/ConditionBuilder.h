@@ -34,7 +34,7 @@ class MediaSizeTypeConditionHandler;
 class ORVANE_API JobLevelFeatures {
 public:
     JobLevelFeatures() = default;
-    /// The features are owned: a copy would share none of them.
+    /// Not copied: it owns the one feature of each kind that the conditions share.
     JobLevelFeatures(const JobLevelFeatures&) = delete;
     JobLevelFeatures& operator=(const JobLevelFeatures&) = delete;
     /// A feature moved with the rest stays where it was.
