@@ -728,7 +728,10 @@ TEST_F(XmlConstraintImport, ANameThatTheDocumentRepeatsFindsWhatItFoundTheFirstT
 }
 
 TEST_F(XmlConstraintImport, AReaderUsedOnAnotherThreadFindsNamesInThatThreadsDictionaries) {
-    FeatureId::CreateNewFeature(L"this-threads-own-feature", {});
+    // This thread's dictionaries outlive the test.
+    if (!FeatureId::DoesFeatureIdExist(CXString(L"this-threads-own-feature"))) {
+        FeatureId::CreateNewFeature(L"this-threads-own-feature", {});
+    }
     const CPString document(Document(Relationship(
         "restriction",
         "<if><attribute attribute-name=\"this-threads-own-feature\"/><operation test-value=\"present\"/></if>" +
