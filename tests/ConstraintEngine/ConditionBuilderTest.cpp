@@ -158,6 +158,37 @@ TEST_F(ConditionBuilding, WithoutASyntaxTheOperationOrTheMediaSizesDecideAndNoth
     EXPECT_FALSE(Build(unusable));
 }
 
+TEST_F(ConditionBuilding, EachKindOfConditionCanBeBuiltOnItsOwnIntoAPointer) {
+    using KindBuild = OrvSharedPtr<Condition> (ConditionBuilder::*)();
+    struct Case {
+        const char* name;
+        tagFeatureEnum feature;
+        KindBuild build;
+        IConditionMkII::DerivedClassEnum derivedClass;
+    };
+    const Case cases[] = {
+        {"keyword", FEAT_SIDES_IMAGED, &ConditionBuilder::BuildKeywordCondition,
+         IConditionMkII::DC_SINGLE_VALUE_CONDITION},
+        {"feature relation", FEAT_COPIES, &ConditionBuilder::BuildFeatureRelationCondition,
+         IConditionMkII::DC_FEATURE_RELATION_CONDITION},
+        {"media-size range", FEAT_MEDIA_SIZE_OPTION, &ConditionBuilder::BuildMediaSizeRangeCondition,
+         IConditionMkII::DC_MEDIA_SIZE_RANGE_CONDITION},
+        {"media-size type", FEAT_MEDIA_SIZE_OPTION, &ConditionBuilder::BuildMediaSizeTypeCondition,
+         IConditionMkII::DC_MEDIA_SIZE_TYPE_CONDITION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConditionBuilder builder = MakeBuilder(c.feature, L"equal-to");
+        builder.m_values = {VAL_SIDES_ONE_SIDED};
+        builder.m_otherFeature = FeatureId(FEAT_COPIES);
+        builder.m_maxY = 5;
+        builder.m_pageSizeTypes = {PAGE_SIZE_TYPE_ORV_STD};
+        const OrvSharedPtr<Condition> condition = (builder.*c.build)();
+        ASSERT_TRUE(condition);
+        EXPECT_EQ(condition->GetICondition()->GetDerivedClassEnum(), c.derivedClass);
+    }
+}
+
 TEST_F(ConditionBuilding, TheLastUiStateThatNamesABehaviourDecides) {
     struct Case {
         std::vector<CXString> states;

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -840,7 +841,10 @@ TEST_F(XmlConstraintImport, ANameThatTheDocumentRepeatsFindsWhatItFoundTheFirstT
 }
 
 TEST_F(XmlConstraintImport, AReaderUsedOnAnotherThreadFindsNamesInThatThreadsDictionaries) {
-    FeatureId::CreateNewFeature(L"this-threads-own-feature", {});
+    // This thread's dictionaries outlive the test.
+    if (!FeatureId::DoesFeatureIdExist(CXString(L"this-threads-own-feature"))) {
+        FeatureId::CreateNewFeature(L"this-threads-own-feature", {});
+    }
     const CPString document(Document(Relationship(
         "restriction",
         "<if><attribute attribute-name=\"this-threads-own-feature\"/><operation test-value=\"present\"/></if>" +
@@ -854,6 +858,59 @@ TEST_F(XmlConstraintImport, AReaderUsedOnAnotherThreadFindsNamesInThatThreadsDic
     EXPECT_EQ(Added().size(), 1u);
     ASSERT_FALSE(Reports().empty());
     EXPECT_THAT(Reports().front(), HasSubstr("Feature 'this-threads-own-feature' is a private one"));
+}
+
+TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedFindsKeywordsInTheNextThreadsDictionaries) {
+    const CPString document(
+        Document(Relationship("restriction",
+                              "<if><attribute attribute-name=\"sides\"/><operation test-value=\"equal-to\"><value "
+                              "syntax=\"keyword\">made-on-an-ended-thread</value></operation></if>" +
+                                  kCopiesBelowTen)));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    std::thread([&] { EXPECT_TRUE(parser.ParseAndAddConstraints(document)); }).join();
+    bool madeThere = false;
+    std::thread([&] {
+        EXPECT_TRUE(parser.ParseAndAddConstraints(document));
+        madeThere = ValueId::DoesValueIdExist(FEAT_SIDES_IMAGED, L"made-on-an-ended-thread");
+    }).join();
+    EXPECT_TRUE(madeThere);
+}
+
+TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedDoesNotFindThatThreadsFeatures) {
+    const CPString document(Document(Relationship(
+        "restriction",
+        "<if><attribute attribute-name=\"an-ended-threads-feature\"/><operation test-value=\"present\"/></if>" +
+            kCopiesBelowTen)));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    std::thread([&] {
+        FeatureId::CreateNewFeature(L"an-ended-threads-feature", {});
+        EXPECT_TRUE(parser.ParseAndAddConstraints(document));
+    }).join();
+    bool addedThere = true;
+    std::thread([&] { addedThere = parser.ParseAndAddConstraints(document); }).join();
+    EXPECT_FALSE(addedThere);
+}
+
+TEST_F(XmlConstraintImport, AConditionNodeThatFailsToBuildLeavesNoConditionInTheCallersPointer) {
+    const auto bad = OrvaneXmlParser::parse(CPString(
+        "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\"><value syntax=\"media-size-"
+        "range\"><x-dimension><lower-bound>1</lower-bound></x-dimension></value></operation></then>"));
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    auto condition = MakeShared<Condition>(FEAT_COPIES, LESS_THAN, 10);
+    ConstraintMkIIOptions options;
+    CXString description;
+    EXPECT_ANY_THROW(
+        parser.CreateConditionFromConditionNode(condition, *bad->GetRootElement(), options, true, description));
+    EXPECT_FALSE(condition);
+}
+
+TEST_F(XmlConstraintImport, AReaderMadeByAMoveReadsWithTheFeaturesItTook) {
+    auto first = std::make_unique<XmlConstraintParser>(Integrator(), RangeHandler(), TypeHandler());
+    ASSERT_TRUE(first->ParseAndAddConstraints(CPString(Document(Restriction("first")))));
+    XmlConstraintParser moved(std::move(*first));
+    first.reset();
+    EXPECT_TRUE(moved.ParseAndAddConstraints(CPString(Document(Restriction("second")))));
+    EXPECT_EQ(Added().size(), 2u);
 }
 
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
@@ -80,6 +81,9 @@ void RequireMediaSizeOptions(const FeatureId& feature) {
 
 /// Copying an empty text into one, unlike moving one in, keeps the room of the text before.
 const CXString kNoText;
+/// The range of lengths of a builder as made.
+const RangeOfDimension kNoDimensionRange{Dimension(0.0, Dimension::kMillimetres),
+                                         Dimension(0.0, Dimension::kMillimetres)};
 
 }  // namespace
 
@@ -93,8 +97,6 @@ const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
 }
 
 void ConditionBuilder::Reset() {
-    static const RangeOfDimension kNoDimensionRange{Dimension(0.0, Dimension::kMillimetres),
-                                                    Dimension(0.0, Dimension::kMillimetres)};
     m_feature = FeatureId();
     m_contexts.clear();
     m_operation = kNoText;
@@ -114,8 +116,9 @@ void ConditionBuilder::Reset() {
     m_maxX = 0;
     m_minY = 0;
     m_maxY = 0;
-    // The options have no move assignment, and copying empty ones costs as much as their seven parts: they are made
-    // afresh in place.
+    // Made afresh in place, which costs less than assigning empty options; making them cannot fail, so they are never
+    // left destroyed.
+    static_assert(std::is_nothrow_default_constructible_v<ConditionOptions>);
     std::destroy_at(&m_conditionOptions);
     std::construct_at(&m_conditionOptions);
 }
@@ -186,12 +189,12 @@ Condition ConditionBuilder::Build() {
     switch (m_valueSyntax) {
         case SemtraSyntax::ESEMTRA_INTEGER: return build(m_integerValue);
         case SemtraSyntax::ESEMTRA_BOOLEAN: return build(m_booleanValue);
-        case SemtraSyntax::ESEMTRA_KEYWORD: return BuildKeywordCondition();
+        case SemtraSyntax::ESEMTRA_KEYWORD: return MakeKeywordCondition();
         case SemtraSyntax::ESEMTRA_TEXT: return build(m_textValue);
         case SemtraSyntax::ESEMTRA_RANGE: return build(m_integerRange);
         case SemtraSyntax::ESEMTRA_DIMENSION: return build(m_dimensionValue);
         case SemtraSyntax::ESEMTRA_RANGEOFDIMENSION: return build(m_dimensionRange);
-        case SemtraSyntax::ESEMTRA_COLLECTION: return BuildFeatureRelationCondition();
+        case SemtraSyntax::ESEMTRA_COLLECTION: return MakeFeatureRelationCondition();
         case kNoSyntax: break;
         default: return {};
     }
@@ -203,10 +206,10 @@ Condition ConditionBuilder::Build() {
         RequireMediaSizeOptions(m_feature);
     }
     if (comparesRanges) {
-        return BuildMediaSizeRangeCondition();
+        return MakeMediaSizeRangeCondition();
     }
     if (!m_pageSizeTypes.empty()) {
-        return BuildMediaSizeTypeCondition();
+        return MakeMediaSizeTypeCondition();
     }
     return {};
 }
@@ -221,7 +224,11 @@ void ConditionBuilder::ApplyUiStates(ConstraintMkIIOptions& options) const {
     }
 }
 
-Condition ConditionBuilder::BuildKeywordCondition() {
+OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
+    return MakeShared<Condition>(MakeKeywordCondition());
+}
+
+Condition ConditionBuilder::MakeKeywordCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     if (m_values.size() == 1 && !HoldsSetsOfValues(m_feature)) {
@@ -234,7 +241,11 @@ Condition ConditionBuilder::BuildKeywordCondition() {
     return Condition(feature, comparison, values, m_conditionOptions);
 }
 
-Condition ConditionBuilder::BuildFeatureRelationCondition() {
+OrvSharedPtr<Condition> ConditionBuilder::BuildFeatureRelationCondition() {
+    return MakeShared<Condition>(MakeFeatureRelationCondition());
+}
+
+Condition ConditionBuilder::MakeFeatureRelationCondition() {
     const ConstrainableFeature left = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const ConstrainableFeature right = MakeSubject(m_otherFeature, m_otherContexts);
@@ -242,7 +253,11 @@ Condition ConditionBuilder::BuildFeatureRelationCondition() {
         MakeShared<FeatureRelationCondition>(left, comparison, right, m_conditionOptions)));
 }
 
-Condition ConditionBuilder::BuildMediaSizeRangeCondition() {
+OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeRangeCondition() {
+    return MakeShared<Condition>(MakeMediaSizeRangeCondition());
+}
+
+Condition ConditionBuilder::MakeMediaSizeRangeCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeRangeCondition condition(feature, comparison, DocumentLength(m_minX), DocumentLength(m_maxX),
@@ -251,7 +266,11 @@ Condition ConditionBuilder::BuildMediaSizeRangeCondition() {
     return Condition(condition.Clone());
 }
 
-Condition ConditionBuilder::BuildMediaSizeTypeCondition() {
+OrvSharedPtr<Condition> ConditionBuilder::BuildMediaSizeTypeCondition() {
+    return MakeShared<Condition>(MakeMediaSizeTypeCondition());
+}
+
+Condition ConditionBuilder::MakeMediaSizeTypeCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
     const MediaSizeTypeCondition condition(feature, comparison,

@@ -195,15 +195,21 @@ void RequireNamedFeatures(const ConditionBuilder& builder) {
     }
 }
 
-/// Builds the condition that the builder was given and, for a `then`, merges the states it asks for.
-void BuildFromBuilder(Condition& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
-    condition = builder.Build();
-    if (!condition.IsEmpty()) {
+/// What follows a build: a condition that was built must name its features, and a `then` merges the states it asks
+/// for.
+void FinishBuild(bool built, const ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
+    if (built) {
         RequireNamedFeatures(builder);
     }
     if (isThen) {
         builder.ApplyUiStates(options);
     }
+}
+
+/// Builds the condition that the builder was given and finishes the build.
+void BuildFromBuilder(Condition& condition, ConditionBuilder& builder, ConstraintMkIIOptions& options, bool isThen) {
+    condition = builder.Build();
+    FinishBuild(!condition.IsEmpty(), builder, options, isThen);
 }
 
 /// The white space that a line loses at its end.
@@ -303,6 +309,8 @@ XmlConstraintParser::XmlConstraintParser(IConstraintsIntegratorMkII& integrator,
       m_typeHandler(typeHandler),
       m_foundNames(std::make_unique<xml_constraints::FoundNames>()),
       m_builder(integrator, rangeHandler, typeHandler, &m_jobLevelFeatures) {}
+
+XmlConstraintParser::XmlConstraintParser(XmlConstraintParser&& other) = default;
 
 XmlConstraintParser::~XmlConstraintParser() = default;
 
@@ -407,6 +415,7 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
 }
 
 bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlCompactNode& root) {
+    m_foundNames->Forget();
     const CXString version =
         RequiredAttribute(root, "version"sv, "Error parsing constraint file:  missing 'version' attribute.");
     const CXString expected = InternalOrvaneCP::formatToCXString("%d.%d", kMajorVersion, kMinorVersion);
@@ -448,6 +457,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
                                                                              const CXString& type, const CXString& id,
                                                                              std::size_t sourceTextPosition,
                                                                              bool remove) {
+    m_foundNames->Forget();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     return AddRelationship(*tree.GetRoot(), type.ToUtf8(), id.ToUtf8(), sourceTextPosition, remove);
 }
@@ -531,13 +541,15 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
                                                            CXString& description) {
     ConditionBuilder& builder = FreshBuilder();
     description += PopulateConditionBuilder(node, builder);
-    Condition built;
-    BuildFromBuilder(built, builder, options, isThen);
-    condition = built.IsEmpty() ? nullptr : MakeShared<Condition>(std::move(built));
+    // The pointer is emptied before the build, and holds what was built before the check of its features.
+    builder.BuildCondition(condition);
+    FinishBuild(condition != nullptr, builder, options, isThen);
 }
 
 ConditionBuilder& XmlConstraintParser::FreshBuilder() {
     m_builder.Reset();
+    // A reader made by a move took the builder with the features of the one it was made from.
+    m_builder.m_sharedFeatures = &m_jobLevelFeatures;
     return m_builder;
 }
 
@@ -551,6 +563,7 @@ void XmlConstraintParser::AppendCondition(Condition& condition, const XmlCompact
 void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
                                                                   const XmlDomNode& node,
                                                                   ConstraintMkIIOptions& options) {
+    m_foundNames->Forget();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     MakeDisableCondition(condition, *tree.GetRoot(), options);
 }
@@ -572,6 +585,7 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
 }
 
 CXString XmlConstraintParser::ReadFromCopy(const XmlDomNode& node, ConditionBuilder& builder, AppendReader append) {
+    m_foundNames->Forget();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     std::string read;
     (this->*append)(*tree.GetRoot(), builder, read);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 16;
 constexpr std::size_t kGrowth = 4;
+/// At least this many slots for each name held, so that a probe meets a free slot soon.
+constexpr std::size_t kSlotsPerName = 2;
 // The 32-bit FNV-1a hash.
 constexpr std::uint32_t kHashBasis = 2166136261U;
 constexpr std::uint32_t kHashPrime = 16777619U;
@@ -18,7 +20,7 @@ constexpr int kFoldShift = 16;
 
 }  // namespace
 
-inline std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexcept {
+std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexcept {
     std::uint32_t hash = (kHashBasis ^ static_cast<std::uint32_t>(scope)) * kHashPrime;
     for (const char character : name) {
         hash = (hash ^ static_cast<unsigned char>(character)) * kHashPrime;
@@ -26,6 +28,7 @@ inline std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name
     return hash;
 }
 
+// Inline, as every name that a document writes is probed for.
 inline std::size_t NameTable::Probe(std::uint32_t hash, std::int32_t scope, std::string_view name) const noexcept {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t position = (hash ^ (hash >> kFoldShift)) & mask;; position = (position + 1) & mask) {
@@ -46,7 +49,7 @@ std::optional<std::int32_t> NameTable::Find(std::int32_t scope, std::string_view
 }
 
 void NameTable::Add(std::int32_t scope, std::string_view name, std::int32_t number) {
-    if ((m_used + 1) * 2 > m_slots.size()) {
+    if ((m_used + 1) * kSlotsPerName > m_slots.size()) {
         Grow();
     }
     const std::uint32_t hash = HashOf(scope, name);
@@ -76,16 +79,17 @@ void NameTable::Grow() {
     }
 }
 
+void FoundNames::Forget() noexcept {
+    m_features.Clear();
+    m_values.Clear();
+}
+
 FeatureId FoundNames::Feature(std::string_view name) {
-    const FeatureDictionary& dictionary = FeatureId::GetFeatureDictionaryInstance();
-    if (&dictionary != m_featureDictionary) {
-        m_features.Clear();
-        m_featureDictionary = &dictionary;
-    }
     if (const auto found = m_features.Find(kFeatureScope, name)) {
         return static_cast<tagFeatureEnum>(*found);
     }
-    const FeatureDictionaryEntry* entry = dictionary.GetFeatureNameIndex().Find(Widened(name, m_wide));
+    const FeatureDictionaryEntry* entry =
+        FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(Widened(name, m_wide));
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
     }
@@ -94,17 +98,12 @@ FeatureId FoundNames::Feature(std::string_view name) {
 }
 
 tagValueEnum FoundNames::Value(const FeatureId& feature, std::string_view keyword) {
-    const ValueDictionary& dictionary = ValueId::GetValueDictionaryInstance();
-    if (&dictionary != m_valueDictionary) {
-        m_values.Clear();
-        m_valueDictionary = &dictionary;
-    }
     const tagFeatureEnum owner = feature.GetFeatureEnum();
     if (const auto found = m_values.Find(owner, keyword)) {
         return static_cast<tagValueEnum>(*found);
     }
     const std::wstring_view wide = Widened(keyword, m_wide);
-    const ValueDictionaryEntry* entry = dictionary.GetValueNameIndex().Find(owner, wide);
+    const ValueDictionaryEntry* entry = ValueId::GetValueDictionaryInstance().GetValueNameIndex().Find(owner, wide);
     const tagValueEnum value = entry != nullptr
                                    ? entry->GetValueEnum()
                                    : ValueId::GetValueIdForStringValue(feature, CXString(wide)).GetValueEnum();

@@ -5,8 +5,9 @@
 // long as the dictionary lives (an entry keeps its keys when it is replaced, and only an entry that failed to load is
 // taken back, before anybody found it), and a value made for an unknown keyword is the entry that the keyword finds
 // from then on. So a kept answer is the one that the dictionaries would give again. A name that finds nothing is not
-// kept: it is asked again, and fails again or finds what was defined since. The answers of one thread's dictionaries
-// are forgotten when the reader is used on another.
+// kept: it is asked again, and fails again or finds what was defined since. The dictionaries are the thread's own, and
+// a thread's may be made where an ended one's were: the reader forgets every answer at the start of each of its
+// calls, so that an answer never outlives the call, on one thread, that found it.
 
 #pragma once
 
@@ -21,9 +22,6 @@
 #include "orvane/Identifiers/ValueEnum.h"
 
 namespace orvane {
-
-class FeatureDictionary;
-class ValueDictionary;
 
 namespace xml_constraints {
 
@@ -58,8 +56,12 @@ private:
     std::string m_names;
 };
 
+/// The features and values of the thread's dictionaries that the reader found by their names as written, in the call
+/// at hand.
 class FoundNames {
 public:
+    /// Nothing is found as before.
+    void Forget() noexcept;
     /// The feature that the dictionary files under the name as written, or the fault of a name that it does not know.
     FeatureId Feature(std::string_view name);
     /// The value that the keyword as written names for the feature, found as a value identifier finds it, which may
@@ -73,8 +75,6 @@ private:
     NameTable m_features;
     /// In the scope of their feature.
     NameTable m_values;
-    const FeatureDictionary* m_featureDictionary = nullptr;
-    const ValueDictionary* m_valueDictionary = nullptr;
     /// A name of the document widened for a dictionary's look-up, in room kept from one look-up to the next.
     std::wstring m_wide;
 };

@@ -33,6 +33,14 @@ class MediaSizeTypeConditionHandler;
 /// them, as the rules that a driver builds in code share theirs.
 class ORVANE_API JobLevelFeatures {
 public:
+    JobLevelFeatures() = default;
+    /// Not copied: it owns the one feature of each kind that the conditions share.
+    JobLevelFeatures(const JobLevelFeatures&) = delete;
+    JobLevelFeatures& operator=(const JobLevelFeatures&) = delete;
+    /// A feature moved with the rest stays where it was.
+    JobLevelFeatures(JobLevelFeatures&&) = default;
+    JobLevelFeatures& operator=(JobLevelFeatures&&) = default;
+
     const ConstrainableFeature& Of(const FeatureId& feature);
 
 private:
@@ -44,7 +52,7 @@ private:
 /// The reader writes the fields directly while it reads the element, asks once for the condition and, for a `then`,
 /// once for the disable behaviour, and resets the builder before the next element. `GetComparisonEnum` may add to the
 /// values or the options ("absent-or-equal-to" and "present-and-not-equal-to"), so it is called once per build. What
-/// makes no condition gives an empty condition.
+/// makes no condition gives an empty pointer, or from `Build` an empty condition.
 class ORVANE_API ConditionBuilder {
 public:
     /// What a document names when it gives no syntax.
@@ -78,11 +86,11 @@ public:
     /// Merges the disable behaviour the user-interface states ask for; the last state in the list decides.
     void ApplyUiStates(ConstraintMkIIOptions& options) const;
 
-    Condition BuildKeywordCondition();
-    Condition BuildFeatureRelationCondition();
-    Condition BuildMediaSizeRangeCondition();
+    OrvSharedPtr<Condition> BuildKeywordCondition();
+    OrvSharedPtr<Condition> BuildFeatureRelationCondition();
+    OrvSharedPtr<Condition> BuildMediaSizeRangeCondition();
     /// `PAGE_SIZE_TYPE_ANY_CUSTOM` stands for its three kinds, as in the condition's single-type constructor.
-    Condition BuildMediaSizeTypeCondition();
+    OrvSharedPtr<Condition> BuildMediaSizeTypeCondition();
     /// `MakeConstrainableFeature`, shared where the feature stands at the job level.
     ConstrainableFeature MakeSubject(const FeatureId& feature, const std::vector<SettingIdentifier>& contexts) const;
 
@@ -113,6 +121,13 @@ public:
     std::int32_t m_minY = 0;
     std::int32_t m_maxY = 0;
     ConditionOptions m_conditionOptions;
+
+private:
+    // The conditions of the public builds, held by value.
+    Condition MakeKeywordCondition();
+    Condition MakeFeatureRelationCondition();
+    Condition MakeMediaSizeRangeCondition();
+    Condition MakeMediaSizeTypeCondition();
 };
 
 }  // namespace orvane

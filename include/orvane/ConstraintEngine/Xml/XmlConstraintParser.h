@@ -44,6 +44,11 @@ public:
 
     XmlConstraintParser(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                         MediaSizeTypeConditionHandler& typeHandler);
+    /// The reader made by a move reads with the features it took, and the one it was made from is not used again.
+    XmlConstraintParser(XmlConstraintParser&& other);
+    XmlConstraintParser(const XmlConstraintParser&) = delete;
+    XmlConstraintParser& operator=(const XmlConstraintParser&) = delete;
+    XmlConstraintParser& operator=(XmlConstraintParser&&) = delete;
     ~XmlConstraintParser();
 
     /// Reads the registry switch: true unless the value is present and not 0.
@@ -88,7 +93,7 @@ private:
                          std::size_t sourceTextPosition, bool remove);
     void AppendCondition(Condition& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options, bool isThen,
                          std::string& description);
-    /// The builder, as made.
+    /// The builder, as made, sharing this reader's job-level features.
     ConditionBuilder& FreshBuilder();
     void MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
                               ConstraintMkIIOptions& options);
@@ -136,7 +141,8 @@ private:
     std::string m_description;
     /// A name of the document widened for a dictionary's look-up, in room kept likewise.
     std::wstring m_wideKey;
-    /// The features and values found by their names as written, which the document repeats.
+    /// The features and values found by their names as written, which the document repeats. Each call that reads
+    /// names starts with none, so that none outlives the thread's dictionaries.
     std::unique_ptr<xml_constraints::FoundNames> m_foundNames;
     /// The builder of the condition at hand, made once and reset for each condition, so that the room of its texts and
     /// lists is allocated once.
