@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -740,6 +744,31 @@ TEST_F(XmlConstraintImport, ADefinitionKeepsItsTextsAfterTheDocumentTheReaderAnd
     EXPECT_EQ(copy.GetDebugOriginMacroString(), definition->GetDebugOriginMacroString());
     EXPECT_TRUE(copy.GetXmlDebugOutputString().IsEmpty());
 }
+
+// The heap in use is read from glibc; elsewhere the test has nothing to read it from.
+#if defined(__GLIBC__)
+TEST_F(XmlConstraintImport, ALongRelationshipKeepsItsTextInRoomOfTheOrderOfItsSize) {
+    // Long enough that its text outgrows the store's largest block many times over, line by line.
+    constexpr int kLines = 1500;
+    constexpr std::size_t kMostHeldPerDocumentByte = 4;
+    std::string body = kSidesTwoSided + kCopiesBelowTen;
+    for (int line = 0; line < kLines; ++line) {
+        body += "\n<metadata>a line of fifty bytes or so</metadata>";
+    }
+    const std::string relationship = Relationship("restriction", body + "\n");
+    const std::string document = Document(relationship);
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const std::size_t before = heapInUse();
+    ASSERT_TRUE(Import(document));
+    const std::size_t held = heapInUse() - before;
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_LT(held, kMostHeldPerDocumentByte * document.size()) << held << " bytes held for " << document.size();
+    EXPECT_EQ(Added()[0]->GetXmlDebugOutputString().ToUtf8(), relationship);
+}
+#endif
 
 TEST_F(XmlConstraintImport, TheRegistrySwitchDecidesWhetherAnUnknownContextFailsItsRelationship) {
     const std::string relationship = Relationship(
