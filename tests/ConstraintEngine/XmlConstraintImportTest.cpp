@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -727,9 +728,13 @@ TEST_F(XmlConstraintImport, EachDefinitionKeepsTheSourceTextOfItsPositionHowever
 TEST_F(XmlConstraintImport, ADefinitionKeepsItsTextsAfterTheDocumentTheReaderAndTheOtherDefinitionsAreGone) {
     const std::string kept = Restriction("kept");
     {
-        std::string text = Document(Restriction("first") + "\n" + kept + "\n" + Restriction("last"));
-        ASSERT_TRUE(Import(text));
-        text.assign(text.size(), 'x');
+        CPString document(Document(Restriction("first") + "\n" + kept + "\n" + Restriction("last")));
+        {
+            XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+            ASSERT_TRUE(parser.ParseAndAddConstraints(document));
+        }
+        // Overwritten where it lies, so that a text that still pointed into the document would read as the overwrite.
+        std::memset(const_cast<char*>(document.utf8RawBytes()), 'x', document.sizeOfUtf8RawBytes());
     }
     ASSERT_EQ(Added().size(), 3u);
     const OrvSharedPtr<ConstraintMkIIDefinition> definition = Added()[1];
