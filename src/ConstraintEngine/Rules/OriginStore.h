@@ -17,9 +17,9 @@ namespace orvane {
 ///
 /// A reader of constraint documents makes one for its imports, packs each document's relationships into it and adds
 /// the origin of each definition it reads. The blocks are made larger up to a most. A text that outgrows the last
-/// block moves whole to a new one, which is twice what the text needs when that is more than the most, so that a long
-/// text moves only a few times; the room left unused at the end of a block is less than the text that moved out of
-/// it, and a block that held only the moving text is freed.
+/// block moves whole to a new one, which is twice what the text needs when that is more than a new block's usual size,
+/// so that a long text moves only a few times; the room left unused at the end of a block is less than the text that
+/// moved out of it, and a block that held only the moving text is freed.
 class ConstraintMkII::Origin::Store {
 public:
     Store() = default;
