@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -8,6 +9,10 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -746,9 +751,13 @@ TEST_F(XmlConstraintImport, EachDefinitionKeepsTheSourceTextOfItsPositionHowever
 TEST_F(XmlConstraintImport, ADefinitionKeepsItsTextsAfterTheDocumentTheReaderAndTheOtherDefinitionsAreGone) {
     const std::string kept = Restriction("kept");
     {
-        std::string text = Document(Restriction("first") + "\n" + kept + "\n" + Restriction("last"));
-        ASSERT_TRUE(Import(text));
-        text.assign(text.size(), 'x');
+        CPString document(Document(Restriction("first") + "\n" + kept + "\n" + Restriction("last")));
+        {
+            XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+            ASSERT_TRUE(parser.ParseAndAddConstraints(document));
+        }
+        // Overwritten where it lies, so that a text that still pointed into the document would read as the overwrite.
+        std::memset(const_cast<char*>(document.utf8RawBytes()), 'x', document.sizeOfUtf8RawBytes());
     }
     ASSERT_EQ(Added().size(), 3u);
     const OrvSharedPtr<ConstraintMkIIDefinition> definition = Added()[1];
@@ -763,6 +772,31 @@ TEST_F(XmlConstraintImport, ADefinitionKeepsItsTextsAfterTheDocumentTheReaderAnd
     EXPECT_EQ(copy.GetDebugOriginMacroString(), definition->GetDebugOriginMacroString());
     EXPECT_TRUE(copy.GetXmlDebugOutputString().IsEmpty());
 }
+
+// The heap in use is read from glibc; elsewhere the test has nothing to read it from.
+#if defined(__GLIBC__)
+TEST_F(XmlConstraintImport, ALongRelationshipKeepsItsTextInRoomOfTheOrderOfItsSize) {
+    // Long enough that its text outgrows the store's largest block many times over, line by line.
+    constexpr int kLines = 1500;
+    constexpr std::size_t kMostHeldPerDocumentByte = 4;
+    std::string body = kSidesTwoSided + kCopiesBelowTen;
+    for (int line = 0; line < kLines; ++line) {
+        body += "\n<metadata>a line of fifty bytes or so</metadata>";
+    }
+    const std::string relationship = Relationship("restriction", body + "\n");
+    const std::string document = Document(relationship);
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const std::size_t before = heapInUse();
+    ASSERT_TRUE(Import(document));
+    const std::size_t held = heapInUse() - before;
+    ASSERT_EQ(Added().size(), 1u);
+    EXPECT_LT(held, kMostHeldPerDocumentByte * document.size()) << held << " bytes held for " << document.size();
+    EXPECT_EQ(Added()[0]->GetXmlDebugOutputString().ToUtf8(), relationship);
+}
+#endif
 
 TEST_F(XmlConstraintImport, TheRegistrySwitchDecidesWhetherAnUnknownContextFailsItsRelationship) {
     const std::string relationship = Relationship(

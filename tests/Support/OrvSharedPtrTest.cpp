@@ -86,6 +86,45 @@ TEST(SharedPointers, ANonOwningOneFindsAnEqualElementAndDeletesNothing) {
     EXPECT_EQ(deaths, 0);
 }
 
+TEST(SharedPointers, AnAliasSharesItsOwnersCountAndTheObjectLivesUntilTheLastOfBothGoes) {
+    for (const bool aliasGoesFirst : {true, false}) {
+        SCOPED_TRACE(aliasGoesFirst ? "alias first" : "owner first");
+        int deaths = 0;
+        auto node = MakeShared<Node>(deaths);
+        node->number = 7;
+        OrvSharedPtr<int> number(node, &node->number);
+        EXPECT_EQ(node.use_count(), 2u);
+        EXPECT_EQ(number.use_count(), 2u);
+        // Whichever goes first, the other keeps the node alive.
+        if (aliasGoesFirst) {
+            number.Reset();
+        } else {
+            node.Reset();
+        }
+        EXPECT_EQ(deaths, 0);
+        EXPECT_EQ(aliasGoesFirst ? node.use_count() : number.use_count(), 1u);
+        if (!aliasGoesFirst) {
+            EXPECT_EQ(*number, 7);
+        }
+        number.Reset();
+        node.Reset();
+        EXPECT_EQ(deaths, 1);
+    }
+}
+
+TEST(SharedPointers, AnAliasOfANonOwningOneOwnsNothing) {
+    int deaths = 0;
+    Node kept(deaths);
+    kept.number = 3;
+    {
+        const auto key = OrvSharedPtr<Node>::NonOwning(&kept);
+        const OrvSharedPtr<int> number(key, &kept.number);
+        EXPECT_EQ(*number, 3);
+        EXPECT_EQ(number.use_count(), 0u);
+    }
+    EXPECT_EQ(deaths, 0);
+}
+
 TEST(SharedPointers, OrderThroughTheirComparator) {
     using Descending = OrvSharedPtr<int, std::greater<>>;
     EXPECT_TRUE(Descending(MakeShared<int>(2)) < Descending(MakeShared<int>(1)));

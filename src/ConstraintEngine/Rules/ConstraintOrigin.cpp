@@ -129,12 +129,20 @@ OrvSharedPtr<const Origin> Origin::Of(const CXString& location, const CXString& 
 char* Origin::Store::MoveToNewBlock(char* end, std::size_t size) {
     const std::size_t kept = static_cast<std::size_t>(end - m_free);
     m_lastBlockSize = std::clamp(m_lastBlockSize * 2, kFirstBlockSize, kMostBlockSize);
-    const std::size_t blockSize = std::max(m_lastBlockSize, kept + size);
-    char* const block = m_blocks.emplace_back(std::make_unique_for_overwrite<char[]>(blockSize)).get();
-    CopyText({m_free, kept}, block);
-    m_free = block;
-    m_end = block + blockSize;
-    return block + kept;
+    // A text that outgrows a block gets twice the room it needs, so that a long one moves only a few times.
+    const std::size_t needed = kept + size;
+    const std::size_t blockSize = needed <= m_lastBlockSize ? m_lastBlockSize : needed * 2;
+    auto block = std::make_unique_for_overwrite<char[]>(blockSize);
+    CopyText({m_free, kept}, block.get());
+    // A last block that keeps nothing yet held only the text that moves; it goes.
+    if (!m_blocks.empty() && m_blocks.back().get() == m_free) {
+        m_blocks.back() = std::move(block);
+    } else {
+        m_blocks.push_back(std::move(block));
+    }
+    m_free = m_blocks.back().get();
+    m_end = m_free + blockSize;
+    return m_free + kept;
 }
 
 std::string_view Origin::Store::KeepUpTo(char* end) noexcept {

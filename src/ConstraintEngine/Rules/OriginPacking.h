@@ -116,9 +116,9 @@ inline char* CopyText(std::string_view text, char* out) noexcept {
 
 /// Writes one line of a text cut from a well-formed document, without its line feed, to `out`, which has room for the
 /// line as it stands, and returns the end of what it wrote: the blanks that indent it and a word that begins it are
-/// packed. It is always inlined, so that a reader that cuts a whole document into lines packs each at little more
-/// than the cost of copying it.
-[[gnu::always_inline]] inline char* PackLine(std::string_view line, char* out) noexcept {
+/// packed. It is inline, so that a reader that cuts a whole document into lines packs each at little more than the
+/// cost of copying it.
+inline char* PackLine(std::string_view line, char* out) noexcept {
     const std::size_t blanks = LeadingBlanks(line, kMostBlanksInOneByte);
     if (blanks >= kFewestPackedBlanks) {
         *out++ = static_cast<char>(kOneBlank + blanks - 1);

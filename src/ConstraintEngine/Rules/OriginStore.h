@@ -11,13 +11,15 @@
 namespace orvane {
 
 /// The origins of the definitions read from constraint documents, with their texts, in a few large blocks that they
-/// all share: each document's relationships' texts, packed, in a block of their own, and each origin with its location
-/// and its macro in the blocks that follow, so that an origin costs its texts and needs no allocation of its own. A
-/// store lives while any of its origins does, also after the import, the document and the other definitions are gone.
+/// all share: the relationships' texts, packed one after another, and the origins with their locations and macros
+/// after them, so that an origin costs its texts and needs no allocation of its own. A store lives while any of its
+/// origins does, also after the import, the document and the other definitions are gone.
 ///
 /// A reader of constraint documents makes one for its imports, packs each document's relationships into it and adds
-/// the origin of each definition it reads. The blocks are made larger up to a most, and the room left over in
-/// each is at most one text.
+/// the origin of each definition it reads. The blocks are made larger up to a most. A text that outgrows the last
+/// block moves whole to a new one, which is twice what the text needs when that is more than a new block's usual size,
+/// so that a long text moves only a few times; the room left unused at the end of a block is less than the text that
+/// moved out of it, and a block that held only the moving text is freed.
 class ConstraintMkII::Origin::Store {
 public:
     Store() = default;
@@ -46,7 +48,7 @@ private:
     /// The free room of the last block.
     char* m_free = nullptr;
     char* m_end = nullptr;
-    /// The size of the last block; each new one is twice as large, up to a most.
+    /// The size of the last block of the usual size; each new one is twice as large, up to a most.
     std::size_t m_lastBlockSize = 0;
 };
 

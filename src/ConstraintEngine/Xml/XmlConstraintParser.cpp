@@ -518,7 +518,8 @@ bool XmlConstraintParser::AddRelationship(const XmlCompactNode& node, std::strin
     const auto definition = MakeShared<ConstraintMkIIDefinition>(JoinAll(triggerParts), second, options);
     const std::string_view sourceText = GetSourceText(sourceTextPosition);
     if (!remove) {
-        // The definition keeps both texts in one block no larger than they are, for its whole life.
+        // The definition keeps both texts for its whole life: when packed, in the store that it shares with every
+        // definition this reader reads, else in one block of its own no larger than they are.
         if (m_packsSourceTexts) {
             definition->SetDebugOrigin(ConstraintMkII::Origin::Store::Add(m_originStore, {}, description,
                                                                           GetPackedSourceText(sourceTextPosition)));

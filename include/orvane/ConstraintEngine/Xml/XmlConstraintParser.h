@@ -127,8 +127,8 @@ private:
     /// The texts handed to `CollectRelationshipSourceTexts`, which its views point into, so that a caller may hand a
     /// text that does not outlive the call. The document of an import outlives its walk and is not copied.
     std::deque<std::string> m_collectedTexts;
-    /// The same texts packed as they are collected, so that no definition reads their lines again. Those of one
-    /// document lie in one block of the store, which every definition read from the document shares with its origin.
+    /// The same texts packed as they are collected, so that no definition reads their lines again. They lie in the
+    /// blocks of the store, which every definition read by this reader shares through its origin.
     std::vector<std::string_view> m_packedSourceTexts;
     OrvSharedPtr<ConstraintMkII::Origin::Store> m_originStore;
     /// Whether the texts last collected were packed.
