@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "Platform/AlwaysInline.h"
+
 /// How the XML text of a definition read from a constraint document is packed: what `ConstraintMkII::Origin` unpacks,
 /// and what the reader of constraint documents packs into an origin store as it cuts the document into lines.
 namespace orvane::origin_packing {
@@ -116,9 +118,9 @@ inline char* CopyText(std::string_view text, char* out) noexcept {
 
 /// Writes one line of a text cut from a well-formed document, without its line feed, to `out`, which has room for the
 /// line as it stands, and returns the end of what it wrote: the blanks that indent it and a word that begins it are
-/// packed. It is inline, so that a reader that cuts a whole document into lines packs each at little more than the
-/// cost of copying it.
-inline char* PackLine(std::string_view line, char* out) noexcept {
+/// packed. It is taken into its callers, so that a reader that cuts a whole document into lines packs each at little
+/// more than the cost of copying it: left to itself, the compiler calls it.
+ORVANE_ALWAYS_INLINE char* PackLine(std::string_view line, char* out) noexcept {
     const std::size_t blanks = LeadingBlanks(line, kMostBlanksInOneByte);
     if (blanks >= kFewestPackedBlanks) {
         *out++ = static_cast<char>(kOneBlank + blanks - 1);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/AlwaysInline.h"
 #include "Platform/Xml/XmlCharacters.h"
 #include "Platform/Xml/XmlDomBuilder.h"
 #include "orvane/Platform/Xml/XmlCompactTree.h"
@@ -75,18 +76,9 @@ private:
 
 // The events of a reading are defined here, so that the reader may take them in without a call.
 
-/// The opening of an element is asked to be taken in where the compiler knows the request: left to itself, it calls
-/// the opening of every start tag.
-#if defined(__GNUC__)
-#define ORVANE_XML_ALWAYS_INLINE [[gnu::always_inline]] inline
-#elif defined(_MSC_VER)
-#define ORVANE_XML_ALWAYS_INLINE __forceinline
-#else
-#define ORVANE_XML_ALWAYS_INLINE inline
-#endif
-
-ORVANE_XML_ALWAYS_INLINE void XmlCompactTreeBuilder::OpenElement(std::string_view name,
-                                                                 std::span<const XmlTagAttribute> attributes) {
+// The opening of an element is asked to be taken in: left to itself, the compiler calls it for every start tag.
+ORVANE_ALWAYS_INLINE void XmlCompactTreeBuilder::OpenElement(std::string_view name,
+                                                             std::span<const XmlTagAttribute> attributes) {
     if (!m_openElements.empty()) {
         EndText(/*keepWhiteSpace=*/false);
     } else if (m_nodeCount == 0) {

@@ -250,7 +250,7 @@ private:
     }
 
     /// Taken in by the loop over the content, which reads a start tag for nearly every other token.
-    ORVANE_XML_ALWAYS_INLINE bool ReadStartTag() {
+    ORVANE_ALWAYS_INLINE bool ReadStartTag() {
         std::string_view name;
         if (!Take('<') || !TakeName(name) || m_builder.GetDepth() == OrvaneXmlParser::kMaxDepth) {
             return false;
