@@ -947,6 +947,18 @@ TEST_F(XmlConstraintImport, AReaderMadeByAMoveReadsWithTheFeaturesItTook) {
     EXPECT_EQ(Added().size(), 2u);
 }
 
+TEST_F(XmlConstraintImport, AReaderThatWasMovedFromReadsOnAsANewOne) {
+    XmlConstraintParser first(Integrator(), RangeHandler(), TypeHandler());
+    ASSERT_TRUE(first.ParseAndAddConstraints(CPString(Document(Restriction("first")))));
+    const XmlConstraintParser moved(std::move(first));
+    EXPECT_TRUE(first.ParseAndAddConstraints(CPString(Document(Restriction("after the move")))));
+    ASSERT_EQ(Added().size(), 2u);
+    EXPECT_EQ(
+        Text(Added()[1]->GetDebugOriginMacroString()),
+        L"restriction after the move: If { sides equal-to (two-sided-long-edge) } Then { copies less-than (10) } ");
+    EXPECT_FALSE(Added()[1]->GetXmlDebugOutputString().ToUtf8().empty());
+}
+
 TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatItSet) {
     const std::string then =
         "<then><attribute attribute-name=\"copies\"/><operation test-value=\"less-than\">"

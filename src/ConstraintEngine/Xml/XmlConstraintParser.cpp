@@ -415,7 +415,7 @@ bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlDomNode& root) {
 }
 
 bool XmlConstraintParser::WalkDomTreeAndAddConstraints(const XmlCompactNode& root) {
-    m_foundNames->Forget();
+    ForgetFoundNames();
     const CXString version =
         RequiredAttribute(root, "version"sv, "Error parsing constraint file:  missing 'version' attribute.");
     const CXString expected = InternalOrvaneCP::formatToCXString("%d.%d", kMajorVersion, kMinorVersion);
@@ -457,7 +457,7 @@ bool XmlConstraintParser::CreateConstraintFromInterAttributeRelationshipNode(con
                                                                              const CXString& type, const CXString& id,
                                                                              std::size_t sourceTextPosition,
                                                                              bool remove) {
-    m_foundNames->Forget();
+    ForgetFoundNames();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     return AddRelationship(*tree.GetRoot(), type.ToUtf8(), id.ToUtf8(), sourceTextPosition, remove);
 }
@@ -547,6 +547,15 @@ void XmlConstraintParser::CreateConditionFromConditionNode(OrvSharedPtr<Conditio
     FinishBuild(condition != nullptr, builder, options, isThen);
 }
 
+void XmlConstraintParser::ForgetFoundNames() {
+    // A reader that was moved from has none, and reads on as a new one.
+    if (m_foundNames == nullptr) {
+        m_foundNames = std::make_unique<xml_constraints::FoundNames>();
+    } else {
+        m_foundNames->Forget();
+    }
+}
+
 ConditionBuilder& XmlConstraintParser::FreshBuilder() {
     m_builder.Reset();
     // A reader made by a move took the builder with the features of the one it was made from.
@@ -564,7 +573,7 @@ void XmlConstraintParser::AppendCondition(Condition& condition, const XmlCompact
 void XmlConstraintParser::CreateDisableConditionFromConditionNode(OrvSharedPtr<IConditionMkII>& condition,
                                                                   const XmlDomNode& node,
                                                                   ConstraintMkIIOptions& options) {
-    m_foundNames->Forget();
+    ForgetFoundNames();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     MakeDisableCondition(condition, *tree.GetRoot(), options);
 }
@@ -586,7 +595,7 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
 }
 
 CXString XmlConstraintParser::ReadFromCopy(const XmlDomNode& node, ConditionBuilder& builder, AppendReader append) {
-    m_foundNames->Forget();
+    ForgetFoundNames();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     std::string read;
     (this->*append)(*tree.GetRoot(), builder, read);

@@ -44,7 +44,7 @@ public:
 
     XmlConstraintParser(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                         MediaSizeTypeConditionHandler& typeHandler);
-    /// The reader made by a move reads with the features it took, and the one it was made from is not used again.
+    /// The reader made by a move reads with the features it took; the one it was made from reads on as a new one.
     XmlConstraintParser(XmlConstraintParser&& other);
     XmlConstraintParser(const XmlConstraintParser&) = delete;
     XmlConstraintParser& operator=(const XmlConstraintParser&) = delete;
@@ -93,6 +93,8 @@ private:
                          std::size_t sourceTextPosition, bool remove);
     void AppendCondition(Condition& condition, const XmlCompactNode& node, ConstraintMkIIOptions& options, bool isThen,
                          std::string& description);
+    /// Starts a call that reads names with none found.
+    void ForgetFoundNames();
     /// The builder, as made, sharing this reader's job-level features.
     ConditionBuilder& FreshBuilder();
     void MakeDisableCondition(OrvSharedPtr<IConditionMkII>& condition, const XmlCompactNode& node,
