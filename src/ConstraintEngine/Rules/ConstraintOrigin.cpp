@@ -32,6 +32,9 @@ constexpr std::uint32_t kMostTextBytes = std::numeric_limits<std::uint32_t>::max
 /// at which the room left in the last block is a small part of what a document of a few hundred rules keeps.
 constexpr std::size_t kFirstBlockSize = 2048;
 constexpr std::size_t kMostBlockSize = 16384;
+/// Each block of the usual size is this many times the one before, and a text that outgrows a block gets this many
+/// times the room it needs, so that a long text moves only a few times.
+constexpr std::size_t kGrowth = 2;
 
 std::string Unpack(std::string_view packed) {
     std::string text;
@@ -128,10 +131,9 @@ OrvSharedPtr<const Origin> Origin::Of(const CXString& location, const CXString& 
 
 char* Origin::Store::MoveToNewBlock(char* end, std::size_t size) {
     const std::size_t kept = static_cast<std::size_t>(end - m_free);
-    m_lastBlockSize = std::clamp(m_lastBlockSize * 2, kFirstBlockSize, kMostBlockSize);
-    // A text that outgrows a block gets twice the room it needs, so that a long one moves only a few times.
+    m_lastBlockSize = std::clamp(m_lastBlockSize * kGrowth, kFirstBlockSize, kMostBlockSize);
     const std::size_t needed = kept + size;
-    const std::size_t blockSize = needed <= m_lastBlockSize ? m_lastBlockSize : needed * 2;
+    const std::size_t blockSize = needed <= m_lastBlockSize ? m_lastBlockSize : needed * kGrowth;
     auto block = std::make_unique_for_overwrite<char[]>(blockSize);
     CopyText({m_free, kept}, block.get());
     // A last block that keeps nothing yet held only the text that moves; it goes.

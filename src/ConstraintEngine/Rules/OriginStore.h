@@ -18,8 +18,8 @@ namespace orvane {
 /// A reader of constraint documents makes one for its imports, packs each document's relationships into it and adds
 /// the origin of each definition it reads. The blocks are made larger up to a most. A text that outgrows the last
 /// block moves whole to a new one, which is twice what the text needs when that is more than a new block's usual size,
-/// so that a long text moves only a few times; the room left unused at the end of a block is less than the text that
-/// moved out of it, and a block that held only the moving text is freed.
+/// so that a long text moves only a few times; the room left unused at the end of a block is less than the room that
+/// the text which moved out of it needed, and a block that held only the moving text is freed.
 class ConstraintMkII::Origin::Store {
 public:
     Store() = default;
@@ -48,7 +48,7 @@ private:
     /// The free room of the last block.
     char* m_free = nullptr;
     char* m_end = nullptr;
-    /// The size of the last block of the usual size; each new one is twice as large, up to a most.
+    /// The usual size reckoned for the last new block; the next is twice as large, up to a most.
     std::size_t m_lastBlockSize = 0;
 };
 
