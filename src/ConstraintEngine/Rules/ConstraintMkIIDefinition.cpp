@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <string>
 
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
@@ -13,6 +14,10 @@
 namespace orvane {
 
 namespace {
+
+/// An engine holds one definition per rule.
+constexpr std::size_t kMostDefinitionBytes = 96;
+static_assert(sizeof(ConstraintMkIIDefinition) <= kMostDefinitionBytes);
 
 /// Numbers definitions in creation order across the process. Constraints are built by one thread at a time; the
 /// counter is atomic only so that no number is ever handed out twice.
