@@ -224,7 +224,7 @@ TEST_F(ConditionsOnFeatureStates, EachConstraintsCopyTakesItsTreatmentOfUnspecif
          Condition(FEAT_SIDES_IMAGED, NOT_EQUAL_TO, VAL_SIDES_ONE_SIDED,
                    ConditionOptions(ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED)),
          ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED},
-        {"other options, shared by the copies until one takes its treatment",
+        {"options beyond a treatment of unspecified, which the original keeps as they were",
          Condition(FEAT_SIDES_IMAGED, EQUAL_TO, VAL_SIDES_ONE_SIDED,
                    ConditionOptions(ConditionOptions::CONDITION_TRUE_IF_FEATURE_UNSUPPORTED)),
          ConditionOptions::AND_VALUE_IS_NOT_UNSPECIFIED},

@@ -61,6 +61,22 @@ TEST(SharedPointers, AssignmentSurvivesASourceThatTheTargetOwns) {
     EXPECT_EQ(head.use_count(), 1u);
 }
 
+TEST(SharedPointers, AReleasedBlockKeepsItsCountUntilItsHolderGivesItBack) {
+    int deaths = 0;
+    OrvSharedPtr<Node> node(new Node(deaths), true);
+    OrvSharedPtr<Node> other = node;
+    SharedPtrControlBlock* const block = node.ReleaseBlock();
+    EXPECT_FALSE(node);
+    other.Reset();
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(static_cast<const Node*>(block->object)->next, nullptr);
+    if (--block->count == 0) {
+        DestroySharedObject(block);
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(OrvSharedPtr<Node>().ReleaseBlock(), nullptr);
+}
+
 TEST(SharedPointers, ResetToTheHeldObjectChangesNothing) {
     int deaths = 0;
     OrvSharedPtr<Node> node(new Node(deaths), true);

@@ -126,6 +126,13 @@ public:
         }
     }
 
+    /// Leaves the pointer empty without counting down, and hands the caller its count of the object: the caller
+    /// counts down once and, at zero, passes the block to `DestroySharedObject`. Null when the pointer owned nothing.
+    SharedPtrControlBlock* ReleaseBlock() noexcept {
+        m_object = nullptr;
+        return std::exchange(m_block, nullptr);
+    }
+
     void swap(OrvSharedPtr& other) noexcept {
         std::swap(m_object, other.m_object);
         std::swap(m_block, other.m_block);

@@ -192,42 +192,26 @@ void SimpleCondition::SetTreatmentOfUnspecified(ConditionOptions::TreatmentOfUns
 
 namespace {
 
-/// Options of a derived class answer for themselves: only their own clone keeps that.
-void DestroyClonedOptions(SharedPtrControlBlock* block) noexcept {
-    delete static_cast<const ConditionOptions*>(block->object);
-    delete block;
-}
-
-SharedPtrControlBlock* CountedCopyOf(const ConditionOptions& options) {
+/// A counted copy, as a condition holds one.
+OrvSharedPtr<ConditionOptions> CountedCopyOf(const ConditionOptions& options) {
+    // Options of a derived class answer for themselves: only their own clone keeps that.
     if (typeid(options) != typeid(ConditionOptions)) {
-        std::unique_ptr<ConditionOptions> clone = options.Clone();
-        auto* const block = new SharedPtrControlBlock{{}, clone.get(), &DestroyClonedOptions, 1};
-        static_cast<void>(clone.release());
-        return block;
+        return OrvSharedPtr<ConditionOptions>(options.Clone());
     }
-    // As `MakeShared` makes them: the options and their block in one allocation from the thread's pool.
-    using Block = SharedPtrObjectBlock<ConditionOptions>;
-    void* const memory = AllocatePooledBlock(sizeof(Block));
-    auto* const made = static_cast<Block*>(memory);
-    try {
-        const ConditionOptions* const copy = ::new (static_cast<void*>(made->storage)) ConditionOptions(options);
-        return ::new (static_cast<void*>(&made->block)) SharedPtrControlBlock{{}, copy, &Block::Destroy, 1};
-    } catch (...) {
-        ReturnPooledBlock(memory, sizeof(Block));
-        throw;
-    }
+    return MakeShared<ConditionOptions>(options);
 }
 
 /// The lasting options that stand for these, if any: options of a derived class answer for themselves.
-ConditionOptions* FindLasting(const ConditionOptions& options) {
+ConditionOptions* LastingStandIn(const ConditionOptions& options) {
     return typeid(options) == typeid(ConditionOptions) ? ConditionOptions::FindLasting(options).get() : nullptr;
 }
 
 }  // namespace
 
 SimpleCondition::HeldOptions::HeldOptions(const ConditionOptions& options) {
-    ConditionOptions* const lasting = FindLasting(options);
-    m_word = lasting != nullptr ? reinterpret_cast<std::uintptr_t>(lasting) : Mark(CountedCopyOf(options));
+    ConditionOptions* const lasting = LastingStandIn(options);
+    m_word =
+        lasting != nullptr ? reinterpret_cast<std::uintptr_t>(lasting) : Mark(CountedCopyOf(options).ReleaseBlock());
 }
 
 SimpleCondition::HeldOptions::HeldOptions(Lasting lasting) noexcept

@@ -15,18 +15,18 @@
 #include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintEngineMkII.h"
 #include "orvane/ConstraintEngine/Runtime/IConstraintEngineMkIIHost.h"
+#include "orvane/Platform/Layout.h"
 #include "orvane/Support/DataModelPerThreadStorage.h"
 
 namespace orvane {
 
 namespace {
 
-#if !defined(_MSC_VER)
-/// Four per restriction: a definition's two and the two copies in its constraint's block. The enumerations of the
-/// base and the comparison share one word where the compiler fills a base's tail padding.
+/// Two per constraint, the copies in its block, beside the two of its definition, which all the definition's
+/// constraints share. The enumerations of the base and the comparison share one word where the compiler fills a
+/// base's tail padding.
 constexpr std::size_t kMostSingleValueConditionBytes = 80;
-static_assert(sizeof(SingleValueCondition) <= kMostSingleValueConditionBytes);
-#endif
+static_assert(!kDerivedClassFillsBaseTailPadding || sizeof(SingleValueCondition) <= kMostSingleValueConditionBytes);
 
 using value_conditions::PlainState;
 using value_conditions::StateOfComparison;

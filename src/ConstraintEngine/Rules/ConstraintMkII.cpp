@@ -18,6 +18,10 @@ namespace orvane {
 
 namespace {
 
+/// An engine holds one constraint per combination of every definition.
+constexpr std::size_t kMostConstraintBytes = 80;
+static_assert(sizeof(ConstraintMkII) <= kMostConstraintBytes);
+
 /// Numbers constraints in creation order across the process; see the definitions' counter.
 std::atomic<std::uint32_t> g_nextConstraintNumber{1};
 

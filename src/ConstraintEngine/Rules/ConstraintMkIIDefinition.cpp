@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <string>
 
 #include "orvane/ConstraintEngine/FeatureState/FeatureInfo.h"
@@ -13,6 +14,10 @@
 namespace orvane {
 
 namespace {
+
+/// An engine holds one definition per rule.
+constexpr std::size_t kMostDefinitionBytes = 96;
+static_assert(sizeof(ConstraintMkIIDefinition) <= kMostDefinitionBytes);
 
 /// Numbers definitions in creation order across the process. Constraints are built by one thread at a time; the
 /// counter is atomic only so that no number is ever handed out twice.
@@ -95,18 +100,22 @@ ConstraintMkIIDefinition::ConstraintMkIIDefinition(const ConstraintMkIIDefinitio
       m_target(other.m_target),
       m_options(other.m_options),
       m_origin(ConstraintMkII::Origin::Of(other.m_origin->Location(), other.m_origin->Macro(), {})),
-      m_isFromXml(other.m_isFromXml),
-      m_number(TakeDefinitionNumber()) {
+      m_isFromXml(other.m_isFromXml) {
     SetConstraintMetaData(other.GetConstraintMetaData());
+    // Taken last, so that a copy that fails leaves no gap in the numbers.
+    m_number = TakeDefinitionNumber();
 }
 
 ConstraintMkIIDefinition& ConstraintMkIIDefinition::operator=(const ConstraintMkIIDefinition& other) {
+    // The steps that can fail come first, so that an assignment that fails leaves the definition as it was.
+    OrvSharedPtr<const ConstraintMkII::Origin> origin =
+        ConstraintMkII::Origin::Of(other.m_origin->Location(), other.m_origin->Macro(), m_origin->Xml());
+    SetConstraintMetaData(other.GetConstraintMetaData());
     m_engine = other.m_engine;
     m_trigger = other.m_trigger;
     m_target = other.m_target;
     m_options = other.m_options;
-    SetConstraintMetaData(other.GetConstraintMetaData());
-    SetOrigin(other.m_origin->Location(), other.m_origin->Macro(), m_origin->Xml());
+    m_origin = std::move(origin);
     return *this;
 }
 

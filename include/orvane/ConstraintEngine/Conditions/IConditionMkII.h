@@ -135,14 +135,12 @@ public:
     virtual void Dump(bool /*verbose*/, std::size_t /*indent*/) const {}
     virtual CXString GetDebugDisplayString() const = 0;
 
-    DerivedClassEnum GetDerivedClassEnum() const noexcept { return static_cast<DerivedClassEnum>(m_derivedClass); }
+    DerivedClassEnum GetDerivedClassEnum() const noexcept { return m_derivedClass; }
     bool IsDerivedClass(DerivedClassEnum derivedClass) const noexcept { return m_derivedClass == derivedClass; }
     ConstraintEngineMkII* GetConstraintEngineMkII() const noexcept { return m_engine; }
-    ConditionEvaluationOverrideEnum GetConditionEvaluationOverrideEnum() const noexcept {
-        return static_cast<ConditionEvaluationOverrideEnum>(m_override);
-    }
+    ConditionEvaluationOverrideEnum GetConditionEvaluationOverrideEnum() const noexcept { return m_override; }
     void SetConditionEvaluationOverrideEnum(ConditionEvaluationOverrideEnum override) noexcept {
-        m_override = static_cast<std::uint8_t>(override);
+        m_override = override;
     }
 
     bool operator==(const IConditionMkII& other) const { return IsEqual(other); }
@@ -156,8 +154,7 @@ public:
     bool HigherNaturalPriorityThan(const IConditionMkII& other) const;
 
 protected:
-    explicit IConditionMkII(DerivedClassEnum derivedClass) noexcept
-        : m_derivedClass(static_cast<std::uint8_t>(derivedClass)) {}
+    explicit IConditionMkII(DerivedClassEnum derivedClass) noexcept : m_derivedClass(derivedClass) {}
     /// A copy keeps the class and nothing else: no engine, and no override.
     IConditionMkII(const IConditionMkII& other) noexcept : m_derivedClass(other.m_derivedClass) {}
     IConditionMkII& operator=(const IConditionMkII& other) noexcept {
@@ -166,13 +163,14 @@ protected:
     }
 
 private:
-    static_assert(DC_TRAY_TYPE_CONDITION <= UINT8_MAX && CEO_FORCE_FALSE <= UINT8_MAX, "both are kept in a byte");
+    /// Holds every enumerator of either enumeration; the compiler warns of one that would not fit.
+    static constexpr int kEnumerationBits = 8;
 
     ConstraintEngineMkII* m_engine = nullptr;
     // The two enumerations are kept in a byte each and come last, so that the first small members of a derived class
     // fill the rest of the word: an engine holds several conditions per constraint.
-    std::uint8_t m_derivedClass;
-    std::uint8_t m_override = CEO_NONE;
+    DerivedClassEnum m_derivedClass : kEnumerationBits;
+    ConditionEvaluationOverrideEnum m_override : kEnumerationBits = CEO_NONE;
 };
 
 }  // namespace orvane

@@ -85,7 +85,8 @@ public:
     const OrvSharedPtr<IConditionMkII>& GetTargetCondition() const noexcept { return m_target; }
     const ConstraintMkIIOptions& GetConstraintOptions() const noexcept { return *m_options; }
     /// A definition made from conditions has an empty record from the start; it is made at the first question, as
-    /// most definitions are never asked.
+    /// most definitions are never asked. While the definition has no record, the reference is to an empty pointer that
+    /// all such definitions share and that a later `SetConstraintMetaData` leaves empty: ask again to see the record.
     const OrvSharedPtr<ConstraintMetaData>& GetConstraintMetaData() const;
     std::uint32_t GetConstraintDefinitionId() const noexcept { return m_number; }
     CXString GetDebugOriginLocationString() const { return CXString(m_origin->Location()); }
