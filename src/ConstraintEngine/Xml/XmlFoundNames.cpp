@@ -1,5 +1,8 @@
 #include "ConstraintEngine/Xml/XmlFoundNames.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "ConstraintEngine/Xml/XmlConstraintFailures.h"
 #include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Dictionaries/ValueDictionary.h"
@@ -9,7 +12,7 @@ namespace orvane::xml_constraints {
 namespace {
 
 constexpr std::size_t kFirstSlots = 16;
-constexpr std::size_t kGrowth = 4;
+constexpr std::size_t kGrowth = 2;
 /// At least this many slots for each name held, so that a probe meets a free slot soon.
 constexpr std::size_t kSlotsPerName = 2;
 // The 32-bit FNV-1a hash.
@@ -26,6 +29,15 @@ std::uint32_t NameTable::HashOf(std::int32_t scope, std::string_view name) noexc
         hash = (hash ^ static_cast<unsigned char>(character)) * kHashPrime;
     }
     return hash;
+}
+
+inline std::string_view NameTable::NameOf(const Slot& slot) const noexcept {
+    if (slot.length <= kShortName) {
+        return {slot.text.data(), slot.length};
+    }
+    std::uint32_t start = 0;
+    std::memcpy(&start, slot.text.data(), sizeof start);
+    return {m_names.data() + start, slot.length};
 }
 
 // Inline, as every name that a document writes is probed for.
@@ -57,9 +69,14 @@ void NameTable::Add(std::int32_t scope, std::string_view name, std::int32_t numb
     if (slot.used) {
         return;
     }
-    const auto start = static_cast<std::uint32_t>(m_names.size());
-    m_names.append(name);
-    slot = {hash, scope, start, static_cast<std::uint32_t>(name.size()), number, true};
+    slot = {hash, scope, number, static_cast<std::uint32_t>(name.size()), {}, true};
+    if (name.size() <= kShortName) {
+        std::ranges::copy(name, slot.text.begin());
+    } else {
+        const auto start = static_cast<std::uint32_t>(m_names.size());
+        m_names.append(name);
+        std::memcpy(slot.text.data(), &start, sizeof start);
+    }
     ++m_used;
 }
 

@@ -11,6 +11,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,17 +35,23 @@ public:
     void Clear() noexcept;
 
 private:
-    struct Slot {
+    /// Names up to this long are kept in their slot, so that finding one reads a single cache line.
+    static constexpr std::size_t kShortName = 15;
+    static constexpr std::size_t kSlotAlignment = 32;
+
+    struct alignas(kSlotAlignment) Slot {
         std::uint32_t hash = 0;
         std::int32_t scope = 0;
-        std::uint32_t start = 0;
-        std::uint32_t length = 0;
         std::int32_t number = 0;
+        std::uint32_t length = 0;
+        /// The name when it is short; else where it starts among the long names.
+        std::array<char, kShortName> text{};
         bool used = false;
     };
+    static_assert(sizeof(Slot) == kSlotAlignment, "A slot fills half a cache line.");
 
     static std::uint32_t HashOf(std::int32_t scope, std::string_view name) noexcept;
-    std::string_view NameOf(const Slot& slot) const noexcept { return {m_names.data() + slot.start, slot.length}; }
+    std::string_view NameOf(const Slot& slot) const noexcept;
     /// The slot that holds the name, or the free slot where it would go.
     std::size_t Probe(std::uint32_t hash, std::int32_t scope, std::string_view name) const noexcept;
     void Grow();
@@ -52,7 +59,7 @@ private:
     /// A power of two in size, at most half of it used.
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
-    /// The names of the slots, one after another.
+    /// The names too long for their slots, one after another.
     std::string m_names;
 };
 
