@@ -19,9 +19,6 @@ constexpr std::size_t kGrowth = 2;
 }  // namespace
 
 XmlCompactTree XmlCompactTreeBuilder::Finish() && {
-    // Shorter arrays keep their places.
-    m_tree.m_nodes.resize(m_nodeCount);
-    m_tree.m_attributes.resize(m_attributeCount);
     return std::move(m_tree);
 }
 
@@ -40,16 +37,17 @@ void XmlCompactTreeBuilder::AddComment(std::string_view text) {
 }
 
 void XmlCompactTreeBuilder::GrowNodes() {
-    m_tree.m_nodes.resize(std::max(kLeastRoom, kGrowth * m_tree.m_nodes.size()));
+    // The nodes point to the attributes and not to each other, so moving them is a copy.
+    m_tree.m_nodes.reserve(std::max(kLeastRoom, kGrowth * m_tree.m_nodes.capacity()));
 }
 
 void XmlCompactTreeBuilder::GrowAttributes(std::size_t more) {
     std::vector<XmlCompactAttribute>& attributes = m_tree.m_attributes;
-    std::vector<XmlCompactAttribute> grown(std::max(kGrowth * attributes.size(), m_attributeCount + more));
-    std::copy_n(attributes.begin(), m_attributeCount, grown.begin());
+    std::vector<XmlCompactAttribute> grown;
+    grown.reserve(std::max(kGrowth * attributes.capacity(), attributes.size() + more));
+    grown.assign(attributes.begin(), attributes.end());
     // Each node's place among the old attributes, which are still there to measure it by.
-    for (std::size_t node = 0; node < m_nodeCount; ++node) {
-        XmlCompactNode& moved = m_tree.m_nodes[node];
+    for (XmlCompactNode& moved : m_tree.m_nodes) {
         moved.m_attributes = grown.data() + (moved.m_attributes - attributes.data());
     }
     attributes.swap(grown);

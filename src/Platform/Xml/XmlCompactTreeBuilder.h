@@ -54,7 +54,7 @@ private:
     /// Appends a node and room for that many attributes of its own, which the caller then appends.
     Index AddNode(XmlCompactNode::Kind kind, std::string_view text, std::size_t attributeCount = 0);
     void AddAttribute(std::string_view name, std::string_view value) noexcept;
-    /// Make the arrays longer, which is rare, so that adding a node or an attribute is a store.
+    /// Make room in the arrays, which is rare, so that adding a node or an attribute is a store.
     void GrowNodes();
     void GrowAttributes(std::size_t more);
     /// Links the node as the last child of the innermost open element.
@@ -65,11 +65,9 @@ private:
     std::string_view KeepNarrowed(std::wstring_view text);
 
     std::size_t m_textSize = 0;
-    /// Its arrays are longer than what is in use, up to these counts, until the tree is finished; each node points
-    /// to its attributes, and the attributes do not move in between unless the nodes move with them.
+    /// Its arrays hold room beyond what is in use, which is not written until a node or an attribute takes it; each
+    /// node points to its attributes, and the attributes do not move in between unless the nodes move with them.
     XmlCompactTree m_tree;
-    std::size_t m_nodeCount = 0;
-    std::size_t m_attributeCount = 0;
     std::vector<OpenElementLinks> m_openElements;
     XmlPendingText m_pending;
 };
@@ -81,9 +79,9 @@ ORVANE_ALWAYS_INLINE void XmlCompactTreeBuilder::OpenElement(std::string_view na
                                                              std::span<const XmlTagAttribute> attributes) {
     if (!m_openElements.empty()) {
         EndText(/*keepWhiteSpace=*/false);
-    } else if (m_nodeCount == 0) {
-        m_tree.m_nodes.resize(m_textSize / kBytesPerNode);
-        m_tree.m_attributes.resize(m_textSize / kBytesPerAttribute);
+    } else if (m_tree.m_nodes.empty()) {
+        m_tree.m_nodes.reserve(m_textSize / kBytesPerNode);
+        m_tree.m_attributes.reserve(m_textSize / kBytesPerAttribute);
     }
     const Index element = AddNode(XmlCompactNode::Kind::kElement, name, attributes.size());
     for (const XmlTagAttribute& attribute : attributes) {
@@ -103,22 +101,26 @@ inline void XmlCompactTreeBuilder::CloseElement() {
 
 inline XmlCompactTreeBuilder::Index XmlCompactTreeBuilder::AddNode(XmlCompactNode::Kind kind, std::string_view text,
                                                                    std::size_t attributeCount) {
-    if (m_nodeCount == m_tree.m_nodes.size()) {
+    std::vector<XmlCompactNode>& nodes = m_tree.m_nodes;
+    std::vector<XmlCompactAttribute>& attributes = m_tree.m_attributes;
+    if (nodes.size() == nodes.capacity()) {
         GrowNodes();
     }
-    if (m_tree.m_attributes.size() - m_attributeCount < attributeCount) {
+    if (attributes.capacity() - attributes.size() < attributeCount) {
         GrowAttributes(attributeCount);
     }
-    XmlCompactNode& added = m_tree.m_nodes[m_nodeCount];
-    added.m_text = text;
-    added.m_kind = kind;
-    added.m_attributes = m_tree.m_attributes.data() + m_attributeCount;
-    added.m_attributeCount = static_cast<std::uint32_t>(attributeCount);
-    return static_cast<Index>(m_nodeCount++);
+    const auto added = static_cast<Index>(nodes.size());
+    XmlCompactNode& node = nodes.emplace_back();
+    node.m_text = text;
+    node.m_kind = kind;
+    node.m_attributes = attributes.data() + attributes.size();
+    node.m_attributeCount = static_cast<std::uint32_t>(attributeCount);
+    return added;
 }
 
 inline void XmlCompactTreeBuilder::AddAttribute(std::string_view name, std::string_view value) noexcept {
-    m_tree.m_attributes[m_attributeCount++] = {name, value};
+    // There is room: the node that owns the attribute made it.
+    m_tree.m_attributes.push_back({name, value});
 }
 
 inline void XmlCompactTreeBuilder::Link(Index node) {
