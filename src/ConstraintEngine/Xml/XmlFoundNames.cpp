@@ -69,14 +69,16 @@ void NameTable::Add(std::int32_t scope, std::string_view name, std::int32_t numb
     if (slot.used) {
         return;
     }
-    slot = {hash, scope, number, static_cast<std::uint32_t>(name.size()), {}, true};
+    // The slot is written last, so that a name whose keeping fails leaves the table as it was.
+    Slot kept{hash, scope, number, static_cast<std::uint32_t>(name.size()), {}, true};
     if (name.size() <= kShortName) {
-        std::ranges::copy(name, slot.text.begin());
+        std::ranges::copy(name, kept.text.begin());
     } else {
         const auto start = static_cast<std::uint32_t>(m_names.size());
         m_names.append(name);
-        std::memcpy(slot.text.data(), &start, sizeof start);
+        std::memcpy(kept.text.data(), &start, sizeof start);
     }
+    slot = kept;
     ++m_used;
 }
 
