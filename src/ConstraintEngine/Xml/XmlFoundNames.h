@@ -67,7 +67,7 @@ private:
 /// at hand.
 class FoundNames {
 public:
-    /// Nothing is found as before.
+    /// Forgets every name it found, so that each is looked up in the dictionaries anew.
     void Forget() noexcept;
     /// The feature that the dictionary files under the name as written, or the fault of a name that it does not know.
     FeatureId Feature(std::string_view name);
