@@ -26,7 +26,7 @@ public:
         if (count == 1) {
             ReturnPooledBlock(block, sizeof(T));
         } else {
-            ::operator delete(block, count * sizeof(T));
+            ::operator delete(block);
         }
     }
 
