@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "OfficePrinterXmlRules.h"
+#include "Testing/FreshThread.h"
 #include "XmlConstraintFakes.h"
 #include "orvane/ConstraintEngine/Conditions/ComplexConditionOptions.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
@@ -710,24 +710,28 @@ TEST_F(XmlConstraintImport, EachDefinitionKeepsTheSourceTextOfItsPositionHowever
     constexpr int kDocuments = 60;
     constexpr std::size_t kMostRelationships = 12;
     constexpr std::size_t kMostIndentation = 24;
+    constexpr std::size_t kOneInSameLine = 3;
+    constexpr std::size_t kOneInBlankLines = 20;
+    constexpr std::size_t kOneInTabs = 6;
+    constexpr std::size_t kMostOpeningIndent = 4;
     std::mt19937 random(kSeed);
     const auto below = [&](std::size_t bound) {
         return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
     };
     const auto layout = [&] {
         std::string between;
-        if (below(3) != 0) {
+        if (below(kOneInSameLine) != 0) {
             // Blank lines are rare, so that most documents are scanned to their end.
-            between = below(20) == 0 ? lineEnds.back() : lineEnds[below(lineEnds.size() - 1)];
+            between = below(kOneInBlankLines) == 0 ? lineEnds.back() : lineEnds[below(lineEnds.size() - 1)];
         }
-        return between + std::string(below(kMostIndentation), ' ') + (below(6) == 0 ? "\t" : "");
+        return between + std::string(below(kMostIndentation), ' ') + (below(kOneInTabs) == 0 ? "\t" : "");
     };
     for (int round = 0; round < kDocuments; ++round) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", document " + std::to_string(round));
         const std::size_t relationships = 1 + below(kMostRelationships);
         std::string text = "<inter-attribute-relationships version=\"1.0\">\n";
         for (std::size_t index = 0; index < relationships; ++index) {
-            text += std::string(below(4), ' ') +
+            text += std::string(below(kMostOpeningIndent), ' ') +
                     "<inter-attribute-relationship relationship-type=\"restriction\" id=\"" + std::to_string(index) +
                     "\">";
             for (const std::string& tag : tags) {
@@ -845,30 +849,34 @@ TEST_F(XmlConstraintImport, ANameThatTheDocumentRepeatsFindsWhatItFoundTheFirstT
     };
     // Known keywords, keywords that the first relationship to name them defines, more of them than a few, and a
     // feature that the dictionary does not know.
+    constexpr int kMadeKeywords = 12;
+    constexpr int kRounds = 3;
+    constexpr std::size_t kUnknownFeatureBody = 2;
     std::vector<std::string> bodies = {
         keyword("if", "sides", "one-sided") + keyword("then", "media-type", "labels"),
         keyword("if", "media-type", "labels") + keyword("then", "sides", "two-sided-long-edge"),
         keyword("if", "no-such-feature", "labels") + kCopiesBelowTen,
     };
-    for (int made = 0; made < 12; ++made) {
+    for (int made = 0; made < kMadeKeywords; ++made) {
         bodies.push_back(keyword("if", "sides", "repeated-" + std::to_string(made)) + kCopiesBelowTen);
     }
     std::string relationships;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         for (const std::string& body : bodies) {
             relationships += Relationship("restriction", body) + "\n";
         }
     }
     ASSERT_TRUE(Import(Document(relationships)));
     const Definitions together = Added();
-    ASSERT_EQ(together.size(), 3 * (bodies.size() - 1));
-    EXPECT_EQ(Reports().size(), 3u);
+    ASSERT_EQ(together.size(), kRounds * (bodies.size() - 1));
+    EXPECT_EQ(Reports().size(), static_cast<std::size_t>(kRounds));
 
     // Each relationship read alone, by a reader that has found nothing yet, makes the very same definition.
     for (std::size_t position = 0; position < together.size(); ++position) {
         const std::size_t body = position % (bodies.size() - 1);
         Integrator().added.clear();
-        ASSERT_TRUE(Import(Document(Relationship("restriction", bodies[body < 2 ? body : body + 1]))));
+        ASSERT_TRUE(
+            Import(Document(Relationship("restriction", bodies[body < kUnknownFeatureBody ? body : body + 1]))));
         ASSERT_EQ(Added().size(), 1u);
         EXPECT_TRUE(together[position]->Equals(*Added()[0])) << position;
     }
@@ -887,7 +895,7 @@ TEST_F(XmlConstraintImport, AReaderUsedOnAnotherThreadFindsNamesInThatThreadsDic
     ASSERT_TRUE(parser.ParseAndAddConstraints(document));
 
     bool addedThere = true;
-    std::thread([&] { addedThere = parser.ParseAndAddConstraints(document); }).join();
+    OnFreshThread([&] { addedThere = parser.ParseAndAddConstraints(document); });
     EXPECT_FALSE(addedThere);
     EXPECT_EQ(Added().size(), 1u);
     ASSERT_FALSE(Reports().empty());
@@ -901,12 +909,12 @@ TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedFindsKeywordsInTheNext
                               "syntax=\"keyword\">made-on-an-ended-thread</value></operation></if>" +
                                   kCopiesBelowTen)));
     XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
-    std::thread([&] { EXPECT_TRUE(parser.ParseAndAddConstraints(document)); }).join();
+    OnFreshThread([&] { EXPECT_TRUE(parser.ParseAndAddConstraints(document)); });
     bool madeThere = false;
-    std::thread([&] {
+    OnFreshThread([&] {
         EXPECT_TRUE(parser.ParseAndAddConstraints(document));
         madeThere = ValueId::DoesValueIdExist(FEAT_SIDES_IMAGED, L"made-on-an-ended-thread");
-    }).join();
+    });
     EXPECT_TRUE(madeThere);
 }
 
@@ -916,12 +924,12 @@ TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedDoesNotFindThatThreads
         "<if><attribute attribute-name=\"an-ended-threads-feature\"/><operation test-value=\"present\"/></if>" +
             kCopiesBelowTen)));
     XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
-    std::thread([&] {
+    OnFreshThread([&] {
         FeatureId::CreateNewFeature(L"an-ended-threads-feature", {});
         EXPECT_TRUE(parser.ParseAndAddConstraints(document));
-    }).join();
+    });
     bool addedThere = true;
-    std::thread([&] { addedThere = parser.ParseAndAddConstraints(document); }).join();
+    OnFreshThread([&] { addedThere = parser.ParseAndAddConstraints(document); });
     EXPECT_FALSE(addedThere);
 }
 
@@ -938,7 +946,7 @@ TEST_F(XmlConstraintImport, AConditionNodeThatFailsToBuildLeavesNoConditionInThe
     EXPECT_FALSE(condition);
 }
 
-TEST_F(XmlConstraintImport, AReaderMadeByAMoveReadsWithTheFeaturesItTook) {
+TEST_F(XmlConstraintImport, AReaderMadeByAMoveReadsAfterItsSourceIsGone) {
     auto first = std::make_unique<XmlConstraintParser>(Integrator(), RangeHandler(), TypeHandler());
     ASSERT_TRUE(first->ParseAndAddConstraints(CPString(Document(Restriction("first")))));
     XmlConstraintParser moved(std::move(*first));

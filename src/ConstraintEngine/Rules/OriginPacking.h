@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "Platform/AlwaysInline.h"
@@ -42,9 +43,10 @@ inline constexpr std::size_t kShortestWord =
 static_assert(kShortestWord >= 3, "a word is told by the two bytes after its '<'");
 
 /// What tells a word from the others: the byte after its "<", or the byte after its "</" in the upper half.
-inline constexpr std::size_t kWordKeys = 512;
+inline constexpr std::size_t kByteValues = std::numeric_limits<unsigned char>::max() + 1;
+inline constexpr std::size_t kWordKeys = 2 * kByteValues;
 constexpr std::size_t WordKey(char second, char third) noexcept {
-    return second == '/' ? kWordKeys / 2 + static_cast<unsigned char>(third) : static_cast<unsigned char>(second);
+    return second == '/' ? kByteValues + static_cast<unsigned char>(third) : static_cast<unsigned char>(second);
 }
 
 /// For each key, one more than the index of its word, or 0.

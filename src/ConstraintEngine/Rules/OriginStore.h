@@ -17,7 +17,7 @@ namespace orvane {
 ///
 /// A reader of constraint documents makes one for its imports, packs each document's relationships into it and adds
 /// the origin of each definition it reads. The blocks are made larger up to a most. A text that outgrows the last
-/// block moves whole to a new one, which is twice what the text needs when that is more than a new block's usual size,
+/// block moves whole to a new one, a few times what the text needs when that is more than a new block's usual size,
 /// so that a long text moves only a few times; the room left unused at the end of a block is less than the room that
 /// the text which moved out of it needed, and a block that held only the moving text is freed.
 class ConstraintMkII::Origin::Store {

@@ -50,8 +50,13 @@ constexpr std::string_view kRelationship = "inter-attribute-relationship";
 /// first byte, which nearly every line holds.
 class RelationshipName {
 public:
-    constexpr explicit RelationshipName(std::string_view name) noexcept
-        : m_name(name), m_rareByteAt(name.find(kRareByte)) {}
+    /// Made only while compiling, so that a name without its rare byte before its end, whose scan would read past
+    /// the name, does not compile.
+    consteval explicit RelationshipName(std::string_view name) : m_name(name), m_rareByteAt(name.find(kRareByte)) {
+        if (m_rareByteAt == std::string_view::npos || m_rareByteAt + 1 >= name.size()) {
+            throw "a relationship's name holds its rare byte before its end";
+        }
+    }
 
     /// Where the name first stands in `text`, or the end of `text`.
     const char* FirstIn(std::string_view text) const noexcept {

@@ -76,7 +76,7 @@ public:
     tagValueEnum Value(const FeatureId& feature, std::string_view keyword);
 
 private:
-    /// Features are kept in a scope of their own.
+    /// The one scope of the table of features; values are filed in their feature's.
     static constexpr std::int32_t kFeatureScope = 0;
 
     NameTable m_features;

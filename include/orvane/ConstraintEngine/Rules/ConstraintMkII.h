@@ -176,7 +176,7 @@ private:
     void RunPreference(bool& applied);
     void RunSynchronization(bool& applied);
 
-    // An engine holds one constraint per combination of every definition: the members take 80 bytes.
+    // An engine holds one constraint per combination of every definition; its size is checked where it is defined.
     ConstraintEngineMkII* m_engine;
     IConditionMkII* m_trigger;
     IConditionMkII* m_target;
