@@ -67,7 +67,8 @@ public:
         // A rare byte from `last` on leaves no room for the rest of the name.
         const char* const last = end - (m_name.size() - m_rareByteAt - 1);
         for (const char* from = text.data() + m_rareByteAt; from < last;) {
-            const auto* const at = static_cast<const char*>(std::memchr(from, kRareByte, last - from));
+            const auto* const at =
+                static_cast<const char*>(std::memchr(from, kRareByte, static_cast<std::size_t>(last - from)));
             if (at == nullptr) {
                 break;
             }
@@ -241,7 +242,8 @@ public:
             return false;
         }
         const char* const start = m_next;
-        const auto* const feed = static_cast<const char*>(std::memchr(start, '\n', m_end - start));
+        const auto* const feed =
+            static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(m_end - start)));
         const char* const whole = feed == nullptr ? m_end : feed;
         m_next = feed == nullptr ? m_end : feed + 1;
         const char* end = whole;
@@ -397,7 +399,7 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
             packed = origin_packing::PackLine(line.text, packed);
         }
         if (closing < line.text.data() + line.text.size()) {
-            const std::string_view whole(start, line.text.data() + line.text.size() - start);
+            const std::string_view whole(start, static_cast<std::size_t>(line.text.data() + line.text.size() - start));
             m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
             if (packs) {
                 try {
