@@ -40,7 +40,7 @@ inline constexpr PackedWord kPackedWords[] = {
 
 inline constexpr std::size_t kShortestWord =
     std::ranges::min(kPackedWords, {}, [](const PackedWord& packed) { return packed.word.size(); }).word.size();
-static_assert(kShortestWord >= 3, "a word is told by the two bytes after its '<'");
+static_assert(kShortestWord >= 4, "a word is told by the two bytes after its '<', and most others by the next");
 
 /// What tells a word from the others: the byte after its "<", or the byte after its "</" in the upper half.
 inline constexpr std::size_t kByteValues = std::numeric_limits<unsigned char>::max() + 1;
@@ -81,7 +81,12 @@ inline const PackedWord* WordThatBegins(std::string_view line) noexcept {
         return nullptr;
     }
     const std::uint8_t word = kWordOfKey[WordKey(line[1], line[2])];
-    if (word == 0 || !line.starts_with(kPackedWords[word - 1].word)) {
+    if (word == 0) {
+        return nullptr;
+    }
+    // Lines that share a word's key, such as "<if>" with the opening word, mostly differ in the byte after it.
+    const std::string_view packed = kPackedWords[word - 1].word;
+    if (line.size() < packed.size() || line[3] != packed[3] || !line.starts_with(packed)) {
         return nullptr;
     }
     return &kPackedWords[word - 1];
@@ -133,6 +138,83 @@ ORVANE_ALWAYS_INLINE char* PackLine(std::string_view line, char* out) noexcept {
         line.remove_prefix(word->word.size());
     }
     return CopyText(line, out);
+}
+
+/// The white space that a line of a document loses at its end before it is packed.
+constexpr bool IsLineEndSpace(char character) noexcept {
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
+/// The bytes after a line's head that `PackLines` copies at once, more than the rest of the usual line of a
+/// relationship: a copy of a fixed size is a few moves, where one of the line's own size is a call.
+inline constexpr std::size_t kLineWindow = 48;
+/// The room after the packed lines that `PackLines` may write over.
+inline constexpr std::size_t kPackLinesSlack = kLineWindow;
+
+/// The blanks that begin the eight bytes at `at`.
+inline std::size_t BlanksInWord(const char* at) noexcept {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    constexpr int kBitsPerByte = std::numeric_limits<unsigned char>::digits;
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t others = word ^ kBlanks;
+    const int bits = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
+    return static_cast<std::size_t>(bits / kBitsPerByte);
+}
+
+/// The blanks that begin `line`, at most `most`, where the text can be read for two words from its start and the line
+/// ends in a byte that is no blank: an indentation of fewer than two words is counted without a loop.
+inline std::size_t IndentationOf(std::string_view line, std::size_t most) noexcept {
+    constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+    const std::size_t first = BlanksInWord(line.data());
+    const std::size_t blanks = first < kWordBytes ? first : kWordBytes + BlanksInWord(line.data() + kWordBytes);
+    return blanks < 2 * kWordBytes ? std::min(blanks, most) : LeadingBlanks(line, most);
+}
+
+/// Packs `line` after a line feed as `PackLine` does, where the text can be read for two windows from its start, the
+/// line is shorter than a window and ends in a byte that is no blank; `out` has room for a window after what it writes.
+ORVANE_ALWAYS_INLINE char* PackLineInWindow(std::string_view line, char* out) noexcept {
+    *out++ = '\n';
+    const std::size_t blanks = IndentationOf(line, kMostBlanksInOneByte);
+    if (blanks >= kFewestPackedBlanks) {
+        *out++ = static_cast<char>(kOneBlank + blanks - 1);
+        line.remove_prefix(blanks);
+    }
+    if (const PackedWord* const word = WordThatBegins(line)) {
+        *out++ = static_cast<char>(word->code);
+        line.remove_prefix(word->word.size());
+    }
+    std::memcpy(out, line.data(), kLineWindow);
+    return out + line.size();
+}
+
+/// Packs `lines`, whole lines of a text cut from a well-formed document, each after a line feed and as `PackLine`
+/// packs it, to `out`, which has room for one byte more than `lines` and `kPackLinesSlack` bytes beyond; the text
+/// can be read up to `readable`, not before the end of `lines`. A reader that knows where a run of lines ends packs
+/// them in one go, without cutting and trimming each line first. Returns the end of what it wrote, or null when a
+/// line is blank or ends in white space, which a reader cuts before it packs the line; what was written is then of
+/// no use.
+inline char* PackLines(std::string_view lines, const char* readable, char* out) noexcept {
+    const char* in = lines.data();
+    const char* const end = in + lines.size();
+    for (;;) {
+        const auto* const feed = static_cast<const char*>(std::memchr(in, '\n', static_cast<std::size_t>(end - in)));
+        const char* const lineEnd = feed == nullptr ? end : feed;
+        if (lineEnd == in || IsLineEndSpace(lineEnd[-1])) {
+            return nullptr;
+        }
+        const std::string_view line(in, static_cast<std::size_t>(lineEnd - in));
+        if (line.size() < kLineWindow && static_cast<std::size_t>(readable - in) >= 2 * kLineWindow) {
+            out = PackLineInWindow(line, out);
+        } else {
+            *out++ = '\n';
+            out = PackLine(line, out);
+        }
+        if (lineEnd == end) {
+            return out;
+        }
+        in = lineEnd + 1;
+    }
 }
 
 }  // namespace orvane::origin_packing

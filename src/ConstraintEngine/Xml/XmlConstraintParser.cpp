@@ -218,11 +218,6 @@ void BuildFromBuilder(Condition& condition, ConditionBuilder& builder, Constrain
     FinishBuild(!condition.IsEmpty(), builder, options, isThen);
 }
 
-/// The white space that a line loses at its end.
-bool IsLineEndSpace(char character) {
-    return character == ' ' || (character >= '\t' && character <= '\r');
-}
-
 /// The lines of a document as the source-text scan reads them. White space is ASCII, and no ASCII byte stands inside
 /// the encoding of another character, so the lines are cut from the UTF-8 text as it is written.
 class SourceTextScan {
@@ -247,7 +242,7 @@ public:
         const char* const whole = feed == nullptr ? m_end : feed;
         m_next = feed == nullptr ? m_end : feed + 1;
         const char* end = whole;
-        while (end != start && IsLineEndSpace(end[-1])) {
+        while (end != start && origin_packing::IsLineEndSpace(end[-1])) {
             --end;
         }
         line.text = {start, static_cast<std::size_t>(end - start)};
@@ -257,6 +252,18 @@ public:
 
     /// What follows the last line.
     std::string_view Rest() const noexcept { return {m_next, static_cast<std::size_t>(m_end - m_next)}; }
+    /// The lines from the next up to the one that holds `at`, a place in `Rest()`, without its line feed.
+    std::string_view LinesThrough(const char* at) const noexcept {
+        const auto* const feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(m_end - at)));
+        return {m_next, static_cast<std::size_t>((feed == nullptr ? m_end : feed) - m_next)};
+    }
+    /// Goes on after `lines`, as `LinesThrough` gave them, as if each had been taken.
+    void Skip(std::string_view lines) noexcept {
+        m_next = lines.data() + lines.size();
+        if (m_next != m_end) {
+            ++m_next;
+        }
+    }
 
 private:
     const char* m_next;
@@ -380,6 +387,19 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
     // Either way the packed text is its lines as the scan cuts them, joined by line feeds, packed straight into the
     // store, where it stays.
     char* packed = nullptr;
+    const auto keepUpTo = [&](const char* end) {
+        const std::string_view whole(start, static_cast<std::size_t>(end - start));
+        m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
+        if (packs) {
+            try {
+                m_packedSourceTexts.push_back(m_originStore->KeepUpTo(packed));
+            } catch (...) {
+                m_sourceTexts.pop_back();  // each text keeps its packed form at the same position
+                throw;
+            }
+        }
+        start = nullptr;
+    };
     for (SourceTextScan::Line line; scan.NextLine(line);) {
         if (start == nullptr) {
             if (OpensRelationship(line.text)) {
@@ -389,6 +409,17 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
                 if (packs) {
                     packed = m_originStore->Reserve(m_originStore->NextText(), line.text.size());
                     packed = origin_packing::PackLine(line.text, packed);
+                    // The lines up to the closing are nearly always none of them blank nor ending in white space, and
+                    // then packed in one go; else they are packed again, line by line, over what was written.
+                    if (closing != text.data() + text.size()) {
+                        const std::string_view lines = scan.LinesThrough(closing);
+                        packed = m_originStore->Reserve(packed, lines.size() + 1 + origin_packing::kPackLinesSlack);
+                        if (char* const end = origin_packing::PackLines(lines, text.data() + text.size(), packed)) {
+                            scan.Skip(lines);
+                            packed = end;
+                            keepUpTo(lines.data() + lines.size());
+                        }
+                    }
                 }
             }
             continue;
@@ -399,17 +430,7 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
             packed = origin_packing::PackLine(line.text, packed);
         }
         if (closing < line.text.data() + line.text.size()) {
-            const std::string_view whole(start, static_cast<std::size_t>(line.text.data() + line.text.size() - start));
-            m_sourceTexts.push_back(asWritten ? whole : m_trimmedSourceTexts.emplace_back(JoinTrimmedLines(whole)));
-            if (packs) {
-                try {
-                    m_packedSourceTexts.push_back(m_originStore->KeepUpTo(packed));
-                } catch (...) {
-                    m_sourceTexts.pop_back();  // each text keeps its packed form at the same position
-                    throw;
-                }
-            }
-            start = nullptr;
+            keepUpTo(line.text.data() + line.text.size());
         } else {
             asWritten = asWritten && !line.trimmed;
         }
