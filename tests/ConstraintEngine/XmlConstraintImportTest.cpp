@@ -718,16 +718,22 @@ TEST_F(XmlConstraintImport, EachDefinitionKeepsTheSourceTextOfItsPositionHowever
     const auto below = [&](std::size_t bound) {
         return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
     };
+    // Half the documents end their lines with line feeds alone, as most are written, so that most of their
+    // relationships are kept without a line that loses white space.
+    bool plainLineEnds = false;
     const auto layout = [&] {
         std::string between;
         if (below(kOneInSameLine) != 0) {
             // Blank lines are rare, so that most documents are scanned to their end.
-            between = below(kOneInBlankLines) == 0 ? lineEnds.back() : lineEnds[below(lineEnds.size() - 1)];
+            between = below(kOneInBlankLines) == 0 ? lineEnds.back()
+                      : plainLineEnds              ? lineEnds.front()
+                                                   : lineEnds[below(lineEnds.size() - 1)];
         }
         return between + std::string(below(kMostIndentation), ' ') + (below(kOneInTabs) == 0 ? "\t" : "");
     };
     for (int round = 0; round < kDocuments; ++round) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", document " + std::to_string(round));
+        plainLineEnds = round % 2 == 0;
         const std::size_t relationships = 1 + below(kMostRelationships);
         std::string text = "<inter-attribute-relationships version=\"1.0\">\n";
         for (std::size_t index = 0; index < relationships; ++index) {
