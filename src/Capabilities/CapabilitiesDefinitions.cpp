@@ -307,7 +307,8 @@ void CapabilitiesManager::RemoveListOfRangesCapability(const SettingIdentifier& 
 
 void CapabilitiesManager::RemoveFeatureCapability(const SettingIdentifier& setting) {
     ChangeCapability(setting, [&](const SettingIdentifier& target) {
-        if (const auto cached = m_isSupported.find(target); cached != m_isSupported.end() && !cached->second) {
+        if (const auto kept = m_keptAnswers.find(target);
+            kept != m_keptAnswers.end() && kept->second.isSupported == false) {
             return false;
         }
         const SettingIdentifier parent = target.GetContextCopy();
@@ -324,7 +325,7 @@ void CapabilitiesManager::RemoveFeatureCapability(const SettingIdentifier& setti
         if (leaf.IsParentFeature()) {
             InvalidateAllCaches();  // Everything below the feature has gone too.
         } else {
-            m_isSupported.insert_or_assign(target, false);
+            m_keptAnswers[target].isSupported = false;
         }
         return true;
     });

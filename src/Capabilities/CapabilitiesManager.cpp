@@ -80,7 +80,7 @@ bool CapabilitiesManager::StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(S
 }
 
 void CapabilitiesManager::InvalidateAllCaches() const noexcept {
-    m_isSupported.clear();
+    m_keptAnswers.clear();
     m_isPrintedInJotif.clear();
     ForgetListMemberships();
     m_listedSupportedFeatures.clear();
@@ -102,16 +102,23 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& setting, bool use
 bool CapabilitiesManager::IsPlainSettingSupported(const SettingIdentifier& setting, bool useCache,
                                                   bool useCacheForParents) const {
     if (useCache) {
-        if (const auto cached = m_isSupported.find(setting); cached != m_isSupported.end()) {
-            return cached->second;
+        if (const auto kept = m_keptAnswers.find(setting); kept != m_keptAnswers.end() && kept->second.isSupported) {
+            return *kept->second.isSupported;
         }
     }
     const bool isSupported = setting.IsFeatJob() || IsSupported(setting.GetContextCopy(), setting.GetFeatureIdByRef(),
                                                                 useCacheForParents, useCacheForParents);
     if (useCache) {
-        m_isSupported.insert_or_assign(setting, isSupported);
+        m_keptAnswers[setting].isSupported = isSupported;
     }
     return isSupported;
+}
+
+bool CapabilitiesManager::PassesSupportTest(const SettingIdentifier& setting, SupportTest support) const {
+    if (support.kept) {
+        return *support.kept;
+    }
+    return support.isPlain ? IsPlainSettingSupported(setting, true, true) : IsSupported(setting, true, true);
 }
 
 bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const FeatureId& feature, bool useCache,
@@ -128,8 +135,8 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
         return false;
     }
     if (useCache) {
-        if (const auto cached = m_isSupported.find(child); cached != m_isSupported.end()) {
-            return cached->second;
+        if (const auto kept = m_keptAnswers.find(child); kept != m_keptAnswers.end() && kept->second.isSupported) {
+            return *kept->second.isSupported;
         }
     }
     std::unique_ptr<FeatureId> parentFeature;
@@ -140,7 +147,7 @@ bool CapabilitiesManager::IsSupported(const SettingIdentifier& parent, const Fea
         (parent.IsFeatJob() || IsSupported(parent, useCacheForParents, useCacheForParents)) &&
         IsFeatureIdInList(parent, CAPTYPE_SUPPORTED_FEATURES, parentFeature != nullptr ? *parentFeature : feature);
     if (useCache) {
-        m_isSupported.insert_or_assign(std::move(child), isSupported);
+        m_keptAnswers[std::move(child)].isSupported = isSupported;
     }
     return isSupported;
 }
@@ -220,22 +227,25 @@ CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForOptionSnapshot(
 CapabilitiesManager::OptionAnswers CapabilitiesManager::AnswerForPlainOptionSnapshot(
     const SettingIdentifier& setting, const FeatureDictionaryEntry& entry) const {
     const FeatureProperties* const leaf = &entry.GetProperties();
-    // Both memberships come from one look-up. One that is not kept, or no longer stands when its turn comes, is asked
-    // in that turn, with the effects of asking it.
+    // The support and both memberships come from one look-up. One that is not kept, or no longer stands when its turn
+    // comes, is asked in that turn, with the effects of asking it. Only forgetting all the answers drops an entry, so
+    // the one found lasts as long as the count of forgettings stays.
     const std::uint64_t forgotten = m_listMembershipsForgotten;
-    ListMemberships kept;
-    if (const auto found = m_listMemberships.find(setting); found != m_listMemberships.end()) {
-        kept = found->second;
-    }
-    const auto isMember = [&](const std::optional<bool>& answer, CapabilityTypeEnum type) {
-        return answer && m_listMembershipsForgotten == forgotten ? *answer : IsInCollectionList(setting, type);
+    const auto found = m_keptAnswers.find(setting);
+    const KeptAnswers* const kept = found != m_keptAnswers.end() ? &found->second : nullptr;
+    const auto stands = [&] { return kept != nullptr && m_listMembershipsForgotten == forgotten; };
+    const auto isMember = [&](std::optional<bool> KeptAnswers::*answer, CapabilityTypeEnum type) {
+        const bool isKept = stands() && kept->membershipsAsOf == forgotten && kept->*answer;
+        return isKept ? *(kept->*answer) : IsInCollectionList(setting, type);
     };
     OptionAnswers answers;
-    answers.isRequired = leaf->required == E_REQUIRED_ALWAYS ||
-                         (leaf->required == E_REQUIRED_MAYBE && isMember(kept.required, CAPTYPE_REQUIRED_FEATURES));
+    answers.isRequired =
+        leaf->required == E_REQUIRED_ALWAYS ||
+        (leaf->required == E_REQUIRED_MAYBE && isMember(&KeptAnswers::required, CAPTYPE_REQUIRED_FEATURES));
     const bool readOnlyWhateverIsOffered = IsPlainSettingReadOnlyWhateverIsOffered(setting, *leaf);
-    answers.options = ReadOptions(setting, Inheritance::kRead, nullptr, /*isPlain=*/true);
-    answers.userDefinedValues = isMember(kept.userDefinable, CAPTYPE_USER_DEFINABLE);
+    const SupportTest support{.isPlain = true, .kept = stands() ? kept->isSupported : std::nullopt};
+    answers.options = ReadOptions(setting, Inheritance::kRead, nullptr, support);
+    answers.userDefinedValues = isMember(&KeptAnswers::userDefinable, CAPTYPE_USER_DEFINABLE);
     answers.isReadOnly = readOnlyWhateverIsOffered || IsOptionReadOnly(setting, leaf->syntax, answers.options.GetSize(),
                                                                        answers.userDefinedValues, answers.isRequired);
     answers.leaf = &entry.GetFeatureIdRef();

@@ -132,14 +132,23 @@ bool CapabilitiesManager::IsInCollectionList(const SettingIdentifier& setting, C
     // Every snapshot of a setting asks both, and each answer is a walk along the collection's path and a read of its
     // list, so the answers are kept as those of the test of support are. Whether a path names a status feature cannot
     // change, so a kept answer needs no test for it.
-    std::optional<bool> ListMemberships::*const answer =
-        type == CAPTYPE_REQUIRED_FEATURES ? &ListMemberships::required : &ListMemberships::userDefinable;
-    if (const auto kept = m_listMemberships.find(setting); kept != m_listMemberships.end() && kept->second.*answer) {
-        return *(kept->second.*answer);
+    std::optional<bool> KeptAnswers::*const answer =
+        type == CAPTYPE_REQUIRED_FEATURES ? &KeptAnswers::required : &KeptAnswers::userDefinable;
+    if (const auto found = m_keptAnswers.find(setting); found != m_keptAnswers.end()) {
+        const KeptAnswers& kept = found->second;
+        if (kept.membershipsAsOf == m_listMembershipsForgotten && kept.*answer) {
+            return *(kept.*answer);
+        }
     }
     const bool isMember = IsFeatureIdInList(setting.GetContextCopy(), type, setting.GetFeatureIdByRef());
     if (!IsLeafOrAnyParentAStatusFeature(setting)) {
-        m_listMemberships[setting].*answer = isMember;
+        KeptAnswers& kept = m_keptAnswers[setting];
+        if (kept.membershipsAsOf != m_listMembershipsForgotten) {
+            kept.required.reset();
+            kept.userDefinable.reset();
+            kept.membershipsAsOf = m_listMembershipsForgotten;
+        }
+        kept.*answer = isMember;
     }
     return isMember;
 }

@@ -17,15 +17,14 @@ namespace orvane {
 template <typename Read>
 CapabilitiesManager::Lookup CapabilitiesManager::GetCapabilitiesAndCopyFromParentIfNecessary(
     const SettingIdentifier& setting, const SettingIdentifier& capability, Inheritance inheritance, Read read,
-    bool isPlain) const {
+    SupportTest support) const {
     Lookup lookup;
     if (inheritance == Inheritance::kNone) {
         lookup.found = read(capability) != Settings::SSET_NONEXISTENT;
         return lookup;
     }
     // The supported features are what the test of support reads, so they cannot wait for it.
-    if (capability.GetCapabilityType() != CAPTYPE_SUPPORTED_FEATURES &&
-        !(isPlain ? IsPlainSettingSupported(setting, true, true) : IsSupported(setting, true, true))) {
+    if (capability.GetCapabilityType() != CAPTYPE_SUPPORTED_FEATURES && !PassesSupportTest(setting, support)) {
         return lookup;
     }
     if (read(capability) != Settings::SSET_NONEXISTENT) {

@@ -93,8 +93,8 @@ bool CapabilitiesManager::GetListOfRanges(const SettingIdentifier& setting, std:
 
 ListOfValuesSettingsReference CapabilitiesManager::ReadOptions(const SettingIdentifier& setting,
                                                                Inheritance inheritance, bool* found,
-                                                               bool isPlain) const {
-    if (!isPlain && IsStatusFeatureIdWithContext(setting)) {
+                                                               SupportTest support) const {
+    if (!support.isPlain && IsStatusFeatureIdWithContext(setting)) {
         return m_services.GetStatusFeatureManager().GetOptions(setting, found);
     }
     const Settings& capabilities = GetCapabilitiesSettingsRef();
@@ -109,7 +109,7 @@ ListOfValuesSettingsReference CapabilitiesManager::ReadOptions(const SettingIden
             }
             return state;
         },
-        isPlain);
+        support);
     SetFound(found, lookup.found);
     return options;
 }

@@ -25,7 +25,8 @@ public:
 
 private:
     static constexpr std::size_t kSizeStep = sizeof(void*);
-    static constexpr std::size_t kLargestPooledSize = 256;
+    /// An option snapshot, which a dialog makes and drops for every feature it shows, is the largest pooled class.
+    static constexpr std::size_t kLargestPooledSize = 512;
 
     // The pools outlive the storage, whose objects give blocks back as they go.
     std::array<FixedBlockSizeMemoryPool, kLargestPooledSize / kSizeStep> m_pools;

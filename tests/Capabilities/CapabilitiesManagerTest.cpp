@@ -323,9 +323,9 @@ TEST_F(CapabilitiesManagerTest, KeptAnswersWhetherSettingsAreRequiredOrTakeTheUs
                                        {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT},
                                        {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
                                        {FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}};
-    // R when required, U when the user may give a value of their own, for each setting asked about: of a single
-    // choice first as a snapshot of its options finds them, from the answers kept until then, and then as each
-    // question does.
+    // R when required, U when the user may give a value of their own, and for a single choice O when it offers
+    // options, which an unsupported setting never does, for each setting asked about: of a single choice first as a
+    // snapshot of its options finds them, from the answers kept until then, and then as each question does.
     const auto answers = [&](const CapabilitiesManager& capabilities) {
         std::string text;
         for (const SettingIdentifier& setting : asked) {
@@ -333,6 +333,8 @@ TEST_F(CapabilitiesManagerTest, KeptAnswersWhetherSettingsAreRequiredOrTakeTheUs
                 const CapabilitiesManager::OptionAnswers snapshot = capabilities.AnswerForOptionSnapshot(setting);
                 text += snapshot.isRequired ? "R" : "-";
                 text += snapshot.userDefinedValues ? "U" : "-";
+                text += snapshot.options.GetSize() > 0 ? "O" : "-";
+                text += capabilities.GetOptions(setting).GetSize() > 0 ? "O" : "-";
             }
             text += capabilities.IsRequired(setting, true) ? "R" : "-";
             text += capabilities.AreUserDefinedValuesSupported(setting) ? "U " : "- ";
@@ -352,6 +354,11 @@ TEST_F(CapabilitiesManagerTest, KeptAnswersWhetherSettingsAreRequiredOrTakeTheUs
             stored.SetListOfFeatureValues(listPath(collection, CAPTYPE_SUPPORTED_FEATURES),
                                           std::vector<FeatureId>(std::begin(members), std::end(members)));
         }
+        // The covers' media take these from media in general.
+        stored.SetListOfOptionValues(SettingIdentifier({FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, CAPTYPE_SUPPORTED_VALUES),
+                                     {VAL_MEDIA_COLOR_WHITE, VAL_MEDIA_COLOR_BLUE});
+        stored.SetListOfOptionValues(SettingIdentifier({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}, CAPTYPE_SUPPORTED_VALUES),
+                                     {VAL_MEDIA_TYPE_BOND});
         std::mt19937 random(seed);
         const auto pick = [&](std::size_t count) { return static_cast<std::uint32_t>(random() % count); };
         const auto someMembers = [&] {

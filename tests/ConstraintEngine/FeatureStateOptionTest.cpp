@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -343,6 +344,65 @@ TEST_F(OptionState, EachOptionHasItsOwnStateInWhateverOrderTheOptionsAreAsked) {
         }
         EXPECT_EQ(fromStates, greyed);
         EXPECT_EQ(fromSnapshot, greyed);
+    }
+}
+
+// A snapshot's options skip the walk over the table while nothing rules any of them out, so every record that comes
+// or goes, by whichever path, must show in the next snapshot.
+TEST_F(OptionState, ASnapshotSeesEveryRecordThatRulesAnOptionOutComeAndGo) {
+    Rule first = MakeRule(kOther, kSides);
+    Rule second = MakeRule(kOther, kSides);
+    Rule valuesOnly = MakeRule(kOther, kSides, ConstraintMkIIOptions::DBE_DISABLE_VALUES_ONLY);
+    Rule byDefault = MakeRule(kOther, kSides, ConstraintMkIIOptions::CT_INTERATTRIBUTE_DEFAULT_RESTRICTION);
+    byDefault.target->state = CONDITION_STATE_TRUE;
+    const auto restrict = [this](const Rule& rule, ConditionStateEnum requested, const ValSet& options) {
+        return [this, &rule, requested, options] {
+            state->RecordRestrictionForValSet(requested, NOT_EQUAL_TO, options, rule.get());
+        };
+    };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::string greyed;
+    } steps[] = {
+        {"nothing yet", [] {}, "---"},
+        {"a restriction", restrict(first, CONDITION_STATE_TRUE, ValSet({kLong})), "-x-"},
+        {"a second one", restrict(second, CONDITION_STATE_TRUE, ValSet({kLong, kShort})), "-xx"},
+        {"the first withdrawn", restrict(first, CONDITION_STATE_FALSE, ValSet({kLong})), "-xx"},
+        {"the second removed", [&] { state->RemoveConstraint(second.get(), false); }, "---"},
+        {"values only",
+         [&] {
+             state->RecordDisablingRestriction(CONDITION_STATE_TRUE, valuesOnly.get(), ValSet({kOne}), SET_INCLUDE);
+         },
+         "x--"},
+        {"values only withdrawn",
+         [&] {
+             state->RecordDisablingRestriction(CONDITION_STATE_FALSE, valuesOnly.get(), ValSet({kOne}), SET_INCLUDE);
+         },
+         "---"},
+        {"a default restriction", restrict(byDefault, CONDITION_STATE_TRUE, ValSet({kLong})), "-x-"},
+        {"the feature fixed on it",
+         [&] {
+             host->immutable.insert(kSides);
+             SetCurrent(kLong);
+             state->InvalidateDependents();
+         },
+         "-x-"},
+        {"the support cleared", [&] { state->ClearCachedSupportStates(); }, "---"},
+        {"a restriction afresh", restrict(first, CONDITION_STATE_TRUE, ValSet({kShort})), "--x"},
+    };
+    for (const auto& [step, change, greyed] : steps) {
+        change();
+        std::vector<OptionWithState> snapshot;
+        for (const tagValueEnum option : {kOne, kLong, kShort}) {
+            snapshot.emplace_back(ValueId(option), InterpretedState());
+        }
+        state->InterpretOptions(snapshot);
+        std::string shown;
+        for (const OptionWithState& option : snapshot) {
+            shown += option.GetInterpretedState().IsDisabled() ? "x" : "-";
+        }
+        EXPECT_EQ(shown, greyed) << "after " << step;
     }
 }
 

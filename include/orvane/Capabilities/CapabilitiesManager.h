@@ -231,13 +231,20 @@ private:
         bool copied = false;
     };
 
-    /// `read` takes a capability path, leaves what it finds there with the caller and returns its state. A plain
-    /// setting is known to hold neither a status feature nor a Semtra context feature, so its test of support skips
-    /// those tests.
+    /// How the search for a capability learns whether its setting is supported; `{}` for the full test.
+    struct SupportTest {
+        /// The setting is known to hold neither a status feature nor a Semtra context feature, so its test of support
+        /// skips those tests.
+        bool isPlain;
+        /// The answer that the caller found kept and that still stands, which is then taken as it is.
+        std::optional<bool> kept;
+    };
+
+    /// `read` takes a capability path, leaves what it finds there with the caller and returns its state.
     template <typename Read>
     Lookup GetCapabilitiesAndCopyFromParentIfNecessary(const SettingIdentifier& setting,
                                                        const SettingIdentifier& capability, Inheritance inheritance,
-                                                       Read read, bool isPlain = false) const;
+                                                       Read read, SupportTest support = {}) const;
     template <typename Read>
     std::optional<SettingIdentifier> FindInherited(const SettingIdentifier& capability, Read read) const;
     template <typename Read>
@@ -246,9 +253,11 @@ private:
                        const SettingIdentifier& to) const;
 
     ListOfValuesSettingsReference ReadOptions(const SettingIdentifier& setting, Inheritance inheritance, bool* found,
-                                              bool isPlain = false) const;
+                                              SupportTest support = {}) const;
     /// The test of support of a setting that holds neither a status feature nor a Semtra context feature.
     bool IsPlainSettingSupported(const SettingIdentifier& setting, bool useCache, bool useCacheForParents) const;
+    /// The kept answer that the test carries, or else the test that it names.
+    bool PassesSupportTest(const SettingIdentifier& setting, SupportTest support) const;
     /// `IsReadOnlyWhateverIsOffered` of such a setting, from its leaf's properties.
     bool IsPlainSettingReadOnlyWhateverIsOffered(const SettingIdentifier& setting, const FeatureProperties& leaf) const;
     OptionAnswers AnswerEachOptionQuestion(const SettingIdentifier& setting) const;
@@ -272,10 +281,7 @@ private:
     bool LeavesNoChoice(const SettingIdentifier& setting) const;
     bool LeavesOneInteger(const SettingIdentifier& setting) const;
     void InvalidateAllCaches() const noexcept;
-    void ForgetListMemberships() const noexcept {
-        m_listMemberships.clear();
-        ++m_listMembershipsForgotten;
-    }
+    void ForgetListMemberships() const noexcept { ++m_listMembershipsForgotten; }
     bool DecideIsPrintedInJotif(const SettingIdentifier& setting) const;
 
     /// `write` gets the setting, or the master that it follows, and tells whether there is anything to deliver.
@@ -304,22 +310,27 @@ private:
         return setting.GetCopyWithZeroedListOfValueItemIds();
     }
 
-    /// The answers of `IsSupported`, under their own paths, and of `IsPrintedInJotif`, under their `KeptAnswerKey`,
-    /// except those about status features. Every write, deletion or import of a list of features forgets them.
-    mutable std::unordered_map<SettingIdentifier, bool> m_isSupported;
-    mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
-    /// The lists that `GetListedSupportedFeatures` found at the collection's own capability path, under its
-    /// `KeptAnswerKey`; forgotten with the answers above. A list found in a more general context is looked up each
-    /// time, since finding it there forgets the answers, and so is a missing one, whose empty set is new each time.
-    mutable std::unordered_map<SettingIdentifier, SharedFeatureIdSet> m_listedSupportedFeatures;
-    /// The answers of `IsInCollectionList`, of each list as far as it was asked, except those about status features.
-    /// They are forgotten with the others, and also when a list of required or user-definable features changes.
-    struct ListMemberships {
+    /// What is kept about a setting under its own path, except about a status feature: the answer of `IsSupported`,
+    /// and those of `IsInCollectionList`, of each list as far as it was asked. One entry holds them all, as a snapshot
+    /// of the setting asks all three. Every write, deletion or import of a list of features forgets them all; a change
+    /// of a list of required or user-definable features forgets the memberships, which stand only while
+    /// `m_listMembershipsForgotten` is still what it was when they were kept.
+    struct KeptAnswers {
+        std::optional<bool> isSupported;
         std::optional<bool> required;
         std::optional<bool> userDefinable;
+        std::uint64_t membershipsAsOf = 0;
     };
-    mutable std::unordered_map<SettingIdentifier, ListMemberships> m_listMemberships;
-    /// How often the memberships were forgotten: an answer read from them stands for as long as this stays.
+    mutable std::unordered_map<SettingIdentifier, KeptAnswers> m_keptAnswers;
+    /// The answers of `IsPrintedInJotif`, under their `KeptAnswerKey`, except those about status features; forgotten
+    /// with all the answers above.
+    mutable std::unordered_map<SettingIdentifier, bool> m_isPrintedInJotif;
+    /// The lists that `GetListedSupportedFeatures` found at the collection's own capability path, under its
+    /// `KeptAnswerKey`; forgotten with all the answers above. A list found in a more general context is looked up each
+    /// time, since finding it there forgets the answers, and so is a missing one, whose empty set is new each time.
+    mutable std::unordered_map<SettingIdentifier, SharedFeatureIdSet> m_listedSupportedFeatures;
+    /// How often the memberships were forgotten, with or without the other answers: an answer read from them stands for
+    /// as long as this stays.
     mutable std::uint64_t m_listMembershipsForgotten = 0;
     /// The same pairs both ways. They form no cycle.
     std::map<SettingIdentifier, SettingIdentifier> m_masterOfClone;

@@ -8,13 +8,15 @@
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/DebugContext.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/Pooled.h"
 
 namespace orvane {
 
 /// The snapshot of an option setting: the supported options in the capabilities' order, each with its state.
 ///
-/// The options of a list of options all have the plain state.
-class ORVANE_API OptionCapability : public CapabilitiesNode {
+/// The options of a list of options all have the plain state. A dialog takes one of every feature at each refresh, so
+/// they come from the pools.
+class ORVANE_API OptionCapability : public CapabilitiesNode, public Pooled<OptionCapability> {
 public:
     OptionCapability(const SettingIdentifier& setting, const FeaturePolicies& policies,
                      const CapabilitiesManager& capabilities, const IStateInfoManager* stateInfo);

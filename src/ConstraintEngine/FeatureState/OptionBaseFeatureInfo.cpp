@@ -3,6 +3,8 @@
 
 #include "orvane/ConstraintEngine/FeatureState/OptionBaseFeatureInfo.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -30,6 +32,11 @@ bool ActsOnControl(Options::DisableBehaviorEnum behavior) {
 bool DisablesOption(const Options& options) {
     const auto& behavior = options.GetDisableBehaviorIfPresent();
     return behavior ? *behavior != Options::DBE_DISABLE_NOTHING : options.IsRestrictionOrDefaultRestriction();
+}
+
+std::size_t CountNonEmptySets(const OptionBaseFeatureInfo::OptionRecords& records) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(records, [](const auto& entry) { return !entry.second.empty(); }));
 }
 
 }  // namespace
@@ -64,13 +71,34 @@ const OptionBaseFeatureInfo::OptionTable& OptionBaseFeatureInfo::GetAvailableOpt
 
 void OptionBaseFeatureInfo::ReplaceAvailableOptions(OptionTable table) {
     m_options = MakeShared<OptionTable>(std::move(table));
+    m_ruledOutSets = CountNonEmptySets(*m_options) + CountNonEmptySets(m_defaultRestrictions);
 }
 
 void OptionBaseFeatureInfo::ClearCachedSupportStates() {
     m_options = nullptr;
     m_preferences.clear();
     m_defaultRestrictions.clear();
+    m_ruledOutSets = 0;
     ForgetSupportAnswers();
+}
+
+void OptionBaseFeatureInfo::UpdateRuledOut(ConstraintSet& set, const ConstraintMkII* constraint, bool add,
+                                           bool& notify) {
+    const bool wasEmpty = set.empty();
+    UpdateConstraintSet(set, constraint, add, notify);
+    if (wasEmpty && !set.empty()) {
+        ++m_ruledOutSets;
+    } else if (!wasEmpty && set.empty()) {
+        --m_ruledOutSets;
+    }
+}
+
+bool OptionBaseFeatureInfo::EraseRuledOut(ConstraintSet& set, const ConstraintMkII* constraint) {
+    const bool erased = EraseConstraint(set, constraint);
+    if (erased && set.empty()) {
+        --m_ruledOutSets;
+    }
+    return erased;
 }
 
 bool OptionBaseFeatureInfo::IsRestricted(tagValueEnum option, const ConstraintSet& restrictions) const {
@@ -186,7 +214,7 @@ bool OptionBaseFeatureInfo::RecordDisablingRestriction(ConditionStateEnum reques
             continue;
         }
         bool notify = false;
-        UpdateConstraintSet(restrictions, constraint, add, notify);
+        UpdateRuledOut(restrictions, constraint, add, notify);
         changed = changed || notify;
         if (option == VAL_UNSPECIFIED) {
             add ? AddUnspecifiedDisablingRestriction(constraint) : RemoveUnspecifiedDisablingRestriction(constraint);
@@ -205,20 +233,23 @@ std::uint32_t OptionBaseFeatureInfo::RemoveConstraint(const ConstraintMkII* cons
             return trigger;
         }
     }
-    const auto eraseFrom = [constraint](OptionRecords& records) {
+    const auto eraseFrom = [constraint](OptionRecords& records, auto erase) {
         bool found = false;
         for (auto& entry : records) {
-            found = EraseConstraint(entry.second, constraint) || found;
+            found = erase(entry.second, constraint) || found;
         }
         return found;
     };
-    if (m_options && eraseFrom(*m_options)) {
+    const auto eraseRuledOut = [this](ConstraintSet& set, const ConstraintMkII* erased) {
+        return EraseRuledOut(set, erased);
+    };
+    if (m_options && eraseFrom(*m_options, eraseRuledOut)) {
         NotifyOptionsStateChanged();
     }
-    if (!m_defaultRestrictions.empty() && eraseFrom(m_defaultRestrictions)) {
+    if (!m_defaultRestrictions.empty() && eraseFrom(m_defaultRestrictions, eraseRuledOut)) {
         NotifyOptionsStateChanged();
     }
-    eraseFrom(m_preferences);
+    eraseFrom(m_preferences, EraseConstraint);
     return FeatureInfo::RemoveConstraint(constraint, false);
 }
 
@@ -242,11 +273,11 @@ void OptionBaseFeatureInfo::RecordRestrictionForValSet(ConditionStateEnum reques
         const bool add = isTarget ? holds : requested == CONDITION_STATE_FALSE;
         bool notify = false;
         if (inTable) {
-            UpdateConstraintSet(restrictions, constraint, add, notify);
+            UpdateRuledOut(restrictions, constraint, add, notify);
         } else if (add) {
-            UpdateConstraintSet(m_defaultRestrictions[option], constraint, true, notify);
+            UpdateRuledOut(m_defaultRestrictions[option], constraint, true, notify);
         } else if (const auto entry = m_defaultRestrictions.find(option); entry != m_defaultRestrictions.end()) {
-            UpdateConstraintSet(entry->second, constraint, false, notify);
+            UpdateRuledOut(entry->second, constraint, false, notify);
         }
         changed = changed || notify;
         if (option == VAL_UNSPECIFIED) {
@@ -346,7 +377,12 @@ void OptionBaseFeatureInfo::GetOptionInterpretedStates(const std::vector<ValueId
 }
 
 void OptionBaseFeatureInfo::InterpretOptions(std::span<OptionWithState> options) {
-    TableWalk table(GetAvailableOptionsRef());
+    // The table is made first, whether or not anything is ruled out, as the walk over it would make it.
+    const OptionTable& offered = GetAvailableOptionsRef();
+    if (m_ruledOutSets == 0) {
+        return;  // every option keeps the plain state that it came with
+    }
+    TableWalk table(offered);
     std::optional<InterpretedState> featureState;
     for (OptionWithState& option : options) {
         const TableWalk::Entry* entry = table.Find(option.GetValueId().GetValueEnum());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <span>
@@ -82,11 +83,18 @@ private:
                                                             std::optional<InterpretedState>& featureState);
     /// Ruled out by a restriction (its table set) or by a default restriction.
     bool IsRestricted(tagValueEnum option, const ConstraintSet& restrictions) const;
+    /// `UpdateConstraintSet` and `EraseConstraint` on a set of the option table or of the default restrictions, which
+    /// keep `m_ruledOutSets` true.
+    void UpdateRuledOut(ConstraintSet& set, const ConstraintMkII* constraint, bool add, bool& notify);
+    bool EraseRuledOut(ConstraintSet& set, const ConstraintMkII* constraint);
     void NotifyOptionsStateChanged();
 
     OrvSharedPtr<OptionTable> m_options;
     OptionRecords m_defaultRestrictions;
     OptionRecords m_preferences;
+    /// How many sets of the option table and of the default restrictions hold a constraint: while none does, no option
+    /// is ruled out, and the options' states need no walk over the table.
+    std::size_t m_ruledOutSets = 0;
 };
 
 }  // namespace orvane
