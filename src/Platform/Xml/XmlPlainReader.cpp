@@ -359,7 +359,7 @@ private:
         return true;
     }
 
-    bool TakeEquals() {
+    ORVANE_ALWAYS_INLINE bool TakeEquals() {
         TakeSpace();
         if (!Take('=')) {
             return false;
