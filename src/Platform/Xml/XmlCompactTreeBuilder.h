@@ -88,9 +88,14 @@ ORVANE_ALWAYS_INLINE void XmlCompactTreeBuilder::OpenElement(std::string_view na
         Grow(m_textSize / kBytesPerSlot);
     }
     const Index element = AddNode(XmlCompactNode::Kind::kElement, name, attributes.size());
+    // Written through a pointer of its own, as each store of an attribute's length could otherwise change the count
+    // of slots in use, which would be read again.
+    XmlCompactSlot* next = m_tree.m_slots.get() + m_tree.m_used;
     for (const XmlTagAttribute& attribute : attributes) {
-        AddAttribute(attribute.name, attribute.value);
+        new (next) XmlCompactAttribute{attribute.name, attribute.value};
+        next += kAttributeSlots;
     }
+    m_tree.m_used += attributes.size() * kAttributeSlots;
     if (!m_openElements.empty()) {
         Link(element);
     }

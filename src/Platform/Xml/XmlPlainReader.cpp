@@ -235,12 +235,15 @@ private:
         if (tag != m_next) {
             m_builder.AddWholeText(Since(std::exchange(m_next, tag)), isWhiteSpace);
         }
-        if (Take(kEndTagOpening)) {
+        // The text ends at a '<', and the byte after it tells an end tag or a comment from a start tag.
+        const char marker = m_end - m_next > 1 ? m_next[1] : '\0';
+        if (marker == kEndTagOpening.back()) {
+            m_next += kEndTagOpening.size();
             return ReadEndTag();
         }
-        if (Rest().starts_with(kCommentOpening)) {
+        if (marker == kCommentOpening[1]) {
             std::string_view comment;
-            if (!TakeComment(comment)) {
+            if (!Rest().starts_with(kCommentOpening) || !TakeComment(comment)) {
                 return false;
             }
             m_builder.AddComment(comment);
