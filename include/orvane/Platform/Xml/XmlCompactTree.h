@@ -94,6 +94,7 @@ private:
     /// The kind takes the low bits of the word that holds the number of attributes.
     static constexpr unsigned kKindBits = 2;
     static constexpr std::uint32_t kKindMask = (1U << kKindBits) - 1;
+    static_assert(static_cast<std::uint32_t>(Kind::kLayout) <= kKindMask, "every kind fits its bits");
 
     XmlCompactNode(Kind kind, std::string_view text, std::uint32_t attributeCount) noexcept
         : m_text(text.data()),
