@@ -232,12 +232,16 @@ private:
         if (tag == nullptr) {
             return false;
         }
-        if (tag != m_next) {
-            m_builder.AddWholeText(Since(std::exchange(m_next, tag)), isWhiteSpace);
-        }
         // The text ends at a '<', and the byte after it tells an end tag or a comment from a start tag.
-        const char marker = m_end - m_next > 1 ? m_next[1] : '\0';
-        if (marker == kEndTagOpening.back()) {
+        const char marker = m_end - tag > 1 ? tag[1] : '\0';
+        // White space alone stays only as all that an element holds, so every tree drops it before a start tag or a
+        // comment, and it is not handed over there.
+        const bool isEndTag = marker == kEndTagOpening.back();
+        if (tag != m_next && (isEndTag || !isWhiteSpace)) {
+            m_builder.AddWholeText(std::string_view(m_next, tag), isWhiteSpace);
+        }
+        m_next = tag;
+        if (isEndTag) {
             m_next += kEndTagOpening.size();
             return ReadEndTag();
         }
@@ -334,8 +338,10 @@ private:
         return true;
     }
 
+    /// Compared at the length that it has, which the compiler knows wherever the text is a constant.
     bool Take(std::string_view expected) {
-        if (!Rest().starts_with(expected)) {
+        if (static_cast<std::size_t>(m_end - m_next) < expected.size() ||
+            std::char_traits<char>::compare(m_next, expected.data(), expected.size()) != 0) {
             return false;
         }
         m_next += expected.size();
