@@ -1,18 +1,21 @@
 #include "Platform/Xml/XmlCompactTreeBuilder.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "Platform/Throw.h"
 #include "Platform/Xml/XmlCharacters.h"
 #include "orvane/Platform/CPStringUtils.h"
 
 namespace orvane {
 namespace {
 
-/// Room for the nodes of a small document, when no size was given.
-constexpr std::size_t kLeastRoom = 16;
+/// Room for the slots of a small document, when no size was given.
+constexpr std::size_t kLeastRoom = 64;
 /// An array grows by at least this factor, so that filling it moves each entry a bounded number of times.
 constexpr std::size_t kGrowth = 2;
 
@@ -36,21 +39,15 @@ void XmlCompactTreeBuilder::AddComment(std::string_view text) {
     Link(AddNode(XmlCompactNode::Kind::kComment, text));
 }
 
-void XmlCompactTreeBuilder::GrowNodes() {
-    // The nodes point to the attributes and not to each other, so moving them is a copy.
-    m_tree.m_nodes.reserve(std::max(kLeastRoom, kGrowth * m_tree.m_nodes.capacity()));
-}
-
-void XmlCompactTreeBuilder::GrowAttributes(std::size_t more) {
-    std::vector<XmlCompactAttribute>& attributes = m_tree.m_attributes;
-    std::vector<XmlCompactAttribute> grown;
-    grown.reserve(std::max(kGrowth * attributes.capacity(), attributes.size() + more));
-    grown.assign(attributes.begin(), attributes.end());
-    // Each node's place among the old attributes, which are still there to measure it by.
-    for (XmlCompactNode& moved : m_tree.m_nodes) {
-        moved.m_attributes = grown.data() + (moved.m_attributes - attributes.data());
+void XmlCompactTreeBuilder::Grow(std::size_t more) {
+    const std::size_t capacity = std::max({kLeastRoom, kGrowth * m_tree.m_capacity, m_tree.m_used + more});
+    auto grown = std::make_unique_for_overwrite<XmlCompactSlot[]>(capacity);
+    // The links count slots, not addresses, so moving the nodes and their attributes is a copy.
+    if (m_tree.m_used != 0) {
+        std::memcpy(grown.get(), m_tree.m_slots.get(), m_tree.m_used * sizeof(XmlCompactSlot));
     }
-    attributes.swap(grown);
+    m_tree.m_slots = std::move(grown);
+    m_tree.m_capacity = capacity;
 }
 
 void XmlCompactTreeBuilder::CopyNode(const XmlDomNode& node) {
@@ -71,22 +68,41 @@ void XmlCompactTreeBuilder::CopyNode(const XmlDomNode& node) {
 }
 
 std::string_view XmlCompactTreeBuilder::KeepNarrowed(std::wstring_view text) {
-    return m_tree.m_decoded.emplace_back(CPStringUtils::narrowToStdString(text));
+    const std::string_view kept = m_tree.m_decoded.emplace_back(CPStringUtils::narrowToStdString(text));
+    // Only the entities of a document type can make a text longer than its document.
+    if (!std::in_range<std::uint32_t>(kept.size())) {
+        Throw<CPExceptionInvalidArgument>("An XML text is too long to be read.");
+    }
+    return kept;
 }
 
 std::string_view XmlCompactNode::GetTextView(std::string& joined) const {
     // Most elements hold one text, which needs no joining.
-    const XmlCompactNode* first = HasChildren() ? this + m_firstChild : nullptr;
-    if (first != nullptr && first->m_nextSibling == 0 && first->m_kind == Kind::kText) {
-        return first->m_text;
+    const XmlCompactNode* first = HasChildren() ? Linked(m_firstChild) : nullptr;
+    if (first != nullptr && first->m_nextSibling == 0 && first->GetKind() == Kind::kText) {
+        return first->Text();
     }
     joined.clear();
     for (const XmlCompactNode& child : GetChildren()) {
-        if (child.m_kind == Kind::kText) {
-            joined += child.m_text;
+        if (child.GetKind() == Kind::kText) {
+            joined += child.Text();
         }
     }
     return joined;
+}
+
+XmlCompactTree::XmlCompactTree(XmlCompactTree&& other)
+    : m_slots(std::move(other.m_slots)),
+      m_used(std::exchange(other.m_used, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)),
+      m_decoded(std::move(other.m_decoded)) {}
+
+XmlCompactTree& XmlCompactTree::operator=(XmlCompactTree&& other) {
+    m_decoded = std::move(other.m_decoded);
+    m_slots = std::move(other.m_slots);
+    m_used = std::exchange(other.m_used, 0);
+    m_capacity = std::exchange(other.m_capacity, 0);
+    return *this;
 }
 
 XmlCompactTree XmlCompactTree::Of(const XmlDomNode& node) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,12 +40,17 @@ public:
     std::size_t GetDepth() const noexcept { return m_openElements.size(); }
 
 private:
+    /// A node's place in the tree's slots.
     using Index = std::uint32_t;
 
-    /// A document written for people spends a few dozen bytes on each node, with the layout around it, and more on
-    /// each attribute.
-    static constexpr std::size_t kBytesPerNode = 32;
-    static constexpr std::size_t kBytesPerAttribute = 48;
+    static constexpr std::size_t kNodeSlots = sizeof(XmlCompactNode) / sizeof(XmlCompactSlot);
+    static constexpr std::size_t kAttributeSlots = sizeof(XmlCompactAttribute) / sizeof(XmlCompactSlot);
+    static_assert(kNodeSlots * sizeof(XmlCompactSlot) == sizeof(XmlCompactNode));
+    static_assert(kAttributeSlots * sizeof(XmlCompactSlot) == sizeof(XmlCompactAttribute));
+    /// A document written for people spends a few dozen bytes on each node and each attribute, with the layout around
+    /// them: the tree takes one slot for every seven to thirteen bytes of it. The first room is made larger, so that
+    /// the slots seldom grow, which copies them; room that is never written costs no memory.
+    static constexpr std::size_t kBytesPerSlot = 5;
 
     struct OpenElementLinks {
         Index element;
@@ -54,9 +61,9 @@ private:
     /// Appends a node and room for that many attributes of its own, which the caller then appends.
     Index AddNode(XmlCompactNode::Kind kind, std::string_view text, std::size_t attributeCount = 0);
     void AddAttribute(std::string_view name, std::string_view value) noexcept;
-    /// Make room in the arrays, which is rare, so that adding a node or an attribute is a store.
-    void GrowNodes();
-    void GrowAttributes(std::size_t more);
+    XmlCompactNode& NodeAt(Index node) noexcept;
+    /// Makes room for that many more slots, which is rare, so that adding a node or an attribute is a store.
+    void Grow(std::size_t more);
     /// Links the node as the last child of the innermost open element.
     void Link(Index node);
     void EndText(bool keepWhiteSpace);
@@ -65,8 +72,6 @@ private:
     std::string_view KeepNarrowed(std::wstring_view text);
 
     std::size_t m_textSize = 0;
-    /// Its arrays hold room beyond what is in use, which is not written until a node or an attribute takes it; each
-    /// node points to its attributes, and the attributes do not move in between unless the nodes move with them.
     XmlCompactTree m_tree;
     std::vector<OpenElementLinks> m_openElements;
     XmlPendingText m_pending;
@@ -79,14 +84,18 @@ ORVANE_ALWAYS_INLINE void XmlCompactTreeBuilder::OpenElement(std::string_view na
                                                              std::span<const XmlTagAttribute> attributes) {
     if (!m_openElements.empty()) {
         EndText(/*keepWhiteSpace=*/false);
-    } else if (m_tree.m_nodes.empty()) {
-        m_tree.m_nodes.reserve(m_textSize / kBytesPerNode);
-        m_tree.m_attributes.reserve(m_textSize / kBytesPerAttribute);
+    } else if (m_tree.m_capacity == 0) {
+        Grow(m_textSize / kBytesPerSlot);
     }
     const Index element = AddNode(XmlCompactNode::Kind::kElement, name, attributes.size());
+    // Written through a pointer of its own, as each store of an attribute's length could otherwise change the count
+    // of slots in use, which would be read again.
+    XmlCompactSlot* next = m_tree.m_slots.get() + m_tree.m_used;
     for (const XmlTagAttribute& attribute : attributes) {
-        AddAttribute(attribute.name, attribute.value);
+        new (next) XmlCompactAttribute{attribute.name, attribute.value};
+        next += kAttributeSlots;
     }
+    m_tree.m_used += attributes.size() * kAttributeSlots;
     if (!m_openElements.empty()) {
         Link(element);
     }
@@ -101,31 +110,29 @@ inline void XmlCompactTreeBuilder::CloseElement() {
 
 inline XmlCompactTreeBuilder::Index XmlCompactTreeBuilder::AddNode(XmlCompactNode::Kind kind, std::string_view text,
                                                                    std::size_t attributeCount) {
-    std::vector<XmlCompactNode>& nodes = m_tree.m_nodes;
-    std::vector<XmlCompactAttribute>& attributes = m_tree.m_attributes;
-    if (nodes.size() == nodes.capacity()) {
-        GrowNodes();
+    const std::size_t slots = kNodeSlots + attributeCount * kAttributeSlots;
+    if (m_tree.m_capacity - m_tree.m_used < slots) {
+        Grow(slots);
     }
-    if (attributes.capacity() - attributes.size() < attributeCount) {
-        GrowAttributes(attributeCount);
-    }
-    const auto added = static_cast<Index>(nodes.size());
-    XmlCompactNode& node = nodes.emplace_back();
-    node.m_text = text;
-    node.m_kind = kind;
-    node.m_attributes = attributes.data() + attributes.size();
-    node.m_attributeCount = static_cast<std::uint32_t>(attributeCount);
+    const auto added = static_cast<Index>(m_tree.m_used);
+    new (m_tree.m_slots.get() + added) XmlCompactNode(kind, text, static_cast<std::uint32_t>(attributeCount));
+    m_tree.m_used += kNodeSlots;
     return added;
 }
 
 inline void XmlCompactTreeBuilder::AddAttribute(std::string_view name, std::string_view value) noexcept {
     // There is room: the node that owns the attribute made it.
-    m_tree.m_attributes.push_back({name, value});
+    new (m_tree.m_slots.get() + m_tree.m_used) XmlCompactAttribute{name, value};
+    m_tree.m_used += kAttributeSlots;
+}
+
+inline XmlCompactNode& XmlCompactTreeBuilder::NodeAt(Index node) noexcept {
+    return *std::launder(reinterpret_cast<XmlCompactNode*>(m_tree.m_slots.get() + node));
 }
 
 inline void XmlCompactTreeBuilder::Link(Index node) {
     OpenElementLinks& parent = m_openElements.back();
-    XmlCompactNode& previous = m_tree.m_nodes[parent.lastChild];
+    XmlCompactNode& previous = NodeAt(parent.lastChild);
     (parent.lastChild == parent.element ? previous.m_firstChild : previous.m_nextSibling) = node - parent.lastChild;
     parent.lastChild = node;
 }

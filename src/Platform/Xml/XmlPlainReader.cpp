@@ -232,15 +232,22 @@ private:
         if (tag == nullptr) {
             return false;
         }
-        if (tag != m_next) {
-            m_builder.AddWholeText(Since(std::exchange(m_next, tag)), isWhiteSpace);
+        // The text ends at a '<', and the byte after it tells an end tag or a comment from a start tag.
+        const char marker = m_end - tag > 1 ? tag[1] : '\0';
+        // White space alone stays only as all that an element holds, so every tree drops it before a start tag or a
+        // comment, and it is not handed over there.
+        const bool isEndTag = marker == kEndTagOpening.back();
+        if (tag != m_next && (isEndTag || !isWhiteSpace)) {
+            m_builder.AddWholeText(std::string_view(m_next, tag), isWhiteSpace);
         }
-        if (Take(kEndTagOpening)) {
+        m_next = tag;
+        if (isEndTag) {
+            m_next += kEndTagOpening.size();
             return ReadEndTag();
         }
-        if (Rest().starts_with(kCommentOpening)) {
+        if (marker == kCommentOpening[1]) {
             std::string_view comment;
-            if (!TakeComment(comment)) {
+            if (!Rest().starts_with(kCommentOpening) || !TakeComment(comment)) {
                 return false;
             }
             m_builder.AddComment(comment);
@@ -331,8 +338,10 @@ private:
         return true;
     }
 
+    /// Compared at the length that it has, which the compiler knows wherever the text is a constant.
     bool Take(std::string_view expected) {
-        if (!Rest().starts_with(expected)) {
+        if (static_cast<std::size_t>(m_end - m_next) < expected.size() ||
+            std::char_traits<char>::compare(m_next, expected.data(), expected.size()) != 0) {
             return false;
         }
         m_next += expected.size();
@@ -359,7 +368,7 @@ private:
         return true;
     }
 
-    bool TakeEquals() {
+    ORVANE_ALWAYS_INLINE bool TakeEquals() {
         TakeSpace();
         if (!Take('=')) {
             return false;

@@ -97,6 +97,7 @@ std::string DenseAttributes(std::size_t elements) {
 TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
     constexpr std::size_t kManyAttributes = 2000;
     constexpr std::size_t kManyElements = 300;
+    constexpr std::size_t kMostPlainAttributes = 32;
     const std::string cases[] = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\n  The rules.\n-->\n<rules version=\"1.0\">\n"
         "  <!-- heavy paper -->\n  <rule type=\"restriction\" id=\"r1\">\n    <if>\n"
@@ -212,6 +213,8 @@ TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
         "<a x='twelve\tbytes'/>",
         "<a x='eight <'/>",
         ManyAttributes(kManyAttributes, ""),
+        // As many as a tag read plainly holds: they take more room than a text of that size first makes.
+        ManyAttributes(kMostPlainAttributes, ""),
         DenseAttributes(kManyElements),
         ManyAttributes(kManyAttributes, " a0='v'"),
         // Names and runs of white space longer than a few bytes, and ending with the text.

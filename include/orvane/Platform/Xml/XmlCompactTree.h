@@ -6,13 +6,15 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "orvane/Platform/Export.h"
 #include "orvane/Platform/Xml/XmlDomNode.h"
@@ -24,8 +26,13 @@ struct XmlCompactAttribute {
     std::string_view value;
 };
 
-/// An element, a text or a comment of an `XmlCompactTree`. Its links count the nodes from it to the linked one,
-/// which always lies after it in the array, so a node is read without the tree at hand.
+/// The unit in which a tree lays out its nodes and their attributes, and in which a node's links count.
+struct alignas(8) XmlCompactSlot {
+    std::byte bytes[8];
+};
+
+/// An element, a text or a comment of an `XmlCompactTree`. An element's attributes lie right after it, and its links
+/// count the slots from it to the linked node, which always lies after it, so a node is read without the tree at hand.
 class ORVANE_API XmlCompactNode {
 public:
     using Kind = XmlDomNode::Kind;
@@ -49,22 +56,25 @@ public:
         const XmlCompactNode* m_node;
     };
 
-    Kind GetKind() const noexcept { return m_kind; }
-    bool IsElement() const noexcept { return m_kind == Kind::kElement; }
+    Kind GetKind() const noexcept { return static_cast<Kind>(m_kindAndAttributeCount & kKindMask); }
+    bool IsElement() const noexcept { return GetKind() == Kind::kElement; }
 
     /// An element's own name, `kCommentName` for a comment, else `kTextName`. Inline, as a reader asks it of every
     /// node it walks.
     std::string_view GetName() const noexcept {
-        return IsElement() ? m_text : m_kind == Kind::kComment ? kCommentName : kTextName;
+        return IsElement() ? Text() : GetKind() == Kind::kComment ? kCommentName : kTextName;
     }
     /// The characters of a node that is not an element; empty for an element.
-    std::string_view GetValue() const noexcept { return IsElement() ? std::string_view() : m_text; }
+    std::string_view GetValue() const noexcept { return IsElement() ? std::string_view() : Text(); }
     /// The texts directly inside an element, joined and untrimmed, comments left out: without a copy where the
     /// element holds at most one, else joined into `joined`, which the view then refers to.
     std::string_view GetTextView(std::string& joined) const;
 
     /// In the order in which they were read.
-    std::span<const XmlCompactAttribute> GetAttributes() const noexcept { return {m_attributes, m_attributeCount}; }
+    std::span<const XmlCompactAttribute> GetAttributes() const noexcept {
+        return {std::launder(reinterpret_cast<const XmlCompactAttribute*>(this + 1)),
+                m_kindAndAttributeCount >> kKindBits};
+    }
     /// Inline, so that a name the caller writes as a literal is compared at its known length.
     std::optional<std::string_view> GetAttribute(std::string_view name) const noexcept {
         for (const XmlCompactAttribute& attribute : GetAttributes()) {
@@ -76,29 +86,44 @@ public:
     }
 
     bool HasChildren() const noexcept { return m_firstChild != 0; }
-    Children GetChildren() const noexcept { return Children(HasChildren() ? this + m_firstChild : nullptr); }
+    Children GetChildren() const noexcept { return Children(HasChildren() ? Linked(m_firstChild) : nullptr); }
 
 private:
     friend class XmlCompactTreeBuilder;
 
-    const XmlCompactNode* NextSibling() const noexcept { return m_nextSibling != 0 ? this + m_nextSibling : nullptr; }
+    /// The kind takes the low bits of the word that holds the number of attributes.
+    static constexpr unsigned kKindBits = 2;
+    static constexpr std::uint32_t kKindMask = (1U << kKindBits) - 1;
+    static_assert(static_cast<std::uint32_t>(Kind::kLayout) <= kKindMask, "every kind fits its bits");
 
-    /// An element's name, or the characters of another node.
-    std::string_view m_text;
-    const XmlCompactAttribute* m_attributes = nullptr;
-    std::uint32_t m_attributeCount = 0;
-    /// How many nodes on the first child and the next sibling lie; 0 for none.
+    XmlCompactNode(Kind kind, std::string_view text, std::uint32_t attributeCount) noexcept
+        : m_text(text.data()),
+          m_textSize(static_cast<std::uint32_t>(text.size())),
+          m_kindAndAttributeCount(static_cast<std::uint32_t>(kind) | attributeCount << kKindBits) {}
+
+    std::string_view Text() const noexcept { return {m_text, m_textSize}; }
+    const XmlCompactNode* Linked(std::uint32_t slots) const noexcept {
+        return std::launder(
+            reinterpret_cast<const XmlCompactNode*>(reinterpret_cast<const XmlCompactSlot*>(this) + slots));
+    }
+    const XmlCompactNode* NextSibling() const noexcept { return m_nextSibling != 0 ? Linked(m_nextSibling) : nullptr; }
+
+    /// An element's name, or the characters of another node. A text of a plain document is shorter than the document,
+    /// whose size fits an `int`.
+    const char* m_text;
+    std::uint32_t m_textSize;
+    /// How many slots on the first child and the next sibling lie; 0 for none.
     std::uint32_t m_firstChild = 0;
     std::uint32_t m_nextSibling = 0;
-    Kind m_kind = Kind::kElement;
+    std::uint32_t m_kindAndAttributeCount;
 };
 
 class ORVANE_API XmlCompactTree {
 public:
     XmlCompactTree() = default;
-    /// A move may allocate, as the decoded texts' container does.
-    XmlCompactTree(XmlCompactTree&&) = default;
-    XmlCompactTree& operator=(XmlCompactTree&&) = default;
+    /// A move may allocate, as the decoded texts' container does. It leaves the other tree empty.
+    XmlCompactTree(XmlCompactTree&& other);
+    XmlCompactTree& operator=(XmlCompactTree&& other);
     XmlCompactTree(const XmlCompactTree&) = delete;
     XmlCompactTree& operator=(const XmlCompactTree&) = delete;
 
@@ -107,13 +132,17 @@ public:
     static XmlCompactTree Of(const XmlDomNode& node);
 
     /// The root, or null when the text ended before any element began.
-    const XmlCompactNode* GetRoot() const noexcept { return m_nodes.empty() ? nullptr : &m_nodes.front(); }
+    const XmlCompactNode* GetRoot() const noexcept {
+        return m_used == 0 ? nullptr : std::launder(reinterpret_cast<const XmlCompactNode*>(m_slots.get()));
+    }
 
 private:
     friend class XmlCompactTreeBuilder;
 
-    std::vector<XmlCompactNode> m_nodes;
-    std::vector<XmlCompactAttribute> m_attributes;
+    /// The nodes in document order, each followed by its attributes; the slots past `m_used` are not yet written.
+    std::unique_ptr<XmlCompactSlot[]> m_slots;
+    std::size_t m_used = 0;
+    std::size_t m_capacity = 0;
     /// Texts that are not views into the text that was read. A deque, so that each stays where it is as more come.
     std::deque<std::string> m_decoded;
 };
