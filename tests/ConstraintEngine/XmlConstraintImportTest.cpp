@@ -1016,6 +1016,9 @@ TEST_F(XmlConstraintImport, TextsAndLengthsBecomeOperandsOfTheirKind) {
     };
     const Case cases[] = {
         {then("job-name", "<value syntax=\"text\">Report</value>"), Condition(FEAT_JOB_NAME, EQUAL_TO, L"Report")},
+        // One keyword on a feature that holds sets of values is a set of one.
+        {then("finishings", "<value syntax=\"keyword\">3</value>"),
+         Condition(FEAT_FINISHINGS, EQUAL_TO, ValSet{VAL_FIN_NONE})},
         {then("x-dimension", "<value syntax=\"dimension\">21000.5</value>"),
          Condition(FEAT_MEDIA_SIZE_X, EQUAL_TO, length(21000.5))},
         // A number or a range of numbers on a length is a length, in the document's units.

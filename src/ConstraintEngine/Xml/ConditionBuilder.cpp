@@ -59,8 +59,7 @@ constexpr UiState kUiStates[] = {
     {L"disable-all-values", ConstraintMkIIOptions::DBE_DISABLE_VALUES_ONLY},
 };
 
-bool HoldsSetsOfValues(const FeatureId& feature) {
-    const SemtraSyntax::SemtraSyntaxEnum syntax = feature.GetSemtraSyntax().GetSyntaxEnum();
+bool HoldsSetsOfValues(SemtraSyntax::SemtraSyntaxEnum syntax) {
     return syntax == SemtraSyntax::ESEMTRA_1SETOF_KEYWORD || syntax == SemtraSyntax::ESEMTRA_1SETOF_ENUM;
 }
 
@@ -98,6 +97,7 @@ const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
 
 void ConditionBuilder::Reset() {
     m_feature = FeatureId();
+    m_knownSyntax = {};
     m_contexts.clear();
     m_operation = kNoText;
     m_uiStates.clear();
@@ -162,6 +162,13 @@ ConstrainableFeature ConditionBuilder::MakeConstrainableFeature(const FeatureId&
         set->Add(context);
     }
     return ConstrainableFeature(feature, std::move(set), SET_INCLUDE);
+}
+
+SemtraSyntax::SemtraSyntaxEnum ConditionBuilder::GetFeatureSyntax() const {
+    if (m_knownSyntax.feature == m_feature.GetFeatureEnum() && m_knownSyntax.feature != FEAT_ANY) {
+        return m_knownSyntax.syntax;
+    }
+    return m_feature.GetSemtraSyntax().GetSyntaxEnum();
 }
 
 ConstrainableFeature ConditionBuilder::MakeSubject(const FeatureId& feature,
@@ -231,7 +238,7 @@ OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
 Condition ConditionBuilder::MakeKeywordCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
-    if (m_values.size() == 1 && !HoldsSetsOfValues(m_feature)) {
+    if (m_values.size() == 1 && !HoldsSetsOfValues(GetFeatureSyntax())) {
         return Condition(feature, comparison, m_values.front(), m_conditionOptions);
     }
     ValSet values;
