@@ -116,11 +116,14 @@ void ConditionBuilder::Reset() {
     m_maxX = 0;
     m_minY = 0;
     m_maxY = 0;
-    // Made afresh in place, which costs less than assigning empty options; making them cannot fail, so they are never
-    // left destroyed.
+    // Most elements set no option, and plain options are left as they are: making them afresh clears every member,
+    // which costs more than asking. Else they are made afresh in place, which costs less than assigning empty
+    // options; making them cannot fail, so they are never left destroyed.
     static_assert(std::is_nothrow_default_constructible_v<ConditionOptions>);
-    std::destroy_at(&m_conditionOptions);
-    std::construct_at(&m_conditionOptions);
+    if (!m_conditionOptions.IsPlain()) {
+        std::destroy_at(&m_conditionOptions);
+        std::construct_at(&m_conditionOptions);
+    }
 }
 
 void ConditionBuilder::SetOperation(std::wstring_view keyword) {
