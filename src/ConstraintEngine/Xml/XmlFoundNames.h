@@ -87,7 +87,7 @@ private:
     static constexpr std::int32_t kFeatureScope = 0;
 
     /// Numbers each found feature by its place in `m_foundFeatures`: what was found with the feature lies in a short
-    /// dense list, and the slots stay as small as before.
+    /// dense list, so that a slot keeps to half a cache line.
     NameTable m_features;
     std::vector<FoundFeature> m_foundFeatures;
     /// In the scope of their feature.
