@@ -1010,6 +1010,39 @@ TEST_F(XmlConstraintImport, ConditionOptionsAreReadAndAnEarlierElementKeepsWhatI
     EXPECT_EQ(relationship.GetPriority(), OBSERVER_PRIORITY_FEATURE_SYNC_HIGH);
 }
 
+TEST_F(XmlConstraintImport, TheOptionsOfOneConditionDoNotCarryIntoTheNext) {
+    const auto copiesTrigger = [](const char* test, const char* options) {
+        return std::string("<if><attribute attribute-name=\"copies\"/><operation test-value=\"") + test +
+               "\"><value syntax=\"integer\">2</value></operation>" + options + "</if>";
+    };
+    // Each sets one option of the trigger.
+    const std::string triggers[] = {
+        copiesTrigger("absent-or-equal-to", ""),
+        copiesTrigger("equal-to",
+                      "<condition-options absent-page-level-attribute-resolution=\"do-not-resolve-to-job-level\"/>"),
+        copiesTrigger("equal-to",
+                      "<condition-options condition-evaluation-for-unsupported-attribute=\"evaluate-as-true\"/>"),
+        copiesTrigger("equal-to",
+                      "<condition-options condition-evaluation-for-no-supported-values=\"evaluate-as-false\"/>"),
+        copiesTrigger("equal-to",
+                      "<condition-options inter-attribute-test-resolution=\"only-resolve-left-attribute\"/>"),
+    };
+    for (const std::string& trigger : triggers) {
+        SCOPED_TRACE(trigger);
+        Integrator().added.clear();
+        ASSERT_TRUE(Import(Document(Relationship("restriction", trigger + kCopiesBelowTen))));
+        ASSERT_EQ(Added().size(), 1u);
+        const auto& target = dynamic_cast<const SimpleCondition&>(*Added()[0]->GetTargetCondition());
+        const ConditionOptions& options = target.GetConditionOptions();
+        EXPECT_FALSE(options.GetTreatmentOfUnspecified());
+        EXPECT_FALSE(options.GetTreatmentOfUnspecifiedInSpecialPages());
+        EXPECT_FALSE(options.GetTreatmentOfUnsupportedFeature());
+        EXPECT_FALSE(options.GetTreatmentIfOnlyInvolvesUnsupportedValues());
+        EXPECT_FALSE(options.GetFeatureRelationBehavior());
+    }
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(XmlConstraintImport, TextsAndLengthsBecomeOperandsOfTheirKind) {
     const auto then = [](const char* feature, const std::string& value) {
         return std::string("<then><attribute attribute-name=\"") + feature + "\"/><operation test-value=\"equal-to\">" +
@@ -1022,6 +1055,9 @@ TEST_F(XmlConstraintImport, TextsAndLengthsBecomeOperandsOfTheirKind) {
     };
     const Case cases[] = {
         {then("job-name", "<value syntax=\"text\">Report</value>"), Condition(FEAT_JOB_NAME, EQUAL_TO, L"Report")},
+        // One keyword on a feature that holds sets of values is a set of one.
+        {then("finishings", "<value syntax=\"keyword\">3</value>"),
+         Condition(FEAT_FINISHINGS, EQUAL_TO, ValSet{VAL_FIN_NONE})},
         {then("x-dimension", "<value syntax=\"dimension\">21000.5</value>"),
          Condition(FEAT_MEDIA_SIZE_X, EQUAL_TO, length(21000.5))},
         // A number or a range of numbers on a length is a length, in the document's units.

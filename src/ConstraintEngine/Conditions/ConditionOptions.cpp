@@ -183,6 +183,11 @@ ConditionOptions ConditionOptions::operator|(const ConditionOptions& other) cons
     return combined;
 }
 
+bool ConditionOptions::IsPlain() const noexcept {
+    return !m_preferredAlternate && !m_unspecified && !m_unspecifiedInSpecialPages && !m_unsupportedFeature &&
+           !m_onlyUnsupportedValues && !m_featureRelation && !m_mixedSize;
+}
+
 bool ConditionOptions::operator==(const ConditionOptions& other) const {
     if (this == &other) {
         return true;

@@ -59,8 +59,7 @@ constexpr UiState kUiStates[] = {
     {L"disable-all-values", ConstraintMkIIOptions::DBE_DISABLE_VALUES_ONLY},
 };
 
-bool HoldsSetsOfValues(const FeatureId& feature) {
-    const SemtraSyntax::SemtraSyntaxEnum syntax = feature.GetSemtraSyntax().GetSyntaxEnum();
+bool HoldsSetsOfValues(SemtraSyntax::SemtraSyntaxEnum syntax) {
     return syntax == SemtraSyntax::ESEMTRA_1SETOF_KEYWORD || syntax == SemtraSyntax::ESEMTRA_1SETOF_ENUM;
 }
 
@@ -98,6 +97,7 @@ const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
 
 void ConditionBuilder::Reset() {
     m_feature = FeatureId();
+    m_knownSyntax = {};
     m_contexts.clear();
     m_operation = kNoText;
     m_uiStates.clear();
@@ -116,11 +116,14 @@ void ConditionBuilder::Reset() {
     m_maxX = 0;
     m_minY = 0;
     m_maxY = 0;
-    // Made afresh in place, which costs less than assigning empty options; making them cannot fail, so they are never
-    // left destroyed.
+    // Most elements set no option, and plain options are left as they are: making them afresh clears every member,
+    // which costs more than asking. Else they are made afresh in place, which costs less than assigning empty
+    // options; making them cannot fail, so they are never left destroyed.
     static_assert(std::is_nothrow_default_constructible_v<ConditionOptions>);
-    std::destroy_at(&m_conditionOptions);
-    std::construct_at(&m_conditionOptions);
+    if (!m_conditionOptions.IsPlain()) {
+        std::destroy_at(&m_conditionOptions);
+        std::construct_at(&m_conditionOptions);
+    }
 }
 
 void ConditionBuilder::SetOperation(std::wstring_view keyword) {
@@ -162,6 +165,13 @@ ConstrainableFeature ConditionBuilder::MakeConstrainableFeature(const FeatureId&
         set->Add(context);
     }
     return ConstrainableFeature(feature, std::move(set), SET_INCLUDE);
+}
+
+SemtraSyntax::SemtraSyntaxEnum ConditionBuilder::GetFeatureSyntax() const {
+    if (m_knownSyntax.feature == m_feature.GetFeatureEnum() && m_knownSyntax.feature != FEAT_ANY) {
+        return m_knownSyntax.syntax;
+    }
+    return m_feature.GetSemtraSyntax().GetSyntaxEnum();
 }
 
 ConstrainableFeature ConditionBuilder::MakeSubject(const FeatureId& feature,
@@ -231,7 +241,7 @@ OrvSharedPtr<Condition> ConditionBuilder::BuildKeywordCondition() {
 Condition ConditionBuilder::MakeKeywordCondition() {
     const ConstrainableFeature feature = MakeSubject(m_feature, m_contexts);
     const tagComparisonEnum comparison = GetComparisonEnum();
-    if (m_values.size() == 1 && !HoldsSetsOfValues(m_feature)) {
+    if (m_values.size() == 1 && !HoldsSetsOfValues(GetFeatureSyntax())) {
         return Condition(feature, comparison, m_values.front(), m_conditionOptions);
     }
     ValSet values;

@@ -176,10 +176,6 @@ Dimension ReadLength(const CXString& text) {
     return Dimension(Number(text), ConditionBuilder::kDocumentUnits);
 }
 
-bool IsDimensionFeature(const FeatureId& feature) {
-    return feature.GetSemtraSyntax().GetSyntaxEnum() == SemtraSyntax::ESEMTRA_DIMENSION;
-}
-
 /// The feature that a value is read for. A value read before any feature is named could only be read against the
 /// wildcard, which has no dictionary entry (and a keyword defined for it would belong to every feature).
 const FeatureId& NamedFeature(const ConditionBuilder& builder, std::string_view value) {
@@ -187,6 +183,12 @@ const FeatureId& NamedFeature(const ConditionBuilder& builder, std::string_view 
         Fail("Error parsing constraint file:  value before the <attribute> element: %s", value);
     }
     return builder.m_feature;
+}
+
+/// Whether the named feature takes lengths, or the fault of a value read before any feature.
+bool IsDimensionFeature(const ConditionBuilder& builder, std::string_view value) {
+    NamedFeature(builder, value);
+    return builder.GetFeatureSyntax() == SemtraSyntax::ESEMTRA_DIMENSION;
 }
 
 /// The two bounds of a range as written; a bound that is not given reads as 0.
@@ -218,7 +220,7 @@ void ReadRangeOfInteger(const XmlCompactNode& value, ConditionBuilder& builder, 
             Fail(kUnrecognizedChild, child.GetName());
         }
     }
-    if (IsDimensionFeature(NamedFeature(builder, description))) {
+    if (IsDimensionFeature(builder, description)) {
         const Number lower(bounds.lower);
         const Number upper(bounds.upper);
         builder.m_dimensionRange =
@@ -357,7 +359,7 @@ void XmlConstraintParser::AppendValueData(const XmlCompactNode& value, Condition
         builder.m_values.push_back(ReadKeyword(text, builder, *m_foundNames));
         builder.m_valueSyntax = SemtraSyntax::ESEMTRA_KEYWORD;
     } else if (name == "integer"sv) {
-        if (IsDimensionFeature(NamedFeature(builder, text))) {
+        if (IsDimensionFeature(builder, text)) {
             builder.m_dimensionValue = ReadLength(CXString(text));
             builder.m_valueSyntax = SemtraSyntax::ESEMTRA_DIMENSION;
         } else {
@@ -405,7 +407,7 @@ CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute
 void XmlConstraintParser::AppendAttributeValueData(const XmlCompactNode& attribute, ConditionBuilder& builder,
                                                    std::string& description) {
     std::string_view name;
-    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name, *m_foundNames);
+    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name, *m_foundNames).feature;
     builder.m_valueSyntax = SemtraSyntax::ESEMTRA_COLLECTION;
     ContextsOf(attribute, builder, true);
     description += name;

@@ -306,7 +306,7 @@ std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
     return {wide, utf8.size()};
 }
 
-FeatureId ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, FoundNames& names) {
+FoundFeature ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, FoundNames& names) {
     name = RequiredAttributeValue(
         attribute, "attribute-name"sv,
         "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
@@ -639,7 +639,9 @@ void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, Condit
         }
         if (IsNamed(child, kAttribute)) {
             std::string_view name;
-            builder.m_feature = xml_constraints::ReadFeatureName(child, name, *m_foundNames);
+            const xml_constraints::FoundFeature found = xml_constraints::ReadFeatureName(child, name, *m_foundNames);
+            builder.m_feature = found.feature;
+            builder.m_knownSyntax = {found.feature, found.syntax};
             description.resize(start);
             description += name;
             const std::string contexts = ContextsOf(child, builder, false);

@@ -100,20 +100,30 @@ void NameTable::Grow() {
 
 void FoundNames::Forget() noexcept {
     m_features.Clear();
+    m_foundFeatures.clear();
     m_values.Clear();
 }
 
-FeatureId FoundNames::Feature(std::string_view name) {
+FoundFeature FoundNames::Feature(std::string_view name) {
     if (const auto found = m_features.Find(kFeatureScope, name)) {
-        return static_cast<tagFeatureEnum>(*found);
+        return m_foundFeatures[static_cast<std::size_t>(*found)];
     }
     const FeatureDictionaryEntry* entry =
         FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(Widened(name, m_wide));
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
     }
-    m_features.Add(kFeatureScope, name, entry->GetFeatureEnum());
-    return entry->GetFeatureEnum();
+    const FeatureId feature(entry->GetFeatureEnum());
+    const FoundFeature found{feature.GetFeatureEnum(), feature.GetSemtraSyntax().GetSyntaxEnum()};
+    // Kept in the list first, so that a name whose keeping fails leaves no slot that numbers nothing.
+    m_foundFeatures.push_back(found);
+    try {
+        m_features.Add(kFeatureScope, name, static_cast<std::int32_t>(m_foundFeatures.size() - 1));
+    } catch (...) {
+        m_foundFeatures.pop_back();
+        throw;
+    }
+    return found;
 }
 
 tagValueEnum FoundNames::Value(const FeatureId& feature, std::string_view keyword) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "orvane/Identifiers/FeatureId.h"
+#include "orvane/Identifiers/SemtraSyntax.h"
 #include "orvane/Identifiers/ValueEnum.h"
 
 namespace orvane {
@@ -63,6 +64,12 @@ private:
     std::string m_names;
 };
 
+/// A feature that the dictionary files under a name, with the syntax of its values, which a condition on it asks.
+struct FoundFeature {
+    tagFeatureEnum feature;
+    SemtraSyntax::SemtraSyntaxEnum syntax;
+};
+
 /// The features and values of the thread's dictionaries that the reader found by their names as written, in the call
 /// at hand.
 class FoundNames {
@@ -70,7 +77,7 @@ public:
     /// Forgets every name it found, so that each is looked up in the dictionaries anew.
     void Forget() noexcept;
     /// The feature that the dictionary files under the name as written, or the fault of a name that it does not know.
-    FeatureId Feature(std::string_view name);
+    FoundFeature Feature(std::string_view name);
     /// The value that the keyword as written names for the feature, found as a value identifier finds it, which may
     /// make the value or raise.
     tagValueEnum Value(const FeatureId& feature, std::string_view keyword);
@@ -79,7 +86,10 @@ private:
     /// The one scope of the table of features; values are filed in their feature's.
     static constexpr std::int32_t kFeatureScope = 0;
 
+    /// Numbers each found feature by its place in `m_foundFeatures`: what was found with the feature lies in a short
+    /// dense list, so that a slot keeps to half a cache line.
     NameTable m_features;
+    std::vector<FoundFeature> m_foundFeatures;
     /// In the scope of their feature.
     NameTable m_values;
     /// A name of the document widened for a dictionary's look-up, in room kept from one look-up to the next.

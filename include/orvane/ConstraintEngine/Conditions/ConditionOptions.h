@@ -131,6 +131,8 @@ public:
     /// Each option is this one's when present, else the other's; present results are fresh copies. The mixed-size
     /// treatment is carried by neither side.
     ConditionOptions operator|(const ConditionOptions& other) const;
+    /// Whether it sets nothing at all, as options are made.
+    bool IsPlain() const noexcept;
     /// Compares the alternate values (when both have one) and the first three treatments; the others, and an
     /// alternate value present on one side only, do not count, so that a removal read from a document matches a
     /// rule built in code.

@@ -60,6 +60,12 @@ public:
     /// The unit of the lengths that a constraint document writes.
     static constexpr Dimension::UnitsEnum kDocumentUnits = Dimension::kHundredthsOfAMillimetre;
 
+    /// The syntax of a feature's values, as the reader found it with the feature.
+    struct KnownSyntax {
+        tagFeatureEnum feature = FEAT_ANY;
+        SemtraSyntax::SemtraSyntaxEnum syntax = kNoSyntax;
+    };
+
     /// Without shared features, each condition makes its own.
     ConditionBuilder(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                      MediaSizeTypeConditionHandler& typeHandler, JobLevelFeatures* sharedFeatures = nullptr) noexcept
@@ -91,6 +97,8 @@ public:
     OrvSharedPtr<Condition> BuildMediaSizeRangeCondition();
     /// `PAGE_SIZE_TYPE_ANY_CUSTOM` stands for its three kinds, as in the condition's single-type constructor.
     OrvSharedPtr<Condition> BuildMediaSizeTypeCondition();
+    /// The syntax of `m_feature`'s values: the known one while it names that feature, else the dictionary's.
+    SemtraSyntax::SemtraSyntaxEnum GetFeatureSyntax() const;
     /// `MakeConstrainableFeature`, shared where the feature stands at the job level.
     ConstrainableFeature MakeSubject(const FeatureId& feature, const std::vector<SettingIdentifier>& contexts) const;
 
@@ -101,6 +109,8 @@ public:
     MediaSizeTypeConditionHandler& m_typeHandler;
     JobLevelFeatures* m_sharedFeatures;
     FeatureId m_feature;
+    /// What the reader knows of `m_feature`'s syntax, which spares a build the dictionary's entry of the feature.
+    KnownSyntax m_knownSyntax;
     std::vector<SettingIdentifier> m_contexts;
     CXString m_operation;
     std::vector<CXString> m_uiStates;
