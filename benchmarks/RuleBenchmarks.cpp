@@ -217,7 +217,7 @@ std::int64_t HeapInUse() {
 /// What a loaded host makes of one way of handing it the rules.
 class Loaded {
 public:
-    Loaded(const SyntheticModel& model, const std::string* document)
+    Loaded(const SyntheticModel& model, const CPString* document)
         : m_source(model, document != nullptr ? SyntheticPrinterSource::Rules::kElsewhere
                                               : SyntheticPrinterSource::Rules::kInCode),
           m_rules(document != nullptr ? std::make_unique<SyntheticXmlRules>(*document) : nullptr),
@@ -242,7 +242,7 @@ private:
 /// The heap that a host holds on a thread of its own, whose pools start empty: with the run-time definitions of the
 /// features, the thread's dictionaries and everything the pools keep. Each thread's storage is its own, so the figure
 /// also covers what the first host on a thread sets up.
-std::int64_t HeapOfOneLoad(const SyntheticModel& model, const std::string* document) {
+std::int64_t HeapOfOneLoad(const SyntheticModel& model, const CPString* document) {
     std::int64_t held = 0;
     std::thread([&] {
         const std::int64_t before = HeapInUse();
@@ -254,7 +254,7 @@ std::int64_t HeapOfOneLoad(const SyntheticModel& model, const std::string* docum
 }
 
 /// A new host on a warm thread, again and again; the rules from the document when there is one.
-void LoadAgainAndAgain(benchmark::State& state, const SyntheticModel& model, const std::string* document) {
+void LoadAgainAndAgain(benchmark::State& state, const SyntheticModel& model, const CPString* document) {
     // What the first load on a thread sets up, and the count that the check compares with, stay out of the timing.
     SyntheticFeatures::OnThisThread(model.features);
     OfficePrinterConstraints();
@@ -285,7 +285,7 @@ void TimeLoad(benchmark::State& state) {
 
 void TimeLoadFromXml(benchmark::State& state) {
     const SyntheticModel model = ModelOfSize(state);
-    const std::string document = ConstraintDocument(model);
+    const CPString document(ConstraintDocument(model));
     if (IsThePeersModel(state, model)) {
         LoadAgainAndAgain(state, model, &document);
     }

@@ -249,7 +249,7 @@ std::string ConstraintDocument(const SyntheticModel& model) {
 }
 
 void SyntheticXmlRules::IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) {
-    integrator.ImportXmlConstraints(CPString(m_document));
+    integrator.ImportXmlConstraints(m_document);
 }
 
 }  // namespace orvane::bench

@@ -20,6 +20,7 @@
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Identifiers/ValueId.h"
+#include "orvane/Platform/CPString.h"
 
 namespace orvane::bench {
 
@@ -119,10 +120,11 @@ private:
 /// The model's restrictions as a constraint document.
 std::string ConstraintDocument(const SyntheticModel& model);
 
-/// Hands a constraint document to the host, after the synthetic printer has described its features.
+/// Hands a constraint document to the host, after the synthetic printer has described its features: the text it was
+/// made with, so that a load pays for reading the document and not for copying it first.
 class SyntheticXmlRules final : public DataSource {
 public:
-    explicit SyntheticXmlRules(const std::string& document) : DataSource(kPriority), m_document(document) {}
+    explicit SyntheticXmlRules(const CPString& document) : DataSource(kPriority), m_document(document) {}
 
     CXString GetDataSourceDebugDisplay() const override { return L"SyntheticXmlRules"; }
     void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override;
@@ -130,7 +132,7 @@ public:
 private:
     static constexpr std::uint32_t kPriority = 700;
 
-    const std::string& m_document;
+    const CPString& m_document;
 };
 
 }  // namespace orvane::bench
