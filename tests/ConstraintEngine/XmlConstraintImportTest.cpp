@@ -711,6 +711,8 @@ TEST_F(XmlConstraintImport, EachDefinitionKeepsTheSourceTextOfItsPositionHowever
     constexpr std::size_t kMostRelationships = 12;
     constexpr std::size_t kMostIndentation = 24;
     constexpr std::size_t kOneInSameLine = 3;
+    // A blank line ends the scan of a document, so that only a few documents hold any, and those seldom.
+    constexpr std::size_t kOneInDocumentsWithBlankLines = 4;
     constexpr std::size_t kOneInBlankLines = 20;
     constexpr std::size_t kOneInTabs = 6;
     constexpr std::size_t kMostOpeningIndent = 4;
@@ -721,19 +723,20 @@ TEST_F(XmlConstraintImport, EachDefinitionKeepsTheSourceTextOfItsPositionHowever
     // Half the documents end their lines with line feeds alone, as most are written, so that most of their
     // relationships are kept without a line that loses white space.
     bool plainLineEnds = false;
+    bool blankLines = false;
     const auto layout = [&] {
         std::string between;
         if (below(kOneInSameLine) != 0) {
-            // Blank lines are rare, so that most documents are scanned to their end.
-            between = below(kOneInBlankLines) == 0 ? lineEnds.back()
-                      : plainLineEnds              ? lineEnds.front()
-                                                   : lineEnds[below(lineEnds.size() - 1)];
+            between = blankLines && below(kOneInBlankLines) == 0 ? lineEnds.back()
+                      : plainLineEnds                            ? lineEnds.front()
+                                                                 : lineEnds[below(lineEnds.size() - 1)];
         }
         return between + std::string(below(kMostIndentation), ' ') + (below(kOneInTabs) == 0 ? "\t" : "");
     };
     for (int round = 0; round < kDocuments; ++round) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", document " + std::to_string(round));
         plainLineEnds = round % 2 == 0;
+        blankLines = below(kOneInDocumentsWithBlankLines) == 0;
         const std::size_t relationships = 1 + below(kMostRelationships);
         std::string text = "<inter-attribute-relationships version=\"1.0\">\n";
         for (std::size_t index = 0; index < relationships; ++index) {

@@ -32,7 +32,7 @@ struct PackedWord {
 };
 
 /// A line is compared with the one word that shares the byte after its "<", or after its "</": no two words share
-/// it. A word is at least three bytes long.
+/// it. Each word is at least four bytes long, as `WordThatBegins` reads the fourth byte of a line as long as a word.
 inline constexpr PackedWord kPackedWords[] = {
     {0x01, "<inter-attribute-relationship relationship-type=\""},
     {0x02, "</inter-attribute-relationship>"},
@@ -92,20 +92,28 @@ inline const PackedWord* WordThatBegins(std::string_view line) noexcept {
     return &kPackedWords[word - 1];
 }
 
-/// The blanks that begin `line`, at most `most`. They are counted a word of eight bytes at a time: an indentation
-/// is several blanks, and a loop over bytes costs more than the rest of packing its line.
-inline std::size_t LeadingBlanks(std::string_view line, std::size_t most) noexcept {
-    constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+/// Blanks are counted a word of eight bytes at a time: an indentation is several blanks, and a loop over bytes costs
+/// more than the rest of packing its line.
+inline constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+
+/// The blanks that begin the `kWordBytes` bytes at `at`.
+inline std::size_t BlanksInWord(const char* at) noexcept {
     constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    constexpr int kBitsPerByte = std::numeric_limits<unsigned char>::digits;
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t others = word ^ kBlanks;
+    const int bits = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
+    return static_cast<std::size_t>(bits / kBitsPerByte);
+}
+
+/// The blanks that begin `line`, at most `most`.
+inline std::size_t LeadingBlanks(std::string_view line, std::size_t most) noexcept {
     most = std::min(most, line.size());
     std::size_t blanks = 0;
     for (; blanks + kWordBytes <= line.size() && blanks < most; blanks += kWordBytes) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, line.data() + blanks, kWordBytes);
-        if (const std::uint64_t others = word ^ kBlanks; others != 0) {
-            const int bits =
-                std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
-            return std::min(most, blanks + static_cast<std::size_t>(bits) / kWordBytes);
+        if (const std::size_t inWord = BlanksInWord(line.data() + blanks); inWord < kWordBytes) {
+            return std::min(most, blanks + inWord);
         }
     }
     while (blanks < most && line[blanks] == ' ') {
@@ -150,29 +158,26 @@ constexpr bool IsLineEndSpace(char character) noexcept {
 inline constexpr std::size_t kLineWindow = 48;
 /// The room after the packed lines that `PackLines` may write over.
 inline constexpr std::size_t kPackLinesSlack = kLineWindow;
+/// What `PackLineInWindow` may read from the start of a line shorter than a window: its head, shorter still, and a
+/// window after it.
+inline constexpr std::size_t kReadableAfterLineStart = 2 * kLineWindow;
 
-/// The blanks that begin the eight bytes at `at`.
-inline std::size_t BlanksInWord(const char* at) noexcept {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020;
-    constexpr int kBitsPerByte = std::numeric_limits<unsigned char>::digits;
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    const std::uint64_t others = word ^ kBlanks;
-    const int bits = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
-    return static_cast<std::size_t>(bits / kBitsPerByte);
-}
+/// The bytes from a line's start that `IndentationOf` reads at once: a shorter indentation, nearly every one in a
+/// relationship, is counted without a loop.
+inline constexpr std::size_t kIndentationReadAtOnce = 2 * kWordBytes;
+static_assert(kIndentationReadAtOnce <= kReadableAfterLineStart, "the indentation is read inside what may be read");
 
-/// The blanks that begin `line`, at most `most`, where the text can be read for two words from its start and the line
-/// ends in a byte that is no blank: an indentation of fewer than two words is counted without a loop.
+/// The blanks that begin `line`, at most `most`, where the text can be read for `kIndentationReadAtOnce` bytes from
+/// its start and the line ends in a byte that is no blank.
 inline std::size_t IndentationOf(std::string_view line, std::size_t most) noexcept {
-    constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
     const std::size_t first = BlanksInWord(line.data());
     const std::size_t blanks = first < kWordBytes ? first : kWordBytes + BlanksInWord(line.data() + kWordBytes);
-    return blanks < 2 * kWordBytes ? std::min(blanks, most) : LeadingBlanks(line, most);
+    return blanks < kIndentationReadAtOnce ? std::min(blanks, most) : LeadingBlanks(line, most);
 }
 
-/// Packs `line` after a line feed as `PackLine` does, where the text can be read for two windows from its start, the
-/// line is shorter than a window and ends in a byte that is no blank; `out` has room for a window after what it writes.
+/// Packs `line` after a line feed as `PackLine` does, where the text can be read for `kReadableAfterLineStart` bytes
+/// from its start, the line is shorter than a window and ends in a byte that is no blank; `out` has room for a window
+/// after what it writes.
 ORVANE_ALWAYS_INLINE char* PackLineInWindow(std::string_view line, char* out) noexcept {
     *out++ = '\n';
     const std::size_t blanks = IndentationOf(line, kMostBlanksInOneByte);
@@ -204,7 +209,7 @@ inline char* PackLines(std::string_view lines, const char* readable, char* out) 
             return nullptr;
         }
         const std::string_view line(in, static_cast<std::size_t>(lineEnd - in));
-        if (line.size() < kLineWindow && static_cast<std::size_t>(readable - in) >= 2 * kLineWindow) {
+        if (line.size() < kLineWindow && static_cast<std::size_t>(readable - in) >= kReadableAfterLineStart) {
             out = PackLineInWindow(line, out);
         } else {
             *out++ = '\n';

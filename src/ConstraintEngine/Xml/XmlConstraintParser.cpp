@@ -270,6 +270,28 @@ private:
     const char* m_end;
 };
 
+/// Packs the lines after a relationship's opening line, through the one that holds `closing`, in one go after
+/// `packed` in `store`, and goes on after them; returns where they end. The lines up to the closing are nearly always
+/// none of them blank nor ending in white space. Else, and when the text holds no closing, it returns null and the
+/// scan stays where it was, for the lines to be packed one by one over what was written; `packed` is then where the
+/// text so far ends, which the room reserved for the lines may have moved.
+const char* PackThroughClosing(SourceTextScan& scan, const char* closing, std::string_view text,
+                               ConstraintMkII::Origin::Store& store, char*& packed) {
+    const char* const textEnd = text.data() + text.size();
+    if (closing == textEnd) {
+        return nullptr;
+    }
+    const std::string_view lines = scan.LinesThrough(closing);
+    packed = store.Reserve(packed, lines.size() + 1 + origin_packing::kPackLinesSlack);
+    char* const end = origin_packing::PackLines(lines, textEnd, packed);
+    if (end == nullptr) {
+        return nullptr;
+    }
+    scan.Skip(lines);
+    packed = end;
+    return lines.data() + lines.size();
+}
+
 /// The lines of a relationship's text, each without the white space at its end, joined by line feeds. None of them
 /// is blank, or the scan would have stopped before the relationship's end.
 std::string JoinTrimmedLines(std::string_view text) {
@@ -400,27 +422,24 @@ void XmlConstraintParser::CollectSourceTexts(std::string_view text, bool packs) 
         }
         start = nullptr;
     };
+    // Keeps the relationship at once when the lines up to its closing pack in one go.
+    const auto open = [&](const SourceTextScan::Line& opening) {
+        start = opening.text.data();
+        asWritten = !opening.trimmed;
+        closing = kRelationshipClosing.FirstIn(scan.Rest());
+        if (!packs) {
+            return;
+        }
+        packed = m_originStore->Reserve(m_originStore->NextText(), opening.text.size());
+        packed = origin_packing::PackLine(opening.text, packed);
+        if (const char* const end = PackThroughClosing(scan, closing, text, *m_originStore, packed)) {
+            keepUpTo(end);
+        }
+    };
     for (SourceTextScan::Line line; scan.NextLine(line);) {
         if (start == nullptr) {
             if (OpensRelationship(line.text)) {
-                start = line.text.data();
-                asWritten = !line.trimmed;
-                closing = kRelationshipClosing.FirstIn(scan.Rest());
-                if (packs) {
-                    packed = m_originStore->Reserve(m_originStore->NextText(), line.text.size());
-                    packed = origin_packing::PackLine(line.text, packed);
-                    // The lines up to the closing are nearly always none of them blank nor ending in white space, and
-                    // then packed in one go; else they are packed again, line by line, over what was written.
-                    if (closing != text.data() + text.size()) {
-                        const std::string_view lines = scan.LinesThrough(closing);
-                        packed = m_originStore->Reserve(packed, lines.size() + 1 + origin_packing::kPackLinesSlack);
-                        if (char* const end = origin_packing::PackLines(lines, text.data() + text.size(), packed)) {
-                            scan.Skip(lines);
-                            packed = end;
-                            keepUpTo(lines.data() + lines.size());
-                        }
-                    }
-                }
+                open(line);
             }
             continue;
         }
