@@ -97,11 +97,14 @@ XmlCompactTree::XmlCompactTree(XmlCompactTree&& other)
       m_capacity(std::exchange(other.m_capacity, 0)),
       m_decoded(std::move(other.m_decoded)) {}
 
-XmlCompactTree& XmlCompactTree::operator=(XmlCompactTree&& other) {
-    m_decoded = std::move(other.m_decoded);
-    m_slots = std::move(other.m_slots);
-    m_used = std::exchange(other.m_used, 0);
-    m_capacity = std::exchange(other.m_capacity, 0);
+XmlCompactTree& XmlCompactTree::operator=(XmlCompactTree&& other) noexcept {
+    // A tree moved onto itself keeps its texts, which a move of the deque onto itself would clear.
+    if (this != &other) {
+        m_decoded = std::move(other.m_decoded);
+        m_slots = std::move(other.m_slots);
+        m_used = std::exchange(other.m_used, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
     return *this;
 }
 

@@ -123,7 +123,8 @@ public:
     XmlCompactTree() = default;
     /// A move may allocate, as the decoded texts' container does. It leaves the other tree empty.
     XmlCompactTree(XmlCompactTree&& other);
-    XmlCompactTree& operator=(XmlCompactTree&& other);
+    /// Leaves the other tree empty, unless it is this tree, which stays as it was.
+    XmlCompactTree& operator=(XmlCompactTree&& other) noexcept;
     XmlCompactTree(const XmlCompactTree&) = delete;
     XmlCompactTree& operator=(const XmlCompactTree&) = delete;
 
