@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,7 @@ void XmlCompactTreeBuilder::Grow(std::size_t more) {
     const std::size_t capacity = std::max({kLeastRoom, kGrowth * m_tree.m_capacity, m_tree.m_used + more});
     auto grown = std::make_unique_for_overwrite<XmlCompactSlot[]>(capacity);
     // The links count slots, not addresses, so moving the nodes and their attributes is a copy.
+    static_assert(std::is_trivially_copyable_v<XmlCompactNode> && std::is_trivially_copyable_v<XmlCompactAttribute>);
     if (m_tree.m_used != 0) {
         std::memcpy(grown.get(), m_tree.m_slots.get(), m_tree.m_used * sizeof(XmlCompactSlot));
     }

@@ -26,6 +26,9 @@ TEST(CompactTree, ATreeMovedOntoItselfStillReadsItsTexts) {
     }
 }
 
+// A node's attributes and links lie in its tree beside it, so a node is read only in place.
+static_assert(!std::is_copy_constructible_v<XmlCompactNode> && !std::is_move_constructible_v<XmlCompactNode>);
+static_assert(!std::is_copy_assignable_v<XmlCompactNode> && !std::is_move_assignable_v<XmlCompactNode>);
 // A tree is moved onto another without a failure, so that a container of trees may move them.
 static_assert(std::is_nothrow_move_assignable_v<XmlCompactTree>);
 

@@ -33,6 +33,7 @@ struct alignas(8) XmlCompactSlot {
 
 /// An element, a text or a comment of an `XmlCompactTree`. An element's attributes lie right after it, and its links
 /// count the slots from it to the linked node, which always lies after it, so a node is read without the tree at hand.
+/// A node is therefore read only where its tree holds it, by reference: it cannot be copied or moved out of the tree.
 class ORVANE_API XmlCompactNode {
 public:
     using Kind = XmlDomNode::Kind;
@@ -90,6 +91,12 @@ public:
 
 private:
     friend class XmlCompactTreeBuilder;
+
+    // Trivial, so that a tree's slots are moved as bytes when they grow.
+    XmlCompactNode(const XmlCompactNode&) = default;
+    XmlCompactNode(XmlCompactNode&&) = default;
+    XmlCompactNode& operator=(const XmlCompactNode&) = default;
+    XmlCompactNode& operator=(XmlCompactNode&&) = default;
 
     /// The kind takes the low bits of the word that holds the number of attributes.
     static constexpr unsigned kKindBits = 2;
