@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -73,8 +74,12 @@ public:
 
     /// In the order in which they were read.
     std::span<const XmlCompactAttribute> GetAttributes() const noexcept {
-        return {std::launder(reinterpret_cast<const XmlCompactAttribute*>(this + 1)),
-                m_kindAndAttributeCount >> kKindBits};
+        const std::uint32_t count = m_kindAndAttributeCount >> kKindBits;
+        // Only a node with attributes has them lying after it.
+        if (count == 0) {
+            return {};
+        }
+        return {std::launder(reinterpret_cast<const XmlCompactAttribute*>(this + 1)), count};
     }
     /// Inline, so that a name the caller writes as a literal is compared at its known length.
     std::optional<std::string_view> GetAttribute(std::string_view name) const noexcept {
@@ -102,6 +107,8 @@ private:
     static constexpr unsigned kKindBits = 2;
     static constexpr std::uint32_t kKindMask = (1U << kKindBits) - 1;
     static_assert(static_cast<std::uint32_t>(Kind::kLayout) <= kKindMask, "every kind fits its bits");
+    /// The count of attributes takes the other bits.
+    static constexpr std::size_t kMostAttributes = std::numeric_limits<std::uint32_t>::max() >> kKindBits;
 
     XmlCompactNode(Kind kind, std::string_view text, std::uint32_t attributeCount) noexcept
         : m_text(text.data()),
