@@ -123,7 +123,7 @@ private:
     const XmlCompactNode* NextSibling() const noexcept { return m_nextSibling != 0 ? Linked(m_nextSibling) : nullptr; }
 
     /// An element's name, or the characters of another node. A text of a plain document is shorter than the document,
-    /// whose size fits an `int`.
+    /// whose size fits an `int`; a text copied from a wide tree is checked to fit when the tree keeps it.
     const char* m_text;
     std::uint32_t m_textSize;
     /// How many slots on the first child and the next sibling lie; 0 for none.
