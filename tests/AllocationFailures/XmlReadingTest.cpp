@@ -33,7 +33,7 @@ TEST(XmlReading, AFailedAllocationWhileReadingACompactTreeReachesTheCaller) {
 }
 
 TEST(XmlReading, ATreeWhoseAttributesMoveWhileItGrowsIsWholeOrNotMadeAtAll) {
-    // Enough elements with attributes that the attribute array grows while earlier nodes point into it.
+    // Enough elements with attributes that the tree's slots grow, and move, while the tree is read.
     constexpr int kElements = 40;
     std::string text = "<a>";
     for (int index = 0; index < kElements; ++index) {

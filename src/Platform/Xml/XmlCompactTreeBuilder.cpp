@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,9 +42,16 @@ void XmlCompactTreeBuilder::AddComment(std::string_view text) {
 }
 
 void XmlCompactTreeBuilder::Grow(std::size_t more) {
-    const std::size_t capacity = std::max({kLeastRoom, kGrowth * m_tree.m_capacity, m_tree.m_used + more});
+    // A plain document is too short to need more slots than an index counts; a wide tree may hold any number of nodes.
+    constexpr std::size_t kMostSlots = std::numeric_limits<Index>::max();
+    if (more > kMostSlots - m_tree.m_used) {
+        Throw<CPExceptionInvalidArgument>("An XML document has too many nodes to be read.");
+    }
+    const std::size_t capacity =
+        std::min(kMostSlots, std::max({kLeastRoom, kGrowth * m_tree.m_capacity, m_tree.m_used + more}));
     auto grown = std::make_unique_for_overwrite<XmlCompactSlot[]>(capacity);
     // The links count slots, not addresses, so moving the nodes and their attributes is a copy.
+    static_assert(std::is_trivially_copyable_v<XmlCompactNode> && std::is_trivially_copyable_v<XmlCompactAttribute>);
     if (m_tree.m_used != 0) {
         std::memcpy(grown.get(), m_tree.m_slots.get(), m_tree.m_used * sizeof(XmlCompactSlot));
     }
@@ -52,6 +61,10 @@ void XmlCompactTreeBuilder::Grow(std::size_t more) {
 
 void XmlCompactTreeBuilder::CopyNode(const XmlDomNode& node) {
     const std::span<const XmlDomAttribute> attributes = node.GetAttributes();
+    // A plain tag is too short to hold more attributes than a node counts; a wide element may hold any number.
+    if (attributes.size() > XmlCompactNode::kMostAttributes) {
+        Throw<CPExceptionInvalidArgument>("An XML element has too many attributes to be read.");
+    }
     const Index copy =
         AddNode(node.GetKind(), KeepNarrowed(node.IsElement() ? node.GetName() : node.GetValue()), attributes.size());
     for (const XmlDomAttribute& attribute : attributes) {
@@ -97,11 +110,14 @@ XmlCompactTree::XmlCompactTree(XmlCompactTree&& other)
       m_capacity(std::exchange(other.m_capacity, 0)),
       m_decoded(std::move(other.m_decoded)) {}
 
-XmlCompactTree& XmlCompactTree::operator=(XmlCompactTree&& other) {
-    m_decoded = std::move(other.m_decoded);
-    m_slots = std::move(other.m_slots);
-    m_used = std::exchange(other.m_used, 0);
-    m_capacity = std::exchange(other.m_capacity, 0);
+XmlCompactTree& XmlCompactTree::operator=(XmlCompactTree&& other) noexcept {
+    // A tree moved onto itself keeps its texts, which a move of the deque onto itself would clear.
+    if (this != &other) {
+        m_decoded = std::move(other.m_decoded);
+        m_slots = std::move(other.m_slots);
+        m_used = std::exchange(other.m_used, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
     return *this;
 }
 

@@ -20,7 +20,7 @@ class XmlCompactTreeBuilder {
 public:
     XmlCompactTreeBuilder() = default;
     /// Makes room, when the first element opens, for the nodes and attributes that a plain text of that size usually
-    /// holds, so that the arrays seldom grow: each growth copies them. A text that a reader refuses before its root
+    /// holds, so that the slots seldom grow: each growth copies them. A text that a reader refuses before its root
     /// costs no room.
     explicit XmlCompactTreeBuilder(std::size_t textSize) : m_textSize(textSize) {}
     XmlCompactTreeBuilder(const XmlCompactTreeBuilder&) = delete;

@@ -25,7 +25,8 @@ struct XmlTagAttribute {
 /// Turns the events of one reading of a text into one document, by the rules of `OrvaneXmlParser`.
 ///
 /// A plain document is read by `ReadPlainXml`; any other, or one that it gives up on, by Expat from the start. The
-/// events are the same either way, so both give the same tree.
+/// plain reader leaves out the white space before a start tag or a comment, which every tree drops; else the events are
+/// the same either way, so both give the same tree.
 class XmlDomBuilder {
 public:
     enum class Encoding { kAsDeclared, kUtf8 };

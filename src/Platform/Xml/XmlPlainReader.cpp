@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -32,6 +33,8 @@ constexpr std::string_view kDoubleHyphen = "--";
 /// The end of a CDATA section may not stand in text.
 constexpr std::string_view kCdataClosing = "]]>";
 constexpr std::string_view kEndTagOpening = "</";
+/// The byte after a tag's '<', which tells an end tag or a comment from a start tag.
+constexpr std::size_t kMarkerOffset = 1;
 constexpr std::string_view kEmptyTagClosing = "/>";
 /// A start tag of more attributes is left to Expat, whose look-up of a repeated attribute does not grow with their
 /// number as a search of the tag's attributes does.
@@ -232,11 +235,11 @@ private:
         if (tag == nullptr) {
             return false;
         }
-        // The text ends at a '<', and the byte after it tells an end tag or a comment from a start tag.
-        const char marker = m_end - tag > 1 ? tag[1] : '\0';
+        // The text ends at a '<'.
+        const char marker = m_end - tag > static_cast<std::ptrdiff_t>(kMarkerOffset) ? tag[kMarkerOffset] : '\0';
         // White space alone stays only as all that an element holds, so every tree drops it before a start tag or a
         // comment, and it is not handed over there.
-        const bool isEndTag = marker == kEndTagOpening.back();
+        const bool isEndTag = marker == kEndTagOpening[kMarkerOffset];
         if (tag != m_next && (isEndTag || !isWhiteSpace)) {
             m_builder.AddWholeText(std::string_view(m_next, tag), isWhiteSpace);
         }
@@ -245,7 +248,7 @@ private:
             m_next += kEndTagOpening.size();
             return ReadEndTag();
         }
-        if (marker == kCommentOpening[1]) {
+        if (marker == kCommentOpening[kMarkerOffset]) {
             std::string_view comment;
             if (!Rest().starts_with(kCommentOpening) || !TakeComment(comment)) {
                 return false;

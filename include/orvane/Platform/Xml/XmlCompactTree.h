@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -33,6 +34,7 @@ struct alignas(8) XmlCompactSlot {
 
 /// An element, a text or a comment of an `XmlCompactTree`. An element's attributes lie right after it, and its links
 /// count the slots from it to the linked node, which always lies after it, so a node is read without the tree at hand.
+/// A node is therefore read only where its tree holds it, by reference: it cannot be copied or moved out of the tree.
 class ORVANE_API XmlCompactNode {
 public:
     using Kind = XmlDomNode::Kind;
@@ -72,8 +74,12 @@ public:
 
     /// In the order in which they were read.
     std::span<const XmlCompactAttribute> GetAttributes() const noexcept {
-        return {std::launder(reinterpret_cast<const XmlCompactAttribute*>(this + 1)),
-                m_kindAndAttributeCount >> kKindBits};
+        const std::uint32_t count = m_kindAndAttributeCount >> kKindBits;
+        // Only a node with attributes has them lying after it.
+        if (count == 0) {
+            return {};
+        }
+        return {std::launder(reinterpret_cast<const XmlCompactAttribute*>(this + 1)), count};
     }
     /// Inline, so that a name the caller writes as a literal is compared at its known length.
     std::optional<std::string_view> GetAttribute(std::string_view name) const noexcept {
@@ -91,10 +97,18 @@ public:
 private:
     friend class XmlCompactTreeBuilder;
 
+    // Trivial, so that a tree's slots are moved as bytes when they grow.
+    XmlCompactNode(const XmlCompactNode&) = default;
+    XmlCompactNode(XmlCompactNode&&) = default;
+    XmlCompactNode& operator=(const XmlCompactNode&) = default;
+    XmlCompactNode& operator=(XmlCompactNode&&) = default;
+
     /// The kind takes the low bits of the word that holds the number of attributes.
     static constexpr unsigned kKindBits = 2;
     static constexpr std::uint32_t kKindMask = (1U << kKindBits) - 1;
     static_assert(static_cast<std::uint32_t>(Kind::kLayout) <= kKindMask, "every kind fits its bits");
+    /// The count of attributes takes the other bits.
+    static constexpr std::size_t kMostAttributes = std::numeric_limits<std::uint32_t>::max() >> kKindBits;
 
     XmlCompactNode(Kind kind, std::string_view text, std::uint32_t attributeCount) noexcept
         : m_text(text.data()),
@@ -109,7 +123,7 @@ private:
     const XmlCompactNode* NextSibling() const noexcept { return m_nextSibling != 0 ? Linked(m_nextSibling) : nullptr; }
 
     /// An element's name, or the characters of another node. A text of a plain document is shorter than the document,
-    /// whose size fits an `int`.
+    /// whose size fits an `int`; a text copied from a wide tree is checked to fit when the tree keeps it.
     const char* m_text;
     std::uint32_t m_textSize;
     /// How many slots on the first child and the next sibling lie; 0 for none.
@@ -123,7 +137,8 @@ public:
     XmlCompactTree() = default;
     /// A move may allocate, as the decoded texts' container does. It leaves the other tree empty.
     XmlCompactTree(XmlCompactTree&& other);
-    XmlCompactTree& operator=(XmlCompactTree&& other);
+    /// Leaves the other tree empty, unless it is this tree, which stays as it was.
+    XmlCompactTree& operator=(XmlCompactTree&& other) noexcept;
     XmlCompactTree(const XmlCompactTree&) = delete;
     XmlCompactTree& operator=(const XmlCompactTree&) = delete;
 
