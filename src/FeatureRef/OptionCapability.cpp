@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "Support/ThreadState.h"
 #include "orvane/Attributes/ListOfValues.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
@@ -14,6 +15,10 @@
 #include "orvane/Support/Failure.h"
 
 namespace orvane {
+
+// A dialog makes and drops a snapshot of every feature it shows at each refresh, so snapshots must fit the pools.
+static_assert(sizeof(OptionCapability) <= ThreadState::kLargestPooledSize);
+
 namespace {
 
 /// Whether the rule engine judges each option on its own: it knows the options of single choices only. The leaf

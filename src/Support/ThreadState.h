@@ -23,10 +23,12 @@ public:
 
     DataModelPerThreadStorage& GetStorage() noexcept { return m_storage; }
 
+    /// Larger blocks come from the heap. The limit holds the largest blocks that are made and dropped often enough for
+    /// the heap's cost to show; a class that counts on the pools checks that it fits.
+    static constexpr std::size_t kLargestPooledSize = 512;
+
 private:
     static constexpr std::size_t kSizeStep = sizeof(void*);
-    /// An option snapshot, which a dialog makes and drops for every feature it shows, is the largest pooled class.
-    static constexpr std::size_t kLargestPooledSize = 512;
 
     // The pools outlive the storage, whose objects give blocks back as they go.
     std::array<FixedBlockSizeMemoryPool, kLargestPooledSize / kSizeStep> m_pools;

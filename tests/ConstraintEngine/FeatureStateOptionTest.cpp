@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -404,6 +405,40 @@ TEST_F(OptionState, ASnapshotSeesEveryRecordThatRulesAnOptionOutComeAndGo) {
         }
         EXPECT_EQ(shown, greyed) << "after " << step;
     }
+}
+
+// A state of another kind that rules an option out through the one way its base leaves it to change the table.
+class TableWritingState final : public OptionBaseFeatureInfo {
+public:
+    TableWritingState(const SettingIdentifier& setting, ConstraintEngineMkII& engine)
+        : OptionBaseFeatureInfo(FEATURE_INFO_OPTION, setting, engine) {}
+    void RuleOut(tagValueEnum option, const ConstraintMkII* rule) {
+        OptionTable table = GetAvailableOptions();
+        table[option].insert(rule);
+        ReplaceAvailableOptions(std::move(table));
+    }
+    ComparisonResultEnum EvaluateComparison(tagComparisonEnum, const Value&, const ConditionOptions&) override {
+        return COMPARISON_HOLDS;
+    }
+    bool AttemptToRectifyComparison(ConditionStateEnum, tagComparisonEnum, const Value&, const ConditionOptions&,
+                                    const ConstraintMkII*, bool, bool, bool, FeaturePriority&) override {
+        return true;
+    }
+    std::uint32_t RecordConstraint(tagComparisonEnum, const Value&, const ConditionOptions&,
+                                   const ConstraintMkII*) override {
+        return 0;
+    }
+    bool IsDefaultRestrictionActive(const ConstraintMkII*) override { return true; }
+};
+
+TEST_F(OptionState, ASnapshotGreysWhatADerivedStateRulesOutThroughItsTable) {
+    TableWritingState own(kSides, engine);
+    const Rule rule = MakeRule(kOther, kSides);
+    own.RuleOut(kLong, rule.get());
+    std::vector<OptionWithState> snapshot;
+    snapshot.emplace_back(ValueId(kLong), InterpretedState());
+    own.InterpretOptions(snapshot);
+    EXPECT_TRUE(snapshot[0].GetInterpretedState().IsDisabled());
 }
 
 TEST_F(OptionState, AWithdrawnPreferenceSendsNoNotice) {

@@ -231,20 +231,21 @@ private:
         bool copied = false;
     };
 
-    /// How the search for a capability learns whether its setting is supported; `{}` for the full test.
+    /// How the search for a capability learns whether its setting is supported; `{}` for the full test. The defaults
+    /// below spell the members out, as a default argument inside the class cannot yet use their initializers.
     struct SupportTest {
         /// The setting is known to hold neither a status feature nor a Semtra context feature, so its test of support
         /// skips those tests.
-        bool isPlain;
+        bool isPlain = false;
         /// The answer that the caller found kept and that still stands, which is then taken as it is.
         std::optional<bool> kept;
     };
 
     /// `read` takes a capability path, leaves what it finds there with the caller and returns its state.
     template <typename Read>
-    Lookup GetCapabilitiesAndCopyFromParentIfNecessary(const SettingIdentifier& setting,
-                                                       const SettingIdentifier& capability, Inheritance inheritance,
-                                                       Read read, SupportTest support = {}) const;
+    Lookup GetCapabilitiesAndCopyFromParentIfNecessary(
+        const SettingIdentifier& setting, const SettingIdentifier& capability, Inheritance inheritance, Read read,
+        SupportTest support = {.isPlain = false, .kept = std::nullopt}) const;
     template <typename Read>
     std::optional<SettingIdentifier> FindInherited(const SettingIdentifier& capability, Read read) const;
     template <typename Read>
@@ -253,7 +254,7 @@ private:
                        const SettingIdentifier& to) const;
 
     ListOfValuesSettingsReference ReadOptions(const SettingIdentifier& setting, Inheritance inheritance, bool* found,
-                                              SupportTest support = {}) const;
+                                              SupportTest support = {.isPlain = false, .kept = std::nullopt}) const;
     /// The test of support of a setting that holds neither a status feature nor a Semtra context feature.
     bool IsPlainSettingSupported(const SettingIdentifier& setting, bool useCache, bool useCacheForParents) const;
     /// The kept answer that the test carries, or else the test that it names.

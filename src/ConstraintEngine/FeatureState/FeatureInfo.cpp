@@ -102,7 +102,7 @@ OrvSharedPtr<FeatureInfo> FeatureInfo::CreateFeatureInfo(const SettingIdentifier
 }
 
 FeatureInfo::FeatureInfo(FeatureInfoKindEnum kind, const SettingIdentifier& setting, ConstraintEngineMkII& engine)
-    : m_kind(kind), m_setting(setting), m_engine(&engine) {
+    : m_setting(setting), m_engine(&engine), m_kind(kind) {
     m_jobLevel = GetHost().GetEquivalentJobLevelFeatureInfo(m_setting);
 }
 

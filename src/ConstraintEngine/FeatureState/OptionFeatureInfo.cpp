@@ -101,7 +101,7 @@ ComparisonResultEnum OptionFeatureInfo::EvaluateOptionComparison(tagComparisonEn
 }
 
 bool OptionFeatureInfo::IsValSetComparisonSatisfiable(tagComparisonEnum comparison, const ValSet& values) {
-    const OptionTable& table = GetAvailableOptionsRef();
+    const OptionTable& table = GetAvailableOptions();
     if (comparison == EQUAL_TO) {
         for (const tagValueEnum value : values.GetMembers()) {
             if ((value == VAL_UNSPECIFIED && !IsRequired()) || table.contains(value)) {
@@ -171,7 +171,7 @@ void OptionFeatureInfo::RemoveOptionsCapabilityForValue(tagComparisonEnum compar
     } else if (comparison == EQUAL_TO) {
         if (value != VAL_UNSPECIFIED) {
             host.RemoveOptionsCapability(
-                setting, Offered(GetAvailableOptionsRef(), [value](tagValueEnum o) { return o == value; }));
+                setting, Offered(GetAvailableOptions(), [value](tagValueEnum o) { return o == value; }));
             host.MakeFeatureRequiredCapability(setting);
         } else if (IsSupported()) {
             host.RemoveFeatureCapability(setting);
@@ -185,7 +185,7 @@ void OptionFeatureInfo::RemoveOptionsCapabilityForValSet(tagComparisonEnum compa
     const SettingIdentifier& setting = GetSettingIdentifier();
     if (comparison == EQUAL_TO) {
         const std::vector<ValueId> outside =
-            Offered(GetAvailableOptionsRef(), [&values](tagValueEnum o) { return values.Contains(o); });
+            Offered(GetAvailableOptions(), [&values](tagValueEnum o) { return values.Contains(o); });
         if (!outside.empty()) {
             host.RemoveOptionsCapability(setting, outside);
         }
@@ -220,7 +220,7 @@ CandidateTestEnum OptionFeatureInfo::EvaluateCandidate(ValueId candidate, const 
     if (values.Contains(value) != (side == WantedSide::kInside)) {
         return CANDIDATE_FAILS_COMPARISON;
     }
-    const OptionTable& table = GetAvailableOptionsRef();
+    const OptionTable& table = GetAvailableOptions();
     const auto entry = table.find(value);
     if (entry == table.end()) {
         return AreUserDefinedValuesSupported() ? CANDIDATE_ACCEPTED : CANDIDATE_FAILS_COMPARISON;
@@ -234,7 +234,7 @@ CandidateTestEnum OptionFeatureInfo::EvaluateCandidate(ValueId candidate, const 
 }
 
 FeaturePriority OptionFeatureInfo::GetBlockingPriority(tagValueEnum option) {
-    const OptionTable& table = GetAvailableOptionsRef();
+    const OptionTable& table = GetAvailableOptions();
     const auto entry = table.find(option);
     return entry == table.end() ? FeaturePriority() : GetHighestTriggerPriority(entry->second);
 }
@@ -285,7 +285,7 @@ bool OptionFeatureInfo::FindCandidateForValSet(const ValSet& values, const Condi
         considerValue(GetSupplementalDefaultValue().get())) {
         return true;
     }
-    for (const auto& entry : GetAvailableOptionsRef()) {
+    for (const auto& entry : GetAvailableOptions()) {
         if (consider(entry.first)) {
             return true;
         }
@@ -332,7 +332,7 @@ void OptionFeatureInfo::WithdrawForValSet(tagComparisonEnum comparison, const Va
             restore = ValueId(*previous);
         }
     } else {
-        const OptionTable& table = GetAvailableOptionsRef();
+        const OptionTable& table = GetAvailableOptions();
         const auto entry = table.find(current);
         if (entry != table.end() && entry->second.empty() && GetDefaultRestrictionRecords().contains(current)) {
             CandidateSearch search;

@@ -280,10 +280,11 @@ private:
         std::vector<ObserverPriorityEnum> priorities;
     };
 
-    FeatureInfoKindEnum m_kind;
     SettingIdentifier m_setting;
     ConstraintEngineMkII* m_engine;
 
+    // The kind sits among the other 32-bit members, so that it fills no gap of its own.
+    FeatureInfoKindEnum m_kind;
     CachedAnswerEnum m_applicable = CACHED_ANSWER_UNKNOWN;
     CachedAnswerEnum m_supported = CACHED_ANSWER_UNKNOWN;
     CachedAnswerEnum m_required = CACHED_ANSWER_UNKNOWN;

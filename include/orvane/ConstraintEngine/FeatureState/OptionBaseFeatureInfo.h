@@ -72,11 +72,12 @@ protected:
     OptionBaseFeatureInfo(FeatureInfoKindEnum kind, const SettingIdentifier& setting, ConstraintEngineMkII& engine)
         : FeatureInfo(kind, setting, engine) {}
 
-    OptionTable& GetAvailableOptionsRef();
     /// Installs a table of its own, as a fixed feature does with the one option it holds.
     void ReplaceAvailableOptions(OptionTable table);
 
 private:
+    /// Only this class writes the table, so that `m_ruledOutSets` follows every set that fills or empties.
+    OptionTable& GetAvailableOptionsRef();
     /// The state of a restricted option when something rules it out; none while it keeps the plain state.
     /// `featureState` keeps the feature's own state, worked out once for the options whose texts fall back on it.
     std::optional<InterpretedState> InterpretDisabledOption(const OptionTable::value_type& entry, bool withTexts,
