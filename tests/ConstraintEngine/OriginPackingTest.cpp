@@ -1,6 +1,7 @@
 #include "ConstraintEngine/Rules/OriginPacking.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +42,20 @@ std::optional<std::string> PackedInOneGo(const std::vector<std::string>& lines, 
     return std::string(room.get(), static_cast<std::size_t>(end - room.get()));
 }
 
+/// `sizes` and each of `edges` with the sizes one below and one above it: where packing moves from one step to the
+/// next.
+std::vector<std::size_t> AroundEdges(std::vector<std::size_t> sizes, std::initializer_list<std::size_t> edges) {
+    for (const std::size_t edge : edges) {
+        sizes.insert(sizes.end(), {edge - 1, edge, edge + 1});
+    }
+    return sizes;
+}
+
 TEST(OriginPacking, ARunOfLinesPacksInOneGoAsEachLinePacksOnItsOwn) {
-    const std::vector<std::size_t> indents = {0, 1, 2, 7, 8, 9, 14, 15, 16, 17, 18, 19, 24, 40};
+    constexpr std::size_t kDeepIndent = 40;
+    const std::vector<std::size_t> indents =
+        AroundEdges({0, 1, 2, kDeepIndent},
+                    {kWordBytes, kMostBlanksInOneByte, kIndentationReadAtOnce, kIndentationReadAtOnce + kWordBytes});
     const std::vector<std::string> heads = {"<inter-attribute-relationship relationship-type=\"restriction\">",
                                             "</inter-attribute-relationship>",
                                             "<inter-attribute-relationships>",
@@ -51,7 +64,8 @@ TEST(OriginPacking, ARunOfLinesPacksInOneGoAsEachLinePacksOnItsOwn) {
                                             "</if>",
                                             "<",
                                             "x"};
-    const std::vector<std::size_t> readableAfter = {0, 1, 47, 48, 49, 95, 96, 150};
+    const std::vector<std::size_t> readableAfter =
+        AroundEdges({0, 1, kReadableAfterLineStart + kLineWindow}, {kLineWindow, kReadableAfterLineStart});
     constexpr std::size_t kLongestLine = 100;
     constexpr std::size_t kMostLinesInARun = 3;
     std::vector<std::string> lines;

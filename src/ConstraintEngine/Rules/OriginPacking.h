@@ -40,7 +40,10 @@ inline constexpr PackedWord kPackedWords[] = {
 
 inline constexpr std::size_t kShortestWord =
     std::ranges::min(kPackedWords, {}, [](const PackedWord& packed) { return packed.word.size(); }).word.size();
-static_assert(kShortestWord >= 4, "a word is told by the two bytes after its '<', and most others by the next");
+/// Where a line that shares a word's key mostly differs from the word: the byte after the key.
+inline constexpr std::size_t kByteAfterKey = 3;
+static_assert(kShortestWord > kByteAfterKey,
+              "a word is told by the two bytes after its '<', and most others by the next");
 
 /// What tells a word from the others: the byte after its "<", or the byte after its "</" in the upper half.
 inline constexpr std::size_t kByteValues = std::numeric_limits<unsigned char>::max() + 1;
@@ -86,7 +89,7 @@ inline const PackedWord* WordThatBegins(std::string_view line) noexcept {
     }
     // Lines that share a word's key, such as "<if>" with the opening word, mostly differ in the byte after it.
     const std::string_view packed = kPackedWords[word - 1].word;
-    if (line.size() < packed.size() || line[3] != packed[3] || !line.starts_with(packed)) {
+    if (line.size() < packed.size() || line[kByteAfterKey] != packed[kByteAfterKey] || !line.starts_with(packed)) {
         return nullptr;
     }
     return &kPackedWords[word - 1];

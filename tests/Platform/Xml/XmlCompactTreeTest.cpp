@@ -19,11 +19,10 @@ TEST(CompactTree, ATreeMovedOntoItselfStillReadsItsTexts) {
     XmlCompactTree tree = OrvaneXmlParser::parseCompact(kept);
     XmlCompactTree& same = tree;
     tree = std::move(same);
-    if (tree.GetRoot() != nullptr) {
-        std::string joined;
-        EXPECT_EQ(tree.GetRoot()->GetAttribute("x"), "a value longer than a short string");
-        EXPECT_EQ(tree.GetRoot()->GetTextView(joined), "a text longer than a short string");
-    }
+    ASSERT_NE(tree.GetRoot(), nullptr);
+    std::string joined;
+    EXPECT_EQ(tree.GetRoot()->GetAttribute("x"), "a value longer than a short string");
+    EXPECT_EQ(tree.GetRoot()->GetTextView(joined), "a text longer than a short string");
 }
 
 // A node's attributes and links lie in its tree beside it, so a node is read only in place.
