@@ -968,7 +968,8 @@ TEST_F(XmlConstraintImport, AConditionTakesTheSyntaxThatItsFeatureHasWhenItIsBui
         XmlConstraintParser parser(host, RangeHandler(), TypeHandler());
         ASSERT_TRUE(parser.ParseAndAddConstraints(CPString(Document(relationship + "\n" + relationship))));
         ASSERT_EQ(host.added.size(), 2u);
-        EXPECT_EQ(host.added[1]->GetTriggerCondition()->GetDerivedClassEnum(), IConditionMkII::DC_MULTI_VALUE_CONDITION);
+        EXPECT_EQ(host.added[1]->GetTriggerCondition()->GetDerivedClassEnum(),
+                  IConditionMkII::DC_MULTI_VALUE_CONDITION);
         // A caller's builder filled while the feature held sets, built after it went back to single keywords.
         ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
         parser.PopulateConditionBuilder(*OrvaneXmlParser::parse(CPString(trigger))->GetRootElement(), builder);
@@ -983,20 +984,20 @@ TEST_F(XmlConstraintImport, AConditionTakesTheSyntaxThatItsFeatureHasWhenItIsBui
 TEST_F(XmlConstraintImport, AValueIsReadForTheSyntaxThatItsFeatureHasWhenItIsRead) {
     OnFreshThread([&] {
         SyntaxChangingHost host;
-        host.feature =
-            FeatureId::CreateNewFeature(L"sheet-width", {.semtraSyntax = SemtraSyntax::ESEMTRA_INTEGER}).GetFeatureEnum();
+        host.feature = FeatureId::CreateNewFeature(L"sheet-width", {.semtraSyntax = SemtraSyntax::ESEMTRA_INTEGER})
+                           .GetFeatureEnum();
         host.becomes = SemtraSyntax::ESEMTRA_DIMENSION;
         const std::string value = "<value syntax=\"integer\">21000</value>";
-        const std::string trigger = "<if><attribute attribute-name=\"sheet-width\"/><operation test-value=\"equal-to\">" +
-                                    value + "</operation></if>";
+        const std::string trigger =
+            "<if><attribute attribute-name=\"sheet-width\"/><operation test-value=\"equal-to\">" + value +
+            "</operation></if>";
         const std::string relationship = Relationship("restriction", trigger + kCopiesBelowTen);
         XmlConstraintParser parser(host, RangeHandler(), TypeHandler());
         ASSERT_TRUE(parser.ParseAndAddConstraints(CPString(Document(relationship + "\n" + relationship))));
         ASSERT_EQ(host.added.size(), 2u);
         const Dimension length(21000, ConditionBuilder::kDocumentUnits);
-        EXPECT_TRUE(host.added[1]->Equals(
-            ConstraintMkIIDefinition(Condition(host.feature, EQUAL_TO, length),
-                                     Condition(FEAT_COPIES, LESS_THAN, std::int32_t{10}), {})));
+        EXPECT_TRUE(host.added[1]->Equals(ConstraintMkIIDefinition(
+            Condition(host.feature, EQUAL_TO, length), Condition(FEAT_COPIES, LESS_THAN, std::int32_t{10}), {})));
         // A caller's builder filled while the feature took integers, given a value after it took lengths.
         SetSyntax(host.feature, SemtraSyntax::ESEMTRA_INTEGER);
         ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
