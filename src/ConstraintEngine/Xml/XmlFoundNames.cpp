@@ -113,21 +113,21 @@ const FeatureDictionaryEntry& FoundNames::Feature(std::string_view name) {
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
     }
-    // Kept in the list first, so that a name whose keeping fails leaves no slot that numbers nothing; a name that
-    // fails to be kept takes its entry back out of the list.
-    struct KeptUnlessNamed {
+    // Kept in the list first, so that a name whose keeping fails leaves no slot that numbers nothing: the entry is
+    // taken back out of the list.
+    struct TakenBackUnlessNumbered {
         std::vector<const FeatureDictionaryEntry*>& list;
-        bool named = false;
-        ~KeptUnlessNamed() {
-            if (!named) {
+        bool numbered = false;
+        ~TakenBackUnlessNumbered() {
+            if (!numbered) {
                 list.pop_back();
             }
         }
     };
     m_foundFeatures.push_back(entry);
-    KeptUnlessNamed kept{m_foundFeatures};
+    TakenBackUnlessNumbered kept{m_foundFeatures};
     m_features.Add(kFeatureScope, name, static_cast<std::int32_t>(m_foundFeatures.size() - 1));
-    kept.named = true;
+    kept.numbered = true;
     return *entry;
 }
 
