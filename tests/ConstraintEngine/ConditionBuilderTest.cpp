@@ -107,7 +107,6 @@ TEST_F(ConditionBuilding, KeywordsMakeASingleValueOnlyForOneValueOfAFeatureWitho
         tagFeatureEnum feature;
         std::vector<tagValueEnum> values;
         IConditionMkII::DerivedClassEnum derivedClass;
-        ConditionBuilder::KnownSyntax known{};
     };
     const Case cases[] = {
         {"one value", FEAT_SIDES_IMAGED, {VAL_SIDES_ONE_SIDED}, IConditionMkII::DC_SINGLE_VALUE_CONDITION},
@@ -117,22 +116,10 @@ TEST_F(ConditionBuilding, KeywordsMakeASingleValueOnlyForOneValueOfAFeatureWitho
          IConditionMkII::DC_MULTI_VALUE_CONDITION},
         {"no value", FEAT_SIDES_IMAGED, {}, IConditionMkII::DC_MULTI_VALUE_CONDITION},
         {"a feature of sets", FEAT_FINISHINGS, {VAL_FIN_BOUND}, IConditionMkII::DC_MULTI_VALUE_CONDITION},
-        // A syntax known for another feature says nothing of this one.
-        {"a feature of sets, with the syntax known of another",
-         FEAT_FINISHINGS,
-         {VAL_FIN_BOUND},
-         IConditionMkII::DC_MULTI_VALUE_CONDITION,
-         {FEAT_SIDES_IMAGED, SemtraSyntax::ESEMTRA_KEYWORD}},
-        {"a feature without sets, whose known syntax decides",
-         FEAT_SIDES_IMAGED,
-         {VAL_SIDES_ONE_SIDED},
-         IConditionMkII::DC_MULTI_VALUE_CONDITION,
-         {FEAT_SIDES_IMAGED, SemtraSyntax::ESEMTRA_1SETOF_KEYWORD}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConditionBuilder builder = MakeBuilder(c.feature, L"equal-to", SemtraSyntax::ESEMTRA_KEYWORD);
-        builder.m_knownSyntax = c.known;
         builder.m_values = c.values;
         const OrvSharedPtr<Condition> condition = Build(builder);
         ASSERT_TRUE(condition);

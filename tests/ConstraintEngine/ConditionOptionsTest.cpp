@@ -11,6 +11,7 @@
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/Platform/Dimension.h"
 
 namespace orvane {
 namespace {
@@ -88,6 +89,42 @@ TEST(ConditionOptionsTest, CombiningPrefersThisSideAndCopiesWhatItTakes) {
     const Options withAlternate = Options(5) | Options(6);
     EXPECT_TRUE(withAlternate.GetPreferredAlternateValue()->IsEqual(IntegerValue(5)));
     EXPECT_TRUE((Options() | Options(6)).GetPreferredAlternateValue()->IsEqual(IntegerValue(6)));
+}
+
+TEST(ConditionOptionsTest, OptionsArePlainOnlyWhenTheySetNothing) {
+    const struct {
+        const char* name;
+        Options options;
+    } setting[] = {
+        {"a value", Options(VAL_COLLATED)},
+        {"a value identifier", Options(ValueId(VAL_COLLATED))},
+        {"a set of values", Options(ValSet{VAL_COLLATED})},
+        {"an integer", Options(std::int32_t{0})},
+        {"a length", Options(Dimension(0.0, Dimension::kMillimetres))},
+        {"a text", Options(CXString())},
+        {"a literal", Options(L"")},
+        {"a boolean", Options(false)},
+        {"unspecified", Options::AND_VALUE_IS_NOT_UNSPECIFIED},
+        {"special pages", Options::USE_JOB_LEVEL_VALUE},
+        {"an unsupported feature", Options::CONDITION_INVALID_IF_FEATURE_UNSUPPORTED},
+        {"unsupported values", Options::CONDITION_INVALID_IF_ALL_VALUES_UNSUPPORTED},
+        {"a feature relation", Options::FEATURE_RELATION_SET_LOWEST_PRIORITY_FEATURE},
+        {"mixed sizes", Options::MIXED_SIZE_VALUE_DEFAULT},
+    };
+    for (const auto& c : setting) {
+        SCOPED_TRACE(c.name);
+        // Each sets one option, even where it is the default, and every copy keeps it.
+        Options assigned;
+        assigned = c.options;
+        EXPECT_FALSE(c.options.IsPlain());
+        EXPECT_FALSE(Options(c.options).IsPlain());
+        EXPECT_FALSE(assigned.IsPlain());
+        EXPECT_FALSE(c.options.Clone()->IsPlain());
+    }
+    // Combining carries no mixed-size treatment.
+    for (const Options& plain : {Options(), Options() | Options(), Options() | Options::MIXED_SIZE_VALUE_DEFAULT}) {
+        EXPECT_TRUE(plain.IsPlain());
+    }
 }
 
 TEST(ConditionOptionsTest, CopiesShareTheValuesAndTheSetterReplacesOnlyItsOwn) {

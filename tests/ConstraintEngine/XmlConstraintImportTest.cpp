@@ -942,6 +942,82 @@ TEST_F(XmlConstraintImport, AReaderUsedAfterItsThreadEndedDoesNotFindThatThreads
     EXPECT_FALSE(addedThere);
 }
 
+void SetSyntax(tagFeatureEnum feature, SemtraSyntax::SemtraSyntaxEnum syntax) {
+    const FeatureDictionaryEntry& entry = FeatureId(feature).GetFeatureDictionaryEntry();
+    FeatureProperties properties = entry.GetProperties();
+    properties.semtraSyntax = syntax;
+    FeatureId::GetFeatureDictionaryInstance().ReplaceEntry(entry, {feature, entry.GetUniqueName(), properties});
+}
+
+/// Gives `feature` another syntax when it receives its first definition.
+struct SyntaxChangingHost final : IConstraintsIntegratorMkII {
+    void AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) override {
+        if (added.empty()) {
+            SetSyntax(feature, becomes);
+        }
+        added.push_back(definition);
+    }
+    void AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>&) override {}
+    void RegisterConstraintMsgGenerator(const OrvSharedPtr<IConstraintMsgGenerator>&) override {}
+    void AddTrackedFeatures(const CPString&) override {}
+    tagFeatureEnum feature = FEAT_ANY;
+    SemtraSyntax::SemtraSyntaxEnum becomes = SemtraSyntax::ESEMTRA_1SETOF_KEYWORD;
+    Definitions added;
+};
+
+TEST_F(XmlConstraintImport, AConditionTakesTheSyntaxThatItsFeatureHasWhenItIsBuilt) {
+    OnFreshThread([&] {
+        SyntaxChangingHost host;
+        host.feature =
+            FeatureId::CreateNewFeature(L"finish", {.semtraSyntax = SemtraSyntax::ESEMTRA_KEYWORD}).GetFeatureEnum();
+        const std::string trigger =
+            "<if><attribute attribute-name=\"finish\"/><operation test-value=\"equal-to\"><value "
+            "syntax=\"keyword\">glossy</value></operation></if>";
+        const std::string relationship = Relationship("restriction", trigger + kCopiesBelowTen);
+        XmlConstraintParser parser(host, RangeHandler(), TypeHandler());
+        ASSERT_TRUE(parser.ParseAndAddConstraints(CPString(Document(relationship + "\n" + relationship))));
+        ASSERT_EQ(host.added.size(), 2u);
+        EXPECT_EQ(host.added[1]->GetTriggerCondition()->GetDerivedClassEnum(),
+                  IConditionMkII::DC_MULTI_VALUE_CONDITION);
+        // A caller's builder filled while the feature held sets, built after it went back to single keywords.
+        ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
+        parser.PopulateConditionBuilder(*OrvaneXmlParser::parse(CPString(trigger))->GetRootElement(), builder);
+        SetSyntax(host.feature, SemtraSyntax::ESEMTRA_KEYWORD);
+        OrvSharedPtr<Condition> condition;
+        builder.BuildCondition(condition);
+        ASSERT_TRUE(condition);
+        EXPECT_EQ(condition->GetICondition()->GetDerivedClassEnum(), IConditionMkII::DC_SINGLE_VALUE_CONDITION);
+    });
+}
+
+TEST_F(XmlConstraintImport, AValueIsReadForTheSyntaxThatItsFeatureHasWhenItIsRead) {
+    OnFreshThread([&] {
+        SyntaxChangingHost host;
+        host.feature = FeatureId::CreateNewFeature(L"sheet-width", {.semtraSyntax = SemtraSyntax::ESEMTRA_INTEGER})
+                           .GetFeatureEnum();
+        host.becomes = SemtraSyntax::ESEMTRA_DIMENSION;
+        const std::string value = "<value syntax=\"integer\">21000</value>";
+        const std::string trigger =
+            "<if><attribute attribute-name=\"sheet-width\"/><operation test-value=\"equal-to\">" + value +
+            "</operation></if>";
+        const std::string relationship = Relationship("restriction", trigger + kCopiesBelowTen);
+        XmlConstraintParser parser(host, RangeHandler(), TypeHandler());
+        ASSERT_TRUE(parser.ParseAndAddConstraints(CPString(Document(relationship + "\n" + relationship))));
+        ASSERT_EQ(host.added.size(), 2u);
+        const Dimension length(21000, ConditionBuilder::kDocumentUnits);
+        EXPECT_TRUE(host.added[1]->Equals(ConstraintMkIIDefinition(
+            Condition(host.feature, EQUAL_TO, length), Condition(FEAT_COPIES, LESS_THAN, std::int32_t{10}), {})));
+        // A caller's builder filled while the feature took integers, given a value after it took lengths.
+        SetSyntax(host.feature, SemtraSyntax::ESEMTRA_INTEGER);
+        ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
+        parser.PopulateConditionBuilder(*OrvaneXmlParser::parse(CPString(trigger))->GetRootElement(), builder);
+        SetSyntax(host.feature, SemtraSyntax::ESEMTRA_DIMENSION);
+        parser.ReadValueData(*OrvaneXmlParser::parse(CPString(value))->GetRootElement(), builder);
+        EXPECT_EQ(builder.m_valueSyntax, SemtraSyntax::ESEMTRA_DIMENSION);
+        EXPECT_EQ(builder.m_dimensionValue, length);
+    });
+}
+
 TEST_F(XmlConstraintImport, AConditionNodeThatFailsToBuildLeavesNoConditionInTheCallersPointer) {
     const auto bad = OrvaneXmlParser::parse(CPString(
         "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\"><value syntax=\"media-size-"

@@ -1,5 +1,6 @@
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "orvane/Attributes/ListOfValues.h"
@@ -182,6 +183,12 @@ ConditionOptions ConditionOptions::operator|(const ConditionOptions& other) cons
     combined.m_featureRelation = Either(m_featureRelation, other.m_featureRelation);
     return combined;
 }
+
+// `IsPlain` asks every option: an option added to the class must be asked there too.
+constexpr std::size_t kOptionCount = 7;
+static_assert(sizeof(ConditionOptions) ==
+                  sizeof(void*) + kOptionCount * sizeof(OrvSharedPtr<ConditionOptions::TreatmentOfUnspecifiedEnum>),
+              "The options hold their table of virtual functions and seven stored options.");
 
 bool ConditionOptions::IsPlain() const noexcept {
     return !m_preferredAlternate && !m_unspecified && !m_unspecifiedInSpecialPages && !m_unsupportedFeature &&

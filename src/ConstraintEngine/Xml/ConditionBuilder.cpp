@@ -11,6 +11,7 @@
 #include "orvane/ConstraintEngine/Conditions/MediaSizeRangeCondition.h"
 #include "orvane/ConstraintEngine/Conditions/MediaSizeTypeCondition.h"
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
+#include "orvane/Dictionaries/FeatureDictionaryEntry.h"
 #include "orvane/Identifiers/CapabilityId.h"
 
 namespace orvane {
@@ -97,7 +98,7 @@ const ConstrainableFeature& JobLevelFeatures::Of(const FeatureId& feature) {
 
 void ConditionBuilder::Reset() {
     m_feature = FeatureId();
-    m_knownSyntax = {};
+    m_featureEntry = nullptr;
     m_contexts.clear();
     m_operation = kNoText;
     m_uiStates.clear();
@@ -168,10 +169,9 @@ ConstrainableFeature ConditionBuilder::MakeConstrainableFeature(const FeatureId&
 }
 
 SemtraSyntax::SemtraSyntaxEnum ConditionBuilder::GetFeatureSyntax() const {
-    if (m_knownSyntax.feature == m_feature.GetFeatureEnum() && m_knownSyntax.feature != FEAT_ANY) {
-        return m_knownSyntax.syntax;
-    }
-    return m_feature.GetSemtraSyntax().GetSyntaxEnum();
+    const bool found = m_featureEntry != nullptr && m_featureEntry->GetFeatureEnum() == m_feature.GetFeatureEnum();
+    const FeatureDictionaryEntry& entry = found ? *m_featureEntry : m_feature.GetFeatureDictionaryEntry();
+    return entry.GetProperties().semtraSyntax.GetSyntaxEnum();
 }
 
 ConstrainableFeature ConditionBuilder::MakeSubject(const FeatureId& feature,

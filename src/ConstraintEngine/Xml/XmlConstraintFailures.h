@@ -48,9 +48,10 @@ inline CXString RequiredAttribute(const XmlCompactNode& node, std::string_view n
 std::wstring_view Widened(std::string_view utf8, std::wstring& room);
 
 class FoundNames;
-struct FoundFeature;
 
-/// The feature that an "attribute" element names, and its name as written, which lives as long as the tree.
-FoundFeature ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, FoundNames& names);
+/// The entry of the feature that an "attribute" element names, and its name as written, which lives as long as the
+/// tree.
+const FeatureDictionaryEntry& ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name,
+                                              FoundNames& names);
 
 }  // namespace orvane::xml_constraints

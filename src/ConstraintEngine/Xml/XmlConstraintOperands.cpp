@@ -12,6 +12,7 @@
 #include "orvane/ConstraintEngine/Conditions/ConditionOptions.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
 #include "orvane/ConstraintEngine/Xml/XmlConstraintParser.h"
+#include "orvane/Dictionaries/FeatureDictionaryEntry.h"
 #include "orvane/Platform/Number.h"
 #include "orvane/Platform/Xml/XmlDomNode.h"
 
@@ -176,18 +177,23 @@ Dimension ReadLength(const CXString& text) {
     return Dimension(Number(text), ConditionBuilder::kDocumentUnits);
 }
 
-/// The feature that a value is read for. A value read before any feature is named could only be read against the
-/// wildcard, which has no dictionary entry (and a keyword defined for it would belong to every feature).
-const FeatureId& NamedFeature(const ConditionBuilder& builder, std::string_view value) {
+/// The fault of a value read before any feature is named: it could only be read against the wildcard, which has no
+/// dictionary entry (and a keyword defined for it would belong to every feature).
+void RequireNamedFeature(const ConditionBuilder& builder, std::string_view value) {
     if (builder.m_feature.GetFeatureEnum() == FEAT_ANY) {
         Fail("Error parsing constraint file:  value before the <attribute> element: %s", value);
     }
+}
+
+/// The feature that a value is read for.
+const FeatureId& NamedFeature(const ConditionBuilder& builder, std::string_view value) {
+    RequireNamedFeature(builder, value);
     return builder.m_feature;
 }
 
-/// Whether the named feature takes lengths, or the fault of a value read before any feature.
+/// Whether the feature that a value is read for takes lengths.
 bool IsDimensionFeature(const ConditionBuilder& builder, std::string_view value) {
-    NamedFeature(builder, value);
+    RequireNamedFeature(builder, value);
     return builder.GetFeatureSyntax() == SemtraSyntax::ESEMTRA_DIMENSION;
 }
 
@@ -407,7 +413,7 @@ CXString XmlConstraintParser::ReadAttributeValueData(const XmlDomNode& attribute
 void XmlConstraintParser::AppendAttributeValueData(const XmlCompactNode& attribute, ConditionBuilder& builder,
                                                    std::string& description) {
     std::string_view name;
-    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name, *m_foundNames).feature;
+    builder.m_otherFeature = xml_constraints::ReadFeatureName(attribute, name, *m_foundNames).GetFeatureEnum();
     builder.m_valueSyntax = SemtraSyntax::ESEMTRA_COLLECTION;
     ContextsOf(attribute, builder, true);
     description += name;

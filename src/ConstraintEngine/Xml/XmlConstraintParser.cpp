@@ -23,6 +23,7 @@
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/ConstraintEngine/Xml/ConditionBuilder.h"
+#include "orvane/Dictionaries/FeatureDictionaryEntry.h"
 #include "orvane/Identifiers/AttributeStringConverter.h"
 #include "orvane/Platform/CPStringUtils.h"
 #include "orvane/Platform/RegistryKey.h"
@@ -328,7 +329,8 @@ std::wstring_view Widened(std::string_view utf8, std::wstring& room) {
     return {wide, utf8.size()};
 }
 
-FoundFeature ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name, FoundNames& names) {
+const FeatureDictionaryEntry& ReadFeatureName(const XmlCompactNode& attribute, std::string_view& name,
+                                              FoundNames& names) {
     name = RequiredAttributeValue(
         attribute, "attribute-name"sv,
         "Error parsing constraint file:  <attribute> element missing 'attribute-name' attribute.");
@@ -642,6 +644,11 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
 }
 
 CXString XmlConstraintParser::ReadFromCopy(const XmlDomNode& node, ConditionBuilder& builder, AppendReader append) {
+    // The caller's builder may be built after the call, when the entries found in it may be gone.
+    struct ForgetFoundEntry {
+        ConditionBuilder& builder;
+        ~ForgetFoundEntry() { builder.m_featureEntry = nullptr; }
+    } forget{builder};
     ForgetFoundNames();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     std::string read;
@@ -658,9 +665,9 @@ void XmlConstraintParser::AppendConditionData(const XmlCompactNode& node, Condit
         }
         if (IsNamed(child, kAttribute)) {
             std::string_view name;
-            const xml_constraints::FoundFeature found = xml_constraints::ReadFeatureName(child, name, *m_foundNames);
-            builder.m_feature = found.feature;
-            builder.m_knownSyntax = {found.feature, found.syntax};
+            const FeatureDictionaryEntry& entry = xml_constraints::ReadFeatureName(child, name, *m_foundNames);
+            builder.m_feature = entry.GetFeatureEnum();
+            builder.m_featureEntry = &entry;
             description.resize(start);
             description += name;
             const std::string contexts = ContextsOf(child, builder, false);

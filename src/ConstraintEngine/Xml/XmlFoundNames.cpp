@@ -104,26 +104,31 @@ void FoundNames::Forget() noexcept {
     m_values.Clear();
 }
 
-FoundFeature FoundNames::Feature(std::string_view name) {
+const FeatureDictionaryEntry& FoundNames::Feature(std::string_view name) {
     if (const auto found = m_features.Find(kFeatureScope, name)) {
-        return m_foundFeatures[static_cast<std::size_t>(*found)];
+        return *m_foundFeatures[static_cast<std::size_t>(*found)];
     }
     const FeatureDictionaryEntry* entry =
         FeatureId::GetFeatureDictionaryInstance().GetFeatureNameIndex().Find(Widened(name, m_wide));
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
     }
-    const FeatureId feature(entry->GetFeatureEnum());
-    const FoundFeature found{feature.GetFeatureEnum(), feature.GetSemtraSyntax().GetSyntaxEnum()};
-    // Kept in the list first, so that a name whose keeping fails leaves no slot that numbers nothing.
-    m_foundFeatures.push_back(found);
-    try {
-        m_features.Add(kFeatureScope, name, static_cast<std::int32_t>(m_foundFeatures.size() - 1));
-    } catch (...) {
-        m_foundFeatures.pop_back();
-        throw;
-    }
-    return found;
+    // Kept in the list first, so that a name whose keeping fails leaves no slot that numbers nothing: the entry is
+    // taken back out of the list.
+    struct TakenBackUnlessNumbered {
+        std::vector<const FeatureDictionaryEntry*>& list;
+        bool numbered = false;
+        ~TakenBackUnlessNumbered() {
+            if (!numbered) {
+                list.pop_back();
+            }
+        }
+    };
+    m_foundFeatures.push_back(entry);
+    TakenBackUnlessNumbered kept{m_foundFeatures};
+    m_features.Add(kFeatureScope, name, static_cast<std::int32_t>(m_foundFeatures.size() - 1));
+    kept.numbered = true;
+    return *entry;
 }
 
 tagValueEnum FoundNames::Value(const FeatureId& feature, std::string_view keyword) {

@@ -2,9 +2,10 @@
 //
 // A document names the same few features and keywords in relationship after relationship. The reader looks each
 // name up in the dictionaries once and keeps what they answered: a name that finds an entry finds that entry for as
-// long as the dictionary lives (an entry keeps its keys when it is replaced, and only an entry that failed to load is
-// taken back, before anybody found it), and a value made for an unknown keyword is the entry that the keyword finds
-// from then on. So a kept answer is the one that the dictionaries would give again. A name that finds nothing is not
+// long as the dictionary lives (an entry keeps its keys and its place when it is replaced, and only an entry that
+// failed to load is taken back, before anybody found it), and a value made for an unknown keyword is the entry that the
+// keyword finds from then on. So a kept answer is the one that the dictionaries would give again; what an entry says of
+// its feature may change with a replacement, and is read from the entry each time. A name that finds nothing is not
 // kept: it is asked again, and fails again or finds what was defined since. The dictionaries are the thread's own, and
 // a thread's may be made where an ended one's were: the reader forgets every answer at the start of each of its
 // calls, so that an answer never outlives the call, on one thread, that found it.
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include "orvane/Identifiers/FeatureId.h"
-#include "orvane/Identifiers/SemtraSyntax.h"
 #include "orvane/Identifiers/ValueEnum.h"
 
 namespace orvane {
@@ -64,20 +64,16 @@ private:
     std::string m_names;
 };
 
-/// A feature that the dictionary files under a name, with the syntax of its values, which a condition on it asks.
-struct FoundFeature {
-    tagFeatureEnum feature;
-    SemtraSyntax::SemtraSyntaxEnum syntax;
-};
-
 /// The features and values of the thread's dictionaries that the reader found by their names as written, in the call
 /// at hand.
 class FoundNames {
 public:
     /// Forgets every name it found, so that each is looked up in the dictionaries anew.
     void Forget() noexcept;
-    /// The feature that the dictionary files under the name as written, or the fault of a name that it does not know.
-    FoundFeature Feature(std::string_view name);
+    /// The entry that the dictionary files under the name as written, or the fault of a name that it does not know.
+    /// The entry keeps its address for as long as the dictionary lives, and what it says may change: a feature's
+    /// properties are read from it when they are wanted, never kept.
+    const FeatureDictionaryEntry& Feature(std::string_view name);
     /// The value that the keyword as written names for the feature, found as a value identifier finds it, which may
     /// make the value or raise.
     tagValueEnum Value(const FeatureId& feature, std::string_view keyword);
@@ -86,10 +82,10 @@ private:
     /// The one scope of the table of features; values are filed in their feature's.
     static constexpr std::int32_t kFeatureScope = 0;
 
-    /// Numbers each found feature by its place in `m_foundFeatures`: what was found with the feature lies in a short
-    /// dense list, so that a slot keeps to half a cache line.
+    /// Numbers each found feature by its place in `m_foundFeatures`: the entries lie in a short dense list, so that a
+    /// slot keeps to half a cache line.
     NameTable m_features;
-    std::vector<FoundFeature> m_foundFeatures;
+    std::vector<const FeatureDictionaryEntry*> m_foundFeatures;
     /// In the scope of their feature.
     NameTable m_values;
     /// A name of the document widened for a dictionary's look-up, in room kept from one look-up to the next.

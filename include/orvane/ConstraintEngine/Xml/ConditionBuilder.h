@@ -25,9 +25,11 @@
 
 namespace orvane {
 
+class FeatureDictionaryEntry;
 class IConstraintsIntegratorMkII;
 class MediaSizeRangeConditionHandler;
 class MediaSizeTypeConditionHandler;
+class XmlConstraintParser;
 
 /// The features at the job level that the conditions of one import talk about, each made once and shared by all of
 /// them, as the rules that a driver builds in code share theirs.
@@ -60,12 +62,6 @@ public:
     /// The unit of the lengths that a constraint document writes.
     static constexpr Dimension::UnitsEnum kDocumentUnits = Dimension::kHundredthsOfAMillimetre;
 
-    /// The syntax of a feature's values, as the reader found it with the feature.
-    struct KnownSyntax {
-        tagFeatureEnum feature = FEAT_ANY;
-        SemtraSyntax::SemtraSyntaxEnum syntax = kNoSyntax;
-    };
-
     /// Without shared features, each condition makes its own.
     ConditionBuilder(IConstraintsIntegratorMkII& integrator, MediaSizeRangeConditionHandler& rangeHandler,
                      MediaSizeTypeConditionHandler& typeHandler, JobLevelFeatures* sharedFeatures = nullptr) noexcept
@@ -97,7 +93,7 @@ public:
     OrvSharedPtr<Condition> BuildMediaSizeRangeCondition();
     /// `PAGE_SIZE_TYPE_ANY_CUSTOM` stands for its three kinds, as in the condition's single-type constructor.
     OrvSharedPtr<Condition> BuildMediaSizeTypeCondition();
-    /// The syntax of `m_feature`'s values: the known one while it names that feature, else the dictionary's.
+    /// The syntax of `m_feature`'s values, as its dictionary entry gives it now.
     SemtraSyntax::SemtraSyntaxEnum GetFeatureSyntax() const;
     /// `MakeConstrainableFeature`, shared where the feature stands at the job level.
     ConstrainableFeature MakeSubject(const FeatureId& feature, const std::vector<SettingIdentifier>& contexts) const;
@@ -109,8 +105,6 @@ public:
     MediaSizeTypeConditionHandler& m_typeHandler;
     JobLevelFeatures* m_sharedFeatures;
     FeatureId m_feature;
-    /// What the reader knows of `m_feature`'s syntax, which spares a build the dictionary's entry of the feature.
-    KnownSyntax m_knownSyntax;
     std::vector<SettingIdentifier> m_contexts;
     CXString m_operation;
     std::vector<CXString> m_uiStates;
@@ -133,6 +127,13 @@ public:
     ConditionOptions m_conditionOptions;
 
 private:
+    friend class XmlConstraintParser;
+
+    /// The entry of `m_feature` that the reader found with it, which spares the dictionary's look-up by number. The
+    /// reader sets it for the element at hand and takes it back before its call returns, so that it never outlives
+    /// the thread's dictionary; an entry keeps its address when it is replaced, so what it says is always current.
+    const FeatureDictionaryEntry* m_featureEntry = nullptr;
+
     // The conditions of the public builds, held by value.
     Condition MakeKeywordCondition();
     Condition MakeFeatureRelationCondition();
