@@ -1018,6 +1018,62 @@ TEST_F(XmlConstraintImport, AValueIsReadForTheSyntaxThatItsFeatureHasWhenItIsRea
     });
 }
 
+/// Makes many features, and looks up built-in ones, when it receives each definition.
+struct FeatureMakingHost final : IConstraintsIntegratorMkII {
+    void AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) override {
+        constexpr int kFeaturesMade = 200;
+        for (int made = 0; made < kFeaturesMade; ++made) {
+            FeatureId::CreateNewFeature(
+                CXString(L"made-" + std::to_wstring(added.size()) + L"-" + std::to_wstring(made)), {});
+        }
+        for (const FeatureDictionaryEntry* entry : FeatureId::GetFeatureDictionaryInstance().GetAllEntries()) {
+            (void)entry->GetFeatureEnum();
+        }
+        added.push_back(definition);
+    }
+    void AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>&) override {}
+    void RegisterConstraintMsgGenerator(const OrvSharedPtr<IConstraintMsgGenerator>&) override {}
+    void AddTrackedFeatures(const CPString&) override {}
+    Definitions added;
+};
+
+TEST_F(XmlConstraintImport, AFeatureFoundEarlierInADocumentOutlivesFeaturesTheHostMakesMeanwhile) {
+    OnFreshThread([&] {
+        FeatureMakingHost host;
+        const FeatureId sheet =
+            FeatureId::CreateNewFeature(L"sheet-width", {.semtraSyntax = SemtraSyntax::ESEMTRA_DIMENSION});
+        const std::string trigger =
+            "<if><attribute attribute-name=\"sheet-width\"/><operation test-value=\"equal-to\">"
+            "<value syntax=\"integer\">21000</value></operation></if>";
+        const std::string relationship = Relationship("restriction", trigger + kCopiesBelowTen);
+        XmlConstraintParser parser(host, RangeHandler(), TypeHandler());
+        ASSERT_TRUE(parser.ParseAndAddConstraints(
+            CPString(Document(relationship + "\n" + relationship + "\n" + relationship))));
+        ASSERT_EQ(host.added.size(), 3u);
+        const Dimension length(21000, ConditionBuilder::kDocumentUnits);
+        EXPECT_TRUE(host.added[2]->Equals(ConstraintMkIIDefinition(
+            Condition(sheet, EQUAL_TO, length), Condition(FEAT_COPIES, LESS_THAN, std::int32_t{10}), {})));
+    });
+}
+
+TEST_F(XmlConstraintImport, ACallersBuilderFilledOnAnEndedThreadIsBuiltFromTheBuildingThreadsDictionary) {
+    XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
+    const auto trigger = OrvaneXmlParser::parse(CPString(kSidesTwoSided));
+    const auto broken =
+        OrvaneXmlParser::parse(CPString("<if><attribute attribute-name=\"sides\"/><no-such-element/></if>"));
+    ConditionBuilder filled(Integrator(), RangeHandler(), TypeHandler());
+    ConditionBuilder failed(Integrator(), RangeHandler(), TypeHandler());
+    OnFreshThread([&] {
+        parser.PopulateConditionBuilder(*trigger->GetRootElement(), filled);
+        EXPECT_ANY_THROW(parser.PopulateConditionBuilder(*broken->GetRootElement(), failed));
+    });
+    EXPECT_EQ(filled.GetFeatureSyntax(), FeatureId(FEAT_SIDES_IMAGED).GetSemtraSyntax().GetSyntaxEnum());
+    EXPECT_EQ(failed.GetFeatureSyntax(), FeatureId(FEAT_SIDES_IMAGED).GetSemtraSyntax().GetSyntaxEnum());
+    OrvSharedPtr<Condition> condition;
+    filled.BuildCondition(condition);
+    EXPECT_TRUE(condition);
+}
+
 TEST_F(XmlConstraintImport, AConditionNodeThatFailsToBuildLeavesNoConditionInTheCallersPointer) {
     const auto bad = OrvaneXmlParser::parse(CPString(
         "<then><attribute attribute-name=\"copies\"/><operation test-value=\"equal-to\"><value syntax=\"media-size-"

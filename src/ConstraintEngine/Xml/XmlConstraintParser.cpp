@@ -31,6 +31,7 @@
 #include "orvane/Platform/Xml/XmlCompactTree.h"
 #include "orvane/Platform/Xml/XmlDomNode.h"
 #include "orvane/Support/Formatter.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 
@@ -645,10 +646,7 @@ CXString XmlConstraintParser::PopulateConditionBuilder(const XmlDomNode& node, C
 
 CXString XmlConstraintParser::ReadFromCopy(const XmlDomNode& node, ConditionBuilder& builder, AppendReader append) {
     // The caller's builder may be built after the call, when the entries found in it may be gone.
-    struct ForgetFoundEntry {
-        ConditionBuilder& builder;
-        ~ForgetFoundEntry() { builder.m_featureEntry = nullptr; }
-    } forget{builder};
+    const ScopeExit forgetFoundEntry([&builder] { builder.m_featureEntry = nullptr; });
     ForgetFoundNames();
     const XmlCompactTree tree = XmlCompactTree::Of(node);
     std::string read;

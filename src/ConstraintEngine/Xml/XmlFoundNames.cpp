@@ -7,6 +7,7 @@
 #include "orvane/Dictionaries/FeatureDictionary.h"
 #include "orvane/Dictionaries/ValueDictionary.h"
 #include "orvane/Identifiers/ValueId.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane::xml_constraints {
 namespace {
@@ -115,19 +116,15 @@ const FeatureDictionaryEntry& FoundNames::Feature(std::string_view name) {
     }
     // Kept in the list first, so that a name whose keeping fails leaves no slot that numbers nothing: the entry is
     // taken back out of the list.
-    struct TakenBackUnlessNumbered {
-        std::vector<const FeatureDictionaryEntry*>& list;
-        bool numbered = false;
-        ~TakenBackUnlessNumbered() {
-            if (!numbered) {
-                list.pop_back();
-            }
-        }
-    };
     m_foundFeatures.push_back(entry);
-    TakenBackUnlessNumbered kept{m_foundFeatures};
+    bool numbered = false;
+    const ScopeExit takenBack([this, &numbered] {
+        if (!numbered) {
+            m_foundFeatures.pop_back();
+        }
+    });
     m_features.Add(kFeatureScope, name, static_cast<std::int32_t>(m_foundFeatures.size() - 1));
-    kept.numbered = true;
+    numbered = true;
     return *entry;
 }
 

@@ -129,9 +129,10 @@ public:
 private:
     friend class XmlConstraintParser;
 
-    /// The entry of `m_feature` that the reader found with it, which spares the dictionary's look-up by number. The
-    /// reader sets it for the element at hand and takes it back before its call returns, so that it never outlives
-    /// the thread's dictionary; an entry keeps its address when it is replaced, so what it says is always current.
+    /// The entry of `m_feature` that the reader found with it, which spares the dictionary's look-up by number. It is
+    /// read only in the call that set it, so that it never outlives the thread's dictionary: a caller's builder has it
+    /// taken back when the reading returns, and the reader's own builder is reset before each element. An entry keeps
+    /// its address when it is replaced, so what it says is always current.
     const FeatureDictionaryEntry* m_featureEntry = nullptr;
 
     // The conditions of the public builds, held by value.
