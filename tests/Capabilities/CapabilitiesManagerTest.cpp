@@ -324,8 +324,8 @@ TEST_F(CapabilitiesManagerTest, KeptAnswersWhetherSettingsAreRequiredOrTakeTheUs
                                        {FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
                                        {FEAT_FRONT_COVER_CONTEXT, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}};
     // R when required, U when the user may give a value of their own, and for a single choice O when it offers
-    // options, which an unsupported setting never does, for each setting asked about: of a single choice first as a
-    // snapshot of its options finds them, from the answers kept until then, and then as each question does.
+    // options, which an unsupported setting never does, for each setting asked about: for a single choice twice, first
+    // as a snapshot of its options reads them, from the answers kept until then, and then as `GetOptions` does.
     const auto answers = [&](const CapabilitiesManager& capabilities) {
         std::string text;
         for (const SettingIdentifier& setting : asked) {

@@ -95,7 +95,7 @@ TEST(ConditionOptionsTest, OptionsArePlainOnlyWhenTheySetNothing) {
     const struct {
         const char* name;
         Options options;
-    } setting[] = {
+    } cases[] = {
         {"a value", Options(VAL_COLLATED)},
         {"a value identifier", Options(ValueId(VAL_COLLATED))},
         {"a set of values", Options(ValSet{VAL_COLLATED})},
@@ -111,15 +111,15 @@ TEST(ConditionOptionsTest, OptionsArePlainOnlyWhenTheySetNothing) {
         {"a feature relation", Options::FEATURE_RELATION_SET_LOWEST_PRIORITY_FEATURE},
         {"mixed sizes", Options::MIXED_SIZE_VALUE_DEFAULT},
     };
-    for (const auto& c : setting) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [name, options] : cases) {
+        SCOPED_TRACE(name);
         // Each sets one option, even where it is the default, and every copy keeps it.
         Options assigned;
-        assigned = c.options;
-        EXPECT_FALSE(c.options.IsPlain());
-        EXPECT_FALSE(Options(c.options).IsPlain());
+        assigned = options;
+        EXPECT_FALSE(options.IsPlain());
+        EXPECT_FALSE(Options(options).IsPlain());
         EXPECT_FALSE(assigned.IsPlain());
-        EXPECT_FALSE(c.options.Clone()->IsPlain());
+        EXPECT_FALSE(options.Clone()->IsPlain());
     }
     // Combining carries no mixed-size treatment.
     for (const Options& plain : {Options(), Options() | Options(), Options() | Options::MIXED_SIZE_VALUE_DEFAULT}) {

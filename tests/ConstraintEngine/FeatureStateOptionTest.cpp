@@ -316,6 +316,20 @@ TEST_F(OptionState, OptionStatesShowWhatRestrictionsRuleOut) {
                 ElementsAre("notify " + Name(kSides) + " " + std::to_string(FEAT_CHANGE_OPTIONS_STATE_CHANGED)));
 }
 
+/// For each of `options`, "x" where a snapshot of them that `state` interprets greys it, else "-".
+std::string GreyedInSnapshot(OptionBaseFeatureInfo& state, const std::vector<ValueId>& options) {
+    std::vector<OptionWithState> snapshot;
+    for (const ValueId& option : options) {
+        snapshot.emplace_back(option, InterpretedState());
+    }
+    state.InterpretOptions(snapshot);
+    std::string greyed;
+    for (const OptionWithState& option : snapshot) {
+        greyed += option.GetInterpretedState().IsDisabled() ? "x" : "-";
+    }
+    return greyed;
+}
+
 // The options' states come in the order asked for, whatever the order of the option table, and the options of a
 // snapshot take the same states.
 TEST_F(OptionState, EachOptionHasItsOwnStateInWhateverOrderTheOptionsAreAsked) {
@@ -332,19 +346,12 @@ TEST_F(OptionState, EachOptionHasItsOwnStateInWhateverOrderTheOptionsAreAsked) {
     for (const auto& [asked, greyed] : cases) {
         std::vector<InterpretedState> states;
         state->GetOptionInterpretedStates(asked, states, true);
-        std::vector<OptionWithState> snapshot;
-        for (const ValueId& option : asked) {
-            snapshot.emplace_back(option, InterpretedState());
-        }
-        state->InterpretOptions(snapshot);
         std::string fromStates;
-        std::string fromSnapshot;
-        for (std::size_t i = 0; i < asked.size(); ++i) {
-            fromStates += states.at(i).IsDisabled() ? "x" : "-";
-            fromSnapshot += snapshot.at(i).GetInterpretedState().IsDisabled() ? "x" : "-";
+        for (const InterpretedState& option : states) {
+            fromStates += option.IsDisabled() ? "x" : "-";
         }
         EXPECT_EQ(fromStates, greyed);
-        EXPECT_EQ(fromSnapshot, greyed);
+        EXPECT_EQ(GreyedInSnapshot(*state, asked), greyed);
     }
 }
 
@@ -394,16 +401,8 @@ TEST_F(OptionState, ASnapshotSeesEveryRecordThatRulesAnOptionOutComeAndGo) {
     };
     for (const auto& [step, change, greyed] : steps) {
         change();
-        std::vector<OptionWithState> snapshot;
-        for (const tagValueEnum option : {kOne, kLong, kShort}) {
-            snapshot.emplace_back(ValueId(option), InterpretedState());
-        }
-        state->InterpretOptions(snapshot);
-        std::string shown;
-        for (const OptionWithState& option : snapshot) {
-            shown += option.GetInterpretedState().IsDisabled() ? "x" : "-";
-        }
-        EXPECT_EQ(shown, greyed) << "after " << step;
+        EXPECT_EQ(GreyedInSnapshot(*state, {ValueId(kOne), ValueId(kLong), ValueId(kShort)}), greyed)
+            << "after " << step;
     }
 }
 
@@ -435,10 +434,7 @@ TEST_F(OptionState, ASnapshotGreysWhatADerivedStateRulesOutThroughItsTable) {
     TableWritingState own(kSides, engine);
     const Rule rule = MakeRule(kOther, kSides);
     own.RuleOut(kLong, rule.get());
-    std::vector<OptionWithState> snapshot;
-    snapshot.emplace_back(ValueId(kLong), InterpretedState());
-    own.InterpretOptions(snapshot);
-    EXPECT_TRUE(snapshot[0].GetInterpretedState().IsDisabled());
+    EXPECT_EQ(GreyedInSnapshot(own, {ValueId(kLong)}), "x");
 }
 
 TEST_F(OptionState, AWithdrawnPreferenceSendsNoNotice) {

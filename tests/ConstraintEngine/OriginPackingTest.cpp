@@ -96,7 +96,7 @@ TEST(OriginPacking, ARunWithALineThatIsBlankOrEndsInWhiteSpaceIsLeftToBePackedLi
                                                         {"  </if>\t"}, {"<if>", "</if>\r"}, {"<if>", "    "}};
     for (const auto& run : runs) {
         EXPECT_FALSE(PackedInOneGo(run, 0).has_value()) << run.front();
-        EXPECT_FALSE(PackedInOneGo(run, kLineWindow * 3).has_value()) << run.front();
+        EXPECT_FALSE(PackedInOneGo(run, kReadableAfterLineStart + kLineWindow).has_value()) << run.front();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ using Definitions = std::vector<OrvSharedPtr<ConstraintMkIIDefinition>>;
 class RecordingIntegrator final : public IConstraintsIntegratorMkII {
 public:
     void AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) override {
+        if (beforeEachAdd) {
+            beforeEachAdd();
+        }
         added.push_back(definition);
     }
     void AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) override {
@@ -36,6 +40,8 @@ public:
 
     Definitions added;
     Definitions removals;
+    /// What the host does on receiving each definition, before it keeps it.
+    std::function<void()> beforeEachAdd;
 };
 
 /// The relationships inside a root of the version the reader takes, one per line.

@@ -949,27 +949,22 @@ void SetSyntax(tagFeatureEnum feature, SemtraSyntax::SemtraSyntaxEnum syntax) {
     FeatureId::GetFeatureDictionaryInstance().ReplaceEntry(entry, {feature, entry.GetUniqueName(), properties});
 }
 
-/// Gives `feature` another syntax when it receives its first definition.
-struct SyntaxChangingHost final : IConstraintsIntegratorMkII {
-    void AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) override {
-        if (added.empty()) {
+/// Lets `host` give `feature` another syntax when it receives its first definition.
+void GiveSyntaxAtFirstDefinition(RecordingIntegrator& host, tagFeatureEnum feature,
+                                 SemtraSyntax::SemtraSyntaxEnum becomes) {
+    host.beforeEachAdd = [&host, feature, becomes] {
+        if (host.added.empty()) {
             SetSyntax(feature, becomes);
         }
-        added.push_back(definition);
-    }
-    void AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>&) override {}
-    void RegisterConstraintMsgGenerator(const OrvSharedPtr<IConstraintMsgGenerator>&) override {}
-    void AddTrackedFeatures(const CPString&) override {}
-    tagFeatureEnum feature = FEAT_ANY;
-    SemtraSyntax::SemtraSyntaxEnum becomes = SemtraSyntax::ESEMTRA_1SETOF_KEYWORD;
-    Definitions added;
-};
+    };
+}
 
 TEST_F(XmlConstraintImport, AConditionTakesTheSyntaxThatItsFeatureHasWhenItIsBuilt) {
     OnFreshThread([&] {
-        SyntaxChangingHost host;
-        host.feature =
+        const tagFeatureEnum feature =
             FeatureId::CreateNewFeature(L"finish", {.semtraSyntax = SemtraSyntax::ESEMTRA_KEYWORD}).GetFeatureEnum();
+        RecordingIntegrator host;
+        GiveSyntaxAtFirstDefinition(host, feature, SemtraSyntax::ESEMTRA_1SETOF_KEYWORD);
         const std::string trigger =
             "<if><attribute attribute-name=\"finish\"/><operation test-value=\"equal-to\"><value "
             "syntax=\"keyword\">glossy</value></operation></if>";
@@ -982,7 +977,7 @@ TEST_F(XmlConstraintImport, AConditionTakesTheSyntaxThatItsFeatureHasWhenItIsBui
         // A caller's builder filled while the feature held sets, built after it went back to single keywords.
         ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
         parser.PopulateConditionBuilder(*OrvaneXmlParser::parse(CPString(trigger))->GetRootElement(), builder);
-        SetSyntax(host.feature, SemtraSyntax::ESEMTRA_KEYWORD);
+        SetSyntax(feature, SemtraSyntax::ESEMTRA_KEYWORD);
         OrvSharedPtr<Condition> condition;
         builder.BuildCondition(condition);
         ASSERT_TRUE(condition);
@@ -992,10 +987,11 @@ TEST_F(XmlConstraintImport, AConditionTakesTheSyntaxThatItsFeatureHasWhenItIsBui
 
 TEST_F(XmlConstraintImport, AValueIsReadForTheSyntaxThatItsFeatureHasWhenItIsRead) {
     OnFreshThread([&] {
-        SyntaxChangingHost host;
-        host.feature = FeatureId::CreateNewFeature(L"sheet-width", {.semtraSyntax = SemtraSyntax::ESEMTRA_INTEGER})
-                           .GetFeatureEnum();
-        host.becomes = SemtraSyntax::ESEMTRA_DIMENSION;
+        const tagFeatureEnum feature =
+            FeatureId::CreateNewFeature(L"sheet-width", {.semtraSyntax = SemtraSyntax::ESEMTRA_INTEGER})
+                .GetFeatureEnum();
+        RecordingIntegrator host;
+        GiveSyntaxAtFirstDefinition(host, feature, SemtraSyntax::ESEMTRA_DIMENSION);
         const std::string value = "<value syntax=\"integer\">21000</value>";
         const std::string trigger =
             "<if><attribute attribute-name=\"sheet-width\"/><operation test-value=\"equal-to\">" + value +
@@ -1006,40 +1002,38 @@ TEST_F(XmlConstraintImport, AValueIsReadForTheSyntaxThatItsFeatureHasWhenItIsRea
         ASSERT_EQ(host.added.size(), 2u);
         const Dimension length(21000, ConditionBuilder::kDocumentUnits);
         EXPECT_TRUE(host.added[1]->Equals(ConstraintMkIIDefinition(
-            Condition(host.feature, EQUAL_TO, length), Condition(FEAT_COPIES, LESS_THAN, std::int32_t{10}), {})));
+            Condition(feature, EQUAL_TO, length), Condition(FEAT_COPIES, LESS_THAN, std::int32_t{10}), {})));
         // A caller's builder filled while the feature took integers, given a value after it took lengths.
-        SetSyntax(host.feature, SemtraSyntax::ESEMTRA_INTEGER);
+        SetSyntax(feature, SemtraSyntax::ESEMTRA_INTEGER);
         ConditionBuilder builder(Integrator(), RangeHandler(), TypeHandler());
         parser.PopulateConditionBuilder(*OrvaneXmlParser::parse(CPString(trigger))->GetRootElement(), builder);
-        SetSyntax(host.feature, SemtraSyntax::ESEMTRA_DIMENSION);
+        SetSyntax(feature, SemtraSyntax::ESEMTRA_DIMENSION);
         parser.ReadValueData(*OrvaneXmlParser::parse(CPString(value))->GetRootElement(), builder);
         EXPECT_EQ(builder.m_valueSyntax, SemtraSyntax::ESEMTRA_DIMENSION);
         EXPECT_EQ(builder.m_dimensionValue, length);
     });
 }
 
-/// Makes many features, and looks up built-in ones, when it receives each definition.
-struct FeatureMakingHost final : IConstraintsIntegratorMkII {
-    void AddConstraintDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>& definition) override {
+/// Lets `host` make many features, and look up built-in ones, when it receives each definition.
+void MakeFeaturesAtEachDefinition(RecordingIntegrator& host) {
+    host.beforeEachAdd = [&host] {
         constexpr int kFeaturesMade = 200;
         for (int made = 0; made < kFeaturesMade; ++made) {
             FeatureId::CreateNewFeature(
-                CXString(L"made-" + std::to_wstring(added.size()) + L"-" + std::to_wstring(made)), {});
+                CXString(L"made-" + std::to_wstring(host.added.size()) + L"-" + std::to_wstring(made)), {});
         }
+        // Loading every built-in entry grows the dictionary's own tables too.
         for (const FeatureDictionaryEntry* entry : FeatureId::GetFeatureDictionaryInstance().GetAllEntries()) {
             (void)entry->GetFeatureEnum();
         }
-        added.push_back(definition);
-    }
-    void AddConstraintRemovalDefinition(const OrvSharedPtr<ConstraintMkIIDefinition>&) override {}
-    void RegisterConstraintMsgGenerator(const OrvSharedPtr<IConstraintMsgGenerator>&) override {}
-    void AddTrackedFeatures(const CPString&) override {}
-    Definitions added;
-};
+    };
+}
 
+// An entry that moved would be read after it was freed: this fails surely only under AddressSanitizer.
 TEST_F(XmlConstraintImport, AFeatureFoundEarlierInADocumentOutlivesFeaturesTheHostMakesMeanwhile) {
     OnFreshThread([&] {
-        FeatureMakingHost host;
+        RecordingIntegrator host;
+        MakeFeaturesAtEachDefinition(host);
         const FeatureId sheet =
             FeatureId::CreateNewFeature(L"sheet-width", {.semtraSyntax = SemtraSyntax::ESEMTRA_DIMENSION});
         const std::string trigger =
@@ -1056,6 +1050,8 @@ TEST_F(XmlConstraintImport, AFeatureFoundEarlierInADocumentOutlivesFeaturesTheHo
     });
 }
 
+// An entry of the ended thread's dictionary would be read after it was freed: this fails surely only under
+// AddressSanitizer.
 TEST_F(XmlConstraintImport, ACallersBuilderFilledOnAnEndedThreadIsBuiltFromTheBuildingThreadsDictionary) {
     XmlConstraintParser parser(Integrator(), RangeHandler(), TypeHandler());
     const auto trigger = OrvaneXmlParser::parse(CPString(kSidesTwoSided));

@@ -188,7 +188,7 @@ ConditionOptions ConditionOptions::operator|(const ConditionOptions& other) cons
 constexpr std::size_t kOptionCount = 7;
 static_assert(sizeof(ConditionOptions) ==
                   sizeof(void*) + kOptionCount * sizeof(OrvSharedPtr<ConditionOptions::TreatmentOfUnspecifiedEnum>),
-              "The options hold their table of virtual functions and seven stored options.");
+              "IsPlain asks every stored option: a member added here must be asked there too.");
 
 bool ConditionOptions::IsPlain() const noexcept {
     return !m_preferredAlternate && !m_unspecified && !m_unspecifiedInSpecialPages && !m_unsupportedFeature &&

@@ -32,7 +32,7 @@ struct PackedWord {
 };
 
 /// A line is compared with the one word that shares the byte after its "<", or after its "</": no two words share
-/// it. Each word is at least four bytes long, as `WordThatBegins` reads the fourth byte of a line as long as a word.
+/// it. Each word is longer than `kByteAfterKey`, the byte that `WordThatBegins` compares first.
 inline constexpr PackedWord kPackedWords[] = {
     {0x01, "<inter-attribute-relationship relationship-type=\""},
     {0x02, "</inter-attribute-relationship>"},

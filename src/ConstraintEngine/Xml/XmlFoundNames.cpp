@@ -114,8 +114,8 @@ const FeatureDictionaryEntry& FoundNames::Feature(std::string_view name) {
     if (entry == nullptr) {
         Fail("Feature '%s' is a private one and not known to the dictionary.", name);
     }
-    // Kept in the list first, so that a name whose keeping fails leaves no slot that numbers nothing: the entry is
-    // taken back out of the list.
+    // The entry goes into the list before its name is numbered, and comes back out if numbering fails, so that every
+    // number names an entry.
     m_foundFeatures.push_back(entry);
     bool numbered = false;
     const ScopeExit takenBack([this, &numbered] {

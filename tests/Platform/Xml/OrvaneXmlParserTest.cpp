@@ -97,6 +97,7 @@ std::string DenseAttributes(std::size_t elements) {
 TEST(OrvaneXmlParser, EveryTextGivesWhatTheLongWayGives) {
     constexpr std::size_t kManyAttributes = 2000;
     constexpr std::size_t kManyElements = 300;
+    // The plain reader's own limit (its `kMostAttributes`): a tag of more is read the long way.
     constexpr std::size_t kMostPlainAttributes = 32;
     const std::string cases[] = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\n  The rules.\n-->\n<rules version=\"1.0\">\n"

@@ -13,6 +13,8 @@
 namespace orvane {
 namespace {
 
+// A byte-order mark takes the text the long way, so that the tree holds copies of its texts, which a self-move must
+// keep.
 TEST(CompactTree, ATreeMovedOntoItselfStillReadsItsTexts) {
     const CPString kept(std::string(testing_xml::kUtf8ByteOrderMark) +
                         "<a x='a value longer than a short string'>a text longer than a short string</a>");
