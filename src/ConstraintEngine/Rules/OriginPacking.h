@@ -134,12 +134,9 @@ inline char* CopyText(std::string_view text, char* out) noexcept {
     return out + text.size();
 }
 
-/// Writes one line of a text cut from a well-formed document, without its line feed, to `out`, which has room for the
-/// line as it stands, and returns the end of what it wrote: the blanks that indent it and a word that begins it are
-/// packed. It is taken into its callers, so that a reader that cuts a whole document into lines packs each at little
-/// more than the cost of copying it: left to itself, the compiler calls it.
-ORVANE_ALWAYS_INLINE char* PackLine(std::string_view line, char* out) noexcept {
-    const std::size_t blanks = LeadingBlanks(line, kMostBlanksInOneByte);
+/// Writes the `blanks` that indent `line` and a word that begins it, packed, to `out`, takes them off `line` and
+/// returns the end of what it wrote.
+ORVANE_ALWAYS_INLINE char* PackLineHead(std::string_view& line, std::size_t blanks, char* out) noexcept {
     if (blanks >= kFewestPackedBlanks) {
         *out++ = static_cast<char>(kOneBlank + blanks - 1);
         line.remove_prefix(blanks);
@@ -148,6 +145,15 @@ ORVANE_ALWAYS_INLINE char* PackLine(std::string_view line, char* out) noexcept {
         *out++ = static_cast<char>(word->code);
         line.remove_prefix(word->word.size());
     }
+    return out;
+}
+
+/// Writes one line of a text cut from a well-formed document, without its line feed, to `out`, which has room for the
+/// line as it stands, and returns the end of what it wrote: the blanks that indent it and a word that begins it are
+/// packed. It is taken into its callers, so that a reader that cuts a whole document into lines packs each at little
+/// more than the cost of copying it: left to itself, the compiler calls it.
+ORVANE_ALWAYS_INLINE char* PackLine(std::string_view line, char* out) noexcept {
+    out = PackLineHead(line, LeadingBlanks(line, kMostBlanksInOneByte), out);
     return CopyText(line, out);
 }
 
@@ -183,15 +189,7 @@ inline std::size_t IndentationOf(std::string_view line, std::size_t most) noexce
 /// after what it writes.
 ORVANE_ALWAYS_INLINE char* PackLineInWindow(std::string_view line, char* out) noexcept {
     *out++ = '\n';
-    const std::size_t blanks = IndentationOf(line, kMostBlanksInOneByte);
-    if (blanks >= kFewestPackedBlanks) {
-        *out++ = static_cast<char>(kOneBlank + blanks - 1);
-        line.remove_prefix(blanks);
-    }
-    if (const PackedWord* const word = WordThatBegins(line)) {
-        *out++ = static_cast<char>(word->code);
-        line.remove_prefix(word->word.size());
-    }
+    out = PackLineHead(line, IndentationOf(line, kMostBlanksInOneByte), out);
     std::memcpy(out, line.data(), kLineWindow);
     return out + line.size();
 }
