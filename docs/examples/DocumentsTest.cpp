@@ -6,15 +6,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "OfficePrinterHost.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Platform/AttributeBytes/AttributeBytesList.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Platform/CPString.h"
+#include "orvane/SpecialPages/PageRange.h"
+#include "orvane/SpecialPages/SelectedSpecialPageItems.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
 #include "orvane/Translators/Xml/TolvicTranslator.h"
@@ -37,6 +43,57 @@ std::string Sides(FeatureServices& job) {
     ValueId sides;
     job.GetOptionFeature(FEAT_SIDES_IMAGED).GetValue(sides);
     return sides.GetAsSemtraString().ToUtf8();
+}
+
+/// The settings by keyword, or "nothing".
+std::string Names(const std::vector<SettingIdentifier>& settings) {
+    std::string names;
+    for (const SettingIdentifier& setting : settings) {
+        names +=
+            (names.empty() ? "" : " ") + setting.GetDumpDisplayString(/*verbose=*/false, /*keywordForm=*/true).ToUtf8();
+    }
+    return names.empty() ? "nothing" : names;
+}
+
+/// Those of the settings that the model's capabilities support.
+std::string Supported(example::OfficePrinterHost& model, const std::vector<SettingIdentifier>& settings) {
+    std::vector<SettingIdentifier> supported;
+    for (const SettingIdentifier& setting : settings) {
+        if (model.GetCapabilitiesManager().IsSupported(setting)) {
+            supported.push_back(setting);
+        }
+    }
+    return Names(supported);
+}
+
+/// The flags that the data model keeps of its own, in step with the exception and insert pages.
+const std::vector<SettingIdentifier> kOwnFlags = {SettingIdentifier(FEAT_ONE_OR_MORE_EXCEPTIONS),
+                                                  SettingIdentifier(FEAT_ONE_OR_MORE_INSERTS),
+                                                  SettingIdentifier(FEAT_INSERT_BEFORE_FIRST_PAGE)};
+constexpr const char* kAllOwnFlags = "qdrv-one-or-more-exceptions qdrv-one-or-more-inserts qdrv-insert-before-one";
+
+/// What validations of the current settings answer: the first, the next, and one after the job gains exception pages.
+std::string Validations(example::OfficePrinterHost& model) {
+    const auto validate = [&] {
+        const bool valid = model.ExecuteCapabilitiesValidationOnCurrentSettings(
+            FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+        model.NotifyObservers();
+        return std::string(valid ? "valid" : "invalid");
+    };
+    const std::string first = validate();
+    const std::string next = validate();
+    SpecialPagesServices& pages = model.GetSpecialPagesServices();
+    SelectedSpecialPageItems nothingSelected;
+    pages.AddExceptions({PageRange(2, 3)}, pages.InitializeAnExceptionCollectionForAddOrEdit(nothingSelected));
+    model.NotifyObservers();
+    return first + ", " + next + ", with exception pages " + validate();
+}
+
+/// The model's capabilities document of the printer: what a printer answers when asked what it supports.
+std::unique_ptr<TolvicTranslator> PrinterDocument(example::OfficePrinterHost& model) {
+    return model.CreateTolvicTranslator(
+        TolvicTranslator::ETOLVIC_PRINTER, {}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
+        TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
 }
 
 /// The copies of the fixture's job, and of a new one.
@@ -121,6 +178,100 @@ TEST_F(Documents, TheCapabilitiesDocumentSaysWhatThePrinterSupports) {
     // [end snippet capabilities-document]
     const std::string text(document.View());
     EXPECT_NE(text.find("<copies-supported syntax=\"rangeOfInteger\">"), std::string::npos) << text;
+}
+
+TEST_F(Documents, WhatATicketLeavesOutIsNoLongerSpecifiedAndOnlyAReplacingReadEmptiesItsLists) {
+    const CPString sidesOnly(
+        "<jotif><job-template-attributes>"
+        "<sides syntax=\"keyword\">one-sided</sides>"
+        "</job-template-attributes></jotif>");
+    const struct {
+        AttributeTranslator::ImportListOfValuesActionEnum action;
+        const char* left;
+    } cases[] = {
+        {AttributeTranslator::E_ACTION_REPLACE, "copies unspecified, finishings 0"},
+        {AttributeTranslator::E_ACTION_ADD, "copies unspecified, finishings 1"},
+        {AttributeTranslator::E_ACTION_MERGE, "copies unspecified, finishings 1"},
+    };
+    for (const auto& [action, left] : cases) {
+        SCOPED_TRACE(AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
+        example::OfficePrinterHost model;
+        model.GetIntegerFeature(FEAT_COPIES).SetValue(kCopies);
+        model.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+        model.NotifyObservers();
+
+        model.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ImportFromString(sidesOnly, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, action);
+        model.NotifyObservers();
+        const Settings& current = model.GetCurrentSettings();
+        EXPECT_EQ(std::string("copies ") +
+                      (current.IsSpecified(SettingIdentifier(FEAT_COPIES)) ? "specified" : "unspecified") +
+                      ", finishings " + std::to_string(current.GetNumberOfChildren(SettingIdentifier(FEAT_FINISHINGS))),
+                  left);
+    }
+}
+
+TEST_F(Documents, APartialAnswerReplacingTheCapabilitiesLeavesEveryFeatureItOmitsUnsupported) {
+    const CPString oneSidedOnly(
+        "<tolvic><capabilities-attributes>"
+        "<sides-supported syntax=\"1setOf\"><value syntax=\"keyword\">one-sided</value></sides-supported>"
+        "</capabilities-attributes></tolvic>");
+    const std::vector<SettingIdentifier> features = {
+        SettingIdentifier(FEAT_COPIES), SettingIdentifier(FEAT_SIDES_IMAGED), SettingIdentifier(FEAT_MEDIA_COL),
+        SettingIdentifier(FEAT_PAGE_EXCEPTION)};
+    const SettingIdentifier sidesOffered(FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES);
+    const SettingIdentifier copiesRange(FEAT_COPIES, CAPTYPE_INT_RANGE);
+    const struct {
+        AttributeTranslator::ImportListOfValuesActionEnum action;
+        const char* after;
+    } cases[] = {
+        {AttributeTranslator::E_ACTION_REPLACE, "supported: nothing; sides offered 1; copies range unspecified"},
+        {AttributeTranslator::E_ACTION_MERGE,
+         "supported: copies sides media-col page-overrides; sides offered 3; copies range unspecified"},
+    };
+    for (const auto& [action, after] : cases) {
+        SCOPED_TRACE(AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
+        example::OfficePrinterHost model;
+        ASSERT_EQ(Supported(model, features), "copies sides media-col page-overrides");
+
+        PrinterDocument(model)->ImportFromString(oneSidedOnly, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                                 action);
+        model.NotifyObservers();
+        const Settings& capabilities = model.GetCapabilitiesManager().GetCapabilitiesSettingsRef();
+        EXPECT_EQ("supported: " + Supported(model, features) + "; sides offered " +
+                      std::to_string(capabilities.GetNumberOfChildren(sidesOffered)) + "; copies range " +
+                      (capabilities.IsSpecified(copiesRange) ? "specified" : "unspecified"),
+                  after);
+    }
+}
+
+TEST_F(Documents, AMergedAnswerKeepsTheModelsOwnFlagsWhichAReplacingOneDropsSoThatValidationDeletesThem) {
+    CPString answer;
+    PrinterDocument(printer)->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, answer, false,
+                                             AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+    ASSERT_EQ(answer.View().find("qdrv-"), std::string_view::npos) << "a printer knows nothing of the model's flags";
+
+    // [snippet read-answer]
+    job.CreateTolvicTranslator(TolvicTranslator::ETOLVIC_PRINTER, /*requestedAttributes=*/{}, ValueId(VAL_UNSPECIFIED),
+                               DEFAULT_SETTINGS_ACTIVE, TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT,
+                               FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES)
+        ->ImportFromString(answer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_MERGE);
+    job.NotifyObservers();
+    // [end snippet read-answer]
+    EXPECT_EQ(Supported(job, kOwnFlags), kAllOwnFlags);
+    EXPECT_EQ(Validations(job), "valid, valid, with exception pages valid");
+
+    example::OfficePrinterHost replaced;
+    ASSERT_EQ(Supported(replaced, kOwnFlags), kAllOwnFlags);
+    PrinterDocument(replaced)->ImportFromString(answer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                                AttributeTranslator::E_ACTION_REPLACE);
+    replaced.NotifyObservers();
+    EXPECT_EQ(Supported(replaced, kOwnFlags), "nothing");
+    EXPECT_EQ(Validations(replaced), "invalid, valid, with exception pages invalid");
+    bool flag = false;
+    EXPECT_EQ(replaced.GetCurrentSettings().GetBooleanValue(SettingIdentifier(FEAT_ONE_OR_MORE_EXCEPTIONS), flag),
+              Settings::SSET_NONEXISTENT);
 }
 
 }  // namespace
