@@ -40,6 +40,8 @@ constexpr std::int32_t kFineDots = 1200;
 constexpr std::uint32_t kNoSuchPage = 7;
 /// Grams per square metre: more than the duplex unit takes.
 constexpr std::int32_t kHeavyPaper = 200;
+/// Grams per square metre that the printer's file suggests for labels.
+constexpr std::int32_t kLabelWeight = 120;
 
 // [snippet listener]
 /// What a dialog's observer hears of, a line for each changed setting.
@@ -91,6 +93,12 @@ std::string Text(const OptionFeatureRef& option) {
     ValueId value;
     option.GetValue(value);
     return value.GetAsSemtraString().ToUtf8();
+}
+
+std::int32_t Weight(const ListOfFeaturesRef& media) {
+    std::int32_t weight = 0;
+    media.GetIntegerFeature(FEAT_MEDIA_WEIGHT).GetValue(weight);
+    return weight;
 }
 
 std::string Sides(FeatureServices& services) {
@@ -234,16 +242,19 @@ int main() {
     }
     Expect(host.CanUndo(), "undo still works");
 
-    Step("The printer's rules. On yellow labels the job can only be one-sided, and the dialog says why.");
+    Step(
+        "The printer's rules. On yellow labels the job can only be one-sided, and the dialog says why; and since the "
+        "job holds its media already, labels suggest their own weight.");
     OptionFeatureRef mediaColor = media.GetOptionFeature(FEAT_MEDIA_COLOR);
     OptionFeatureRef mediaType = media.GetOptionFeature(FEAT_MEDIA_TYPE);
     mediaColor.SetValue(VAL_MEDIA_COLOR_YELLOW);
     mediaType.SetValue(VAL_MEDIA_TYPE_LABELS);
     host.NotifyObservers();
     listener.Report();
-    std::printf("    sides %s\n", Sides(host).c_str());
+    std::printf("    sides %s, paper of %d g/m2\n", Sides(host).c_str(), Weight(media));
     const std::string why = PrintOptions(host.GetOptionFeature(FEAT_SIDES_IMAGED));
     Expect(Sides(host) == "one-sided", "labels make the job one-sided");
+    Expect(Weight(media) == kLabelWeight, "labels suggest their own weight");
     Expect(why == CXString(example::kOneSidedOnlyMessage).ToUtf8(), "the greyed options say why");
 
     Step("Envelopes go to the top bin.");

@@ -1,10 +1,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "OfficePrinterRules.h"
+#include "OfficePrinterXmlRules.h"
 #include "Testing/HostFixture.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -14,6 +17,7 @@
 #include "orvane/ConstraintEngine/Rules/IConstraintMsgGenerator.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintMsgRequest.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
+#include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 
@@ -24,6 +28,7 @@ const SettingIdentifier kSides(FEAT_SIDES_IMAGED);
 const SettingIdentifier kBin(FEAT_OUTPUT_DESTINATION);
 const SettingIdentifier kMediaType(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
 const SettingIdentifier kMediaColor(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
+const SettingIdentifier kMediaWeight(FEAT_MEDIA_COL, FEAT_MEDIA_WEIGHT);
 
 /// The office printer's rules as a print dialog meets them: each change goes through a handle and is delivered.
 class Rules : public HostFixture {
@@ -225,6 +230,77 @@ TEST(RulesExplained, AHidingRuleHidesTheControlAndEachButtonExplainsTheRulesOfIt
     host.GetOptionFeature(kMediaType).SetValue(ValueId(VAL_MEDIA_TYPE_STATIONERY));
     host.NotifyObservers();
     EXPECT_THAT(states(), testing::ElementsAre("priority 0", "plain", "plain", "plain"));
+}
+
+/// What the printer's file suggests for labels, and a weight of the user's own, in g/m2.
+constexpr std::int32_t kLabelWeight = 120;
+constexpr std::int32_t kUsersWeight = 100;
+
+/// A new job on the office printer with the rules of its file besides those in code, as the demo starts it.
+class JobWithTheFilesRules {
+public:
+    void Choose(const SettingIdentifier& setting, tagValueEnum value) {
+        m_host.GetOptionFeature(setting).SetValue(ValueId(value));
+        m_host.NotifyObservers();
+    }
+
+    void SetWeight(std::int32_t weight) {
+        m_host.GetIntegerFeature(kMediaWeight).SetValue(weight);
+        m_host.NotifyObservers();
+    }
+
+    std::int32_t Weight() {
+        std::int32_t weight = 0;
+        m_host.GetIntegerFeature(kMediaWeight).GetValue(weight);
+        return weight;
+    }
+
+    /// The weight of the paper after each choice: "labels 80, stationery 80".
+    std::string WeightsAfter(const std::vector<std::pair<SettingIdentifier, tagValueEnum>>& choices) {
+        std::string weights;
+        for (const auto& [setting, value] : choices) {
+            Choose(setting, value);
+            weights += (weights.empty() ? "" : ", ") + ValueId(value).GetAsSemtraString().ToUtf8() + " " +
+                       std::to_string(Weight());
+        }
+        return weights;
+    }
+
+private:
+    example::OfficePrinterXmlRules m_rules;
+    example::OfficePrinterHost m_host{{&m_rules}};
+};
+
+TEST(RulesFromThePrintersFile, LabelsSuggestTheirWeightOnceTheJobHoldsItsMediaButNotAsItsFirstChoiceOfPaper) {
+    const struct {
+        std::vector<std::pair<SettingIdentifier, tagValueEnum>> choices;
+        const char* weights;
+    } cases[] = {
+        // The first choice of paper creates the job's media, and the weight in it counts as changed with them.
+        {{{kMediaType, VAL_MEDIA_TYPE_LABELS}}, "labels 80"},
+        {{{kMediaType, VAL_MEDIA_TYPE_LABELS},
+          {kMediaType, VAL_MEDIA_TYPE_STATIONERY},
+          {kMediaType, VAL_MEDIA_TYPE_LABELS}},
+         "labels 80, stationery 80, labels 120"},
+        {{{kMediaColor, VAL_MEDIA_COLOR_BLUE}, {kMediaType, VAL_MEDIA_TYPE_LABELS}, {kMediaType, VAL_MEDIA_TYPE_BOND}},
+         "blue 80, labels 120, bond 80"},
+    };
+    for (const auto& [choices, weights] : cases) {
+        SCOPED_TRACE(weights);
+        JobWithTheFilesRules job;
+        EXPECT_EQ(job.WeightsAfter(choices), weights);
+    }
+}
+
+TEST(RulesFromThePrintersFile, TheWeightThatLabelsSuggestIsTheUsersToChange) {
+    JobWithTheFilesRules job;
+    job.Choose(kMediaColor, VAL_MEDIA_COLOR_BLUE);
+    job.Choose(kMediaType, VAL_MEDIA_TYPE_LABELS);
+    ASSERT_EQ(job.Weight(), kLabelWeight);
+
+    job.SetWeight(kUsersWeight);
+    EXPECT_EQ(job.WeightsAfter({{kMediaColor, VAL_MEDIA_COLOR_YELLOW}, {kMediaType, VAL_MEDIA_TYPE_STATIONERY}}),
+              "yellow 100, stationery 100");
 }
 
 }  // namespace
