@@ -60,6 +60,8 @@ public:
         m_host.NotifyObservers();
     }
 
+    std::string Medium() { return m_host.GetOptionFeature(kMediaType).GetValue().GetAsSemtraString().ToUtf8(); }
+
     /// As a dialog sets the whole list: the old items go, the new ones come one by one.
     void SetFinishings(const std::vector<tagValueEnum>& finishings) {
         ListOfValuesRef list = m_host.GetListOfValues(FEAT_FINISHINGS);
@@ -160,6 +162,17 @@ TEST(RulesOnListsOfOptions, LiftingTheRuleGivesBackTheItemsItTookWhenTheUserLeft
     EXPECT_EQ(dialog.FinishingsInTheTicket(), std::vector<std::string>{});
     dialog.ChooseMedium(VAL_MEDIA_TYPE_BOND);
     EXPECT_EQ(dialog.Finishings(), "z-fold");
+}
+
+TEST(RulesOnListsOfOptions, PuttingBackWhatTheRuleTookOutGivesUpTheMedium) {
+    FoldingDialog dialog;
+    dialog.SetFinishings({VAL_FIN_ZFOLD});
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_FILM_SYNTHETIC);
+    ASSERT_EQ(dialog.Finishings(), "nothing");
+    dialog.AddFinishing(VAL_FIN_ZFOLD);
+    EXPECT_EQ(dialog.Finishings(), "z-fold");
+    EXPECT_NE(dialog.Medium(), "synthetic");
+    EXPECT_NE(dialog.Medium(), "transparency");
 }
 
 }  // namespace
