@@ -131,10 +131,11 @@ TEST(RulesOnListsOfOptions, WhatTheUserSetsAfterARuleTookAwayAnItemReachesTheJob
     struct Case {
         std::vector<tagValueEnum> finishings;
         const char* leftByTheRule;
+        const char* withTheUsersCFold;
     };
     const Case cases[] = {
-        {{VAL_FIN_ZFOLD}, "nothing"},
-        {{VAL_FIN_NONE, VAL_FIN_ZFOLD}, "none"},
+        {{VAL_FIN_ZFOLD}, "nothing", "c-fold"},
+        {{VAL_FIN_NONE, VAL_FIN_ZFOLD}, "none", "none c-fold"},
     };
     for (const Case& c : cases) {
         FoldingDialog dialog;
@@ -143,11 +144,10 @@ TEST(RulesOnListsOfOptions, WhatTheUserSetsAfterARuleTookAwayAnItemReachesTheJob
         dialog.ChooseMedium(VAL_MEDIA_TYPE_FILM_SYNTHETIC);
         EXPECT_EQ(dialog.Finishings(), c.leftByTheRule);
         dialog.AddFinishing(VAL_FIN_CFOLD);
-        const std::string added = std::string(c.leftByTheRule) == "nothing" ? "c-fold" : "none c-fold";
-        EXPECT_EQ(dialog.Finishings(), added);
+        EXPECT_EQ(dialog.Finishings(), c.withTheUsersCFold);
         // The user has changed the list since the rule did: lifting the rule leaves it as the user has it.
         dialog.ChooseMedium(VAL_MEDIA_TYPE_BOND);
-        EXPECT_EQ(dialog.Finishings(), added);
+        EXPECT_EQ(dialog.Finishings(), c.withTheUsersCFold);
         dialog.SetFinishings({VAL_FIN_CFOLD});
         EXPECT_EQ(dialog.Finishings(), "c-fold");
         EXPECT_EQ(dialog.FinishingsInTheTicket(), kCFoldInTheTicket);
