@@ -15,11 +15,13 @@
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
+#include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
@@ -29,6 +31,8 @@
 
 namespace orvane {
 namespace {
+
+const SettingIdentifier kMediaType(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE);
 
 /// Grams per square metre: more than the printer's duplex unit takes.
 constexpr std::int32_t kHeavyPaper = 200;
@@ -75,6 +79,73 @@ private:
     static constexpr std::uint32_t kPriority = 600;
 };
 
+/// Labels are never punched; the finishings' control is greyed while labels are chosen.
+class UnpunchedLabels final : public DataSource {
+public:
+    UnpunchedLabels() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"UnpunchedLabels"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        // [snippet list-rule-in-code]
+        const Condition trigger(ConstrainableFeature(kMediaType), EQUAL_TO, VAL_MEDIA_TYPE_LABELS);
+        const Condition target(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_HOLEPUNCH_2HOLE);
+        integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            trigger, target, ConstraintMkIIOptions(ConstraintMkIIOptions::DBE_DISABLE_CONTROLS)));
+        // [end snippet list-rule-in-code]
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+/// Stapling and punching exclude each other, stated both ways.
+class StapleOrPunch final : public DataSource {
+public:
+    StapleOrPunch() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"StapleOrPunch"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        // [snippet excluding-rules]
+        const Condition stapled(FEAT_FINISHINGS, CONTAINS, VAL_FIN_1_STAPLE_TL);
+        const Condition punched(FEAT_FINISHINGS, CONTAINS, VAL_FIN_HOLEPUNCH_2HOLE);
+        const Condition unstapled(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_1_STAPLE_TL);
+        const Condition unpunched(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_HOLEPUNCH_2HOLE);
+        const ConstraintMkIIOptions restriction(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION);
+        IConstraintsIntegratorMkII& rules = integrator.GetConstraintsIntegrator();
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(stapled, unpunched, restriction));
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(punched, unstapled, restriction));
+        // [end snippet excluding-rules]
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+/// Labels are never both stapled and punched; either alone will do.
+class NotBothOnLabels final : public DataSource {
+public:
+    NotBothOnLabels() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"NotBothOnLabels"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        // [snippet not-all-of-them]
+        const Condition trigger(ConstrainableFeature(kMediaType), EQUAL_TO, VAL_MEDIA_TYPE_LABELS);
+        const Condition target(FEAT_FINISHINGS, DOES_NOT_CONTAIN, ValSet{VAL_FIN_1_STAPLE_TL, VAL_FIN_HOLEPUNCH_2HOLE});
+        // [end snippet not-all-of-them]
+        integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            trigger, target, ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
 /// A print dialog on the example printer with further rules.
 class Dialog {
 public:
@@ -102,6 +173,57 @@ public:
 
     bool IsControlGreyed(tagFeatureEnum feature) {
         return m_host.GetOptionFeature(feature).GetOptionCapabilities()->GetInterpretedState().IsDisabled();
+    }
+
+    void ChooseMedium(tagValueEnum mediaType) { m_host.GetOptionFeature(kMediaType).SetValue(mediaType); }
+
+    /// As a dialog sets the whole list: the old items go, the new ones come one by one.
+    void SetFinishings(const std::vector<tagValueEnum>& finishings) {
+        ListOfValuesRef list = m_host.GetListOfValues(FEAT_FINISHINGS);
+        list.DeleteAllItems();
+        for (const tagValueEnum finishing : finishings) {
+            Tick(finishing);
+        }
+    }
+
+    void Tick(tagValueEnum finishing) {
+        m_host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(finishing);
+    }
+
+    /// "3 20" (none, staple), "nothing" for an empty list.
+    std::string Finishings() {
+        const ListOfValuesRef list = m_host.GetListOfValues(FEAT_FINISHINGS);
+        std::string shown;
+        for (std::uint32_t item = 0; item < list.GetNumItems(); ++item) {
+            ValueId finishing;
+            list.GetOptionFeature(item).GetValue(finishing);
+            shown += (shown.empty() ? "" : " ") + finishing.GetAsSemtraString().ToUtf8();
+        }
+        return shown.empty() ? "nothing" : shown;
+    }
+
+    /// The finishings' options, a greyed one in brackets and one that the dialog explains marked "!": "3 20 90".
+    std::string FinishingsOffered() {
+        const std::unique_ptr<const OptionCapability> options =
+            m_host.GetOptionFeature(FEAT_FINISHINGS).GetOptionCapabilities();
+        std::string shown;
+        for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+            const OptionWithState& option = options->GetOptionWithState(static_cast<std::uint32_t>(i));
+            const std::string name = option.GetValueId().GetAsSemtraString().ToUtf8();
+            const InterpretedState& state = option.GetInterpretedState();
+            shown += (shown.empty() ? "" : " ") + (state.IsDisabled() ? "(" + name + ")" : name);
+            shown += state.GetInfoBtnMsg().IsEmpty() ? "" : "!";
+        }
+        return shown;
+    }
+
+    bool AreFinishingsGreyed() {
+        example::OfficePrinterHost& host = m_host;
+        // [snippet list-control-state]
+        const ListOfValuesRef finishings = host.GetListOfValues(FEAT_FINISHINGS);
+        const bool greyed = finishings.GetCapabilities()->GetInterpretedState().IsDisabled();
+        // [end snippet list-control-state]
+        return greyed;
     }
 
 private:
@@ -236,6 +358,48 @@ TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {
     dialog.Choose(FEAT_COLLATION, VAL_UNCOLLATED);
     dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_TOP);
     EXPECT_EQ(dialog.Job(), "bin top, uncollated");
+}
+
+TEST(WritingRules, AListOfOptionsIsGreyedAsOneControlInCodeAsInADocument) {
+    UnpunchedLabels inCode;
+    example::OfficePrinterXmlRules inDocument(DocumentNextToThisFile("UnpunchedLabels.xml"));
+    for (DataSource* rules : std::vector<DataSource*>{&inCode, &inDocument}) {
+        SCOPED_TRACE(rules == &inCode ? "in code" : "in a document");
+        Dialog dialog({rules});
+        dialog.SetFinishings({VAL_FIN_1_STAPLE_TL, VAL_FIN_HOLEPUNCH_2HOLE});
+        dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+        EXPECT_EQ(dialog.Finishings(), "20");
+        // No option of the list is greyed or explained; the whole control is greyed.
+        EXPECT_EQ(dialog.FinishingsOffered(), "3 20 90");
+        EXPECT_TRUE(dialog.AreFinishingsGreyed());
+        // Stationery lifts the rule, and the punch comes back as the user had it.
+        dialog.ChooseMedium(VAL_MEDIA_TYPE_STATIONERY);
+        EXPECT_EQ(dialog.Finishings(), "20 90");
+        EXPECT_FALSE(dialog.AreFinishingsGreyed());
+    }
+}
+
+TEST(WritingRules, TwoRulesThatExcludeEachOtherInOneListAreDecidedByTheirOrderNotByTheUser) {
+    StapleOrPunch rules;
+    Dialog dialog({&rules});
+    dialog.SetFinishings({VAL_FIN_1_STAPLE_TL});
+    dialog.Tick(VAL_FIN_HOLEPUNCH_2HOLE);
+    EXPECT_EQ(dialog.Finishings(), "20") << "the user's punch is taken away at once";
+    dialog.SetFinishings({VAL_FIN_HOLEPUNCH_2HOLE});
+    dialog.Tick(VAL_FIN_1_STAPLE_TL);
+    EXPECT_EQ(dialog.Finishings(), "20") << "the first rule takes the punch away";
+}
+
+TEST(WritingRules, DoesNotContainASetRulesOutOnlyAllOfThemTogether) {
+    NotBothOnLabels rules;
+    Dialog dialog({&rules});
+    dialog.SetFinishings({VAL_FIN_1_STAPLE_TL});
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+    EXPECT_EQ(dialog.Finishings(), "20") << "one of them is allowed";
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_STATIONERY);
+    dialog.SetFinishings({VAL_FIN_NONE, VAL_FIN_1_STAPLE_TL, VAL_FIN_HOLEPUNCH_2HOLE});
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+    EXPECT_EQ(dialog.Finishings(), "3") << "both are taken away, not one";
 }
 
 }  // namespace

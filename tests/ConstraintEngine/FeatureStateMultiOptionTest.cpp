@@ -216,6 +216,16 @@ TEST_F(MultiOptionState, MakingContainmentFailTakesTheFirstAcceptableCandidate) 
     EXPECT_THAT(TakeLog(), Contains(Written({kNone, kStaple})));
 }
 
+TEST_F(MultiOptionState, TakingAwayTheLastOptionLeavesAnEmptyListThatIsStillSpecified) {
+    Rule rule = MakeRule(kOther, kFinishings);
+    SetCurrent({kPunch});
+    TakeLog();
+    EXPECT_TRUE(Rectify(CONDITION_STATE_TRUE, DOES_NOT_CONTAIN, ValSet({kPunch}), rule.get()));
+    const std::vector<std::string> log = TakeLog();
+    EXPECT_THAT(log, Contains(Written({})));
+    EXPECT_THAT(log, Not(Contains("unspecify " + Name(kFinishings))));
+}
+
 TEST_F(MultiOptionState, WhenEveryCandidateSetIsBlockedTheWeakestBlockerIsReportedOrOverridden) {
     // Making "contains punch" fail tries {none} (the current set without punch), then no value. The restriction on
     // one blocks the first, the restriction on the other the second; the set whose blocker is weaker is kept.

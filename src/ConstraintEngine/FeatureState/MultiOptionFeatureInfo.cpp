@@ -501,7 +501,9 @@ bool MultiOptionFeatureInfo::AttemptToRectifyComparison(ConditionStateEnum reque
 
 void MultiOptionFeatureInfo::WriteSet(const ValSet& chosen, const ConstraintMkII* constraint, bool pendingWithdrawal) {
     IConstraintEngineMkIIHost& host = GetHost();
-    if (chosen.IsEmpty() || *chosen.GetMembers().begin() == VAL_UNSPECIFIED) {
+    // A set that a rule emptied is a choice of no item, kept specified, so that what the user adds to the list
+    // afterwards counts; only the unspecified value leaves the list without a value.
+    if (!chosen.IsEmpty() && *chosen.GetMembers().begin() == VAL_UNSPECIFIED) {
         host.SetIsSpecified(GetSettingIdentifier(), false, constraint->GetConstraintNumber(), true);
     } else {
         host.SetListOfOptionValues(GetSettingIdentifier(), *chosen.GetValuesAsVectorOfValueId(), true);

@@ -117,7 +117,8 @@ private:
                            const ConstraintMkII* constraint, bool pendingWithdrawal);
     /// Writes the chosen set and keeps the value from before the first change as the previous value.
     void WriteChoice(const ValSet& chosen, const ConstraintMkII* constraint, bool pendingWithdrawal);
-    /// Writes the set, or makes the feature unspecified for a set without values.
+    /// Writes the set. An empty set is written as an empty list that stays specified; the set of `VAL_UNSPECIFIED`
+    /// makes the feature unspecified.
     void WriteSet(const ValSet& chosen, const ConstraintMkII* constraint, bool pendingWithdrawal);
     /// Puts the requirement into the records, or takes it out; a change is reported.
     void UpdateRecord(ValSetRecords& records, const ConstraintMkII* constraint, bool add, tagComparisonEnum comparison,
