@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
@@ -265,6 +266,27 @@ TEST_F(JotifTicket, AnElementWithoutItsSyntaxIsPassedOverWithItsChildren) {
     EXPECT_FALSE(Scratch().IsSpecified(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR)));
     EXPECT_FALSE(Scratch().IsSpecified(FEAT_MEDIA_COLOR));
     EXPECT_TRUE(Scratch().IsSpecified(FEAT_JOB_NAME));
+}
+
+/// A ticket names a document type that is never read, so that it declares no entity: a reference to one refuses the
+/// ticket, in a value as in an attribute.
+TEST_F(JotifTicket, AReferenceToAnUndefinedEntityRefusesTheTicketWhereverItStands) {
+    for (const char* element :
+         {"<job-name syntax=\"name\">dr&x;opped</job-name>", "<job-name syntax=\"na&x;me\">dropped</job-name>"}) {
+        const std::string text =
+            std::string(kProlog) + "<jotif-operation-attributes>" + element + "</jotif-operation-attributes></jotif>";
+        EXPECT_THAT(
+            [&] {
+                Ticket(Scratch())->ImportFromString(CPString(text),
+                                                    AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                                    AttributeTranslator::E_ACTION_REPLACE);
+            },
+            testing::Throws<CPJotifParseException>(testing::AllOf(
+                testing::Property(&CPJotifParseException::GetExceptionCode, JotifExceptionCode::kImport),
+                testing::Property(&CPJotifParseException::what, testing::EndsWith(": undefined entity.")))))
+            << element;
+        EXPECT_FALSE(Scratch().IsSpecified(FEAT_JOB_NAME)) << element;
+    }
 }
 
 /// The whole road of a job: a cover and special pages made through the services, the ticket written from the current

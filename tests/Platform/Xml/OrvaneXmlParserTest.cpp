@@ -373,6 +373,37 @@ TEST(OrvaneXmlParser, RefusesWhatCouldExpandOrReachOutside) {
     EXPECT_NO_THROW(Read(Nested(OrvaneXmlParser::kMaxDepth)));
 }
 
+/// The text in UTF-16, little end first, after its byte-order mark.
+std::string InUtf16(std::string_view ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char character : ascii) {
+        bytes.append({character, '\0'});
+    }
+    return bytes;
+}
+
+/// A document type that is not read leaves every entity undeclared; the predefined ones and characters still stand.
+TEST(OrvaneXmlParser, AReferenceToAnUndefinedEntityIsRefusedInAnAttributeAsInText) {
+    for (const std::string& text : {
+             "<!DOCTYPE r SYSTEM \"x.dtd\"><r>x&nbsp;y</r>"s,
+             "<!DOCTYPE r SYSTEM \"x.dtd\"><r a=\"x&nbsp;y\"/>"s,
+             "<!DOCTYPE r PUBLIC \"-//x//y\" \"x.dtd\"><r><s a='&lt;' b='&#233;&x;'/></r>"s,
+             "<!DOCTYPE r [%p;]><r a='&x;'/>"s,
+             "<r a='&x;'/>"s,
+         }) {
+        EXPECT_THAT(testing_xml::ReadNodes(text), EndsWith(": undefined entity.")) << text;
+        EXPECT_EQ(testing_xml::ReadCompact(text), testing_xml::ReadNodes(text)) << text;
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<CPExceptionInvalidArgument>(EndsWith(": undefined entity.")))
+            << text;
+        EXPECT_THAT([&] { Read(InUtf16(text)); },
+                    ThrowsMessage<CPExceptionInvalidArgument>(EndsWith(": undefined entity.")))
+            << text;
+    }
+    const std::string defined = "<!DOCTYPE r SYSTEM 'x.dtd'><r a='&lt;&#233;&#x41;&amp;&gt;&quot;&apos;'>&amp;</r>";
+    EXPECT_EQ(Read(defined), "r(a=<\u00E9A&>\"')['&']");
+    EXPECT_EQ(Read(InUtf16(defined)), "r(a=<\u00E9A&>\"')['&']");
+}
+
 TEST(OrvaneXmlParser, RefusesMalformedText) {
     for (const std::string& text : {"text"s, "<a/><b/>"s, "<a x='1' x='2'/>"s, "<a>\x1B</a>"s, "<a>&#27;</a>"s,
                                     "<a>\0</a>"s, "<a>\xC3</a>"s, "<?xml version='1.0' encoding='other'?><a/>"s}) {

@@ -56,10 +56,11 @@ class XmlOutputCallback;
 /// document is complete, and a file is replaced whole.
 ///
 /// The import trusts nothing. A malformed document, one that nests deeper than `OrvaneXmlParser::kMaxDepth` or one
-/// that declares entities raises code 2 before any destination is touched, with a message that gives the line and
-/// the column and never the document's text, which may hold passwords. No file outside the document is opened. An
-/// element that does not fit its setting is passed over. The document tree is only read, so each destination sees
-/// the same elements. Empty input, or input that starts with a NUL, imports nothing and reports nothing.
+/// that declares entities or refers to one that XML does not predefine raises code 2 before any destination is
+/// touched, with a message that gives the line and the column and never the document's text, which may hold
+/// passwords. No file outside the document is opened. An element that does not fit its setting is passed over. The
+/// document tree is only read, so each destination sees the same elements. Empty input, or input that starts with a
+/// NUL, imports nothing and reports nothing.
 class ORVANE_API AttributeTranslatorForXml : public AttributeTranslator {
 public:
     enum SpecifiedStateEncodingPolicyEnum : std::int32_t {
