@@ -423,6 +423,27 @@ TEST(OrvaneXmlParser, AnErrorGivesThePlaceAndNoneOfTheText) {
                 ThrowsMessage<CPExceptionInvalidArgument>("XML error at line 2, column 19: mismatched tag."));
 }
 
+/// Lines and columns are counted from 1; a fault that Expat finds is told in its words, one that the reader adds in
+/// the reader's own, at the markup that it refuses.
+TEST(OrvaneXmlParser, ARefusalSaysWhereAndWhatInOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a>\n<b></c></a>", "line 2, column 6: mismatched tag."},
+        {"<a/>\n<b/>", "line 2, column 1: junk after document element."},
+        {"<a>\n  &x;</a>", "line 2, column 3: undefined entity."},
+        {"<a>\n  <b c='&x;'/></a>", "line 2, column 3: undefined entity."},
+        {"<a>\n<b>", "line 2, column 4: element not closed."},
+        {"<!DOCTYPE a [\n<!ENTITY x 'y'>]><a/>", "line 2, column 1: entity declarations are not allowed."},
+        {"<!DOCTYPE a [<!ATTLIST a x CDATA 'y'>]><a/>", "line 1, column 34: attribute defaults are not allowed."},
+        {Nested(OrvaneXmlParser::kMaxDepth + 1),
+         "line 1, column " + std::to_string(3 * OrvaneXmlParser::kMaxDepth + 1) + ": elements nested too deeply."},
+    };
+    for (const auto& [text, place] : cases) {
+        const std::string message = "XML error at " + place;
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<CPExceptionInvalidArgument>(message)) << text;
+        EXPECT_EQ(testing_xml::ReadCompact(text), std::string(testing_xml::kRefused) + message) << text;
+    }
+}
+
 TEST(OrvaneXmlParser, NoTruncatedDocumentGivesATree) {
     const std::string whole =
         "<?xml version='1.0'?>\n<!DOCTYPE a SYSTEM 'a.dtd'>\n<a x='1'><!--c--><b>é&amp;<![CDATA[d]]></b><c/></a>";
