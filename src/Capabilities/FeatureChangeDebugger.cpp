@@ -129,9 +129,11 @@ tagFeatureEnum FeatureOfLooseWord(const CXString& word) {
     return tagFeatureEnum{};
 }
 
-/// Whether the path's leaf can have members: the wildcard, the job and collections can.
+/// Whether the path's leaf can have members: the wildcard, the job and collections can. A feature that this thread's
+/// dictionary does not hold has no members either: nothing says what they could be.
 bool CanHoldMember(const SettingIdentifier& path) {
-    return path.GetLeafFeatureEnum() == FEAT_ANY || path.GetFeatureIdByRef().IsParentFeature();
+    const tagFeatureEnum leaf = path.GetLeafFeatureEnum();
+    return leaf == FEAT_ANY || (FeatureId::DoesFeatureIdExist(leaf) && path.GetFeatureIdByRef().IsParentFeature());
 }
 
 bool TryToAppendFeature(tagFeatureEnum feature, SettingIdentifier& path) {

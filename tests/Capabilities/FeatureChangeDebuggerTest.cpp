@@ -87,6 +87,7 @@ TEST(FeatureChangeDebuggerConfiguration, PassesOverLinesThatItCannotRead) {
              L"copies media-size",             // a member of something that has none
              L"media-col media-col",           // a collection inside itself
              L"no-such-feature",
+             L"FEAT_PRIV_OBSERVED_FEATURE_CLR_NOTIFIER media-size",  // a member of a feature without an entry
              L"page-overrides 32768",
              L"page-overrides 65535",
              L"page-overrides 65536 copies",

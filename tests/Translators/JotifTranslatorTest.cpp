@@ -1,10 +1,13 @@
 #include "orvane/Translators/Xml/JotifTranslator.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
@@ -265,6 +268,66 @@ TEST_F(JotifTicket, AnElementWithoutItsSyntaxIsPassedOverWithItsChildren) {
     EXPECT_FALSE(Scratch().IsSpecified(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR)));
     EXPECT_FALSE(Scratch().IsSpecified(FEAT_MEDIA_COLOR));
     EXPECT_TRUE(Scratch().IsSpecified(FEAT_JOB_NAME));
+}
+
+/// A ticket names a document type that is never read, so that it declares no entity: a reference to one refuses the
+/// ticket, in a value as in an attribute.
+TEST_F(JotifTicket, AReferenceToAnUndefinedEntityRefusesTheTicketWhereverItStands) {
+    for (const char* element :
+         {"<job-name syntax=\"name\">dr&x;opped</job-name>", "<job-name syntax=\"na&x;me\">dropped</job-name>"}) {
+        const std::string text =
+            std::string(kProlog) + "<jotif-operation-attributes>" + element + "</jotif-operation-attributes></jotif>";
+        EXPECT_THAT(
+            [&] {
+                Ticket(Scratch())->ImportFromString(CPString(text),
+                                                    AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                                    AttributeTranslator::E_ACTION_REPLACE);
+            },
+            testing::Throws<CPJotifParseException>(testing::AllOf(
+                testing::Property(&CPJotifParseException::GetExceptionCode, JotifExceptionCode::kImport),
+                testing::Property(&CPJotifParseException::what, testing::EndsWith(": undefined entity.")))))
+            << element;
+        EXPECT_FALSE(Scratch().IsSpecified(FEAT_JOB_NAME)) << element;
+    }
+}
+
+/// A string is handed over as its UTF-8 bytes, which are read as the declaration says, as a buffer's are.
+TEST_F(JotifTicket, ATextReadsAlikeThroughAStringAndABufferWhateverEncodingItDeclares) {
+    const auto source = AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION;
+    const auto action = AttributeTranslator::E_ACTION_REPLACE;
+    const std::vector<std::pair<const char*, std::function<void(JotifTranslator&, const CXString&)>>> entryPoints = {
+        {"wide string", [&](JotifTranslator& t, const CXString& text) { t.ImportFromString(text, source, action); }},
+        {"UTF-8 string",
+         [&](JotifTranslator& t, const CXString& text) { t.ImportFromString(CPString(text), source, action); }},
+        {"buffer",
+         [&](JotifTranslator& t, const CXString& text) {
+             t.ImportFromBuffer(ByteBuffer::createByteBufferWithUtf8EncodedStringData(text), source, action);
+         }},
+    };
+    const std::pair<const wchar_t*, std::string> cases[] = {
+        {L"ISO-8859-1", "B\u00C3\u00BCcher"},
+        {L"X-NONE", "refused: unknown encoding."},
+    };
+    for (const auto& [encoding, outcome] : cases) {
+        const CXString text = CXString(L"<?xml version=\"1.0\" encoding=\"") + CXString(encoding) +
+                              CXString(
+                                  L"\"?><jotif><jotif-operation-attributes><job-name syntax=\"name\">B\u00FCcher"
+                                  L"</job-name></jotif-operation-attributes></jotif>");
+        for (const auto& [name, import] : entryPoints) {
+            example::OfficePrinterHost host;
+            std::string read;
+            try {
+                import(*host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES), text);
+                CXString jobName;
+                host.GetCurrentSettings().GetStringValue(FEAT_JOB_NAME, jobName);
+                read = jobName.ToUtf8();
+            } catch (const CPJotifParseException& failure) {
+                const std::string message = failure.what();
+                read = "refused: " + message.substr(message.rfind(": ") + 2);
+            }
+            EXPECT_EQ(read, outcome) << CXString(encoding).ToUtf8() << " through the " << name;
+        }
+    }
 }
 
 /// The whole road of a job: a cover and special pages made through the services, the ticket written from the current

@@ -23,6 +23,27 @@ constexpr std::size_t kTextsPerAttribute = 2;
 /// saves.
 constexpr std::size_t kMostKeptNames = 32;
 
+constexpr char kReferenceOpening = '&';
+constexpr char kReferenceClosing = ';';
+constexpr char kCharacterReferenceMark = '#';
+/// The only entities that a document can refer to: it may declare none of its own.
+constexpr std::string_view kPredefinedEntities[] = {"amp", "lt", "gt", "quot", "apos"};
+
+/// Whether a start tag, which Expat has found well-formed, refers to an entity that XML does not predefine. In a
+/// well-formed tag an ampersand opens a reference, and every reference ends with a semicolon.
+bool RefersToUndefinedEntity(std::string_view tag) {
+    for (std::size_t opening = tag.find(kReferenceOpening); opening != std::string_view::npos;
+         opening = tag.find(kReferenceOpening, opening + 1)) {
+        const std::size_t closing = tag.find(kReferenceClosing, opening);
+        const std::string_view name = tag.substr(opening + 1, closing - opening - 1);
+        if (!name.starts_with(kCharacterReferenceMark) &&
+            std::ranges::find(kPredefinedEntities, name) == std::ranges::end(kPredefinedEntities)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Spreads the few names of a document over the slots: names that differ in their length, at their ends or in their
 /// middle rarely share one.
 std::size_t NameHash(std::string_view name) {
@@ -124,6 +145,7 @@ void XmlDomBuilder::OnStartTag(const char* name, const char** attributes) {
     if (m_openElements.size() == OrvaneXmlParser::kMaxDepth) {
         Refuse("elements nested too deeply");
     }
+    RefuseUndefinedEntityInTag();
     const auto textCount = static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(m_parser.get()));
     m_tagAttributes.resize(textCount / kTextsPerAttribute);
     for (XmlTagAttribute& attribute : m_tagAttributes) {
@@ -131,6 +153,28 @@ void XmlDomBuilder::OnStartTag(const char* name, const char** attributes) {
         attribute.value = *attributes++;
     }
     OpenElement(name, m_tagAttributes);
+}
+
+/// Where a document type that is not read might declare entities, Expat drops a reference to an undeclared one from
+/// an attribute's value without a word, though in text it reports the entity as skipped. The tag as written still
+/// holds the reference; Expat hands it over in UTF-8 to the default handler, which is lent for the purpose.
+void XmlDomBuilder::RefuseUndefinedEntityInTag() {
+    const XML_Parser parser = m_parser.get();
+    m_tagAsWritten.clear();
+    XML_SetDefaultHandler(parser, Dispatch<&XmlDomBuilder::OnTagAsWritten>);
+    XML_DefaultCurrent(parser);
+    const XML_DefaultHandler prologText = Dispatch<&XmlDomBuilder::OnPrologText>;
+    XML_SetDefaultHandlerExpand(parser, m_document->m_root == nullptr ? prologText : nullptr);
+    if (m_failure) {
+        std::rethrow_exception(m_failure);
+    }
+    if (RefersToUndefinedEntity(m_tagAsWritten)) {
+        Refuse(XML_ErrorString(XML_ERROR_UNDEFINED_ENTITY));
+    }
+}
+
+void XmlDomBuilder::OnTagAsWritten(const char* text, int length) {
+    m_tagAsWritten.append(text, static_cast<std::size_t>(length));
 }
 
 void XmlDomBuilder::OnEndTag(const char* /*name*/) {

@@ -67,6 +67,8 @@ private:
                                 int isRequired);
     void OnSkippedEntity(const char* name, int isParameterEntity);
     void OnStartTag(const char* name, const char** attributes);
+    void RefuseUndefinedEntityInTag();
+    void OnTagAsWritten(const char* text, int length);
     void OnEndTag(const char* name);
     void OnText(const char* text, int length);
     void OnComment(const char* text);
@@ -96,6 +98,8 @@ private:
     /// For each hash of a name, the place among the kept names, counted from 1, of the last name found with it; 0 for
     /// none. A name is then found again with one comparison.
     std::array<std::uint8_t, kNameSlots> m_nameSlots{};
+    /// The start tag at hand as the document writes it, in UTF-8, reused from tag to tag.
+    std::string m_tagAsWritten;
     /// The attributes of the start tag at hand, reused from tag to tag.
     std::vector<XmlTagAttribute> m_tagAttributes;
     std::exception_ptr m_failure;

@@ -56,7 +56,7 @@ void AttributeTranslatorForXml::ImportFromBuffer(const std::uint8_t* bytes, std:
     if (IsEmptyInput(bytes, length)) {
         return;
     }
-    ImportWorker([&] { return OrvaneXmlParser::parse(bytes, length); }, source, action);
+    ImportWorker(bytes, length, source, action);
 }
 
 void AttributeTranslatorForXml::ImportFromBuffer(const ByteBuffer& buffer, SourceOfTranslatorDataEnum source,
@@ -64,20 +64,11 @@ void AttributeTranslatorForXml::ImportFromBuffer(const ByteBuffer& buffer, Sourc
     ImportFromBuffer(buffer.data(), buffer.size(), source, action);
 }
 
+/// The text's bytes are read as a buffer's are, so that the same text gives the same settings either way.
 void AttributeTranslatorForXml::ImportFromString(const CPString& text, SourceOfTranslatorDataEnum source,
                                                  ImportListOfValuesActionEnum action) {
-    const BasicExecutionContext importing(kImportContextId, "AttributeTranslatorForXml::ImportFromString", [&] {
-        return formatToCXString("ImportSettings(%s): %s, LOV Handling=%s, %s", GetAttributeFilter().GetName(),
-                                AttributeTranslator::GetDebugDisplayString(source),
-                                AttributeTranslator::GetDebugDisplayString(action),
-                                GetAttributeFilter().GetDebugDisplayString());
-    });
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.utf8RawBytes());
-    if (IsEmptyInput(bytes, text.sizeOfUtf8RawBytes())) {
-        return;
-    }
-    // The text is decoded already, so an encoding that its declaration names does not apply.
-    ImportWorker([&] { return OrvaneXmlParser::parse(text); }, source, action);
+    ImportFromBuffer(reinterpret_cast<const std::uint8_t*>(text.utf8RawBytes()), text.sizeOfUtf8RawBytes(), source,
+                     action);
 }
 
 void AttributeTranslatorForXml::ImportFromString(const CXString& text, SourceOfTranslatorDataEnum source,
@@ -97,13 +88,12 @@ void AttributeTranslatorForXml::ImportFile(const CXString& path, SourceOfTransla
     ImportFromBuffer(contents, source, action);
 }
 
-template <typename Parse>
-void AttributeTranslatorForXml::ImportWorker(const Parse& parse, SourceOfTranslatorDataEnum source,
-                                             ImportListOfValuesActionEnum action) {
+void AttributeTranslatorForXml::ImportWorker(const std::uint8_t* bytes, std::size_t length,
+                                             SourceOfTranslatorDataEnum source, ImportListOfValuesActionEnum action) {
     // The document is read whole before any destination is touched, and no import state exists until it has been.
     std::unique_ptr<XmlDomDocument> document;
     try {
-        document = parse();
+        document = OrvaneXmlParser::parse(bytes, length);
     } catch (...) {
         RethrowAsJotifFailure(JotifExceptionCode::kImport);
     }

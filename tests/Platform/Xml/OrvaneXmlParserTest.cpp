@@ -373,6 +373,37 @@ TEST(OrvaneXmlParser, RefusesWhatCouldExpandOrReachOutside) {
     EXPECT_NO_THROW(Read(Nested(OrvaneXmlParser::kMaxDepth)));
 }
 
+/// The text in UTF-16, little end first, after its byte-order mark.
+std::string InUtf16(std::string_view ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char character : ascii) {
+        bytes.append({character, '\0'});
+    }
+    return bytes;
+}
+
+/// A document type that is not read leaves every entity undeclared; the predefined ones and characters still stand.
+TEST(OrvaneXmlParser, AReferenceToAnUndefinedEntityIsRefusedInAnAttributeAsInText) {
+    for (const std::string& text : {
+             "<!DOCTYPE r SYSTEM \"x.dtd\"><r>x&nbsp;y</r>"s,
+             "<!DOCTYPE r SYSTEM \"x.dtd\"><r a=\"x&nbsp;y\"/>"s,
+             "<!DOCTYPE r PUBLIC \"-//x//y\" \"x.dtd\"><r><s a='&lt;' b='&#233;&x;'/></r>"s,
+             "<!DOCTYPE r [%p;]><r a='&x;'/>"s,
+             "<r a='&x;'/>"s,
+         }) {
+        EXPECT_THAT(testing_xml::ReadNodes(text), EndsWith(": undefined entity.")) << text;
+        EXPECT_EQ(testing_xml::ReadCompact(text), testing_xml::ReadNodes(text)) << text;
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<CPExceptionInvalidArgument>(EndsWith(": undefined entity.")))
+            << text;
+        EXPECT_THAT([&] { Read(InUtf16(text)); },
+                    ThrowsMessage<CPExceptionInvalidArgument>(EndsWith(": undefined entity.")))
+            << text;
+    }
+    const std::string defined = "<!DOCTYPE r SYSTEM 'x.dtd'><r a='&lt;&#233;&#x41;&amp;&gt;&quot;&apos;'>&amp;</r>";
+    EXPECT_EQ(Read(defined), "r(a=<\u00E9A&>\"')['&']");
+    EXPECT_EQ(Read(InUtf16(defined)), "r(a=<\u00E9A&>\"')['&']");
+}
+
 TEST(OrvaneXmlParser, RefusesMalformedText) {
     for (const std::string& text : {"text"s, "<a/><b/>"s, "<a x='1' x='2'/>"s, "<a>\x1B</a>"s, "<a>&#27;</a>"s,
                                     "<a>\0</a>"s, "<a>\xC3</a>"s, "<?xml version='1.0' encoding='other'?><a/>"s}) {
@@ -390,6 +421,27 @@ TEST(OrvaneXmlParser, RefusesMalformedText) {
 TEST(OrvaneXmlParser, AnErrorGivesThePlaceAndNoneOfTheText) {
     EXPECT_THAT([] { Read("<a>\n<password>secret</secret></a>"); },
                 ThrowsMessage<CPExceptionInvalidArgument>("XML error at line 2, column 19: mismatched tag."));
+}
+
+/// Lines and columns are counted from 1; a fault that Expat finds is told in its words, one that the reader adds in
+/// the reader's own, at the markup that it refuses.
+TEST(OrvaneXmlParser, ARefusalSaysWhereAndWhatInOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a>\n<b></c></a>", "line 2, column 6: mismatched tag."},
+        {"<a/>\n<b/>", "line 2, column 1: junk after document element."},
+        {"<a>\n  &x;</a>", "line 2, column 3: undefined entity."},
+        {"<a>\n  <b c='&x;'/></a>", "line 2, column 3: undefined entity."},
+        {"<a>\n<b>", "line 2, column 4: element not closed."},
+        {"<!DOCTYPE a [\n<!ENTITY x 'y'>]><a/>", "line 2, column 1: entity declarations are not allowed."},
+        {"<!DOCTYPE a [<!ATTLIST a x CDATA 'y'>]><a/>", "line 1, column 34: attribute defaults are not allowed."},
+        {Nested(OrvaneXmlParser::kMaxDepth + 1),
+         "line 1, column " + std::to_string(3 * OrvaneXmlParser::kMaxDepth + 1) + ": elements nested too deeply."},
+    };
+    for (const auto& [text, place] : cases) {
+        const std::string message = "XML error at " + place;
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<CPExceptionInvalidArgument>(message)) << text;
+        EXPECT_EQ(testing_xml::ReadCompact(text), std::string(testing_xml::kRefused) + message) << text;
+    }
 }
 
 TEST(OrvaneXmlParser, NoTruncatedDocumentGivesATree) {

@@ -18,9 +18,10 @@ namespace orvane {
 /// pieces of text become one node. White space between tags is dropped unless it is all that its element holds.
 /// Comments inside the root are kept; processing instructions are not.
 ///
-/// A text that is malformed, nests deeper than `kMaxDepth`, or declares an entity or an attribute's default raises
-/// `CPExceptionInvalidArgument`. The message gives the line and the column and never quotes the text, which may hold
-/// a password. A text that merely ends before its first element gives a document without a root.
+/// A text that is malformed, nests deeper than `kMaxDepth`, declares an entity or an attribute's default, or refers,
+/// in text or in an attribute alike, to an entity that XML does not predefine raises `CPExceptionInvalidArgument`.
+/// The message gives the line and the column and never quotes the text, which may hold a password. A text that merely
+/// ends before its first element gives a document without a root.
 class ORVANE_API OrvaneXmlParser {
 public:
     static constexpr std::size_t kMaxDepth = 256;

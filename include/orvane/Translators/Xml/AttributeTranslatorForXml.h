@@ -56,10 +56,12 @@ class XmlOutputCallback;
 /// document is complete, and a file is replaced whole.
 ///
 /// The import trusts nothing. A malformed document, one that nests deeper than `OrvaneXmlParser::kMaxDepth` or one
-/// that declares entities raises code 2 before any destination is touched, with a message that gives the line and
-/// the column and never the document's text, which may hold passwords. No file outside the document is opened. An
-/// element that does not fit its setting is passed over. The document tree is only read, so each destination sees
-/// the same elements. Empty input, or input that starts with a NUL, imports nothing and reports nothing.
+/// that declares entities or refers to one that XML does not predefine raises code 2 before any destination is
+/// touched, with a message that gives the line and the column and never the document's text, which may hold
+/// passwords. No file outside the document is opened. An element that does not fit its setting is passed over. The
+/// document tree is only read, so each destination sees the same elements. Empty input, or input that starts with a
+/// NUL, imports nothing and reports nothing. A string is read as its UTF-8 bytes, in the encoding that the document
+/// declares, just as a buffer is.
 class ORVANE_API AttributeTranslatorForXml : public AttributeTranslator {
 public:
     enum SpecifiedStateEncodingPolicyEnum : std::int32_t {
@@ -228,9 +230,9 @@ private:
 
     // Import: the frame.
 
-    /// Parses the text, reads the provenance and runs the hooks. `parse` raises for a document that it refuses.
-    template <typename Parse>
-    void ImportWorker(const Parse& parse, SourceOfTranslatorDataEnum source, ImportListOfValuesActionEnum action);
+    /// Parses the bytes, which are not empty, reads the provenance and runs the hooks.
+    void ImportWorker(const std::uint8_t* bytes, std::size_t length, SourceOfTranslatorDataEnum source,
+                      ImportListOfValuesActionEnum action);
     /// Raises code 25 when the parsed document has no root.
     static XmlDomElement& GetRootForImport(const std::unique_ptr<XmlDomDocument>& document);
     /// Adds, as a setting of its own below the root, the requested attributes that the device reported as
