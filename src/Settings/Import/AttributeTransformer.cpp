@@ -27,9 +27,10 @@ void AddAffectedSettings(ImportChanges& changes, IListOfFeaturesNotifier::Change
     changes.userDefinableChanged.InsertSettings(affected[FEAT_CHANGE_USER_DEFINABLE_CHANGED]);
 }
 
-SharedFeatureIdSet GetStoredFeatures(Settings& settings, const SettingIdentifier& path,
-                                     const ListOfValues* list = nullptr) {
-    return settings.GetFeatureListCache().GetFeatureIdSet(settings, path, list);
+/// Built, when it must be, from the list that lies at the path. That need not be the list that an import is filling:
+/// the capability paths of all items of a list run through its first, and a new list is not in the tree yet.
+SharedFeatureIdSet GetStoredFeatures(Settings& settings, const SettingIdentifier& path) {
+    return settings.GetFeatureListCache().GetFeatureIdSet(settings, path);
 }
 
 void AnnounceListsOfFeatures(SingleSettingsImportState& state) {
@@ -79,7 +80,7 @@ bool AttributeTransformer::PrepareToImportListOfFeatures(SingleSettingsImportSta
     }
     const auto [entry, isNew] = state.listsOfFeatures.try_emplace(path);
     if (isNew) {
-        entry->second.original.InsertFeatureIds(GetStoredFeatures(settings, path, features));
+        entry->second.original.InsertFeatureIds(GetStoredFeatures(settings, path));
     }
     return true;
 }
@@ -89,7 +90,9 @@ void AttributeTransformer::DoPostProcessingForImportOfListOfFeatures(SingleSetti
     if (state.collectedFeatures.IsEmpty()) {
         return;
     }
-    state.GetSettings().GetFeatureListCache().Update(path, state.collectedFeatures);
+    // The list that was filled may lie in another item than the first, or elsewhere than the path names, so the
+    // cached set is made again from whatever lies at the path when it is next asked for.
+    state.GetSettings().GetFeatureListCache().Invalidate(path);
     state.listsOfFeatures[path].imported = std::exchange(state.collectedFeatures, {});
 }
 

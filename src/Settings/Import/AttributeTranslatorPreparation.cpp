@@ -110,7 +110,7 @@ void AttributeTranslator::PrepareAttributeInstanceForImport(const Operation& ope
 }
 
 void AttributeTranslator::PrepareListOfValuesForImport(const Operation& operation, const SettingIdentifier& path,
-                                                       ListValue& list) {
+                                                       ListValue& list) const {
     const bool isListOfFeatures = PrepareToImportListOfFeatures(operation.state, path, list);
     if (operation.action == E_ACTION_REPLACE) {
         PrepareToReplaceListOfValues(operation.state, path, list, isListOfFeatures);
@@ -118,15 +118,18 @@ void AttributeTranslator::PrepareListOfValuesForImport(const Operation& operatio
 }
 
 void AttributeTranslator::PrepareToReplaceListOfValues(SingleSettingsImportState& state, const SettingIdentifier& path,
-                                                       ListValue& list, bool isListOfFeatures) {
+                                                       ListValue& list, bool isListOfFeatures) const {
     const std::uint32_t itemCount = list.GetSize();
     if (itemCount == 0) {
         return;
     }
-    list.DeleteAllAttributes();
     if (isListOfFeatures) {
         state.GetSettings().GetFeatureListCache().Invalidate(path);
+    } else {
+        // Items that are collections take the lists of features inside them along.
+        PrepareToDropListsOfFeatures(state, path, list);
     }
+    list.DeleteAllAttributes();
     NoteValueChange(state, path);
     state.GetSettingsContext().UpdateListOfValuesNotificationsDueToAllItemsDeleted(path, itemCount);
 }

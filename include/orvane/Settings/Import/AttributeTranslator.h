@@ -176,10 +176,11 @@ private:
                                  Preparation preparation) const;
     void PrepareAttributeInstanceForImport(const Operation& operation, const SettingIdentifier& path,
                                            AttributeValue& value, Preparation preparation) const;
-    static void PrepareListOfValuesForImport(const Operation& operation, const SettingIdentifier& path,
-                                             ListValue& list);
-    static void PrepareToReplaceListOfValues(SingleSettingsImportState& state, const SettingIdentifier& path,
-                                             ListValue& list, bool isListOfFeatures);
+    void PrepareListOfValuesForImport(const Operation& operation, const SettingIdentifier& path, ListValue& list) const;
+    /// Empties the list. The lists of features that go with its items leave the cache, and the state keeps what they
+    /// held, to report.
+    void PrepareToReplaceListOfValues(SingleSettingsImportState& state, const SettingIdentifier& path, ListValue& list,
+                                      bool isListOfFeatures) const;
     void ResetToDefault(SingleSettingsImportState& state, const SettingIdentifier& path,
                         ListOfAttributes& collection) const;
     void PrepareToDropListsOfFeatures(SingleSettingsImportState& state, const SettingIdentifier& path,
