@@ -38,9 +38,11 @@ OfficePrinterHost::OfficePrinterHost(std::vector<DataSource*> furtherSources)
     m_capabilities.SetCapabilitiesInitializationComplete();
     m_defaults.SetStandardDefaultsInitializationComplete();
 
-    // 5. The special pages follow every change of the current settings from now on; the sources take them in, and
-    // they now answer for the status features.
-    m_specialPages = std::make_unique<SpecialPagesServices>(GetFeatureRefComponents());
+    // 5. The special pages make their lists and covers and follow every change of the current settings from now on;
+    // the sources take them in, and they now answer for the status features.
+    static_cast<void>(m_specialPages.GetOrCreateExceptions());
+    static_cast<void>(m_specialPages.GetOrCreateInserts());
+    static_cast<void>(m_specialPages.GetOrCreateCovers());
     ConnectSourcesToCurrentSettings();
     // 6. The job is made complete, the rules are enforced from now on, and what the dialog changes from here on can be
     // undone.
@@ -132,10 +134,6 @@ void OfficePrinterHost::RegisterFeatureChangeDebugger(const SettingsInstanceId& 
         m_current.GetSettingsContext().FeatureChangeDebuggerIsRegistered();
     }
     GetTranslatorExportSettingsServicesRef().FeatureChangeDebuggerIsRegistered();
-}
-
-SpecialPagesServices& OfficePrinterHost::GetSpecialPagesServices() {
-    return *m_specialPages;
 }
 
 std::unique_ptr<SpecialPagesServices> OfficePrinterHost::CreateSpecialPagesServices(

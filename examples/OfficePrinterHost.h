@@ -14,6 +14,7 @@
 #include "orvane/Services/DataModelFeatureServices.h"
 #include "orvane/Services/RequiredFeatureHandler.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 
 namespace orvane::example {
 
@@ -59,8 +60,9 @@ public:
     void ApplyPrintTicketChanges(IPrintTicketAccess& ticket, PrintTicketDataSource& source, FeatureServices& services,
                                  EnforceRequiredFeaturesEnum enforce) override;
     void RegisterFeatureChangeDebugger(const SettingsInstanceId& instance, const SettingIdentifier& setting) override;
-    /// Made while the host starts, over the current settings.
-    SpecialPagesServices& GetSpecialPagesServices() override;
+    /// There from the start, over the current settings, so that a translator made while the sources describe the
+    /// printer has them; they make their lists and covers, and so follow the changes, only once the host has started.
+    SpecialPagesServices& GetSpecialPagesServices() override { return m_specialPages; }
     /// For the current and the active default settings; null for any other instance.
     std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(const SettingsInstanceId& instance) override;
     // [end snippet host-accessors]
@@ -70,6 +72,9 @@ public:
     /// The capabilities document of this printer's data model, to write or to read a printer's answer into.
     using DataModelFeatureServices::CreateTolvicTranslator;
 
+    /// Every page size of the driver. A source that adds sizes of its own reaches them here, through the host that it
+    /// is handed as its integrator.
+    PageSizeDictionary& GetPageSizes() { return m_pageSizes; }
     const PageSizeDictionary& GetPageSizes() const { return m_pageSizes; }
     /// Logs from now on the changes of the settings that "Debug/FeatureChangeDebuggerConfiguration.txt" below the
     /// folder names.
@@ -100,9 +105,9 @@ private:
     std::unique_ptr<FeatureChangeDebugger> m_debugger;
     /// The facade's own sources first, then the media-size handlers, the printer and the further sources.
     std::vector<DataSource*> m_sources;
-    /// Before anything changes the current settings: the covers keep the cover options in step only with the changes
-    /// they hear.
-    std::unique_ptr<SpecialPagesServices> m_specialPages;
+    /// Last: they are made over the other members, and their lists and covers, which observe the current settings,
+    /// go first.
+    SpecialPagesServices m_specialPages{GetFeatureRefComponents(), m_current};
     // [end snippet host-members]
 };
 

@@ -173,7 +173,7 @@ void DefaultSettings::ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedA
             m_services.CreateAttributeFilter(FPE_ALL_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE));
     }
     {
-        const std::unique_ptr<NotificationPostponerForMassSet> postponer = m_services.PostponeNotificationsForMassSet();
+        const OrvUniquePtr<NotificationPostponerForMassSet> postponer = m_services.PostponeNotificationsForMassSet();
         static_cast<void>(change());
         const BasicExecutionContext context(kDeliverChangeContextId, kApplyChangesName);
         postponer->StopPostponingNotifications();

@@ -111,7 +111,7 @@ void SupportedFeatureNotificationManager::ProcessNotification(const INotificatio
         if (!IsManagedParent(setting)) {
             return;
         }
-        std::unique_ptr<ListOfValuesItemId> item;
+        OrvUniquePtr<ListOfValuesItemId> item;
         SettingIdentifier parent = setting.GetWithoutLeafListOfValuesItemId(item);
         parent.EnsureParentListOfValuesHaveItemIds();
         parentsByInstance[change.GetSettingsInstanceId()].insert(std::move(parent));

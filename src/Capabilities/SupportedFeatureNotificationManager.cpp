@@ -116,7 +116,7 @@ void SupportedFeaturesInListOfValuesOfListOfAttributesHaveChanged(const SettingI
                                                                   SetOfSettingIds& added, SetOfSettingIds& removed) {
     SettingIdentifier list;
     SettingIdentifier rest;
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     parent.SplitAtListOfValuesOfListOfAttributes(level, list, rest, item);
     Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
     const AttributeValue* value = settings.GetActualValue(list, state);

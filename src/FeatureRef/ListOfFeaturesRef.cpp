@@ -187,7 +187,7 @@ std::unique_ptr<FeatureRef> ListOfFeaturesRef::GetFeatureFromContext(const Setti
 }
 
 std::unique_ptr<FeatureRef> ListOfFeaturesRef::GetFeatureRefBySyntax(const SettingIdentifier& path) const {
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     const SettingId& leaf = path.GetSetting(item);
     AttributeValueEnum syntax = leaf.GetSyntax();
     if (leaf.IsWildcard()) {

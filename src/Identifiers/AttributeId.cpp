@@ -5,8 +5,7 @@
 
 namespace orvane {
 
-std::unique_ptr<AttributeId> AttributeId::ResolveToSpecificAttributeId(
-    std::unique_ptr<ListOfValuesItemId>& item) const {
+std::unique_ptr<AttributeId> AttributeId::ResolveToSpecificAttributeId(OrvUniquePtr<ListOfValuesItemId>& item) const {
     if (m_kind == AttributeIdEnum::kListItem && item != nullptr) {
         return std::move(item);
     }

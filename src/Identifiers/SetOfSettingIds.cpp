@@ -143,7 +143,7 @@ void SetOfSettingIds::ForEach(const SettingIdWithContextOperator& visitor, SetOf
         return;
     }
     RemoveIf([&](const SettingIdentifier& path) {
-        std::unique_ptr<SettingIdentifier> replacement;
+        OrvUniquePtr<SettingIdentifier> replacement;
         if (!visitor(path, replacement) || !replacement) {
             return false;
         }

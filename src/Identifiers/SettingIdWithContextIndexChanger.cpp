@@ -3,7 +3,7 @@
 namespace orvane {
 
 bool SettingIdWithContextIndexChanger::operator()(const SettingIdentifier& path,
-                                                  std::unique_ptr<SettingIdentifier>& replacement) const {
+                                                  OrvUniquePtr<SettingIdentifier>& replacement) const {
     bool changed = false;
     SettingIdentifier renumbered =
         m_list ? path.CreateCopyWithNewIndexIfOneExistsAfterThis(*m_list, m_newIndex, changed) : path;

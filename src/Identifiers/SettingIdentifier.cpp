@@ -74,7 +74,7 @@ void SettingIdentifier::GetComponents(std::vector<SettingIdentifier>& components
     components = std::move(result);
 }
 
-std::unique_ptr<ListOfValuesItemId> SettingIdentifier::TryToGetLeafListOfValuesItemId() const {
+OrvUniquePtr<ListOfValuesItemId> SettingIdentifier::TryToGetLeafListOfValuesItemId() const {
     return IsLeafAListOfValuesItemId() ? std::make_unique<ListOfValuesItemId>(GetLeaf().GetItemIndex()) : nullptr;
 }
 
@@ -89,7 +89,7 @@ const SettingId& SettingIdentifier::GetSetting() const {
     return IsFeatJob() ? FeatureId::GetConstantFeatureId(FEAT_JOB) : GetSettingAt(GetSize() - 1);
 }
 
-const SettingId& SettingIdentifier::GetSetting(std::unique_ptr<ListOfValuesItemId>& item) const {
+const SettingId& SettingIdentifier::GetSetting(OrvUniquePtr<ListOfValuesItemId>& item) const {
     item = TryToGetLeafListOfValuesItemId();
     return GetSetting();
 }
@@ -98,7 +98,7 @@ const FeatureId& SettingIdentifier::GetFeatureIdByRef() const {
     return IsFeatJob() ? FeatureId::GetConstantFeatureId(FEAT_JOB) : FeatureId::GetFeatureIdRef(GetLeafFeatureEnum());
 }
 
-const FeatureId& SettingIdentifier::GetFeatureIdByRef(std::unique_ptr<ListOfValuesItemId>& item) const {
+const FeatureId& SettingIdentifier::GetFeatureIdByRef(OrvUniquePtr<ListOfValuesItemId>& item) const {
     item = TryToGetLeafListOfValuesItemId();
     return GetFeatureIdByRef();
 }

@@ -19,14 +19,14 @@ std::unique_ptr<SettingIdentifier> SettingIdentifier::GetSettingParent() const {
     return IsFeatJob() ? nullptr : std::make_unique<SettingIdentifier>(GetContextCopy());
 }
 
-std::unique_ptr<SettingIdentifier> SettingIdentifier::GetCopyWithoutFirstParentSettingId() const {
+OrvUniquePtr<SettingIdentifier> SettingIdentifier::GetCopyWithoutFirstParentSettingId() const {
     if (GetParents().empty()) {
         return nullptr;
     }
     return std::make_unique<SettingIdentifier>(m_capabilityType, GetElements().subspan(1));
 }
 
-SettingIdentifier SettingIdentifier::GetWithoutLeafListOfValuesItemId(std::unique_ptr<ListOfValuesItemId>& item) const {
+SettingIdentifier SettingIdentifier::GetWithoutLeafListOfValuesItemId(OrvUniquePtr<ListOfValuesItemId>& item) const {
     item = TryToGetLeafListOfValuesItemId();
     SettingIdentifier copy = *this;
     copy.PushListOfValuesItemId(Element::kNoItem);
@@ -94,7 +94,7 @@ SettingIdentifier SettingIdentifier::CreateCopyWithNewIndexIfOneExistsAfterThis(
 
 void SettingIdentifier::SplitAtListOfValuesOfListOfAttributes(std::uint32_t ordinal, SettingIdentifier& list,
                                                               SettingIdentifier& rest,
-                                                              std::unique_ptr<ListOfValuesItemId>& item) const {
+                                                              OrvUniquePtr<ListOfValuesItemId>& item) const {
     // Either result may be this very path, so both are made before one is assigned.
     SettingIdentifier head;
     SettingIdentifier tail;

@@ -39,7 +39,7 @@ constexpr InstanceName kNames[] = {
 
 }  // namespace
 
-std::unique_ptr<SettingsInstanceId> SettingsInstanceId::TryToConstructSettingsInstanceIdFromString(
+OrvUniquePtr<SettingsInstanceId> SettingsInstanceId::TryToConstructSettingsInstanceIdFromString(
     const CXString& text, AbbreviationPolicyEnum policy) {
     for (const InstanceName& name : kNames) {
         const bool isAllowed = !name.isAbbreviation || policy == AbbreviationPolicyEnum::kAllowAbbreviations;

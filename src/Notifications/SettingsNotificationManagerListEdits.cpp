@@ -53,7 +53,7 @@ public:
 
     using SettingIdWithContextOperator::operator();
     void operator()(const SettingIdentifier& setting, bool& remove) const override { remove = Deletes(setting); }
-    bool operator()(const SettingIdentifier& setting, std::unique_ptr<SettingIdentifier>& replacement) const override {
+    bool operator()(const SettingIdentifier& setting, OrvUniquePtr<SettingIdentifier>& replacement) const override {
         std::optional<SettingIdentifier> moved = Move(setting);
         if (moved) {
             replacement = std::make_unique<SettingIdentifier>(std::move(*moved));

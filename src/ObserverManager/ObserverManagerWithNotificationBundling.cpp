@@ -38,7 +38,7 @@ void ObserverManagerWithNotificationBundling::ReplaceNotification(const Notifica
 
 void ObserverManagerWithNotificationBundling::ReplaceMatchingNotifications(
     const NotificationPredicate& matches,
-    const std::function<std::unique_ptr<Notification>(const Notification&)>& makeReplacement) {
+    const std::function<OrvUniquePtr<Notification>(const Notification&)>& makeReplacement) {
     try {
         m_staging.ReplaceMatchingNotifications(
             matches, [&](const Notification& old) { SendNotification(*makeReplacement(old)); });

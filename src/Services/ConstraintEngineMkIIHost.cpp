@@ -234,11 +234,11 @@ void ConstraintEngineMkIIHost::GetDimensionRange(const SettingIdentifier& settin
 
 // Writing and telling.
 
-std::unique_ptr<NotificationPostponerForMassSet> ConstraintEngineMkIIHost::PostponeNotificationsForMassSet() {
+OrvUniquePtr<NotificationPostponerForMassSet> ConstraintEngineMkIIHost::PostponeNotificationsForMassSet() {
     return m_facade->PostponeNotificationsForMassSet();
 }
 
-std::unique_ptr<SettingsNotificationsDeferrer> ConstraintEngineMkIIHost::DeferCurrentSettingsNotifications() {
+OrvUniquePtr<SettingsNotificationsDeferrer> ConstraintEngineMkIIHost::DeferCurrentSettingsNotifications() {
     return m_facade->DeferSettingsNotifications(SETTINGS_CURRENT);
 }
 

@@ -106,7 +106,7 @@ void ConstraintEngineMkIIHost::RegisterFeatureInfoObserver(const FeatureInfo& st
         }
         return;
     }
-    std::unique_ptr<ListOfValuesItemId> leafItem;
+    OrvUniquePtr<ListOfValuesItemId> leafItem;
     SettingIdentifier everyItem = setting.GetWithoutLeafListOfValuesItemId(leafItem);
     SettingIdentifier::EnsureParentListOfValuesHaveItemIds_Helper(everyItem.GetElements());
     everyItem = everyItem.GetCopyWithWildcardedListOfValueItemIds();

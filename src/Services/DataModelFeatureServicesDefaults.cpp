@@ -49,7 +49,7 @@ void DataModelFeatureServices::SetToDefaultValues(const SetOfSettingIds& setting
                                                   IncludeOrExcludeFeaturesEnum features) {
     const BasicExecutionContext setting(kSettingToDefaultsContext, "DataModelFeatureServices::SetToDefaultValues");
     TransactionScope transaction(GetOpenTransactionRef());
-    const std::unique_ptr<NotificationPostponerForMassSet> massSet = PostponeNotificationsForMassSet();
+    const OrvUniquePtr<NotificationPostponerForMassSet> massSet = PostponeNotificationsForMassSet();
     const std::unique_ptr<AttributeFilter> filter = CreateAttributeFilter(group, contexts, features);
     settings.ForEach(DefaultValueSetterForFeatureRef(*this, *filter));
     ClearPrevious();
@@ -123,7 +123,7 @@ bool DataModelFeatureServices::ExecuteCapabilitiesValidationOnSettingsInstance(S
     if (IsCapabilitiesValidationSkipped(settings)) {
         return true;
     }
-    const std::unique_ptr<NotificationPostponerForMassSet> massSet = PostponeNotificationsForMassSet();
+    const OrvUniquePtr<NotificationPostponerForMassSet> massSet = PostponeNotificationsForMassSet();
     SettingsValidator validator(GetCapabilitiesManager(),
                                 std::make_unique<SettingsValidationAttributeFilter>(
                                     GetFeaturePolicies(), IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE,

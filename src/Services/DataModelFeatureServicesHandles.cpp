@@ -66,7 +66,7 @@ FeatureRefEnum DataModelFeatureServices::GetFeatureRefTypeForFeature(const Setti
     if (setting.GetLeafFeatureEnum() == FEAT_ANY || setting.GetCapabilityType() == CAPTYPE_ANY) {
         return FEATURE_REF_OPTION_FEATURE;
     }
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     const SettingId& leaf = setting.GetSetting(item);
     AttributeValueEnum syntax = leaf.GetSyntax();
     if (item == nullptr && leaf.GetUniqueSyntax() == AVTE_LISTOFVALUES) {

@@ -80,11 +80,11 @@ void DataModelFeatureServices::NotifyObservers() {
     m_featureChanges.NotifyObservers();
 }
 
-std::unique_ptr<NotificationPostponerForMassSet> DataModelFeatureServices::PostponeNotificationsForMassSet() {
+OrvUniquePtr<NotificationPostponerForMassSet> DataModelFeatureServices::PostponeNotificationsForMassSet() {
     return std::make_unique<NotificationPostponerForMassSet>(*this);
 }
 
-std::unique_ptr<SettingsNotificationsDeferrer> DataModelFeatureServices::DeferSettingsNotifications(
+OrvUniquePtr<SettingsNotificationsDeferrer> DataModelFeatureServices::DeferSettingsNotifications(
     SettingsEnum instance) {
     if (instance != SETTINGS_CURRENT) {
         return nullptr;

@@ -86,7 +86,7 @@ std::unique_ptr<JotifTranslator> DataModelFeatureServices::GetJotifTranslator(Fe
     return GetJotifTranslator(CreateAttributeFilter(group, IOECONTEXT_EXCLUSIVE, IOEFE_INCLUSIVE));
 }
 
-std::unique_ptr<GenericXmlTranslator> DataModelFeatureServices::MakeNamedRootTranslator(
+OrvUniquePtr<GenericXmlTranslator> DataModelFeatureServices::MakeNamedRootTranslator(
     FeaturesParticipatingInFormatEnum group, const wchar_t* rootElementName,
     DriverVersionAttributes::KindOfDriverDataEnum kind,
     AttributeTranslatorForXml::SpecifiedStateEncodingPolicyEnum specifiedPolicy,
@@ -97,20 +97,20 @@ std::unique_ptr<GenericXmlTranslator> DataModelFeatureServices::MakeNamedRootTra
                                                   GetTranslatorUpgradeServicesRef(), GetCurrentSettings());
 }
 
-std::unique_ptr<GenericXmlTranslator> DataModelFeatureServices::GetOrvaneDeviceSettingsTranslator() {
+OrvUniquePtr<GenericXmlTranslator> DataModelFeatureServices::GetOrvaneDeviceSettingsTranslator() {
     return MakeNamedRootTranslator(
         FPE_DEVICE_XML_FEATURES, kDeviceSettingsRoot, DriverVersionAttributes::E_DRIVER_DATA_ATTRIBUTE_BYTES,
         AttributeTranslatorForXml::E_SPECIFIED_STATE_NOT_ENCODED, AttributeTranslatorForXml::E_SYNTAX_ALWAYS_ENCODED);
 }
 
-std::unique_ptr<GenericXmlTranslator> DataModelFeatureServices::GetAnnotationDefinitionTranslator() {
+OrvUniquePtr<GenericXmlTranslator> DataModelFeatureServices::GetAnnotationDefinitionTranslator() {
     return MakeNamedRootTranslator(FPE_ANNOTATION_DEFINITION_FEATURES, kAnnotationDefinitionRoot,
                                    DriverVersionAttributes::E_DRIVER_DATA_ANNOTATION_DEFINITION,
                                    AttributeTranslatorForXml::E_SPECIFIED_STATE_NOT_ENCODED,
                                    AttributeTranslatorForXml::E_SYNTAX_ENCODED_ONLY_WHEN_POLYMORPHIC);
 }
 
-std::unique_ptr<GenericXmlTranslator> DataModelFeatureServices::GetDefaultSavedSettingsStoreTranslator() {
+OrvUniquePtr<GenericXmlTranslator> DataModelFeatureServices::GetDefaultSavedSettingsStoreTranslator() {
     return MakeNamedRootTranslator(FPE_SAVED_SETTINGS_STORE_FEATURES, kDefaultSavedSettingsStoreRoot,
                                    DriverVersionAttributes::E_DRIVER_DATA_ATTRIBUTE_BYTES,
                                    AttributeTranslatorForXml::E_SPECIFIED_STATE_ENCODED,

@@ -124,7 +124,7 @@ void FeatureContextTracker::LearnSupportedFeatures(const SettingIdentifier& capa
     const bool isList = !context.IsFeatJob() && context.IsLeafListOfValuesParentSetting();
     if (isList) {
         // The list as a whole is followed, and all its items are found from it.
-        std::unique_ptr<ListOfValuesItemId> item;
+        OrvUniquePtr<ListOfValuesItemId> item;
         context = context.GetWithoutLeafListOfValuesItemId(item);
     }
     const bool isNewList = isList && !m_contextInstances.contains(context);
@@ -166,7 +166,7 @@ void FeatureContextTracker::ExpandContext(const SettingIdentifier& context, Cont
     }
     SettingIdentifier list;
     SettingIdentifier rest;
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     context.SplitAtListOfValuesOfListOfAttributes(0, list, rest, item);
     const std::size_t items = m_services->GetListOfValues(list).GetNumItems();
     for (std::size_t index = concrete.size(); index < items; ++index) {

@@ -22,7 +22,7 @@ constexpr std::uint32_t kValidationContextId = 31609;
 const SettingIdentifier kEverySetting = SettingIdentifier(FEAT_ANY);
 
 bool IsCollection(const SettingIdentifier& path) {
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     const SettingId& setting = path.GetSetting(item);
     const AttributeValueEnum syntax = item != nullptr ? setting.GetSyntax() : setting.GetUniqueSyntax();
     return syntax == AVTE_LISTOFATTRIBUTES;

@@ -47,8 +47,8 @@ Settings& Settings::operator=(const Settings& other) {
 
 Settings::~Settings() = default;
 
-std::unique_ptr<Settings> Settings::CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
-                                                                           const Settings& source, bool byImport) {
+OrvUniquePtr<Settings> Settings::CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
+                                                                        const Settings& source, bool byImport) {
     auto copy = std::make_unique<Settings>(context);
     if (byImport) {
         *copy = source;

@@ -272,7 +272,7 @@ public:
 
 private:
     Covers& m_covers;
-    std::unique_ptr<NotificationPostponerForMassSet> m_massSet;
+    OrvUniquePtr<NotificationPostponerForMassSet> m_massSet;
     bool m_open = true;
 };
 

@@ -92,8 +92,8 @@ public:
             std::tie(minimum, maximum) = range->second;
         }
     }
-    std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override { return nullptr; }
-    std::unique_ptr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override {
+    OrvUniquePtr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override { return nullptr; }
+    OrvUniquePtr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override {
         log.push_back("defer");
         return nullptr;
     }

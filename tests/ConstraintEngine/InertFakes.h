@@ -59,8 +59,8 @@ public:
     ListOfValuesSettingsReference GetOptions(const SettingIdentifier&) override { return {}; }
     void GetIntegerRanges(const SettingIdentifier&, std::vector<RangeOfInteger>&) override {}
     void GetDimensionRange(const SettingIdentifier&, Dimension&, Dimension&) override {}
-    std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override { return nullptr; }
-    std::unique_ptr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override { return nullptr; }
+    OrvUniquePtr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override { return nullptr; }
+    OrvUniquePtr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override { return nullptr; }
     void SetValue(const SettingIdentifier&, const AttributeValue&, std::uint32_t) override {}
     void SetIsSpecified(const SettingIdentifier&, bool, std::uint32_t, bool) override {}
     void SetListOfOptionValues(const SettingIdentifier&, const std::vector<ValueId>&, bool) override {}

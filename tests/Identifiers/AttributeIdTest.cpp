@@ -90,7 +90,7 @@ TEST(AttributeIdTest, NumbersBeyondThePublicBuiltInOnesCountAsGenerated) {
 }
 
 TEST(AttributeIdTest, OnlyAListItemUsesUpTheSpecificItem) {
-    auto item = std::make_unique<ListOfValuesItemId>(7);
+    OrvUniquePtr<ListOfValuesItemId> item = std::make_unique<ListOfValuesItemId>(7);
     EXPECT_EQ(FeatureId(FEAT_MEDIA).ResolveToSpecificAttributeId(item)->GetDumpDisplayString(false),
               L"Feat=FEAT_MEDIA");
     ASSERT_NE(item, nullptr);

@@ -37,7 +37,7 @@ TEST(DerivedPaths, ItemsAreZeroedWildcardedOrRemoved) {
               Exactly({{kInserts}, {kExceptions}, {FEAT_ANY}, {kPages}, {FEAT_ANY}}, kType));
     EXPECT_EQ(path.GetCopyWithoutListOfValueItemIds(), Exactly({{kInserts}, {kExceptions}, {kPages}}, kType));
 
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     const Path list = path.GetWithoutLeafListOfValuesItemId(item);
     EXPECT_EQ(list, Exactly({{kInserts}, {kExceptions, 2}, {kPages}}, kType));
     EXPECT_THAT(item, Pointee(ListOfValuesItemId(3)));
@@ -67,7 +67,7 @@ TEST(DerivedPaths, APathIsSplitAtAListOfCollections) {
     Path path = Exactly({{FEAT_FRONT_COVER}, {kInserts, 4}, {kExceptions}, {kPages, 1}}, kType);
     Path list;
     Path rest;
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
 
     path.SplitAtListOfValuesOfListOfAttributes(0, list, rest, item);
     EXPECT_EQ(list, Path(FEAT_FRONT_COVER, kInserts));
@@ -89,7 +89,7 @@ TEST(DerivedPaths, APathIsSplitAtAListOfCollections) {
 
 TEST(IndexChanger, ChangesTheItemOfItsListOrElseTheInnermost) {
     const Path path = Exactly({{kExceptions, 2}, {kPages, 0}}, kType);
-    std::unique_ptr<Path> replacement;
+    OrvUniquePtr<Path> replacement;
     EXPECT_TRUE(SettingIdWithContextIndexChanger(5)(path, replacement));
     EXPECT_THAT(replacement, Pointee(Exactly({{kExceptions, 2}, {kPages, 5}}, kType)));
     EXPECT_TRUE(SettingIdWithContextIndexChanger(kExceptions, 5)(path, replacement));
@@ -97,7 +97,7 @@ TEST(IndexChanger, ChangesTheItemOfItsListOrElseTheInnermost) {
 }
 
 TEST(IndexChanger, LeavesTheReplacementAloneWhenThereIsNoSuchItem) {
-    auto replacement = std::make_unique<Path>(kMedia);
+    OrvUniquePtr<Path> replacement = std::make_unique<Path>(kMedia);
     EXPECT_FALSE(SettingIdWithContextIndexChanger(5)({kExceptions, kPages}, replacement));
     EXPECT_FALSE(SettingIdWithContextIndexChanger(kInserts, 5)({kExceptions, 2}, replacement));
     EXPECT_FALSE(SettingIdWithContextIndexChanger(FEAT_JOB, 5)({kExceptions, 2}, replacement));

@@ -189,7 +189,7 @@ TEST(SettingPath, KeepsSixteenBitsOfAnIndex) {
 
 TEST(SettingPath, TheEmptyPathIsTheJob) {
     const Path job;
-    auto item = std::make_unique<ListOfValuesItemId>(1);
+    OrvUniquePtr<ListOfValuesItemId> item = std::make_unique<ListOfValuesItemId>(1);
     EXPECT_EQ(&job.GetSetting(item), &FeatureId::GetConstantFeatureId(FEAT_JOB));
     EXPECT_EQ(item, nullptr);
     EXPECT_EQ(job.GetLeafFeatureEnum(), FEAT_JOB);
@@ -231,7 +231,7 @@ TEST(SettingPath, TheLeafOfACapabilityPathIsTheCapability) {
 
 TEST(SettingPath, KnowsItsItems) {
     const Path range = {Path(kExceptions, 0), kPages, 7};
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     EXPECT_EQ(range.GetFeatureIdByRef(item), FeatureId(kPages));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetItemIndex(), 7U);

@@ -56,6 +56,16 @@ TEST_F(FacadeDelivery, OnlyTheOutermostMassSetDeliversAndItDeliversOnce) {
     EXPECT_THAT(m_observer.Heard(), ElementsAre("FEAT_COPIES VALUE_CHANGED"));
 }
 
+TEST_F(FacadeDelivery, AMassSetResetToItselfGoesOnPostponing) {
+    auto massSet = Host().PostponeNotificationsForMassSet();
+    ChangeCopies(2);
+    massSet.reset(massSet.get());
+    EXPECT_THAT(m_observer.Heard(), IsEmpty());
+
+    massSet.reset();
+    EXPECT_THAT(m_observer.Heard(), ElementsAre("FEAT_COPIES VALUE_CHANGED"));
+}
+
 TEST_F(FacadeDelivery, OnlyTheCurrentSettingsCanBeDeferredOrSilenced) {
     for (const SettingsEnum other : {SETTINGS_DEFAULT, SETTINGS_CAPABILITIES, SETTINGS_ANY}) {
         EXPECT_EQ(Host().DeferSettingsNotifications(other), nullptr);

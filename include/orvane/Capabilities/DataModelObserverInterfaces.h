@@ -10,6 +10,7 @@
 #include "orvane/Notifications/SettingsNotificationsDeferrer.h"
 #include "orvane/ObserverManager/IMassSetServices.h"
 #include "orvane/ObserverManager/NotificationPostponerForMassSet.h"
+#include "orvane/Support/OrvUniquePtr.h"
 #include "orvane/Transactions/IEventProcessor.h"
 
 namespace orvane {
@@ -52,9 +53,9 @@ public:
 
     // Holding back delivery for as long as the guard lives.
 
-    [[nodiscard]] virtual std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() = 0;
+    [[nodiscard]] virtual OrvUniquePtr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() = 0;
     /// Null, and nothing is deferred, for any instance but `SETTINGS_CURRENT`.
-    [[nodiscard]] virtual std::unique_ptr<SettingsNotificationsDeferrer> DeferSettingsNotifications(
+    [[nodiscard]] virtual OrvUniquePtr<SettingsNotificationsDeferrer> DeferSettingsNotifications(
         SettingsEnum instance) = 0;
 
     virtual void DumpEventsObserverManager() const {}

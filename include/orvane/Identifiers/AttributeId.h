@@ -6,6 +6,7 @@
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Support/OrvSharedPtr.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -51,7 +52,7 @@ public:
     virtual OrvSharedPtr<const AttributeId> CloneShared() const { return OrvSharedPtr<const AttributeId>(Clone()); }
     /// A copy of this identifier, except that a list item is a placeholder: it stands for `item`, if there is one,
     /// and uses it up.
-    std::unique_ptr<AttributeId> ResolveToSpecificAttributeId(std::unique_ptr<ListOfValuesItemId>& item) const;
+    std::unique_ptr<AttributeId> ResolveToSpecificAttributeId(OrvUniquePtr<ListOfValuesItemId>& item) const;
 
     static CXString GetDebugDisplayString(AttributeIdEnum kind);
     CXString GetTypeDebugDisplayString() const { return GetDebugDisplayString(m_kind); }

@@ -8,6 +8,7 @@
 #include "orvane/Identifiers/SettingIdWithContextOperator.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -21,7 +22,7 @@ public:
         : m_list(std::move(list)), m_newIndex(newIndex) {}
 
     using SettingIdWithContextOperator::operator();
-    bool operator()(const SettingIdentifier& path, std::unique_ptr<SettingIdentifier>& replacement) const override;
+    bool operator()(const SettingIdentifier& path, OrvUniquePtr<SettingIdentifier>& replacement) const override;
 
 private:
     std::optional<SettingIdentifier> m_list;

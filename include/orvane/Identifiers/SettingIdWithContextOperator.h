@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "orvane/Identifiers/SettingIdentifier.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -14,8 +13,7 @@ public:
     virtual ~SettingIdWithContextOperator() = default;
 
     /// Answering true with a replacement asks for that path in place of the visited one.
-    virtual bool operator()(const SettingIdentifier& /*path*/,
-                            std::unique_ptr<SettingIdentifier>& /*replacement*/) const {
+    virtual bool operator()(const SettingIdentifier& /*path*/, OrvUniquePtr<SettingIdentifier>& /*replacement*/) const {
         return false;
     }
 

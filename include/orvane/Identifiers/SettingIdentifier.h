@@ -18,6 +18,7 @@
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Support/OrvSharedPtr.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -174,15 +175,15 @@ public:
         return IsLeafAListOfValuesItemId() ? GetLeaf().GetItemIndex() : 0;
     }
     /// Null when the leaf names no item.
-    std::unique_ptr<ListOfValuesItemId> TryToGetLeafListOfValuesItemId() const;
+    OrvUniquePtr<ListOfValuesItemId> TryToGetLeafListOfValuesItemId() const;
 
     /// The leaf's feature or capability; it lives as long as the calling thread's dictionaries.
     const SettingId& GetSetting() const;
     /// Also hands out the leaf's item, or null.
-    const SettingId& GetSetting(std::unique_ptr<ListOfValuesItemId>& item) const;
+    const SettingId& GetSetting(OrvUniquePtr<ListOfValuesItemId>& item) const;
     /// The leaf's feature, of a capability path too.
     const FeatureId& GetFeatureIdByRef() const;
-    const FeatureId& GetFeatureIdByRef(std::unique_ptr<ListOfValuesItemId>& item) const;
+    const FeatureId& GetFeatureIdByRef(OrvUniquePtr<ListOfValuesItemId>& item) const;
     /// For capability paths only.
     const CapabilityId& GetCapabilityIdByRef() const;
 
@@ -266,9 +267,9 @@ public:
     /// As `GetContextCopy`, but null for the job.
     std::unique_ptr<SettingIdentifier> GetSettingParent() const;
     /// Null when nothing would be left.
-    std::unique_ptr<SettingIdentifier> GetCopyWithoutFirstParentSettingId() const;
+    OrvUniquePtr<SettingIdentifier> GetCopyWithoutFirstParentSettingId() const;
     /// Hands out the item that it takes off, or null.
-    SettingIdentifier GetWithoutLeafListOfValuesItemId(std::unique_ptr<ListOfValuesItemId>& item) const;
+    SettingIdentifier GetWithoutLeafListOfValuesItemId(OrvUniquePtr<ListOfValuesItemId>& item) const;
     /// Each context feature gives way to the feature that it is the context of, where there is one.
     SettingIdentifier GetWithoutSemtraContextSettings() const;
     SettingIdentifier GetCopyWhereParentListOfValuesHaveItemIdsOfZero() const;
@@ -285,7 +286,7 @@ public:
     /// Cuts the path after its list of collections number `ordinal` (from 0) into the list, the item and the rest, as
     /// feature paths. All three come back empty when there is no such list.
     void SplitAtListOfValuesOfListOfAttributes(std::uint32_t ordinal, SettingIdentifier& list, SettingIdentifier& rest,
-                                               std::unique_ptr<ListOfValuesItemId>& item) const;
+                                               OrvUniquePtr<ListOfValuesItemId>& item) const;
 
     // Changes in place.
 

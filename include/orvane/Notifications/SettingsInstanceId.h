@@ -6,6 +6,7 @@
 
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 inline namespace DataModelIds {
@@ -35,8 +36,8 @@ public:
 
     /// Reads an enumerator's name or "all", in any case; abbreviations are such as "cur", "def" and "caps". Null when
     /// the text names no instance.
-    static std::unique_ptr<SettingsInstanceId> TryToConstructSettingsInstanceIdFromString(
-        const CXString& text, AbbreviationPolicyEnum policy);
+    static OrvUniquePtr<SettingsInstanceId> TryToConstructSettingsInstanceIdFromString(const CXString& text,
+                                                                                       AbbreviationPolicyEnum policy);
 
     constexpr SettingsEnum GetSettingsEnum() const noexcept { return m_instance; }
     constexpr std::uint32_t GetValueForChecksum() const noexcept { return static_cast<std::uint32_t>(m_instance); }

@@ -8,6 +8,7 @@
 #include "orvane/ObserverManager/ObserverManager.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
 #include "orvane/Platform/Export.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -39,7 +40,7 @@ public:
     /// One that fails is counted among the incomplete sends: the notices it had revoked and not yet replaced are lost.
     void ReplaceMatchingNotifications(
         const NotificationPredicate& matches,
-        const std::function<std::unique_ptr<Notification>(const Notification&)>& makeReplacement);
+        const std::function<OrvUniquePtr<Notification>(const Notification&)>& makeReplacement);
 
     NotificationStagingArea& GetStagingArea() noexcept { return m_staging; }
 

@@ -62,8 +62,8 @@ public:
     void GetIntegerRanges(const SettingIdentifier& setting, std::vector<RangeOfInteger>& ranges) override;
     void GetDimensionRange(const SettingIdentifier& setting, Dimension& minimum, Dimension& maximum) override;
 
-    [[nodiscard]] std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override;
-    [[nodiscard]] std::unique_ptr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override;
+    [[nodiscard]] OrvUniquePtr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override;
+    [[nodiscard]] OrvUniquePtr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() override;
     void SetValue(const SettingIdentifier& setting, const AttributeValue& value,
                   std::uint32_t constraintNumber) override;
     void SetIsSpecified(const SettingIdentifier& setting, bool isSpecified, std::uint32_t constraintNumber,

@@ -12,6 +12,7 @@
 #include "orvane/Settings/DefaultSettingsEnum.h"
 #include "orvane/Settings/TranslatorUpgradeServices.h"
 #include "orvane/SpecialPages/SpecialPagesDataSource.h"
+#include "orvane/Support/OrvUniquePtr.h"
 #include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
@@ -89,8 +90,8 @@ public:
     /// The end of the outermost mass set delivers; every end flushes.
     void EndMassSet() override;
     void NotifyObservers() override;
-    [[nodiscard]] std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override;
-    [[nodiscard]] std::unique_ptr<SettingsNotificationsDeferrer> DeferSettingsNotifications(
+    [[nodiscard]] OrvUniquePtr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() override;
+    [[nodiscard]] OrvUniquePtr<SettingsNotificationsDeferrer> DeferSettingsNotifications(
         SettingsEnum instance) override;
     [[nodiscard]] std::unique_ptr<DisableSettingsNotifications> GetDisableSettingsNotificationsAutoPtr(
         SettingsEnum instance) override;
@@ -184,9 +185,9 @@ public:
     std::unique_ptr<JotifTranslator> GetJotifTranslator(FeaturesParticipatingInFormatEnum group);
 
     /// Documents with a named root, on the current settings.
-    std::unique_ptr<GenericXmlTranslator> GetOrvaneDeviceSettingsTranslator();
-    std::unique_ptr<GenericXmlTranslator> GetAnnotationDefinitionTranslator();
-    std::unique_ptr<GenericXmlTranslator> GetDefaultSavedSettingsStoreTranslator();
+    OrvUniquePtr<GenericXmlTranslator> GetOrvaneDeviceSettingsTranslator();
+    OrvUniquePtr<GenericXmlTranslator> GetAnnotationDefinitionTranslator();
+    OrvUniquePtr<GenericXmlTranslator> GetDefaultSavedSettingsStoreTranslator();
 
     /// The public document settings: those of the filter, then the annotation features of the fax or the ordinary
     /// annotation collection, by the user interface's mode.
@@ -283,7 +284,7 @@ private:
                            SourceLocation here = SourceLocation::Current());
     FeatureRefComponents MakeComponents(Settings& settings);
     /// A document with a named root on the current settings, its filter made for the group with contexts excluded.
-    std::unique_ptr<GenericXmlTranslator> MakeNamedRootTranslator(
+    OrvUniquePtr<GenericXmlTranslator> MakeNamedRootTranslator(
         FeaturesParticipatingInFormatEnum group, const wchar_t* rootElementName,
         DriverVersionAttributes::KindOfDriverDataEnum kind,
         AttributeTranslatorForXml::SpecifiedStateEncodingPolicyEnum specifiedPolicy,

@@ -27,6 +27,7 @@
 #include "orvane/Settings/SettingsContext.h"
 #include "orvane/Settings/SettingsFeatureListCache.h"
 #include "orvane/Support/OrvSharedPtr.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -62,8 +63,8 @@ public:
     ~Settings();
 
     /// With `byImport`, the copy is filled as by assignment; without, it gets the very same tree and reports nothing.
-    static std::unique_ptr<Settings> CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
-                                                                            const Settings& source, bool byImport);
+    static OrvUniquePtr<Settings> CreateSettingsCopyWithDifferentContext(const SettingsContext& context,
+                                                                         const Settings& source, bool byImport);
 
     const SettingsContext& GetSettingsContext() const noexcept { return m_context; }
     SettingsContext& GetSettingsContext() noexcept { return m_context; }

@@ -207,7 +207,7 @@ void ConstrainableFeature::GetAllRepresentedFeatures(
 
         SettingIdentifier list;
         SettingIdentifier rest;
-        std::unique_ptr<ListOfValuesItemId> item;
+        OrvUniquePtr<ListOfValuesItemId> item;
         represented.SplitAtListOfValuesOfListOfAttributes(0, list, rest, item);
         if (list.IsFeatJob()) {
             continue;

@@ -328,7 +328,7 @@ const OrvSharedPtr<FeatureInfo>& FeatureInfo::GetListParentFeatureInfo() {
     }
     SettingIdentifier parent;
     if (!m_setting.IsFeatJob() && m_setting.IsLeafAListOfValuesItemId()) {
-        std::unique_ptr<ListOfValuesItemId> item;
+        OrvUniquePtr<ListOfValuesItemId> item;
         parent = m_setting.GetWithoutLeafListOfValuesItemId(item);
     } else if (!m_setting.IsFeatJob()) {
         parent = WithoutLastElement(m_setting);
@@ -629,7 +629,7 @@ SettingIdentifier RebuildBelowList(const SettingIdentifier& setting, const Setti
     }
     SettingIdentifier above;
     SettingIdentifier below;
-    std::unique_ptr<ListOfValuesItemId> item;
+    OrvUniquePtr<ListOfValuesItemId> item;
     setting.SplitAtListOfValuesOfListOfAttributes(levels - 1, above, below, item);
     if (item) {
         rebuilt.PushListOfValuesItemId(newItem(static_cast<std::int16_t>(item->GetItemIndex())));

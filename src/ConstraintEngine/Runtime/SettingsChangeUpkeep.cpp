@@ -362,7 +362,7 @@ void IConstraintEngineMkIIHost::TakeInParentChange(const SettingIdentifier& sett
                                                    const OrvSharedPtr<FeatureInfo>& state) {
     SettingIdentifier below = setting;
     if (FeatureId::IsListOfValuesParentFeature(setting.GetLeafFeatureEnum())) {
-        std::unique_ptr<ListOfValuesItemId> item;
+        OrvUniquePtr<ListOfValuesItemId> item;
         const OrvSharedPtr<FeatureInfo> list =
             GetOrCreateFeatureInfo(setting.GetWithoutLeafListOfValuesItemId(item), true);
         if (m_engine) {

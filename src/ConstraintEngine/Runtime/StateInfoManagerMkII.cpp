@@ -13,7 +13,7 @@ namespace orvane {
 // Item 0 of a list stands for the list: its rules are kept with the setting that names no item.
 OrvSharedPtr<FeatureInfo> StateInfoManagerMkII::FindFeatureInfo(const SettingIdentifier& setting) const {
     if (!setting.IsFeatJob() && setting.IsLeafAListOfValuesItemIdWithValueOfZero()) {
-        std::unique_ptr<ListOfValuesItemId> item;
+        OrvUniquePtr<ListOfValuesItemId> item;
         return m_host->GetOrCreateFeatureInfo(setting.GetWithoutLeafListOfValuesItemId(item), /*create=*/false);
     }
     return m_host->GetOrCreateFeatureInfo(setting, /*create=*/false);

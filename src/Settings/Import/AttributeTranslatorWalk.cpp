@@ -32,7 +32,7 @@ void CollectTimeZoneRelatedAttributes(SingleSettingsImportState& state, const Se
     }
 }
 
-std::unique_ptr<ListValue> CreateList(AttributeValueEnum syntax) {
+OrvUniquePtr<ListValue> CreateList(AttributeValueEnum syntax) {
     if (syntax == AVTE_LISTOFATTRIBUTES) {
         return std::make_unique<ListOfAttributes>();
     }
@@ -184,7 +184,7 @@ AttributeTranslator::ChildTarget AttributeTranslator::GetOrCreateChildAttributeL
                                                                                     AttributeValueEnum syntax) {
     const ListValue* found =
         GetChildAttributeList(parent.list, parent.sizeOnEntry, id, operation.action, parent.hasOneSourceItem);
-    std::unique_ptr<ListValue> created = found == nullptr ? CreateList(syntax) : nullptr;
+    OrvUniquePtr<ListValue> created = found == nullptr ? CreateList(syntax) : nullptr;
     ListValue& list = found == nullptr ? *created : const_cast<ListValue&>(*found);
     return {{path, list, parent.ancestors}, std::move(created)};
 }

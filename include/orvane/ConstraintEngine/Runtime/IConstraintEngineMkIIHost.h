@@ -27,6 +27,7 @@
 #include "orvane/Platform/Export.h"
 #include "orvane/Settings/ListOfValuesSettingsReference.h"
 #include "orvane/Support/OrvSharedPtr.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -118,8 +119,8 @@ public:
 
     // Writing and telling.
 
-    [[nodiscard]] virtual std::unique_ptr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() = 0;
-    [[nodiscard]] virtual std::unique_ptr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() = 0;
+    [[nodiscard]] virtual OrvUniquePtr<NotificationPostponerForMassSet> PostponeNotificationsForMassSet() = 0;
+    [[nodiscard]] virtual OrvUniquePtr<SettingsNotificationsDeferrer> DeferCurrentSettingsNotifications() = 0;
     /// Writes a resolved value into the current settings and delivers what follows.
     virtual void SetValue(const SettingIdentifier& setting, const AttributeValue& value,
                           std::uint32_t constraintNumber) = 0;

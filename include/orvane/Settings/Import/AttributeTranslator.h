@@ -10,6 +10,7 @@
 #include "orvane/Platform/Export.h"
 #include "orvane/Settings/Import/AttributeTransformer.h"
 #include "orvane/Settings/Import/SingleSettingsImportState.h"
+#include "orvane/Support/OrvUniquePtr.h"
 
 namespace orvane {
 
@@ -84,7 +85,7 @@ protected:
 
     /// A target inside another. A new one stays out of the tree until it is filled.
     struct ChildTarget : Target {
-        std::unique_ptr<ListValue> created;
+        OrvUniquePtr<ListValue> created;
     };
 
     explicit AttributeTranslator(std::unique_ptr<AttributeFilter> filter);
