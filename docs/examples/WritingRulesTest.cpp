@@ -146,6 +146,25 @@ private:
     static constexpr std::uint32_t kPriority = 600;
 };
 
+/// A restriction on the finishings of labels, with the options it is given.
+class OnLabels final : public DataSource {
+public:
+    explicit OnLabels(const Condition& target) noexcept : DataSource(kPriority), m_target(target) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"OnLabels"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(ConstrainableFeature(kMediaType), EQUAL_TO, VAL_MEDIA_TYPE_LABELS), m_target,
+            ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+    Condition m_target;
+};
+
 /// A print dialog on the example printer with further rules.
 class Dialog {
 public:
@@ -376,6 +395,24 @@ TEST(WritingRules, AListOfOptionsIsGreyedAsOneControlInCodeAsInADocument) {
         dialog.ChooseMedium(VAL_MEDIA_TYPE_STATIONERY);
         EXPECT_EQ(dialog.Finishings(), "20 90");
         EXPECT_FALSE(dialog.AreFinishingsGreyed());
+    }
+}
+
+TEST(WritingRules, ARuleThatAListMustContainAValueGreysItsControlAndOneThatKeepsAValueOutNeedNot) {
+    const struct {
+        Condition target;
+        const char* onLabels;
+    } cases[] = {
+        {Condition(FEAT_FINISHINGS, CONTAINS, VAL_FIN_1_STAPLE_TL), "3 20 90, greyed"},
+        {Condition(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_HOLEPUNCH_2HOLE), "3, not greyed"},
+    };
+    for (const auto& [target, onLabels] : cases) {
+        SCOPED_TRACE(onLabels);
+        OnLabels rules(target);
+        Dialog dialog({&rules});
+        dialog.SetFinishings({VAL_FIN_NONE, VAL_FIN_HOLEPUNCH_2HOLE});
+        dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+        EXPECT_EQ(dialog.Finishings() + (dialog.AreFinishingsGreyed() ? ", greyed" : ", not greyed"), onLabels);
     }
 }
 
