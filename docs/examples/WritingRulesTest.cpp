@@ -125,6 +125,29 @@ private:
     static constexpr std::uint32_t kPriority = 600;
 };
 
+/// The same two rules as `StapleOrPunch`, added the other way round.
+class PunchOrStaple final : public DataSource {
+public:
+    PunchOrStaple() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"PunchOrStaple"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        const ConstraintMkIIOptions restriction(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION);
+        IConstraintsIntegratorMkII& rules = integrator.GetConstraintsIntegrator();
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(FEAT_FINISHINGS, CONTAINS, VAL_FIN_HOLEPUNCH_2HOLE),
+            Condition(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_1_STAPLE_TL), restriction));
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(FEAT_FINISHINGS, CONTAINS, VAL_FIN_1_STAPLE_TL),
+            Condition(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_HOLEPUNCH_2HOLE), restriction));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
 /// Labels are never both stapled and punched; either alone will do.
 class NotBothOnLabels final : public DataSource {
 public:
@@ -425,6 +448,17 @@ TEST(WritingRules, TwoRulesThatExcludeEachOtherInOneListAreDecidedByTheirOrderNo
     dialog.SetFinishings({VAL_FIN_HOLEPUNCH_2HOLE});
     dialog.Tick(VAL_FIN_1_STAPLE_TL);
     EXPECT_EQ(dialog.Finishings(), "20") << "the first rule takes the punch away";
+}
+
+TEST(WritingRules, TheSameTwoRulesAddedTheOtherWayRoundTakeTheStapleAwayInstead) {
+    PunchOrStaple rules;
+    Dialog dialog({&rules});
+    dialog.SetFinishings({VAL_FIN_1_STAPLE_TL});
+    dialog.Tick(VAL_FIN_HOLEPUNCH_2HOLE);
+    EXPECT_EQ(dialog.Finishings(), "90") << "the punch ticked last replaces the staple";
+    dialog.SetFinishings({VAL_FIN_HOLEPUNCH_2HOLE});
+    dialog.Tick(VAL_FIN_1_STAPLE_TL);
+    EXPECT_EQ(dialog.Finishings(), "90") << "the user's staple is taken away at once";
 }
 
 TEST(WritingRules, DoesNotContainASetRulesOutOnlyAllOfThemTogether) {
