@@ -193,7 +193,7 @@ TEST_F(Documents, TheCapabilitiesDocumentSaysWhatThePrinterSupports) {
     EXPECT_NE(text.find("<copies-supported syntax=\"rangeOfInteger\">"), std::string::npos) << text;
 }
 
-TEST_F(Documents, WhatATicketLeavesOutIsNoLongerSpecifiedAndOnlyAReplacingReadEmptiesItsLists) {
+TEST_F(Documents, AValueATicketLeavesOutIsNoLongerSpecifiedAndOnlyAReplacingReadEmptiesAList) {
     const CPString sidesOnly(
         "<jotif><job-template-attributes>"
         "<sides syntax=\"keyword\">one-sided</sides>"
