@@ -96,6 +96,19 @@ std::unique_ptr<TolvicTranslator> PrinterDocument(example::OfficePrinterHost& mo
         TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
 }
 
+/// The range of copies as the capabilities answer it, and whether the model's capabilities document still says it.
+std::string CopiesRange(example::OfficePrinterHost& model) {
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+    const bool read = model.GetCapabilitiesManager().GetIntegerRange(SettingIdentifier(FEAT_COPIES), lowest, highest);
+    CPString document;
+    PrinterDocument(model)->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, document, false,
+                                           AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+    const bool written = document.View().find("<copies-supported") != std::string_view::npos;
+    return (read ? "read " + std::to_string(lowest) + "-" + std::to_string(highest) : std::string("read as none")) +
+           (written ? ", written" : ", not written");
+}
+
 /// The copies of the fixture's job, and of a new one.
 constexpr std::int32_t kCopies = 3;
 constexpr std::int32_t kNewJobCopies = 1;
@@ -180,7 +193,7 @@ TEST_F(Documents, TheCapabilitiesDocumentSaysWhatThePrinterSupports) {
     EXPECT_NE(text.find("<copies-supported syntax=\"rangeOfInteger\">"), std::string::npos) << text;
 }
 
-TEST_F(Documents, WhatATicketLeavesOutIsNoLongerSpecifiedAndOnlyAReplacingReadEmptiesItsLists) {
+TEST_F(Documents, AValueATicketLeavesOutIsNoLongerSpecifiedAndOnlyAReplacingReadEmptiesAList) {
     const CPString sidesOnly(
         "<jotif><job-template-attributes>"
         "<sides syntax=\"keyword\">one-sided</sides>"
@@ -189,9 +202,9 @@ TEST_F(Documents, WhatATicketLeavesOutIsNoLongerSpecifiedAndOnlyAReplacingReadEm
         AttributeTranslator::ImportListOfValuesActionEnum action;
         const char* left;
     } cases[] = {
-        {AttributeTranslator::E_ACTION_REPLACE, "copies unspecified, finishings 0"},
-        {AttributeTranslator::E_ACTION_ADD, "copies unspecified, finishings 1"},
-        {AttributeTranslator::E_ACTION_MERGE, "copies unspecified, finishings 1"},
+        {AttributeTranslator::E_ACTION_REPLACE, "copies unspecified, finishings specified with 0"},
+        {AttributeTranslator::E_ACTION_ADD, "copies unspecified, finishings specified with 1"},
+        {AttributeTranslator::E_ACTION_MERGE, "copies unspecified, finishings specified with 1"},
     };
     for (const auto& [action, left] : cases) {
         SCOPED_TRACE(AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
@@ -204,9 +217,11 @@ TEST_F(Documents, WhatATicketLeavesOutIsNoLongerSpecifiedAndOnlyAReplacingReadEm
             ->ImportFromString(sidesOnly, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, action);
         model.NotifyObservers();
         const Settings& current = model.GetCurrentSettings();
+        const SettingIdentifier finishings(FEAT_FINISHINGS);
         EXPECT_EQ(std::string("copies ") +
                       (current.IsSpecified(SettingIdentifier(FEAT_COPIES)) ? "specified" : "unspecified") +
-                      ", finishings " + std::to_string(current.GetNumberOfChildren(SettingIdentifier(FEAT_FINISHINGS))),
+                      ", finishings " + (current.IsSpecified(finishings) ? "specified" : "unspecified") + " with " +
+                      std::to_string(current.GetNumberOfChildren(finishings)),
                   left);
     }
 }
@@ -225,14 +240,17 @@ TEST_F(Documents, APartialAnswerReplacingTheCapabilitiesLeavesEveryFeatureItOmit
         AttributeTranslator::ImportListOfValuesActionEnum action;
         const char* after;
     } cases[] = {
-        {AttributeTranslator::E_ACTION_REPLACE, "supported: nothing; sides offered 1; copies range unspecified"},
+        {AttributeTranslator::E_ACTION_REPLACE,
+         "supported: nothing; sides offered 1; copies range unspecified, read as none, not written"},
         {AttributeTranslator::E_ACTION_MERGE,
-         "supported: copies sides media-col page-overrides; sides offered 3; copies range unspecified"},
+         "supported: copies sides media-col page-overrides; sides offered 3; "
+         "copies range unspecified, read 1-999, not written"},
     };
     for (const auto& [action, after] : cases) {
         SCOPED_TRACE(AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
         example::OfficePrinterHost model;
         ASSERT_EQ(Supported(model, features), "copies sides media-col page-overrides");
+        ASSERT_EQ(CopiesRange(model), "read 1-999, written");
 
         PrinterDocument(model)->ImportFromString(oneSidedOnly, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
                                                  action);
@@ -240,7 +258,7 @@ TEST_F(Documents, APartialAnswerReplacingTheCapabilitiesLeavesEveryFeatureItOmit
         const Settings& capabilities = model.GetCapabilitiesManager().GetCapabilitiesSettingsRef();
         EXPECT_EQ("supported: " + Supported(model, features) + "; sides offered " +
                       std::to_string(capabilities.GetNumberOfChildren(sidesOffered)) + "; copies range " +
-                      (capabilities.IsSpecified(copiesRange) ? "specified" : "unspecified"),
+                      (capabilities.IsSpecified(copiesRange) ? "specified" : "unspecified") + ", " + CopiesRange(model),
                   after);
     }
 }

@@ -125,6 +125,29 @@ private:
     static constexpr std::uint32_t kPriority = 600;
 };
 
+/// The same two rules as `StapleOrPunch`, added the other way round.
+class PunchOrStaple final : public DataSource {
+public:
+    PunchOrStaple() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"PunchOrStaple"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        const ConstraintMkIIOptions restriction(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION);
+        IConstraintsIntegratorMkII& rules = integrator.GetConstraintsIntegrator();
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(FEAT_FINISHINGS, CONTAINS, VAL_FIN_HOLEPUNCH_2HOLE),
+            Condition(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_1_STAPLE_TL), restriction));
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(FEAT_FINISHINGS, CONTAINS, VAL_FIN_1_STAPLE_TL),
+            Condition(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_HOLEPUNCH_2HOLE), restriction));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
 /// Labels are never both stapled and punched; either alone will do.
 class NotBothOnLabels final : public DataSource {
 public:
@@ -144,6 +167,25 @@ public:
 private:
     /// After the printer's own source, which describes the features that the rule names.
     static constexpr std::uint32_t kPriority = 600;
+};
+
+/// A restriction on the finishings of labels, with the options it is given.
+class OnLabels final : public DataSource {
+public:
+    explicit OnLabels(const Condition& target) noexcept : DataSource(kPriority), m_target(target) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"OnLabels"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        integrator.GetConstraintsIntegrator().AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(ConstrainableFeature(kMediaType), EQUAL_TO, VAL_MEDIA_TYPE_LABELS), m_target,
+            ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+    Condition m_target;
 };
 
 /// A print dialog on the example printer with further rules.
@@ -379,6 +421,24 @@ TEST(WritingRules, AListOfOptionsIsGreyedAsOneControlInCodeAsInADocument) {
     }
 }
 
+TEST(WritingRules, ARuleThatAListMustContainAValueGreysItsControlAndOneThatKeepsAValueOutNeedNot) {
+    const struct {
+        Condition target;
+        const char* onLabels;
+    } cases[] = {
+        {Condition(FEAT_FINISHINGS, CONTAINS, VAL_FIN_1_STAPLE_TL), "3 20 90, greyed"},
+        {Condition(FEAT_FINISHINGS, DOES_NOT_CONTAIN, VAL_FIN_HOLEPUNCH_2HOLE), "3, not greyed"},
+    };
+    for (const auto& [target, onLabels] : cases) {
+        SCOPED_TRACE(onLabels);
+        OnLabels rules(target);
+        Dialog dialog({&rules});
+        dialog.SetFinishings({VAL_FIN_NONE, VAL_FIN_HOLEPUNCH_2HOLE});
+        dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+        EXPECT_EQ(dialog.Finishings() + (dialog.AreFinishingsGreyed() ? ", greyed" : ", not greyed"), onLabels);
+    }
+}
+
 TEST(WritingRules, TwoRulesThatExcludeEachOtherInOneListAreDecidedByTheirOrderNotByTheUser) {
     StapleOrPunch rules;
     Dialog dialog({&rules});
@@ -388,6 +448,17 @@ TEST(WritingRules, TwoRulesThatExcludeEachOtherInOneListAreDecidedByTheirOrderNo
     dialog.SetFinishings({VAL_FIN_HOLEPUNCH_2HOLE});
     dialog.Tick(VAL_FIN_1_STAPLE_TL);
     EXPECT_EQ(dialog.Finishings(), "20") << "the first rule takes the punch away";
+}
+
+TEST(WritingRules, TheSameTwoRulesAddedTheOtherWayRoundTakeTheStapleAwayInstead) {
+    PunchOrStaple rules;
+    Dialog dialog({&rules});
+    dialog.SetFinishings({VAL_FIN_1_STAPLE_TL});
+    dialog.Tick(VAL_FIN_HOLEPUNCH_2HOLE);
+    EXPECT_EQ(dialog.Finishings(), "90") << "the punch ticked last replaces the staple";
+    dialog.SetFinishings({VAL_FIN_HOLEPUNCH_2HOLE});
+    dialog.Tick(VAL_FIN_1_STAPLE_TL);
+    EXPECT_EQ(dialog.Finishings(), "90") << "the user's staple is taken away at once";
 }
 
 TEST(WritingRules, DoesNotContainASetRulesOutOnlyAllOfThemTogether) {

@@ -1191,6 +1191,8 @@ TEST_F(XmlConstraintImport, TextsAndLengthsBecomeOperandsOfTheirKind) {
          Condition(FEAT_FINISHINGS, EQUAL_TO, ValSet{VAL_FIN_NONE})},
         {then("x-dimension", "<value syntax=\"dimension\">21000.5</value>"),
          Condition(FEAT_MEDIA_SIZE_X, EQUAL_TO, length(21000.5))},
+        // An integer is read as a decimal number and rounded to a whole one.
+        {then("copies", "<value syntax=\"integer\">2.6</value>"), Condition(FEAT_COPIES, EQUAL_TO, 3)},
         // A number or a range of numbers on a length is a length, in the document's units.
         {then("x-dimension", "<value syntax=\"integer\">21000</value>"),
          Condition(FEAT_MEDIA_SIZE_X, EQUAL_TO, length(21000))},
