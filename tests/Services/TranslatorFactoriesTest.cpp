@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,12 +7,16 @@
 
 #include "Capabilities/BareHostFixture.h"
 #include "Testing/HostFixture.h"
+#include "orvane/Capabilities/DataSource.h"
+#include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Platform/AttributeBytes/AttributeBytesList.h"
 #include "orvane/Settings/Filters/AttributeFilter.h"
 #include "orvane/Settings/Filters/PublicDocSettingsAttributeFilter.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/SpecialPages/SelectedSpecialPageItems.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/GenericXmlTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
@@ -22,6 +27,12 @@ namespace {
 
 using Xml = AttributeTranslatorForXml;
 constexpr auto kExport = IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER;
+
+std::string Export(const JotifTranslator& ticket) {
+    CPString text;
+    ticket.ExportToString(kExport, text, false, Xml::E_RAW_XML_OUTPUT, false);
+    return std::string(text.View());
+}
 
 class TranslatorFactories : public HostFixture {};
 
@@ -107,6 +118,40 @@ TEST_F(CapabilitiesDocumentFactory, TheDocumentIsWrittenFromTheHostsIntegrator) 
     document->ExportToString(kExport, text, false, Xml::E_RAW_XML_OUTPUT, false);
     const std::string written(text.View());
     EXPECT_NE(written.find("<copies"), std::string::npos) << written;
+}
+
+/// Keeps a job ticket's translator made while the sources describe the printer, before the host has started.
+class EarlyTicketSource final : public DataSource {
+public:
+    EarlyTicketSource() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"EarlyTicketSource"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        ticket = dynamic_cast<example::OfficePrinterHost&>(integrator).GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES);
+    }
+
+    std::unique_ptr<JotifTranslator> ticket;
+
+private:
+    /// After the printer's own source.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+TEST(TranslatorsMadeWhileTheHostStarts, AJobTicketMadeEarlyWritesTheSpecialPagesAsOneMadeLater) {
+    EarlyTicketSource early;
+    example::OfficePrinterHost host({&early});
+    SpecialPagesServices& pages = host.GetSpecialPagesServices();
+    SelectedSpecialPageItems none;
+    pages.AddExceptions({PageRange(5, 6), PageRange(2, 2)}, pages.InitializeAnExceptionCollectionForAddOrEdit(none));
+    host.NotifyObservers();
+
+    const std::string text = Export(*early.ticket);
+    // One item per page range, in page order: 2, then 5-6.
+    const std::size_t two = text.find("<lower-bound syntax=\"integer\">2</lower-bound>");
+    ASSERT_NE(two, std::string::npos) << text;
+    EXPECT_LT(two, text.find("<lower-bound syntax=\"integer\">5</lower-bound>")) << text;
+    EXPECT_EQ(text, Export(*host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)));
 }
 
 TEST_F(TranslatorFactories, EachCallGivesANewTranslator) {

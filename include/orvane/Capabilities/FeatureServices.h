@@ -128,7 +128,10 @@ public:
     // Special pages; the host answers these.
 
     /// The special-pages services of the current settings: the same object on every call, the one a dialog edits
-    /// through.
+    /// through. Every job ticket and capabilities document that the facade makes is handed it, so it must exist while
+    /// the sources describe the printer. Its exception list, insert list and covers follow only the changes that they
+    /// hear once made: make them after the sources have described the printer and before anything edits the current
+    /// settings.
     virtual SpecialPagesServices& GetSpecialPagesServices() = 0;
     /// New services over the instance, for the caller to own; null when the host has none for it.
     [[nodiscard]] virtual std::unique_ptr<SpecialPagesServices> CreateSpecialPagesServices(
