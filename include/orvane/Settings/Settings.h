@@ -415,8 +415,7 @@ private:
     SettingStateEnum ReadList(const SettingIdentifier& path, std::vector<Element>& elements, Read read) const;
     /// True when that changes whether the list counts as specified.
     static bool SetListFlag(const ParentList& position, const bool* specified);
-    void ReportReorderedItems(const SettingIdentifier& path, const ListOfValues& list,
-                              const ListOfValues::ItemIdChanges& moves);
+    void ReportReorderedItems(const SettingIdentifier& path, const ListOfValues::ItemIdChanges& moves);
     void ReportFeatureListChange(const SettingIdentifier& path, const SharedFeatureIdSet& added,
                                  const SharedFeatureIdSet& removed);
 
