@@ -326,6 +326,11 @@ public:
     }
     ListOfAttributes& GetAttributes() noexcept { return static_cast<ListOfAttributes&>(*m_root.GetValue()); }
 
+    /// Takes the setting at the path out of the tree, the whole list for a list setting, and reports nothing: for a
+    /// write into a place that held nothing, which has failed part of the way and must leave nothing behind. The lists
+    /// on the way stay.
+    void TakeOutSetting(const SettingIdentifier& path);
+
     /// Who changes a list of features in the tree keeps its entry here in step.
     SettingsFeatureListCache& GetFeatureListCache() const noexcept { return m_featureLists; }
 
