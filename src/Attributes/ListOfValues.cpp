@@ -132,15 +132,30 @@ void ListOfValues::SwapAttributes(std::uint32_t a, std::uint32_t b) {
     if (a >= GetSize() || b >= GetSize()) {
         return;
     }
+    // The items are renumbered in place, as after a deletion: the backup of the list covers them.
     const ChangeBracket change(GetTransactor());
-    m_attributes[a]->SetAttributeId(std::make_unique<ListOfValuesItemId>(b));
-    m_attributes[b]->SetAttributeId(std::make_unique<ListOfValuesItemId>(a));
     m_attributes[a].swap(m_attributes[b]);
+    Renumber(a, a, a + 1, nullptr);
+    Renumber(b, b, b + 1, nullptr);
+}
+
+void ListOfValues::DeleteAttributesByIndex(const std::set<std::uint32_t>& positions) {
+    if (positions.empty()) {
+        return;
+    }
+    RequireIndex(*positions.rbegin());
+    const ChangeBracket change(GetTransactor());
+    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+        Erase(*position);
+    }
+    Renumber(*positions.begin(), *positions.begin(), GetSize(), nullptr);
 }
 
 bool ListOfValues::Sort(const AttributeValueLessComparison& isLess, ItemIdChanges& changes) {
-    // A copy is sorted, so that a comparison that throws loses no item.
+    // A copy is sorted, so that a comparison that throws loses no item, and the room for the moves is made first, so
+    // that the list is renumbered whole once it is in its new order.
     Attributes sorted = m_attributes;
+    changes.reserve(changes.size() + GetSize());
     std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
         return b->GetValue() != nullptr && (a->GetValue() == nullptr || isLess(*a->GetValue(), *b->GetValue()));
     });
@@ -252,7 +267,10 @@ bool ListOfValues::Renumber(std::uint32_t startIndex, std::uint32_t first, std::
             static_cast<ListOfValuesItemId&>(GetMutableId(item)) = wanted;
             anyChanged = true;
         }
-        Attach(item);
+    }
+    // Telling an item its place may allocate, so the items are all numbered first.
+    for (std::uint32_t position = first; position < last; ++position) {
+        Attach(*m_attributes[position]);
     }
     return anyChanged;
 }

@@ -24,6 +24,18 @@ void SetFound(bool* found, bool isFound) {
 
 bool CapabilitiesManager::CopyInherited(const SettingIdentifier& setting, const SettingIdentifier& from,
                                         const SettingIdentifier& to) const {
+    // Nothing was stored at `to`. A copy that fails part of the way is taken out again, since every later read would
+    // find the part there and take it for the whole.
+    try {
+        return CopyInheritedHelper(setting, from, to);
+    } catch (...) {
+        GetCapabilitiesSettingsRef().TakeOutSetting(to);
+        throw;
+    }
+}
+
+bool CapabilitiesManager::CopyInheritedHelper(const SettingIdentifier& setting, const SettingIdentifier& from,
+                                              const SettingIdentifier& to) const {
     Settings& capabilities = GetCapabilitiesSettingsRef();
     const CapabilityTypeEnum type = to.GetCapabilityType();
     if (type != CAPTYPE_REQUIRED_FEATURES && type != CAPTYPE_USER_DEFINABLE) {

@@ -4,6 +4,7 @@
 
 #include "Identifiers/DebugNames.h"
 #include "Settings/PathStep.h"
+#include "orvane/Settings/IListOfFeaturesNotifier.h"
 #include "orvane/Settings/Import/SettingsImporter.h"
 #include "orvane/Settings/ParentLists.h"
 #include "orvane/Support/Failure.h"
@@ -11,8 +12,8 @@
 namespace orvane {
 namespace {
 
-const ListValue* FindLeafContainer(const ListValue& start, const SettingIdentifier& path, const PathStep& leaf,
-                                   bool& containerUnspecified) {
+/// The collection that holds the leaf's own attribute: for a list setting, the attribute of the whole list.
+const ListValue* FindLeafCollection(const ListValue& start, const SettingIdentifier& path, bool& containerUnspecified) {
     const ListValue* list = &start;
     for (const SettingPathElement& element : path.GetParents()) {
         const PathStep parent(element);
@@ -22,7 +23,14 @@ const ListValue* FindLeafContainer(const ListValue& start, const SettingIdentifi
             return nullptr;
         }
     }
-    return ParentLists::FindLeafList(leaf.GetKey(), *list, containerUnspecified);
+    return list;
+}
+
+const ListValue* FindLeafContainer(const ListValue& start, const SettingIdentifier& path, const PathStep& leaf,
+                                   bool& containerUnspecified) {
+    const ListValue* collection = FindLeafCollection(start, path, containerUnspecified);
+    return collection != nullptr ? ParentLists::FindLeafList(leaf.GetKey(), *collection, containerUnspecified)
+                                 : nullptr;
 }
 
 }  // namespace
@@ -99,6 +107,22 @@ const Attribute& Settings::FindSpecifiedLeafAttribute(const ListValue& start, co
             "Caller requested a feature that does not exist in specified context:\r\n\r\n");
     }
     return *attribute;
+}
+
+void Settings::TakeOutSetting(const SettingIdentifier& path) {
+    bool containerUnspecified = false;
+    auto* collection = const_cast<ListValue*>(FindLeafCollection(GetAttributes(), path, containerUnspecified));
+    if (collection == nullptr) {
+        return;
+    }
+    const PathStep leaf(path);
+    collection->DeleteAttribute(
+        collection->FindAttribute(leaf.GetKey().IsNested() ? *leaf.GetKey().GetNestedSettingId() : leaf.GetId()));
+    m_featureLists.Invalidate(path);
+    IListOfFeaturesNotifier* notifier = m_context.GetListOfFeaturesNotifierPtr();
+    if (notifier != nullptr && IsSettingAListOfFeatures(path)) {
+        notifier->PrepareForListOfFeaturesChanges();
+    }
 }
 
 CXString Settings::GetDebugDisplayString(SettingStateEnum state) {

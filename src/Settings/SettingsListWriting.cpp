@@ -3,7 +3,6 @@
 /// Each finishes with the list before anybody hears of the change, since an observer may do anything to it.
 
 #include <cstdint>
-#include <functional>
 #include <set>
 
 #include "Settings/ListItems.h"
@@ -33,6 +32,34 @@ bool FitsListSetting(const ListOfValues::Values& values, const SettingId& settin
 ListOfValues* FindListOfValues(Settings& settings, const SettingIdentifier& path) {
     bool containerUnspecified = false;
     return Settings::GetListOfValuesParentPtr(settings.GetAttributes(), path, AVTE_UNSPECIFIED, containerUnspecified);
+}
+
+/// Brings what waits to be delivered in line with an edit of a list, then reports the list. The edit is made by then,
+/// so the list is reported also when the first step fails, before that failure goes on to the caller.
+template <typename Renumber>
+void ReportListEdit(Settings& settings, const SettingIdentifier& list, Renumber renumber) {
+    try {
+        renumber();
+    } catch (...) {
+        settings.ReportSettingChange(list);
+        throw;
+    }
+    settings.ReportSettingChange(list);
+}
+
+/// Edits a list and then reports the edit. An edit can fail after the list has taken its new form, while the items
+/// learn their new places; it is reported then as well, before the failure goes on to the caller.
+template <typename Edit, typename HasChanged, typename Report>
+void EditThenReport(Edit edit, HasChanged hasChanged, Report report) {
+    try {
+        edit();
+    } catch (...) {
+        if (hasChanged()) {
+            report();
+        }
+        throw;
+    }
+    report();
 }
 
 /// From `first` up to, but without, `last`.
@@ -118,15 +145,17 @@ bool Settings::SetOrMergeListOfValuesHelper(const SettingIdentifier& path, ListO
         changed = true;
     }
 
+    if (!changed) {
+        return false;
+    }
     // The items that were merely overwritten keep their waiting notifications.
-    if (list->GetSize() < oldSize && AreNotificationsEnabled()) {
-        m_context.UpdateListOfValuesNotificationsDueToDeletedItems(path, ItemsBetween(list->GetSize(), oldSize),
-                                                                   oldSize);
-    }
-    if (changed) {
-        ReportSettingChange(path);
-    }
-    return changed;
+    ReportListEdit(*this, path, [&] {
+        if (list->GetSize() < oldSize && AreNotificationsEnabled()) {
+            m_context.UpdateListOfValuesNotificationsDueToDeletedItems(path, ItemsBetween(list->GetSize(), oldSize),
+                                                                       oldSize);
+        }
+    });
+    return true;
 }
 
 bool Settings::SetListFlag(const ParentList& position, const bool* specified) {
@@ -142,17 +171,21 @@ void Settings::DeleteSpecificValues(const SettingIdentifier& path, const std::ve
     if (list == nullptr) {
         return;
     }
-    const std::uint32_t oldSize = list->GetSize();
-    for (const ListOfValuesItemId& item : std::set<ListOfValuesItemId, std::greater<>>(items.begin(), items.end())) {
-        list->DeleteAttributeByIndex(item.GetItemIndex());
+    std::set<std::uint32_t> positions;
+    for (const ListOfValuesItemId& item : items) {
+        positions.insert(item.GetItemIndex());
     }
-    ForgetCachedFeatures(*this, path, *list);
-
     const SettingIdentifier listPath = WithoutLeafItem(path);
-    if (AreNotificationsEnabled()) {
-        m_context.UpdateListOfValuesNotificationsDueToDeletedItems(listPath, items, oldSize);
-    }
-    ReportSettingChange(listPath);
+    const std::uint32_t oldSize = list->GetSize();
+    ForgetCachedFeatures(*this, path, *list);
+    EditThenReport([&] { list->DeleteAttributesByIndex(positions); }, [&] { return list->GetSize() != oldSize; },
+                   [&] {
+                       ReportListEdit(*this, listPath, [&] {
+                           if (AreNotificationsEnabled()) {
+                               m_context.UpdateListOfValuesNotificationsDueToDeletedItems(listPath, items, oldSize);
+                           }
+                       });
+                   });
 }
 
 void Settings::DeleteAllValues(const SettingIdentifier& path) {
@@ -160,36 +193,45 @@ void Settings::DeleteAllValues(const SettingIdentifier& path) {
     if (list == nullptr || list->IsEmpty()) {
         return;
     }
-    const std::uint32_t oldSize = list->GetSize();
-    list->DeleteAllAttributes();
-    ForgetCachedFeatures(*this, path, *list);
-
     const SettingIdentifier listPath = WithoutLeafItem(path);
-    m_context.UpdateListOfValuesNotificationsDueToAllItemsDeleted(listPath, oldSize);
-    ReportSettingChange(listPath);
+    const std::uint32_t oldSize = list->GetSize();
+    ForgetCachedFeatures(*this, path, *list);
+    list->DeleteAllAttributes();
+    ReportListEdit(*this, listPath,
+                   [&] { m_context.UpdateListOfValuesNotificationsDueToAllItemsDeleted(listPath, oldSize); });
 }
 
 void Settings::SwapListOfValuesItems(const SettingIdentifier& path, const ListOfValuesItemId& first,
                                      const ListOfValuesItemId& second) {
     ListOfValues* list = first == second ? nullptr : FindListOfValues(*this, path);
-    if (list == nullptr || list->FindAttribute(first) == nullptr || list->FindAttribute(second) == nullptr) {
+    const Attribute* firstItem = list != nullptr ? list->FindAttribute(first) : nullptr;
+    if (firstItem == nullptr || list->FindAttribute(second) == nullptr) {
         return;
     }
     // Copied first: the arguments may be the items' own identifiers, which the swap replaces.
     const ListOfValues::ItemIdChanges moves = {{first, second}, {second, first}};
-    list->SwapAttributes(first.GetItemIndex(), second.GetItemIndex());
-    ReportReorderedItems(path, *list, moves);
+    ForgetCachedFeatures(*this, path, *list);
+    EditThenReport([&] { list->SwapAttributes(moves[0].first.GetItemIndex(), moves[0].second.GetItemIndex()); },
+                   [&] { return list->FindAttribute(moves[0].first) != firstItem; },
+                   [&] { ReportReorderedItems(path, moves); });
 }
 
 bool Settings::StableSortListOfValuesByValue(const SettingIdentifier& path,
                                              const AttributeValueLessComparison& isLess) {
     ListOfValues* list = FindListOfValues(*this, path);
-    ListOfValues::ItemIdChanges moves;
-    if (list == nullptr || !list->Sort(isLess, moves)) {
+    if (list == nullptr) {
         return false;
     }
-    ReportReorderedItems(path, *list, moves);
-    return true;
+    ForgetCachedFeatures(*this, path, *list);
+    // The moves are noted once the items stand in their new order.
+    ListOfValues::ItemIdChanges moves;
+    EditThenReport([&] { list->Sort(isLess, moves); }, [&] { return !moves.empty(); },
+                   [&] {
+                       if (!moves.empty()) {
+                           ReportReorderedItems(path, moves);
+                       }
+                   });
+    return !moves.empty();
 }
 
 bool Settings::StableSortListOfValuesOfAttributesByValue(const SettingIdentifier& path,
@@ -197,12 +239,9 @@ bool Settings::StableSortListOfValuesOfAttributesByValue(const SettingIdentifier
     return StableSortListOfValuesByValue(path, ListOfAttributesLessThanComparator(member));
 }
 
-void Settings::ReportReorderedItems(const SettingIdentifier& path, const ListOfValues& list,
-                                    const ListOfValues::ItemIdChanges& moves) {
-    ForgetCachedFeatures(*this, path, list);
+void Settings::ReportReorderedItems(const SettingIdentifier& path, const ListOfValues::ItemIdChanges& moves) {
     if (AreNotificationsEnabled()) {
-        m_context.UpdateListOfValuesNotificationsDueToReorderedItems(path, moves);
-        ReportSettingChange(path);
+        ReportListEdit(*this, path, [&] { m_context.UpdateListOfValuesNotificationsDueToReorderedItems(path, moves); });
     }
 }
 

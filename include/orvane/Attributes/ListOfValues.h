@@ -55,6 +55,9 @@ public:
 
     /// Raises `CPExceptionIndexOutOfBounds`.
     void DeleteAttributeByIndex(std::uint32_t index) { RemoveAt(index); }
+    /// Deletes the items at these positions, which are those before the call, as one change. One beyond the end raises
+    /// `CPExceptionIndexOutOfBounds`, and none is deleted.
+    void DeleteAttributesByIndex(const std::set<std::uint32_t>& positions);
     /// Does nothing unless both items exist.
     void SwapAttributes(std::uint32_t a, std::uint32_t b);
     /// A stable sort by the items' values, as one change. True when any item moved.

@@ -252,6 +252,8 @@ private:
     bool ReadValueCapability(const SettingIdentifier& setting, CapabilityTypeEnum type, Read read) const;
     bool CopyInherited(const SettingIdentifier& setting, const SettingIdentifier& from,
                        const SettingIdentifier& to) const;
+    bool CopyInheritedHelper(const SettingIdentifier& setting, const SettingIdentifier& from,
+                             const SettingIdentifier& to) const;
 
     ListOfValuesSettingsReference ReadOptions(const SettingIdentifier& setting, Inheritance inheritance, bool* found,
                                               SupportTest support = {.isPlain = false, .kept = std::nullopt}) const;

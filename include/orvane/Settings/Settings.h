@@ -327,6 +327,11 @@ public:
     }
     ListOfAttributes& GetAttributes() noexcept { return static_cast<ListOfAttributes&>(*m_root.GetValue()); }
 
+    /// Takes the setting at the path out of the tree, the whole list for a list setting, and reports nothing: for a
+    /// write into a place that held nothing, which has failed part of the way and must leave nothing behind. The lists
+    /// on the way stay.
+    void TakeOutSetting(const SettingIdentifier& path);
+
     /// Who changes a list of features in the tree keeps its entry here in step.
     SettingsFeatureListCache& GetFeatureListCache() const noexcept { return m_featureLists; }
 
@@ -416,8 +421,7 @@ private:
     SettingStateEnum ReadList(const SettingIdentifier& path, std::vector<Element>& elements, Read read) const;
     /// True when that changes whether the list counts as specified.
     static bool SetListFlag(const ParentList& position, const bool* specified);
-    void ReportReorderedItems(const SettingIdentifier& path, const ListOfValues& list,
-                              const ListOfValues::ItemIdChanges& moves);
+    void ReportReorderedItems(const SettingIdentifier& path, const ListOfValues::ItemIdChanges& moves);
     void ReportFeatureListChange(const SettingIdentifier& path, const SharedFeatureIdSet& added,
                                  const SharedFeatureIdSet& removed);
 
