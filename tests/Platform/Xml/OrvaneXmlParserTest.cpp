@@ -403,6 +403,20 @@ TEST(OrvaneXmlParser, AReferenceToAnUndefinedEntityIsRefusedInAnAttributeAsInTex
     EXPECT_EQ(Read(defined), "r(a=<\u00E9A&>\"')['&']");
     EXPECT_EQ(Read(InUtf16(defined)), "r(a=<\u00E9A&>\"')['&']");
 }
+/// The refusal of a reference in an attribute names the start of its tag, whatever encoding the document is read in.
+TEST(OrvaneXmlParser, ARefusedReferenceInAnAttributeIsPlacedAtItsTagInEveryEncoding) {
+    const std::string text = "<!DOCTYPE r SYSTEM 'x.dtd'>\n<r>\n  <s a='1'\n     b='&nbsp;'/>\n</r>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"UTF-8", text},
+        {"UTF-16", InUtf16(text)},
+        {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?>" + text},
+    };
+    for (const auto& [encoding, document] : cases) {
+        EXPECT_THAT([&] { Read(document); },
+                    ThrowsMessage<CPExceptionInvalidArgument>("XML error at line 3, column 3: undefined entity."))
+            << encoding;
+    }
+}
 
 TEST(OrvaneXmlParser, RefusesMalformedText) {
     for (const std::string& text : {"text"s, "<a/><b/>"s, "<a x='1' x='2'/>"s, "<a>\x1B</a>"s, "<a>&#27;</a>"s,
