@@ -162,6 +162,9 @@ void XmlDomBuilder::OnStartTag(const char* name, const char** attributes) {
 /// is taken first.
 void XmlDomBuilder::RefuseUndefinedEntityInTag() {
     const XML_Parser parser = m_parser.get();
+    if (!MayHoldReference()) {
+        return;
+    }
     const Place tag = PlaceOfReading();
     m_tagAsWritten.clear();
     XML_SetDefaultHandler(parser, Dispatch<&XmlDomBuilder::OnTagAsWritten>);
@@ -174,6 +177,22 @@ void XmlDomBuilder::RefuseUndefinedEntityInTag() {
     if (RefersToUndefinedEntity(m_tagAsWritten)) {
         Refuse(XML_ErrorString(XML_ERROR_UNDEFINED_ENTITY), tag);
     }
+}
+
+/// Looks at the start tag's bytes as Expat holds them, in the document's encoding. In each encoding that Expat reads an
+/// ampersand is the byte 0x26, or in UTF-16 a unit one of whose bytes it is, so a tag without that byte holds no
+/// reference and is spared the conversion. Where Expat keeps no input, every tag is looked at the long way.
+bool XmlDomBuilder::MayHoldReference() const {
+    const XML_Parser parser = m_parser.get();
+    int offset = 0;
+    int size = 0;
+    const char* const input = XML_GetInputContext(parser, &offset, &size);
+    const int length = XML_GetCurrentByteCount(parser);
+    if (input == nullptr || length <= 0 || offset < 0 || length > size - offset) {
+        return true;
+    }
+    const std::string_view tag(input + offset, static_cast<std::size_t>(length));
+    return tag.find(kReferenceOpening) != std::string_view::npos;
 }
 
 void XmlDomBuilder::OnTagAsWritten(const char* text, int length) {

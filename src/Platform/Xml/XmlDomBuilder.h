@@ -68,6 +68,7 @@ private:
     void OnSkippedEntity(const char* name, int isParameterEntity);
     void OnStartTag(const char* name, const char** attributes);
     void RefuseUndefinedEntityInTag();
+    bool MayHoldReference() const;
     void OnTagAsWritten(const char* text, int length);
     void OnEndTag(const char* name);
     void OnText(const char* text, int length);
