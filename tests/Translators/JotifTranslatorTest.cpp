@@ -307,6 +307,7 @@ TEST_F(JotifTicket, ATextReadsAlikeThroughAStringAndABufferWhateverEncodingItDec
     const std::pair<const wchar_t*, std::string> cases[] = {
         {L"ISO-8859-1", "B\u00C3\u00BCcher"},
         {L"X-NONE", "refused: unknown encoding."},
+        {L"UTF-16", "refused: encoding specified in XML declaration is incorrect."},
     };
     for (const auto& [encoding, outcome] : cases) {
         const CXString text = CXString(L"<?xml version=\"1.0\" encoding=\"") + CXString(encoding) +

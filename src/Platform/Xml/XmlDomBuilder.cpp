@@ -157,9 +157,15 @@ void XmlDomBuilder::OnStartTag(const char* name, const char** attributes) {
 
 /// Where a document type that is not read might declare entities, Expat drops a reference to an undeclared one from
 /// an attribute's value without a word, though in text it reports the entity as skipped. The tag as written still
-/// holds the reference; Expat hands it over in UTF-8 to the default handler, which is lent for the purpose.
+/// holds the reference; Expat hands it over in UTF-8 to the default handler, which is lent for the purpose. While it
+/// converts a text of another encoding, Expat moves its place of reading to the end of the tag, so the tag's own place
+/// is taken first.
 void XmlDomBuilder::RefuseUndefinedEntityInTag() {
     const XML_Parser parser = m_parser.get();
+    if (!MayHoldReference()) {
+        return;
+    }
+    const Place tag = PlaceOfReading();
     m_tagAsWritten.clear();
     XML_SetDefaultHandler(parser, Dispatch<&XmlDomBuilder::OnTagAsWritten>);
     XML_DefaultCurrent(parser);
@@ -169,8 +175,24 @@ void XmlDomBuilder::RefuseUndefinedEntityInTag() {
         std::rethrow_exception(m_failure);
     }
     if (RefersToUndefinedEntity(m_tagAsWritten)) {
-        Refuse(XML_ErrorString(XML_ERROR_UNDEFINED_ENTITY));
+        Refuse(XML_ErrorString(XML_ERROR_UNDEFINED_ENTITY), tag);
     }
+}
+
+/// Looks at the start tag's bytes as Expat holds them, in the document's encoding. In each encoding that Expat reads an
+/// ampersand is the byte 0x26, or in UTF-16 a unit one of whose bytes it is, so a tag without that byte holds no
+/// reference and is spared the conversion. Where Expat keeps no input, every tag is looked at the long way.
+bool XmlDomBuilder::MayHoldReference() const {
+    const XML_Parser parser = m_parser.get();
+    int offset = 0;
+    int size = 0;
+    const char* const input = XML_GetInputContext(parser, &offset, &size);
+    const int length = XML_GetCurrentByteCount(parser);
+    if (input == nullptr || length <= 0 || offset < 0 || length > size - offset) {
+        return true;
+    }
+    const std::string_view tag(input + offset, static_cast<std::size_t>(length));
+    return tag.find(kReferenceOpening) != std::string_view::npos;
 }
 
 void XmlDomBuilder::OnTagAsWritten(const char* text, int length) {
@@ -272,11 +294,14 @@ void XmlDomBuilder::EndText(bool keepWhiteSpace) {
     m_pending = {};
 }
 
-void XmlDomBuilder::Refuse(std::string_view problem) const {
-    const std::string line = std::to_string(XML_GetCurrentLineNumber(m_parser.get()));
-    const std::string column = std::to_string(XML_GetCurrentColumnNumber(m_parser.get()) + 1);
-    Throw<CPExceptionInvalidArgument>("XML error at line " + line + ", column " + column + ": " + std::string(problem) +
-                                      ".");
+/// Expat counts lines from 1 and columns from 0.
+XmlDomBuilder::Place XmlDomBuilder::PlaceOfReading() const {
+    return {XML_GetCurrentLineNumber(m_parser.get()), XML_GetCurrentColumnNumber(m_parser.get()) + 1};
+}
+
+void XmlDomBuilder::Refuse(std::string_view problem, const Place& place) {
+    Throw<CPExceptionInvalidArgument>("XML error at line " + std::to_string(place.line) + ", column " +
+                                      std::to_string(place.column) + ": " + std::string(problem) + ".");
 }
 
 }  // namespace orvane

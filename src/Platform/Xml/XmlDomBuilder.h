@@ -68,6 +68,7 @@ private:
     void OnSkippedEntity(const char* name, int isParameterEntity);
     void OnStartTag(const char* name, const char** attributes);
     void RefuseUndefinedEntityInTag();
+    bool MayHoldReference() const;
     void OnTagAsWritten(const char* text, int length);
     void OnEndTag(const char* name);
     void OnText(const char* text, int length);
@@ -79,7 +80,15 @@ private:
     /// A document names a few elements and attributes over and over: each name is kept once.
     std::wstring_view KeepName(std::string_view utf8);
     static constexpr std::size_t kNameSlots = 128;
-    [[noreturn]] void Refuse(std::string_view problem) const;
+    /// A line and a column of the text, both counted from 1.
+    struct Place {
+        std::uint64_t line;
+        std::uint64_t column;
+    };
+    /// Where Expat's reading has come to.
+    Place PlaceOfReading() const;
+    [[noreturn]] void Refuse(std::string_view problem) const { Refuse(problem, PlaceOfReading()); }
+    [[noreturn]] static void Refuse(std::string_view problem, const Place& place);
 
     Encoding m_encoding;
     /// Made only for a text that the plain reader leaves to Expat.

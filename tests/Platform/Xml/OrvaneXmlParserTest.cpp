@@ -384,12 +384,15 @@ std::string InUtf16(std::string_view ascii) {
 
 /// A document type that is not read leaves every entity undeclared; the predefined ones and characters still stand.
 TEST(OrvaneXmlParser, AReferenceToAnUndefinedEntityIsRefusedInAnAttributeAsInText) {
+    constexpr std::size_t kLongValue = 5000;
     for (const std::string& text : {
              "<!DOCTYPE r SYSTEM \"x.dtd\"><r>x&nbsp;y</r>"s,
              "<!DOCTYPE r SYSTEM \"x.dtd\"><r a=\"x&nbsp;y\"/>"s,
              "<!DOCTYPE r PUBLIC \"-//x//y\" \"x.dtd\"><r><s a='&lt;' b='&#233;&x;'/></r>"s,
              "<!DOCTYPE r [%p;]><r a='&x;'/>"s,
              "<r a='&x;'/>"s,
+             // A tag longer than Expat converts at once, over several lines, with '>' and quotes in its values.
+             "<!DOCTYPE r SYSTEM \"x.dtd\"><r b=\"'>&x;'\"\n a='"s + std::string(kLongValue, 'v') + "'/>",
          }) {
         EXPECT_THAT(testing_xml::ReadNodes(text), EndsWith(": undefined entity.")) << text;
         EXPECT_EQ(testing_xml::ReadCompact(text), testing_xml::ReadNodes(text)) << text;
@@ -402,6 +405,25 @@ TEST(OrvaneXmlParser, AReferenceToAnUndefinedEntityIsRefusedInAnAttributeAsInTex
     const std::string defined = "<!DOCTYPE r SYSTEM 'x.dtd'><r a='&lt;&#233;&#x41;&amp;&gt;&quot;&apos;'>&amp;</r>";
     EXPECT_EQ(Read(defined), "r(a=<\u00E9A&>\"')['&']");
     EXPECT_EQ(Read(InUtf16(defined)), "r(a=<\u00E9A&>\"')['&']");
+    // What stands for an ampersand is no reference, nor is a name after a predefined entity.
+    const std::string lookalikes = "<!DOCTYPE r SYSTEM 'x.dtd'><r a='&#38;x;' b='&#x26;x;' c='&amp;x;'/>";
+    EXPECT_EQ(Read(lookalikes), "r(a=&x;)(b=&x;)(c=&x;)[]");
+    EXPECT_EQ(Read(InUtf16(lookalikes)), "r(a=&x;)(b=&x;)(c=&x;)[]");
+}
+
+/// The refusal of a reference in an attribute names the start of its tag, whatever encoding the document is read in.
+TEST(OrvaneXmlParser, ARefusedReferenceInAnAttributeIsPlacedAtItsTagInEveryEncoding) {
+    const std::string text = "<!DOCTYPE r SYSTEM 'x.dtd'>\n<r>\n  <s a='1'\n     b='&nbsp;'/>\n</r>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"UTF-8", text},
+        {"UTF-16", InUtf16(text)},
+        {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?>" + text},
+    };
+    for (const auto& [encoding, document] : cases) {
+        EXPECT_THAT([&] { Read(document); },
+                    ThrowsMessage<CPExceptionInvalidArgument>("XML error at line 3, column 3: undefined entity."))
+            << encoding;
+    }
 }
 
 TEST(OrvaneXmlParser, RefusesMalformedText) {
