@@ -195,5 +195,25 @@ TEST(HostsOnThreads, AHostOnAnotherThreadSaysThatAFeatureDefinedOnItsBuilderIsUn
                              static_cast<std::int32_t>(defined))));
 }
 
+TEST(HostsOnThreads, AHostOnAnotherThreadRaisesWhereItNeedsAValueDefinedOnItsBuilder) {
+    std::unique_ptr<example::OfficePrinterHost> host;
+    OnFreshThread([&] {
+        host = std::make_unique<example::OfficePrinterHost>();
+        host->GetOptionFeature(FEAT_OUTPUT_DESTINATION).SetValue(CXString(L"builders-own-bin"));
+        host->NotifyObservers();
+    });
+    std::string failure;
+    OnFreshThread([&] {
+        try {
+            UseHost(*host, kFirstCopies);
+        } catch (const CPException& raised) {
+            failure = raised.what();
+        }
+        host.reset();
+    });
+    EXPECT_THAT(failure, testing::StartsWith("CPException caught. Derived type: 'CPExceptionUnknownKeyRequest'"))
+        << "the ticket names the builder's own output bin";
+}
+
 }  // namespace
 }  // namespace orvane
