@@ -95,8 +95,9 @@ CXString KeywordForDump(const FeatureId& feature) {
 }  // namespace
 
 FeatureId::FeatureId(const CXString& keyword) : FeatureId() {
-    m_entry = &ByName().GetEntryRef(keyword, kOwnEntry);
-    m_entryDictionary = ThisThreadsSerial();
+    const FeatureDictionary& dictionary = ThisThreadsDictionary();
+    m_entry = &dictionary.GetFeatureNameIndex().GetEntryRef(keyword, kOwnEntry);
+    m_entryDictionary = dictionary.GetSerial();
     m_feature = m_entry->GetFeatureEnum();
 }
 
