@@ -1,6 +1,7 @@
 #include "orvane/Dictionaries/FeatureDictionary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -118,6 +119,12 @@ const FeatureDictionaryEntry& FeatureDictionary::ReplaceEntry(const FeatureDicti
     stored = replacement;
     stored.m_properties.semtraDefined = semtraDefined;
     return stored;
+}
+
+std::uint32_t FeatureDictionary::NextSerial() noexcept {
+    static constinit std::atomic<std::uint32_t> next = 1;
+    const std::uint32_t serial = next++;
+    return serial != 0 ? serial : next++;
 }
 
 void FeatureDictionary::ForgetTwins() const noexcept {

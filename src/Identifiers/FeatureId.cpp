@@ -42,6 +42,23 @@ FeatureDictionary& ThisThreadsDictionary() {
     return GetKept<FeatureDictionary, KeptObject::kFeatureDictionary>();
 }
 
+/// The serial of the calling thread's dictionary, or 0 before the thread has one: a kept entry of any other dictionary
+/// may be gone, or be rewritten by its own thread at this moment.
+std::uint32_t ThisThreadsSerial() noexcept {
+    const void* const dictionary = GetThreadWord(WordOf(KeptObject::kFeatureDictionary));
+    return dictionary != nullptr ? static_cast<const FeatureDictionary*>(dictionary)->GetSerial() : 0;
+}
+
+/// Only a run-time definition is missing from one thread's dictionary and present in another's.
+[[noreturn]] void RaiseDefinedOnAnotherThread(tagFeatureEnum feature) {
+    const std::int32_t number = feature;
+    Raise<CPExceptionUnknownKeyRequest>(
+        {kOwnEntry,
+         "Feature %ld is not defined on this thread: it was defined at run time on another thread, and a "
+         "definition made at run time is known only on the thread that made it.\r\n"},
+        number);
+}
+
 const FeatureEnumIndex& ByNumber() {
     return ThisThreadsDictionary().GetFeatureEnumIndex();
 }
@@ -78,7 +95,9 @@ CXString KeywordForDump(const FeatureId& feature) {
 }  // namespace
 
 FeatureId::FeatureId(const CXString& keyword) : FeatureId() {
-    m_entry = &ByName().GetEntryRef(keyword, kOwnEntry);
+    const FeatureDictionary& dictionary = ThisThreadsDictionary();
+    m_entry = &dictionary.GetFeatureNameIndex().GetEntryRef(keyword, kOwnEntry);
+    m_entryDictionary = dictionary.GetSerial();
     m_feature = m_entry->GetFeatureEnum();
 }
 
@@ -112,8 +131,21 @@ FeatureDictionary& FeatureId::GetFeatureDictionaryInstance() {
     return ThisThreadsDictionary();
 }
 
+const FeatureDictionaryEntry& FeatureId::GetFeatureDictionaryEntry() const {
+    if (m_entry != nullptr && m_entryDictionary == ThisThreadsSerial()) [[likely]] {
+        return *m_entry;
+    }
+    return FindAndKeepEntry();
+}
+
 const FeatureDictionaryEntry& FeatureId::FindAndKeepEntry() const {
-    m_entry = &ByNumber().GetEntryRef(m_feature, kOwnEntry);
+    const FeatureDictionary& dictionary = ThisThreadsDictionary();
+    // An entry kept, but not of this dictionary: the identifier comes from another thread.
+    if (m_entry != nullptr && !dictionary.GetFeatureEnumIndex().Contains(m_feature)) {
+        RaiseDefinedOnAnotherThread(m_feature);
+    }
+    m_entry = &dictionary.GetFeatureEnumIndex().GetEntryRef(m_feature, kOwnEntry);
+    m_entryDictionary = dictionary.GetSerial();
     return *m_entry;
 }
 

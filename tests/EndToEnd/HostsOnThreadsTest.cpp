@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -10,11 +11,15 @@
 #include <gmock/gmock.h>
 
 #include "OfficePrinterHost.h"
+#include "Testing/FreshThread.h"
 #include "Testing/OfficeJob.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Identifiers/FeatureIdList.h"
+#include "orvane/Platform/CPException.h"
+#include "orvane/Support/Formatter.h"
 
 namespace orvane {
 namespace {
@@ -23,6 +28,9 @@ constexpr std::size_t kThreads = 8;
 constexpr std::int32_t kJobsPerThread = 3;
 constexpr std::int32_t kFewestCopies = 2;
 constexpr int kCopiesOfARule = 1000;
+constexpr std::int32_t kFirstCopies = 3;
+constexpr std::int32_t kSecondCopies = 4;
+constexpr int kUsesWhileTheBuilderChanges = 20;
 
 /// Each thread's jobs, in the order it ran them; a job that threw says what.
 std::vector<std::vector<std::string>> RunJobsOnThreadsAtOnce() {
@@ -74,6 +82,137 @@ TEST(HostsOnThreads, AHostBuiltOnOneThreadWorksOnAnotherWhileTheFirstCopiesItsOw
     EXPECT_TRUE(static_cast<const SingleValueCondition&>(*mine.GetICondition())
                     .GetValue()
                     ->IsEqual(OptionValue(ValueId(VAL_OUTPUT_BIN_TOP))));
+}
+
+/// What a dialog does with a model that it may not have built: sets the copies, lets the rules follow, writes the
+/// ticket.
+std::string UseHost(example::OfficePrinterHost& host, std::int32_t copies) {
+    host.GetIntegerFeature(FEAT_COPIES).SetValue(copies);
+    host.NotifyObservers();
+    return testing_office_job::Copies(host) + " copies, ticket: " + testing_office_job::Ticket(host);
+}
+
+/// A host built on a thread that has ended by the time this returns.
+std::unique_ptr<example::OfficePrinterHost> BuiltOnAnEndedThread() {
+    std::unique_ptr<example::OfficePrinterHost> host;
+    OnFreshThread([&] { host = std::make_unique<example::OfficePrinterHost>(); });
+    return host;
+}
+
+/// The same uses of a host that one fresh thread builds and keeps.
+std::vector<std::string> UsesOnOneThread(const std::vector<std::int32_t>& copies) {
+    std::vector<std::string> seen;
+    OnFreshThread([&] {
+        example::OfficePrinterHost host;
+        for (const std::int32_t each : copies) {
+            seen.push_back(UseHost(host, each));
+        }
+    });
+    return seen;
+}
+
+TEST(HostsOnThreads, AHostWorksOnAnotherThreadAfterTheThreadThatBuiltItHasEnded) {
+    std::unique_ptr<example::OfficePrinterHost> host = BuiltOnAnEndedThread();
+    std::string seen;
+    OnFreshThread([&] {
+        seen = UseHost(*host, kFirstCopies);
+        host.reset();
+    });
+    EXPECT_EQ(seen, UsesOnOneThread({kFirstCopies}).front());
+    EXPECT_THAT(seen, testing::StartsWith("3 copies, ticket: "));
+}
+
+TEST(HostsOnThreads, AHostHandedOnFromThreadToThreadWorksOnEach) {
+    std::unique_ptr<example::OfficePrinterHost> host = BuiltOnAnEndedThread();
+    std::vector<std::string> seen;
+    OnFreshThread([&] { seen.push_back(UseHost(*host, kFirstCopies)); });
+    OnFreshThread([&] {
+        seen.push_back(UseHost(*host, kSecondCopies));
+        host.reset();
+    });
+    EXPECT_EQ(seen, UsesOnOneThread({kFirstCopies, kSecondCopies}));
+}
+
+// The builder's changes go into its own dictionary, which the thread using the host never reads; ThreadSanitizer, in
+// the lane that runs this test, would report a shared entry.
+TEST(HostsOnThreads, AHostWorksOnAnotherThreadWhileItsBuilderChangesItsOwnDefinitions) {
+    std::unique_ptr<example::OfficePrinterHost> host;
+    std::latch built(1);
+    std::atomic<bool> isUsed = true;
+    std::jthread builder([&] {
+        host = std::make_unique<example::OfficePrinterHost>();
+        built.count_down();
+        for (int change = 0; isUsed; ++change) {
+            FeatureId(FEAT_SIDES_IMAGED)
+                .ChangeAssociatedDisplayString(formatToCXString("Sides, as of change %d", change));
+            FeatureId::CreateNewFeature(formatToCXString("builders-own-sides-%d", change), {.syntax = AVTE_OPTION},
+                                        FeatureIdList(FEAT_SIDES_IMAGED));
+        }
+    });
+    built.wait();
+    std::vector<std::string> seen;
+    OnFreshThread([&] {
+        for (int use = 0; use < kUsesWhileTheBuilderChanges; ++use) {
+            seen.push_back(UseHost(*host, kFirstCopies + use % 2));
+        }
+        host.reset();
+    });
+    isUsed = false;
+    builder.join();
+
+    std::vector<std::int32_t> copies;
+    for (int use = 0; use < kUsesWhileTheBuilderChanges; ++use) {
+        copies.push_back(kFirstCopies + use % 2);
+    }
+    EXPECT_EQ(seen, UsesOnOneThread(copies));
+}
+
+TEST(HostsOnThreads, AHostOnAnotherThreadSaysThatAFeatureDefinedOnItsBuilderIsUnknownThere) {
+    std::unique_ptr<example::OfficePrinterHost> host;
+    tagFeatureEnum defined = FEAT_ANY;
+    OnFreshThread([&] {
+        host = std::make_unique<example::OfficePrinterHost>();
+        defined = host->GetCapabilitiesManager()
+                      .DefineUnknownFeature(L"builders-own-tray-count", AVTE_INTEGER, SemtraSyntax::ESEMTRA_INTEGER,
+                                            DM_MODE_DEVICE, true)
+                      .GetFeatureEnum();
+        host->GetIntegerFeature(defined).SetValue(kFirstCopies);
+        host->NotifyObservers();
+    });
+    std::string failure;
+    OnFreshThread([&] {
+        try {
+            UseHost(*host, kFirstCopies);
+        } catch (const CPException& raised) {
+            failure = raised.what();
+        }
+        host.reset();
+    });
+    EXPECT_THAT(failure, testing::EndsWith(formatToStdString(
+                             "Feature %ld is not defined on this thread: it was defined at run time on "
+                             "another thread, and a definition made at run time is known only on the "
+                             "thread that made it.\r\n",
+                             static_cast<std::int32_t>(defined))));
+}
+
+TEST(HostsOnThreads, AHostOnAnotherThreadRaisesWhereItNeedsAValueDefinedOnItsBuilder) {
+    std::unique_ptr<example::OfficePrinterHost> host;
+    OnFreshThread([&] {
+        host = std::make_unique<example::OfficePrinterHost>();
+        host->GetOptionFeature(FEAT_OUTPUT_DESTINATION).SetValue(CXString(L"builders-own-bin"));
+        host->NotifyObservers();
+    });
+    std::string failure;
+    OnFreshThread([&] {
+        try {
+            UseHost(*host, kFirstCopies);
+        } catch (const CPException& raised) {
+            failure = raised.what();
+        }
+        host.reset();
+    });
+    EXPECT_THAT(failure, testing::StartsWith("CPException caught. Derived type: 'CPExceptionUnknownKeyRequest'"))
+        << "the ticket names the builder's own output bin";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -34,7 +35,8 @@ using FeatureNameIndex = DictionaryIndexWithUnique<FeatureDictionaryEntry, Featu
 
 /// The definition of every feature: the built-in ones, then those that one thread defined at run time.
 ///
-/// Each thread has its own, from `FeatureId::GetFeatureDictionaryInstance`, and no other thread may use it.
+/// Each thread has its own, from `FeatureId::GetFeatureDictionaryInstance`, and no other thread may use it. Its serial
+/// tells it from every other dictionary of the process, those of threads that have ended included.
 /// A built-in entry is made from its row when it is first asked for, so a thread pays only for the features it uses.
 class ORVANE_API FeatureDictionary {
 public:
@@ -43,6 +45,8 @@ public:
     FeatureDictionary& operator=(const FeatureDictionary&) = delete;
 
     const DictionaryOrigin& GetOrigin() const noexcept { return m_dictionary; }
+    /// Never 0; no two dictionaries that the process makes share one until four billion have been made.
+    std::uint32_t GetSerial() const noexcept { return m_serial; }
     /// The built-in entries in table order, then the others in the order of adding.
     std::vector<const FeatureDictionaryEntry*> GetAllEntries() const;
 
@@ -73,7 +77,9 @@ private:
     void Load(tagFeatureEnum feature);
     void LoadNamed(TextKey name);
     void ForgetTwins() const noexcept;
+    static std::uint32_t NextSerial() noexcept;
 
+    const std::uint32_t m_serial = NextSerial();
     mutable Dictionary<FeatureDictionaryEntry> m_dictionary;  ///< A look-up may add built-in entries.
     FeatureEnumIndex& m_enumIndex;
     FeatureNameIndex& m_nameIndex;

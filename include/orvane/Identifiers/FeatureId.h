@@ -19,8 +19,9 @@ class FeatureIdList;
 ///
 /// Any number can be held, compared and hashed. Everything else is read from the feature's entry in the calling
 /// thread's dictionary, and raises `CPExceptionUnknownKeyRequest` when there is none (`FEAT_ANY` has none). The
-/// identifier and its copies remember the entry, so they belong to the thread that first asked: between threads, and
-/// in static data, pass the number.
+/// identifier and its copies remember the entry, and use it only on the thread whose dictionary holds it: on any other
+/// thread they find the entry of that thread's dictionary, so an identifier may go with its data model to the next
+/// thread. One object is used by one thread at a time; static data holds numbers.
 class ORVANE_API FeatureId final : public SettingId, public Pooled<FeatureId> {
 public:
     static constexpr AttributeIdEnum kKind = AttributeIdEnum::kFeature;
@@ -80,9 +81,8 @@ public:
 
     /// The calling thread's dictionary, built on first use.
     static FeatureDictionary& GetFeatureDictionaryInstance();
-    const FeatureDictionaryEntry& GetFeatureDictionaryEntry() const {
-        return m_entry != nullptr ? *m_entry : FindAndKeepEntry();
-    }
+    /// The feature's entry in the calling thread's dictionary.
+    const FeatureDictionaryEntry& GetFeatureDictionaryEntry() const;
     const NestedAttributeId& GetNestedAttributeId() const override;
 
     // Names.
@@ -218,6 +218,8 @@ private:
 
     tagFeatureEnum m_feature;
     mutable const FeatureDictionaryEntry* m_entry = nullptr;
+    /// The serial of the dictionary that holds `m_entry`, which may be another thread's, ended or not.
+    mutable std::uint32_t m_entryDictionary = 0;
 };
 
 }  // namespace orvane
