@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OfferedOptions.h"
 #include "OfficePrinterHost.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
@@ -59,16 +60,6 @@ private:
     static constexpr double kMenuLength = 300;
 };
 // [end snippet own-page-sizes]
-
-std::string Offered(const OptionFeatureRef& option) {
-    const std::unique_ptr<const OptionCapability> options = option.GetOptionCapabilities();
-    std::string offered;
-    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
-        offered += (offered.empty() ? "" : " ") +
-                   options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetValueId().GetAsSemtraString().ToUtf8();
-    }
-    return offered;
-}
 
 TEST(PageSizes, APrintersOwnSizesJoinTheDictionaryAndTheMediaOfferThem) {
     OwnPageSizesSource ownSizes;

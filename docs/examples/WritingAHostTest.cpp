@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OfferedOptions.h"
 #include "OfficePrinterHost.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
@@ -69,16 +70,6 @@ private:
     std::string m_answer;
 };
 // [end snippet printer-answer]
-
-std::string Offered(const OptionFeatureRef& option) {
-    const std::unique_ptr<const OptionCapability> options = option.GetOptionCapabilities();
-    std::string offered;
-    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
-        offered += (offered.empty() ? "" : " ") +
-                   options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetValueId().GetAsSemtraString().ToUtf8();
-    }
-    return offered;
-}
 
 std::string Value(const OptionFeatureRef& option) {
     ValueId value;
