@@ -16,6 +16,7 @@
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
+#include "orvane/Dictionaries/PageSizeDictionary.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Identifiers/FeatureIdList.h"
@@ -220,6 +221,26 @@ TEST(HostsOnThreads, AHostOnAnotherThreadRaisesWhereItNeedsAValueDefinedOnItsBui
     });
     EXPECT_THAT(failure, testing::StartsWith("CPException caught. Derived type: 'CPExceptionUnknownKeyRequest'"))
         << "the ticket names the builder's own output bin";
+}
+
+TEST(HostsOnThreads, AHostOnAnotherThreadRaisesWhereItNeedsThePageSizeThatItsBuilderAdded) {
+    const Dimension width(123, Dimension::kMillimetres);
+    const Dimension length(77, Dimension::kMillimetres);
+    std::unique_ptr<example::OfficePrinterHost> host;
+    OnFreshThread([&] {
+        host = std::make_unique<example::OfficePrinterHost>();
+        host->GetPageSizes().AddNewEntry(width, length, PAGE_SIZE_TYPE_MS_STD, L"Builders own", L"", VAL_UNSPECIFIED);
+    });
+    std::vector<std::string> names;
+    OnFreshThread([&] {
+        for (const PageSize& size : host->GetPageSizes().GetPageSizes(width, length, false, nullptr)) {
+            names.push_back(size.GetDisplayString().ToUtf8());
+            EXPECT_THROW(static_cast<void>(size.GetValueId().GetValueName()), CPExceptionUnknownKeyRequest)
+                << "its value is the builder's own";
+        }
+        host.reset();
+    });
+    EXPECT_EQ(names, std::vector<std::string>{"Builders own"});
 }
 
 /// A dialog's model with the printer's rules from their file, which it keeps for as long as it lives.
