@@ -16,10 +16,18 @@
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
 #include "orvane/ConstraintEngine/Conditions/SingleValueCondition.h"
+#include "orvane/Dictionaries/PageSizeDictionary.h"
+#include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Identifiers/FeatureIdList.h"
 #include "orvane/Platform/CPException.h"
+#include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
+#include "orvane/SpecialPages/PageRange.h"
+#include "orvane/SpecialPages/SelectedSpecialPageItems.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Support/Formatter.h"
+#include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
+#include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
 namespace {
@@ -213,6 +221,98 @@ TEST(HostsOnThreads, AHostOnAnotherThreadRaisesWhereItNeedsAValueDefinedOnItsBui
     });
     EXPECT_THAT(failure, testing::StartsWith("CPException caught. Derived type: 'CPExceptionUnknownKeyRequest'"))
         << "the ticket names the builder's own output bin";
+}
+
+TEST(HostsOnThreads, AHostOnAnotherThreadRaisesWhereItNeedsThePageSizeThatItsBuilderAdded) {
+    const Dimension width(123, Dimension::kMillimetres);
+    const Dimension length(77, Dimension::kMillimetres);
+    std::unique_ptr<example::OfficePrinterHost> host;
+    OnFreshThread([&] {
+        host = std::make_unique<example::OfficePrinterHost>();
+        host->GetPageSizes().AddNewEntry(width, length, PAGE_SIZE_TYPE_MS_STD, L"Builders own", L"", VAL_UNSPECIFIED);
+    });
+    std::vector<std::string> names;
+    OnFreshThread([&] {
+        for (const PageSize& size : host->GetPageSizes().GetPageSizes(width, length, false, nullptr)) {
+            names.push_back(size.GetDisplayString().ToUtf8());
+            EXPECT_THROW(static_cast<void>(size.GetValueId().GetValueName()), CPExceptionUnknownKeyRequest)
+                << "its value is the builder's own";
+        }
+        host.reset();
+    });
+    EXPECT_EQ(names, std::vector<std::string>{"Builders own"});
+}
+
+/// A dialog's model with the printer's rules from their file, which it keeps for as long as it lives.
+struct RuledHost {
+    example::OfficePrinterXmlRules rules;
+    example::OfficePrinterHost host{{&rules}};
+};
+
+/// What a dialog does beyond the copies, each step said as it goes: a rule greys sides on labels, a cover and an
+/// exception page are added, the capabilities document is written, the settings go through a binary list and back,
+/// and the last change is undone.
+std::string UseEveryPart(example::OfficePrinterHost& host) {
+    using namespace testing_office_job;
+    host.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    host.NotifyObservers();
+    host.GetListOfFeatures(FEAT_MEDIA_COL).GetOptionFeature(FEAT_MEDIA_TYPE).SetValue(VAL_MEDIA_TYPE_LABELS);
+    host.NotifyObservers();
+    std::string seen = "on labels " + Sides(host) + ", " + GreyedSides(host) + " sides greyed";
+
+    SpecialPagesServices& pages = host.GetSpecialPagesServices();
+    host.GetListOfFeatures(FEAT_FRONT_COVER)
+        .GetListOfFeatures(FEAT_MEDIA_COL)
+        .GetOptionFeature(FEAT_MEDIA_COLOR)
+        .SetValue(VAL_MEDIA_COLOR_BLUE);
+    SelectedSpecialPageItems none;
+    pages.AddExceptions({PageRange(2, 3)}, pages.InitializeAnExceptionCollectionForAddOrEdit(none));
+    host.NotifyObservers();
+    Settings& current = host.GetCurrentSettings();
+    seen += "; " + std::to_string(current.GetNumberOfChildren(FEAT_PAGE_EXCEPTION)) + " exception, front cover " +
+            (current.IsSpecified(FEAT_FRONT_COVER) ? "set" : "unset");
+
+    CPString document;
+    host.CreateTolvicTranslator(TolvicTranslator::ETOLVIC_DRIVER, {}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
+                                TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES,
+                                FPE_DEVDEFAULTS_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, document, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+    seen += std::string(document.View()).find("<copies") != std::string::npos ? "; capabilities offer copies"
+                                                                              : "; capabilities lack copies";
+
+    AttributeBytesListTranslator list(std::make_unique<AllFeaturesAttributeFilter>(
+                                          host.GetFeaturePolicies(), IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE, false),
+                                      current);
+    const std::string before = Ticket(host);
+    list.ImportSettings(list.ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING),
+                        AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, AttributeTranslator::E_ACTION_REPLACE);
+    host.NotifyObservers();
+    seen += Ticket(host) == before ? "; the binary list reads back the same" : "; the binary list reads back otherwise";
+
+    host.UndoLastTransaction();
+    host.NotifyObservers();
+    return seen + "; undone to " + Sides(host) + ", ticket: " + Ticket(host);
+}
+
+TEST(HostsOnThreads, EveryPartOfAHostWorksOnTheThreadsItIsHandedToAfterItsBuilderEnded) {
+    std::unique_ptr<RuledHost> handed;
+    OnFreshThread([&] { handed = std::make_unique<RuledHost>(); });
+    std::vector<std::string> seen;
+    OnFreshThread([&] { seen.push_back(UseHost(handed->host, kFirstCopies)); });
+    OnFreshThread([&] { seen.push_back(UseEveryPart(handed->host)); });
+    OnFreshThread([&] { handed.reset(); });
+
+    std::vector<std::string> alone;
+    OnFreshThread([&] {
+        RuledHost own;
+        alone.push_back(UseHost(own.host, kFirstCopies));
+        alone.push_back(UseEveryPart(own.host));
+    });
+    EXPECT_EQ(seen, alone);
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_THAT(seen[1], testing::StartsWith("on labels one-sided, 2 of 3 sides greyed; 1 exception, front cover set; "
+                                             "capabilities offer copies; the binary list reads back the same"));
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "orvane/Identifiers/FeatureId.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -174,6 +180,35 @@ TEST(FeatureIdTest, WhatAThreadDestroysAfterItsDictionariesStillReadsDefinitions
     });
     EXPECT_EQ(g_readAtThreadEnd, L"sides one-sided offered");
 }
+
+// The heap in use is read from glibc; elsewhere the test has nothing to read it from.
+#if defined(__GLIBC__)
+TEST(FeatureIdTest, ThreadsThatHaveEndedHoldNoMemoryWhileTheIdentifiersTheyFoundLiveOn) {
+    constexpr std::size_t kThreads = 200;
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    std::vector<FeatureId> found(kThreads + 1);
+    const auto lookUpAndKeep = [&found](std::size_t slot) {
+        OnFreshThread([&found, slot] {
+            found[slot] = FeatureId(CXString(L"sides"));
+            static_cast<void>(ValueId(VAL_SIDES_ONE_SIDED).GetValueName());
+            static_cast<void>(CapabilityId(FEAT_SIDES_IMAGED, CAPTYPE_SUPPORTED_VALUES).GetUniqueName());
+        });
+    };
+    // The first thread makes what the process keeps once, whichever thread asks first.
+    lookUpAndKeep(0);
+    const std::size_t before = heapInUse();
+    for (std::size_t slot = 1; slot <= kThreads; ++slot) {
+        lookUpAndKeep(slot);
+    }
+    EXPECT_EQ(heapInUse(), before);
+    for (const FeatureId& feature : found) {
+        EXPECT_EQ(feature.GetUniqueName(), L"sides");
+    }
+}
+#endif
 
 TEST(FeatureIdTest, DumpsNameTheFeature) {
     EXPECT_EQ(FeatureId(FEAT_SIDES_IMAGED).GetDumpDisplayString(true), L"Feat=sides (FEAT_SIDES_IMAGED)");
