@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "orvane/Attributes/OptionValue.h"
+#include "orvane/Platform/CPException.h"
 #include "orvane/Support/Failure.h"
 
 namespace orvane {
@@ -116,6 +117,25 @@ void ListOfValues::AddUniquePtrAttributeValues(Values& values) {
     for (std::unique_ptr<AttributeValue>& value : values) {
         AddAttributeValue(std::move(value));
     }
+}
+
+void ListOfValues::ReplaceAttributeValues(Values& values) {
+    // The new items are made in a list aside, which keeps the syntax and the flag of this one.
+    ListOfValues replacement;
+    replacement.m_itemSyntax = m_itemSyntax;
+    const auto takeIn = [&] {
+        replacement.SetIsSpecified(IsSpecified());
+        const ChangeBracket change(GetTransactor());
+        m_itemSyntax = replacement.m_itemSyntax;
+        TakeContentsOf(replacement);
+    };
+    try {
+        replacement.AddUniquePtrAttributeValues(values);
+    } catch (const CPException&) {
+        takeIn();
+        throw;
+    }
+    takeIn();
 }
 
 bool ListOfValues::AddUniqueAttributeValues(Values& values) {

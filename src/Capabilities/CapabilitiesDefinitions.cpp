@@ -92,7 +92,14 @@ bool CapabilitiesManager::WriteFeatureList(const SettingIdentifier& collection, 
             GetSupportedFeaturesHelper(collection, foundElsewhere, copied, /*addStatusFeatures=*/false,
                                        /*fallback=*/true, /*copy=*/true);
         }
-        const bool changed = capabilities.SetOrMergeListOfFeatureValuesHelper(path, ToSet(features), merge);
+        bool changed = false;
+        try {
+            changed = capabilities.SetOrMergeListOfFeatureValuesHelper(path, ToSet(features), merge);
+        } catch (...) {
+            // A write that fails may have changed the list all the same, and the answers kept may no longer hold.
+            InvalidateAllCaches();
+            throw;
+        }
         if (!changed && !copied) {
             return false;
         }

@@ -23,9 +23,15 @@ SharedFeatureIdSet SettingsFeatureListCache::GetFeatureIdSet(const Settings& set
 }
 
 SharedFeatureIdSet SettingsFeatureListCache::Update(const SettingIdentifier& path, const SharedFeatureIdSet& features) {
-    SharedFeatureIdSet& cached = m_entries[path];
-    cached.InsertFeatureIds(features);
-    return cached;
+    // An entry that took in only some of the features would answer for the list as if it held no more.
+    try {
+        SharedFeatureIdSet& cached = m_entries[path];
+        cached.InsertFeatureIds(features);
+        return cached;
+    } catch (...) {
+        m_entries.erase(path);
+        throw;
+    }
 }
 
 void SettingsFeatureListCache::RemoveFeature(const SettingIdentifier& path, const FeatureId& feature) {

@@ -1,5 +1,7 @@
 /// The members of `Settings` that work on lists of features and keep their cache in step.
 
+#include <cstdint>
+
 #include "Settings/ListItems.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
 #include "orvane/Settings/Settings.h"
@@ -76,15 +78,28 @@ bool Settings::SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& path
     const SharedFeatureIdSet& appended = merge ? added : features;
 
     bool changed = SetListFlag(position, specified) || !appended.IsEmpty();
-    if (!merge) {
-        m_featureLists.Invalidate(path);
-        if (!list->IsEmpty()) {
-            list->DeleteAllAttributes();
-            changed = true;
+    const std::uint32_t oldSize = list->GetSize();
+    const Attribute* oldFirst = list->FindAttributeByIndex(0);
+    try {
+        if (!merge) {
+            m_featureLists.Invalidate(path);
+            changed |= oldSize > 0;
+            // The new items are made before the old go, so that a replace that fails on the way leaves the list whole.
+            ListOfValues::Values values;
+            Settings::PopulateUniquePtrVectorWithAttributes(appended, values);
+            if (oldSize > 0 || !values.empty()) {
+                list->ReplaceAttributeValues(values);
+            }
+        } else {
+            AppendFeatures(*list, appended);
         }
+        m_featureLists.Update(path, appended);
+    } catch (...) {
+        if (list->GetSize() != oldSize || list->FindAttributeByIndex(0) != oldFirst) {
+            ReportFeatureListChange(path, added, removed);
+        }
+        throw;
     }
-    AppendFeatures(*list, appended);
-    m_featureLists.Update(path, appended);
 
     if (changed) {
         ReportFeatureListChange(path, added, removed);

@@ -133,28 +133,36 @@ bool Settings::SetOrMergeListOfValuesHelper(const SettingIdentifier& path, ListO
     }
 
     const std::uint32_t oldSize = list->GetSize();
-    bool changed = SetListFlag(position, specified);
     ForgetCachedFeatures(*this, path, *list);
-    if (merge) {
-        changed |= list->AddUniqueAttributeValues(values);
-    } else if (oldSize > 0 || !values.empty()) {
-        if (oldSize > 0) {
-            list->DeleteAllAttributes();
-        }
-        list->AddUniquePtrAttributeValues(values);
-        changed = true;
-    }
-
-    if (!changed) {
-        return false;
-    }
     // The items that were merely overwritten keep their waiting notifications.
-    ReportListEdit(*this, path, [&] {
+    const auto updateWaitingNotices = [&] {
         if (list->GetSize() < oldSize && AreNotificationsEnabled()) {
             m_context.UpdateListOfValuesNotificationsDueToDeletedItems(path, ItemsBetween(list->GetSize(), oldSize),
                                                                        oldSize);
         }
-    });
+    };
+    if (!merge && (oldSize > 0 || !values.empty())) {
+        // The new items are made before the old go, so that a replace that fails on the way leaves the list as it was.
+        const Attribute* oldFirst = list->FindAttributeByIndex(0);
+        EditThenReport([&] { list->ReplaceAttributeValues(values); },
+                       [&] { return list->FindAttributeByIndex(0) != oldFirst; },
+                       [&] {
+                           ReportListEdit(*this, path, [&] {
+                               SetListFlag(position, specified);
+                               updateWaitingNotices();
+                           });
+                       });
+        return true;
+    }
+
+    bool changed = SetListFlag(position, specified);
+    if (merge) {
+        changed |= list->AddUniqueAttributeValues(values);
+    }
+    if (!changed) {
+        return false;
+    }
+    ReportListEdit(*this, path, updateWaitingNotices);
     return true;
 }
 

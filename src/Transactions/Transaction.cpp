@@ -23,7 +23,13 @@ void Transaction::RecordBackup(Transactor& transactor) {
     const bool isList = attribute->GetValue() != nullptr && attribute->GetValue()->IsList();
     if (isList || !m_listings.contains(attribute)) {
         attribute->PushBackup();
-        Append(*attribute);
+        // A backup that no entry names would be restored by the undo of an older transaction, in place of its own.
+        try {
+            Append(*attribute);
+        } catch (...) {
+            attribute->DropNewestBackup();
+            throw;
+        }
     }
 }
 
@@ -80,7 +86,12 @@ void Transaction::Consume(Listing& listing, const Transactor& transactor) noexce
 
 void Transaction::Append(Transactor& transactor) {
     m_entries.push_back(&transactor);
-    ++m_listings.try_emplace(&transactor, Listing{m_entries.size() - 1, 0}).first->second.entryCount;
+    try {
+        ++m_listings.try_emplace(&transactor, Listing{m_entries.size() - 1, 0}).first->second.entryCount;
+    } catch (...) {
+        m_entries.pop_back();
+        throw;
+    }
 }
 
 Transaction::Listing* Transaction::FindListing(std::size_t entry) noexcept {

@@ -39,6 +39,7 @@ private:
         std::uint32_t entryCount;
     };
 
+    /// A failure leaves the entries as they were.
     void Append(Transactor& transactor);
     /// Null for an entry whose attribute has died.
     Listing* FindListing(std::size_t entry) noexcept;

@@ -82,5 +82,65 @@ INSTANTIATE_TEST_SUITE_P(Contexts, CapabilityCopyDown, testing::ValuesIn(kMediaC
                              return std::string(media.param.name);
                          });
 
+/// Whether the interleaved sheets support media, media type and media size, "1" or "0" for each, as the capabilities
+/// answer when read afresh and then from what earlier reads kept: "100/100".
+std::string InterleavedMembersSupported(const CapabilitiesManager& capabilities) {
+    std::string answers;
+    for (const bool useCache : {false, true}) {
+        answers += useCache ? "/" : "";
+        for (const tagFeatureEnum member : {FEAT_MEDIA_COL, FEAT_MEDIA_TYPE, FEAT_MEDIA_SIZE}) {
+            answers += capabilities.IsSupported(SettingIdentifier(FEAT_INTERLEAVED_SHEETS_COL), FeatureId(member),
+                                                useCache, useCache)
+                           ? "1"
+                           : "0";
+        }
+    }
+    return answers;
+}
+
+// A list of supported features given anew replaces the old one whole or not at all: a replace that runs out of memory
+// part of the way must leave neither a part of the new list nor a read that answers from a part.
+TEST(SupportedFeaturesReplaced, ThatRunOutOfMemoryLeaveTheOldListOrTheNew) {
+    constexpr const char* kOld = "100/100";
+    constexpr const char* kNew = "011/011";
+    const auto offer = [](CapabilitiesManager& capabilities) {
+        capabilities.AddListOfFeaturesSupportedCapability(FEAT_JOB, {FEAT_INTERLEAVED_SHEETS_COL}, /*merge=*/true);
+        capabilities.AddListOfFeaturesSupportedCapability(FEAT_INTERLEAVED_SHEETS_COL, {FEAT_MEDIA_COL},
+                                                          /*merge=*/false);
+        InterleavedMembersSupported(capabilities);
+    };
+    const auto replace = [](CapabilitiesManager& capabilities) {
+        capabilities.AddListOfFeaturesSupportedCapability(FEAT_INTERLEAVED_SHEETS_COL,
+                                                          {FEAT_MEDIA_TYPE, FEAT_MEDIA_SIZE}, /*merge=*/false);
+    };
+    {
+        example::OfficePrinterHost host;
+        offer(host.GetCapabilitiesManager());
+        ASSERT_EQ(InterleavedMembersSupported(host.GetCapabilitiesManager()), kOld);
+        replace(host.GetCapabilitiesManager());
+        ASSERT_EQ(InterleavedMembersSupported(host.GetCapabilitiesManager()), kNew);
+    }
+    FailEachAllocation([&](std::uint64_t allocation) {
+        example::OfficePrinterHost host;
+        CapabilitiesManager& capabilities = host.GetCapabilitiesManager();
+        offer(capabilities);
+        std::string got;
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            got = Caught([&] { replace(capabilities); });
+            hasFailed = failing.HasFailed();
+        }
+        const std::string left = ResultOf([&] { return InterleavedMembersSupported(capabilities); });
+        EXPECT_TRUE(left == kNew || (!got.empty() && left == kOld)) << got << ": " << left;
+        EXPECT_EQ(ResultOf([&] {
+                      replace(capabilities);
+                      return InterleavedMembersSupported(capabilities);
+                  }),
+                  kNew);
+        return hasFailed;
+    });
+}
+
 }  // namespace
 }  // namespace orvane

@@ -32,7 +32,19 @@ protected:
     void Restart() {
         m_host.reset();
         m_host = std::make_unique<example::OfficePrinterHost>();
+        m_started = Job();
         Choose(SettingIdentifier(FEAT_SIDES_IMAGED), VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    }
+
+    /// The job as the host started, before the two sides were chosen.
+    const std::string& Started() const { return m_started; }
+
+    /// The job after every change there is to undo is undone.
+    std::string UndoEverything() {
+        while (m_host->CanUndo()) {
+            UndoIt();
+        }
+        return Job();
     }
 
     /// The job after the change and after its undo.
@@ -64,7 +76,6 @@ protected:
         return Job();
     }
 
-private:
     void Choose(const SettingIdentifier& setting, tagValueEnum value) {
         m_host->GetOptionFeature(setting).SetValue(ValueId(value));
         m_host->NotifyObservers();
@@ -76,7 +87,9 @@ private:
                Text(m_host->GetOptionFeature(FEAT_OUTPUT_DESTINATION));
     }
 
+private:
     std::unique_ptr<example::OfficePrinterHost> m_host;
+    std::string m_started;
 };
 
 // A failure leaves the job as it was or leaves a change that undo takes back; from there the same change, its rule
@@ -100,6 +113,24 @@ TEST_F(ChangeAndUndo, AFailedAllocationReachesTheCallerAndLeavesWhatUndoTakesBac
         }
         EXPECT_EQ(ResultOf([&] { return UndoWhatTheFailureLeft(); }), kBefore);
         EXPECT_EQ(ResultOf([&] { return ChangeAndUndoIt(); }), kChangedAndUndone);
+        return hasFailed;
+    });
+}
+
+// A change that runs out of memory as it notes what to undo must not leave behind a note that the undo of the change
+// before takes for its own. A change that left nothing leaves the one before to undo, which gives the job as the host
+// started; one that stays is the one that undo takes back.
+TEST_F(ChangeAndUndo, AFailedChangeLeavesTheChangeBeforeToUndoAsItWas) {
+    FailEachAllocation([&](std::uint64_t allocation) {
+        Restart();
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            Caught([&] { Choose(SettingIdentifier(FEAT_SIDES_IMAGED), VAL_SIDES_TWO_SIDED_FLIP_SHORT_EDGE); });
+            hasFailed = failing.HasFailed();
+        }
+        const bool leftNothing = Job() == kBefore;
+        EXPECT_EQ(ResultOf([&] { return UndoEverything(); }), leftNothing ? Started() : std::string(kBefore));
         return hasFailed;
     });
 }

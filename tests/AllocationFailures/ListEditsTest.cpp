@@ -166,6 +166,11 @@ const ListEditCase kListEditCases[] = {
          host.GetCurrentSettings().SortListOfValuesByValue(FEAT_FINISHINGS, AttributeValueLessComparison());
      },
      "0 VAL_FIN_NONE, 1 VAL_FIN_BOUND, 2 VAL_FIN_1_STAPLE_TL"},
+    {"ReplacingTheList",
+     [](auto& host) {
+         host.GetCurrentSettings().SetListOfOptionValues(FEAT_FINISHINGS, {VAL_FIN_BOUND, VAL_FIN_1_STAPLE_TL});
+     },
+     "0 VAL_FIN_BOUND, 1 VAL_FIN_1_STAPLE_TL"},
 };
 
 class ListEditThatRunsOutOfMemory : public ThreeFinishings, public testing::WithParamInterface<ListEditCase> {};

@@ -52,6 +52,10 @@ public:
     /// As above, for the values that the list does not hold yet; true when there were any.
     /// Up to four values keep their order; five or more are appended in ascending order.
     bool AddUniqueAttributeValues(Values& values);
+    /// Takes the values out of the vector in place of the items, as one change. As above, those before a refused one
+    /// stay. Running out of memory before the new items stand in the list leaves the list as it was; after that only
+    /// telling the items their places can fail, and the new items stay.
+    void ReplaceAttributeValues(Values& values);
 
     /// Raises `CPExceptionIndexOutOfBounds`.
     void DeleteAttributeByIndex(std::uint32_t index) { RemoveAt(index); }
