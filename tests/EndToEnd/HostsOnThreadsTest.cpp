@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -100,6 +101,20 @@ std::string UseHost(example::OfficePrinterHost& host, std::int32_t copies) {
     return testing_office_job::Copies(host) + " copies, ticket: " + testing_office_job::Ticket(host);
 }
 
+/// What using the host on a fresh thread raises, or nothing; the host is destroyed on that thread.
+std::string FailureOfUseOnAFreshThread(std::unique_ptr<example::OfficePrinterHost> host) {
+    std::string failure;
+    OnFreshThread([&] {
+        try {
+            UseHost(*host, kFirstCopies);
+        } catch (const CPException& raised) {
+            failure = raised.what();
+        }
+        host.reset();
+    });
+    return failure;
+}
+
 /// A host built on a thread that has ended by the time this returns.
 std::unique_ptr<example::OfficePrinterHost> BuiltOnAnEndedThread() {
     std::unique_ptr<example::OfficePrinterHost> host;
@@ -187,15 +202,7 @@ TEST(HostsOnThreads, AHostOnAnotherThreadSaysThatAFeatureDefinedOnItsBuilderIsUn
         host->GetIntegerFeature(defined).SetValue(kFirstCopies);
         host->NotifyObservers();
     });
-    std::string failure;
-    OnFreshThread([&] {
-        try {
-            UseHost(*host, kFirstCopies);
-        } catch (const CPException& raised) {
-            failure = raised.what();
-        }
-        host.reset();
-    });
+    const std::string failure = FailureOfUseOnAFreshThread(std::move(host));
     EXPECT_THAT(failure, testing::EndsWith(formatToStdString(
                              "Feature %ld is not defined on this thread: it was defined at run time on "
                              "another thread, and a definition made at run time is known only on the "
@@ -210,15 +217,7 @@ TEST(HostsOnThreads, AHostOnAnotherThreadRaisesWhereItNeedsAValueDefinedOnItsBui
         host->GetOptionFeature(FEAT_OUTPUT_DESTINATION).SetValue(CXString(L"builders-own-bin"));
         host->NotifyObservers();
     });
-    std::string failure;
-    OnFreshThread([&] {
-        try {
-            UseHost(*host, kFirstCopies);
-        } catch (const CPException& raised) {
-            failure = raised.what();
-        }
-        host.reset();
-    });
+    const std::string failure = FailureOfUseOnAFreshThread(std::move(host));
     EXPECT_THAT(failure, testing::StartsWith("CPException caught. Derived type: 'CPExceptionUnknownKeyRequest'"))
         << "the ticket names the builder's own output bin";
 }
