@@ -1,5 +1,6 @@
 #include "orvane/Translators/Xml/JotifTranslator.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,9 @@
 
 #include "SpecialPages/SpecialPagesFixture.h"
 #include "Translators/WellFormed.h"
+#include "orvane/Attributes/ListOfAttributes.h"
 #include "orvane/Attributes/ListOfValues.h"
+#include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
@@ -125,6 +128,30 @@ TEST_F(JotifTicket, EmptyStringsAndEmptyListsAreLeftOut) {
                                               "\t<jotif-operation-attributes>\r\n"
                                               "\t</jotif-operation-attributes>\r\n"
                                               "</jotif>");
+}
+
+/// A cover that the job asks for is written though nothing of its own is, as a blank cover; a cover that the job
+/// does not ask for and an empty collection inside a cover are still left out.
+TEST_F(JotifTicket, AChosenCoverWithNothingOfItsOwnIsWrittenAsABlankCover) {
+    Scratch().SetValue(SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL), std::make_unique<ListOfAttributes>());
+    Scratch().SetValue(FEAT_BACK_COVER, std::make_unique<ListOfAttributes>());
+    Scratch().SetIsSpecified(FEAT_BACK_COVER, false);
+    ASSERT_TRUE(Scratch().IsSpecified(FEAT_FRONT_COVER));
+    EXPECT_EQ(Export(*Ticket(Scratch())), std::string(kProlog) +
+                                              "\r\n"
+                                              "\t<job-template-attributes>\r\n"
+                                              "\t\t<cover-front syntax=\"collection\">\r\n"
+                                              "\t\t\t<cover-type syntax=\"keyword\">print-none</cover-type>\r\n"
+                                              "\t\t</cover-front>\r\n"
+                                              "\t</job-template-attributes>\r\n"
+                                              "</jotif>");
+
+    // A cover with paper of its own is written as it stands.
+    Scratch().SetOptionValue(ColorOf(FEAT_FRONT_COVER), ValueId(VAL_MEDIA_COLOR_BLUE));
+    const std::string text = Export(*Ticket(Scratch()));
+    EXPECT_NE(text.find("<media-color syntax=\"keyword\">blue</media-color>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("cover-type"), std::string::npos) << text;
+    EXPECT_EQ(Scratch().GetNumberOfChildren(FEAT_FRONT_COVER), 1U) << "The settings are not changed.";
 }
 
 /// The folder is taken as the host gives it, a trailing separator included.
@@ -357,6 +384,119 @@ TEST_F(JotifTicket, CoversExceptionsAndInsertsTravelToASecondHost) {
                            AttributeTranslator::E_ACTION_REPLACE);
     second.NotifyObservers();
     EXPECT_EQ(Export(*second.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)), text);
+}
+
+/// The covers of a job as its ticket carries them to the printer's own data model, which shows them as a dialog does.
+class CoversInATicket : public JotifTicket {
+protected:
+    static std::string TicketOf(example::OfficePrinterHost& host) {
+        return Export(*host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES));
+    }
+
+    /// A host of its own that has read the ticket, as the printer reads it.
+    static std::unique_ptr<example::OfficePrinterHost> Read(const std::string& ticket) {
+        auto printer = std::make_unique<example::OfficePrinterHost>();
+        printer->GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+        printer->NotifyObservers();
+        return printer;
+    }
+
+    /// "cover-both-same", as the dialog reads the options.
+    static std::string OptionsOf(example::OfficePrinterHost& host) {
+        ValueId options;
+        host.GetOptionFeature(FEAT_COVER_OPTIONS).GetValue(options);
+        return options.GetAsSemtraString().ToUtf8();
+    }
+
+    /// "front cover blank on blue, back cover blank on plain": the dialog's rows of covers, each with what it prints
+    /// and the colour of its paper.
+    static std::string CoversOf(example::OfficePrinterHost& host) {
+        SpecialPagesSummaryItemList rows;
+        rows.PopulateFromSpecialPages(host.GetSpecialPagesServices(), /*covers=*/true, /*exceptions=*/false,
+                                      /*inserts=*/false);
+        std::string text;
+        for (const auto& row : rows.GetItemList()) {
+            const CoverItem& cover = static_cast<const CoverSummaryItem&>(*row).GetCoverItem();
+            text += std::string(text.empty() ? "" : ", ") + (cover.IsFrontCover() ? "front" : "back") + " cover " +
+                    (cover.IsCoverBlank() ? "blank" : "printed") + " on " +
+                    ColorName(cover.GetFeatureIdWithContext(), host.GetCurrentSettings());
+        }
+        return text;
+    }
+
+    /// The ticket of `job` read by a new host, which shows the covers that `job` shows and writes the same ticket, also
+    /// once it has checked its settings against what it supports.
+    void ExpectTheTicketCarriesTheCovers(example::OfficePrinterHost& job, const std::string& options,
+                                         const std::string& step) {
+        const std::string ticket = TicketOf(job);
+        const std::unique_ptr<example::OfficePrinterHost> printer = Read(ticket);
+        EXPECT_EQ(CoversOf(*printer), CoversOf(job)) << step << "\n" << ticket;
+        EXPECT_EQ(OptionsOf(*printer), options) << step;
+        EXPECT_EQ(TicketOf(*printer), ticket) << step;
+
+        // The printer lists no type for its covers, so that its validation takes the blank cover's type out again;
+        // the cover stays, and so does its ticket.
+        printer->ExecuteCapabilitiesValidationOnCurrentSettings(
+            FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+        printer->NotifyObservers();
+        EXPECT_EQ(CoversOf(*printer), CoversOf(job)) << step << ", validated";
+        EXPECT_EQ(TicketOf(*printer), ticket) << step << ", validated";
+    }
+};
+
+// The ticket does not carry the options, which belong to the dialog: the printer works them out from the covers, and
+// two covers that the ticket brings are different covers to it, the same or not.
+TEST_F(CoversInATicket, TheCoversThatTheOptionsChooseReachThePrinterWithAndWithoutMedia) {
+    const struct {
+        tagValueEnum options;
+        const char* covers;
+        const char* withMedia;
+        const char* readOptions;
+    } cases[] = {
+        {VAL_COVER_OPTION_NONE, "", "", "cover-none"},
+        {VAL_COVER_FRONT_ONLY, "front cover blank on plain", "front cover blank on blue", "cover-front-only"},
+        {VAL_COVER_BACK_ONLY, "back cover blank on plain", "back cover blank on yellow", "cover-back-only"},
+        {VAL_COVER_BOTH_SAME, "front cover blank on plain, back cover blank on plain",
+         "front cover blank on yellow, back cover blank on yellow", "cover-both-different"},
+        {VAL_COVER_BOTH_DIFFERENT, "front cover blank on plain, back cover blank on plain",
+         "front cover blank on blue, back cover blank on yellow", "cover-both-different"},
+    };
+    const std::unique_ptr<const OptionCapability> offered =
+        Host().GetOptionFeature(FEAT_COVER_OPTIONS).GetOptionCapabilities();
+    ASSERT_EQ(static_cast<std::size_t>(offered->GetNumberOfValues()), std::size(cases));
+    for (std::int32_t i = 0; i < offered->GetNumberOfValues(); ++i) {
+        const ValueId& options = offered->GetOptionWithState(static_cast<std::uint32_t>(i)).GetValueId();
+        const auto* row = std::find_if(std::begin(cases), std::end(cases),
+                                       [&](const auto& entry) { return ValueId(entry.options) == options; });
+        ASSERT_NE(row, std::end(cases)) << "no case for " << options.GetAsSemtraString().ToUtf8();
+        const std::string picked = options.GetAsSemtraString().ToUtf8();
+
+        example::OfficePrinterHost job;
+        job.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(options);
+        job.NotifyObservers();
+        EXPECT_EQ(CoversOf(job), row->covers) << picked;
+        ExpectTheTicketCarriesTheCovers(job, row->readOptions, picked);
+
+        for (const auto& [cover, color] : {std::pair{FEAT_FRONT_COVER, kBlue}, std::pair{FEAT_BACK_COVER, kYellow}}) {
+            if (job.GetCurrentSettings().IsSpecified(cover)) {
+                job.GetListOfFeatures(cover)
+                    .GetListOfFeatures(FEAT_MEDIA_COL)
+                    .GetOptionFeature(FEAT_MEDIA_COLOR)
+                    .SetValue(color);
+                job.NotifyObservers();
+            }
+        }
+        EXPECT_EQ(CoversOf(job), row->withMedia) << picked;
+        ExpectTheTicketCarriesTheCovers(job, row->readOptions, picked + " with media");
+
+        job.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(VAL_COVER_OPTION_NONE);
+        job.NotifyObservers();
+        EXPECT_EQ(CoversOf(job), "") << picked;
+        EXPECT_EQ(TicketOf(job).find("<cover-"), std::string::npos) << picked << " and then none";
+        ExpectTheTicketCarriesTheCovers(job, "cover-none", picked + " and then none");
+    }
 }
 
 /// A ticket writes an exception once per page range; the host that reads it holds one exception per paper again.

@@ -121,6 +121,11 @@ std::unique_ptr<XmlDomDocument> AttributeTranslatorForXml::CreateInitialDomDocum
     return document;
 }
 
+std::unique_ptr<ListValue> AttributeTranslatorForXml::GetMembersOfAnOtherwiseEmptyCollection(
+    const SettingIdentifier& /*path*/) const {
+    return nullptr;
+}
+
 XmlDomElement& AttributeTranslatorForXml::GetParentNode(OrvaneDomDocument& /*document*/, XmlDomElement& parent,
                                                         bool /*fTopLevel*/, const AttributeId& /*id*/) const {
     return parent;

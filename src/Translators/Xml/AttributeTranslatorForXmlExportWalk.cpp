@@ -143,6 +143,13 @@ void AttributeTranslatorForXml::ExportAttributeInstance(const Settings& settings
         if (value->IsList()) {
             ExportAttributeList(settings, value->GetListValue(), filter, path, document, element, conversion, expansion,
                                 false, false);
+            if (!element.HasChildren() && value->IsSpecified() &&
+                value->GetAttributeValueType() == AVTE_LISTOFATTRIBUTES) {
+                if (const std::unique_ptr<ListValue> members = GetMembersOfAnOtherwiseEmptyCollection(path)) {
+                    ExportAttributeList(settings, *members, filter, path, document, element, conversion, expansion,
+                                        false, false);
+                }
+            }
             kept = element.HasChildren() || AllowEmptyListsToBeExported();
         } else {
             kept = WriteContent(document, element, filter, context, path, id, *value, syntax);

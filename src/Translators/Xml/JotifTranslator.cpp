@@ -6,6 +6,7 @@
 
 #include "Translators/Xml/XmlElementNames.h"
 #include "orvane/Attributes/ListOfAttributes.h"
+#include "orvane/Attributes/OptionValue.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -424,6 +425,19 @@ std::unique_ptr<OrvaneDomDocument> JotifTranslator::CreateOrvaneDomDocument(std:
     auto jotif = std::make_unique<JotifDomDocument>(std::move(document), enhanceLegibility);
     jotif->PrepareGroupElement(ClientDefaultGroup(), group);
     return jotif;
+}
+
+std::unique_ptr<ListValue> JotifTranslator::GetMembersOfAnOtherwiseEmptyCollection(
+    const SettingIdentifier& path) const {
+    // Left out, the cover would be lost: the options that chose it never travel in a ticket. A cover without a type of
+    // its own counts as blank already, so the blank type adds nothing to what the job asks for.
+    if (path != SettingIdentifier::GetConstantFeatureIdWithContext(FEAT_FRONT_COVER) &&
+        path != SettingIdentifier::GetConstantFeatureIdWithContext(FEAT_BACK_COVER)) {
+        return nullptr;
+    }
+    auto blank = std::make_unique<ListOfAttributes>();
+    blank->AddAttribute(FeatureId(FEAT_COVER_TYPE), std::make_unique<OptionValue>(ValueId(VAL_COVER_PRINT_NONE)));
+    return blank;
 }
 
 XmlDomElement& JotifTranslator::GetParentNode(OrvaneDomDocument& document, XmlDomElement& parent, bool fTopLevel,

@@ -164,6 +164,10 @@ protected:
     virtual bool IsDocumentCategory(const XmlDomNode& node) const = 0;
     virtual bool AllowEmptyListsToBeExported() const { return true; }
     virtual bool AllowEmptyStringValuesToBeExported() const { return true; }
+    /// What a specified collection at `path` holds in the document when none of its own members is written, so that
+    /// the reader still finds it; its members go through the filter as any others do. The base answers null, which
+    /// leaves the collection to `AllowEmptyListsToBeExported`.
+    virtual std::unique_ptr<ListValue> GetMembersOfAnOtherwiseEmptyCollection(const SettingIdentifier& path) const;
     virtual std::unique_ptr<OrvaneDomDocument> CreateOrvaneDomDocument(std::unique_ptr<XmlDomDocument> document,
                                                                        bool enhanceLegibility) const = 0;
     /// Where the element of a setting goes; the base answers `parent`.

@@ -20,10 +20,11 @@ class ICapabilitiesIntegrator;
 /// "client-default-attributes-col" goes into that group, nested in the job-template group. Which group a name
 /// belongs to is a table look-up. A top-level setting that belongs to neither group fails the export with code 7.
 ///
-/// Empty strings and empty lists are not written; an unspecified value is written, without a mark, only where the
-/// filter lets it through. Inserts and exceptions are expanded into one
-/// item per page range. The document names its type definition under the data-files folder, but is never
-/// validated against it and the definition is never opened.
+/// Empty strings and empty lists are not written, but for a cover that the job asks for: one that has nothing of its
+/// own to write is written as a blank cover ("cover-type" "print-none"), so that the printer still prints it. An
+/// unspecified value is written, without a mark, only where the filter lets it through. Inserts and exceptions are
+/// expanded into one item per page range. The document names its type definition under the data-files folder, but is
+/// never validated against it and the definition is never opened.
 class ORVANE_API JotifTranslator final : public AttributeTranslatorForXml {
 public:
     /// Where a top-level setting goes.
@@ -64,6 +65,8 @@ protected:
     bool IsDocumentCategory(const XmlDomNode& node) const override;
     bool AllowEmptyListsToBeExported() const override { return false; }
     bool AllowEmptyStringValuesToBeExported() const override { return false; }
+    /// A cover that the job asks for and that has nothing of its own to write is a blank cover.
+    std::unique_ptr<ListValue> GetMembersOfAnOtherwiseEmptyCollection(const SettingIdentifier& path) const override;
     /// Prepares the client-default group element with its attributes.
     std::unique_ptr<OrvaneDomDocument> CreateOrvaneDomDocument(std::unique_ptr<XmlDomDocument> document,
                                                                bool enhanceLegibility) const override;
