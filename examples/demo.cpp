@@ -262,13 +262,15 @@ int main() {
     Expect(Weight(media) == kLabelWeight, "labels suggest their own weight");
     Expect(why == CXString(example::kOneSidedOnlyMessage).ToUtf8(), "the greyed options say why");
 
-    Step("Envelopes go to the top bin.");
+    Step("Envelopes come out of the top bin or the finisher: they go to the top bin, and the automatic one is greyed.");
     mediaType.SetValue(VAL_MEDIA_TYPE_ENVELOPE);
     host.NotifyObservers();
     listener.Report();
     const std::string bin = Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
     std::printf("    output bin %s\n", bin.c_str());
+    const std::string whyThisBin = PrintOptions(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
     Expect(bin == "top", "envelopes go to the top bin");
+    Expect(whyThisBin == CXString(example::kEnvelopeBinsMessage).ToUtf8(), "the greyed bin says why");
 
     Step("Bond paper is preferably white: choosing it makes the paper white.");
     mediaType.SetValue(VAL_MEDIA_TYPE_BOND);
@@ -326,7 +328,7 @@ int main() {
 
     Step(
         "The rules from the printer's file. Heavy paper takes the job back to one side; stapling sends it to the "
-        "finisher, which collates, and the collation is greyed while it does.");
+        "finisher, which collates, and the bin and the collation are greyed while it does.");
     OptionFeatureRef collation = host.GetOptionFeature(FEAT_COLLATION);
     collation.SetValue(VAL_UNCOLLATED);
     host.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
@@ -335,11 +337,14 @@ int main() {
     host.NotifyObservers();
     listener.Report();
     const std::string finishedBin = Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
+    const bool binGreyed =
+        host.GetOptionFeature(FEAT_OUTPUT_DESTINATION).GetCapabilities()->GetInterpretedState().IsDisabled();
     const bool collationGreyed = collation.GetCapabilities()->GetInterpretedState().IsDisabled();
-    std::printf("    sides %s, output bin %s, %s %s\n", Sides(host).c_str(), finishedBin.c_str(),
-                Text(collation).c_str(), collationGreyed ? "and greyed" : "and not greyed");
+    std::printf("    sides %s, output bin %s %s, %s %s\n", Sides(host).c_str(), finishedBin.c_str(),
+                binGreyed ? "and greyed" : "and not greyed", Text(collation).c_str(),
+                collationGreyed ? "and greyed" : "and not greyed");
     Expect(Sides(host) == "one-sided", "heavy paper is printed on one side");
-    Expect(finishedBin == "finisher-tray", "stapled jobs go to the finisher");
+    Expect(finishedBin == "finisher-tray" && binGreyed, "stapled jobs go to the finisher");
     Expect(Text(collation) == "collated" && collationGreyed, "the finisher collates");
     Step("The job gets a blue front cover, pages 2-4 on yellow paper and a blue sheet after page 3.");
     SpecialPagesServices& special = host.GetSpecialPagesServices();

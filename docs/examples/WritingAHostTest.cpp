@@ -156,5 +156,16 @@ TEST(WritingAHost, ADialogShowsWhatTheJobLeavesToThePrinterAndNotAValueThatIsNot
     EXPECT_EQ(example::ShownValue(copies), "3");
 }
 
+TEST(WritingAHost, ARuleLiftedFromASettingThatHadNoValueLeavesItToThePrinter) {
+    example::OfficePrinterHost host;
+    OptionFeatureRef mediaType = host.GetOptionFeature(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE));
+    const OptionFeatureRef bin = host.GetOptionFeature(FEAT_OUTPUT_DESTINATION);
+    mediaType.SetValue(VAL_MEDIA_TYPE_ENVELOPE);
+    EXPECT_EQ(example::ShownValue(bin), "top");
+    mediaType.SetValue(VAL_MEDIA_TYPE_STATIONERY);
+    EXPECT_FALSE(bin.IsSpecified());
+    EXPECT_EQ(example::ShownValue(bin), "automatic (default)");
+}
+
 }  // namespace
 }  // namespace orvane

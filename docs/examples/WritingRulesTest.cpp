@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "OfficePrinterHost.h"
+#include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -18,6 +19,8 @@
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgGenerator.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgRequest.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
@@ -188,6 +191,48 @@ private:
     Condition m_target;
 };
 
+/// The information button's text for labels.
+constexpr const wchar_t* kLabelsBinMessage = L"Labels come out of the top bin.";
+constexpr ConstraintMsgTypeEnum kInformation = static_cast<ConstraintMsgTypeEnum>(1);
+
+class LabelsBinRequest final : public IConstraintMsgRequest {
+public:
+    LabelsBinRequest() noexcept : IConstraintMsgRequest(kInformation) {}
+    bool IsEqual(const IConstraintMsgRequest& /*other*/) const override { return true; }
+    bool IsLessThan(const IConstraintMsgRequest& /*other*/) const override { return false; }
+};
+
+class LabelsBinMessages final : public IConstraintMsgGenerator {
+public:
+    LabelsBinMessages() noexcept : IConstraintMsgGenerator(kInformation) {}
+    void GenerateMsg(CXString& text, const Requests& /*requests*/) const override { text += kLabelsBinMessage; }
+    bool IsEqual(const IConstraintMsgGenerator& /*other*/) const override { return true; }
+    bool IsLessThan(const IConstraintMsgGenerator& /*other*/) const override { return false; }
+};
+
+/// Labels follow to the top bin, by a synchronisation that asks to grey the other bins and to say why.
+class LabelsToTheTopBin final : public DataSource {
+public:
+    LabelsToTheTopBin() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"LabelsToTheTopBin"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        IConstraintsIntegratorMkII& rules = integrator.GetConstraintsIntegrator();
+        rules.RegisterConstraintMsgGenerator(MakeShared<LabelsBinMessages>());
+        ConstraintMkIIOptions options(ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION);
+        options.SetDisableBehaviorEnum(ConstraintMkIIOptions::DBE_DISABLE_CONTROLS);
+        options.SetConstraintMsgRequest(MakeShared<LabelsBinRequest>());
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(ConstrainableFeature(kMediaType), EQUAL_TO, VAL_MEDIA_TYPE_LABELS),
+            Condition(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP), options));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
 /// A print dialog on the example printer with further rules.
 class Dialog {
 public:
@@ -211,6 +256,20 @@ public:
             shown += option.GetInterpretedState().IsDisabled() ? " (" + name + ")" : "";
         }
         return shown;
+    }
+
+    /// The first text of an information button beside an option, or nothing.
+    std::string Explained(tagFeatureEnum feature) {
+        const std::unique_ptr<const OptionCapability> options =
+            m_host.GetOptionFeature(feature).GetOptionCapabilities();
+        for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+            const CXString text =
+                options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetInterpretedState().GetInfoBtnMsg();
+            if (!text.IsEmpty()) {
+                return text.ToUtf8();
+            }
+        }
+        return "";
     }
 
     bool IsControlGreyed(tagFeatureEnum feature) {
@@ -389,6 +448,30 @@ TEST(WritingRules, ADialogHearsWhatTheRulesGreyAmongTheCapabilities) {
     host.GetListOfFeatures(FEAT_MEDIA_COL).GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
     EXPECT_EQ(listener.Heard(), (std::vector<std::string>{"sides control", "sides options"}));
     EXPECT_EQ(onTheSettings.Heard(), std::vector<std::string>{}) << "The job was one-sided already.";
+}
+
+TEST(WritingRules, ASynchronisationNeitherGreysNorExplainsAndPutsBackWhatTheUserPicks) {
+    LabelsToTheTopBin rules;
+    Dialog dialog({&rules});
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "top") << "no bin greyed";
+    EXPECT_FALSE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
+    EXPECT_EQ(dialog.Explained(FEAT_OUTPUT_DESTINATION), "");
+    dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_AUTO);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "top") << "the pick is undone";
+}
+
+TEST(WritingRules, ThePrinterGreysWhatItsRulesPinAndSaysWhyWhereItCan) {
+    example::OfficePrinterXmlRules printersDocument;
+    Dialog dialog({&printersDocument});
+    // A restriction in code: the bins that envelopes cannot take are greyed, and explained.
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_ENVELOPE);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "top (automatic)");
+    EXPECT_EQ(dialog.Explained(FEAT_OUTPUT_DESTINATION), CXString(example::kEnvelopeBinsMessage).ToUtf8());
+    // A synchronisation in the document, beside a ui-state restriction that greys the bin while it holds.
+    dialog.Tick(VAL_FIN_1_STAPLE_TL);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "finisher-tray (automatic)");
+    EXPECT_TRUE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
 }
 
 TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {
