@@ -31,6 +31,8 @@
 #include "orvane/ObserverManager/IObserver.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
+#include "orvane/Platform/CPString.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
 
 namespace orvane {
 namespace {
@@ -360,6 +362,14 @@ private:
 };
 // [end snippet state-listener]
 
+std::string Ticket(example::OfficePrinterHost& host) {
+    CPString text;
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+    return text.utf8RawBytes();
+}
+
 std::string DocumentNextToThisFile(const char* name) {
     return std::string(ORVANE_DOCS_EXAMPLES) + "/" + name;
 }
@@ -472,6 +482,34 @@ TEST(WritingRules, ThePrinterGreysWhatItsRulesPinAndSaysWhyWhereItCan) {
     dialog.Tick(VAL_FIN_1_STAPLE_TL);
     EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "finisher-tray (automatic)");
     EXPECT_TRUE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
+}
+
+TEST(WritingRules, TwoRulesThatPinOneFeatureApartLeaveItToTheOrderOfThePicks) {
+    const auto binAfter = [](bool labelsFirst) {
+        LabelsToTheTopBin labelsRules;
+        example::OfficePrinterXmlRules printersDocument;
+        Dialog dialog({&labelsRules, &printersDocument});
+        if (labelsFirst) {
+            dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+        }
+        dialog.Tick(VAL_FIN_1_STAPLE_TL);
+        if (!labelsFirst) {
+            dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+        }
+        // What a data model with the same rules reads from the ticket.
+        LabelsToTheTopBin printersLabelsRules;
+        example::OfficePrinterXmlRules printersOwnDocument;
+        Dialog printer({&printersLabelsRules, &printersOwnDocument});
+        printer.Host()
+            .GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ImportFromString(CPString(Ticket(dialog.Host())), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+        printer.Host().NotifyObservers();
+        return dialog.Shown(FEAT_OUTPUT_DESTINATION) + ", read back " + printer.Shown(FEAT_OUTPUT_DESTINATION);
+    };
+    // Whichever was picked first keeps the bin, and the ticket of labels picked first reads back otherwise.
+    EXPECT_EQ(binAfter(true), "top, read back finisher-tray");
+    EXPECT_EQ(binAfter(false), "finisher-tray, read back finisher-tray");
 }
 
 TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {
