@@ -335,7 +335,7 @@ TEST(RulesFromThePrintersFile, WhatTheRulesPinTheDialogShowsAndAStapledEnvelopeI
         {{Pick::kEnvelope},
          "envelope: bin top, offered (automatic) top finisher-tray, why: " + envelopeBins +
              "; collation collated (default)"},
-        // Picked anyway, the greyed bin stays, and the envelope goes: the latest change wins.
+        // The greyed bin picked anyway stays picked, and the envelopes go: the latest change wins.
         {{Pick::kEnvelope, Pick::kAutomaticBin}, "no envelope: bin automatic; collation collated (default)"},
         // Stapled jobs come out of the finisher, and the bin is greyed while they do.
         {{Pick::kStaple},
