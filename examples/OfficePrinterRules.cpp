@@ -82,8 +82,8 @@ void AddOfficePrinterRules(IConstraintsIntegratorMkII& rules) {
                   ValSet{VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE, VAL_SIDES_TWO_SIDED_FLIP_SHORT_EDGE}),
         Explained(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION, kOneSidedOnlyMessage));
     Add(rules, Condition(mediaType, EQUAL_TO, VAL_MEDIA_TYPE_ENVELOPE),
-        Condition(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP),
-        ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION);
+        Condition(FEAT_OUTPUT_DESTINATION, EQUAL_TO, ValSet{VAL_OUTPUT_BIN_TOP, VAL_OUTPUT_BIN_FINISHER}),
+        Explained(ConstraintMkIIOptions::CT_INTERATTRIBUTE_RESTRICTION, kEnvelopeBinsMessage));
     Add(rules, Condition(mediaType, EQUAL_TO, VAL_MEDIA_TYPE_BOND),
         Condition(ConstrainableFeature(kMediaColor), EQUAL_TO, VAL_MEDIA_COLOR_WHITE),
         ConstraintMkIIOptions::CT_INTERATTRIBUTE_PREFERENCE);

@@ -1,6 +1,6 @@
 // Starts the data model of an office printer and does with it what a print dialog does: reads the settings, changes
 // them through handles, sees the printer's rules follow and grey out options, lets the printer's capabilities correct
-// them, and takes the changes back.
+// them, and takes the changes back. A setting that the job does not specify is shown as what the printer will use.
 //
 // It says what the observers heard after each step, and ends with a failure status if the data model did not do as
 // expected.
@@ -14,6 +14,7 @@
 #include "OfficePrinterHost.h"
 #include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
+#include "ShownValue.h"
 #include "orvane/FeatureRef/CapabilitiesNode.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
@@ -21,6 +22,7 @@
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/ResolutionFeatureRef.h"
+#include "orvane/Notifications/EventNotification.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
@@ -42,6 +44,12 @@ constexpr std::uint32_t kNoSuchPage = 7;
 constexpr std::int32_t kHeavyPaper = 200;
 /// Grams per square metre that the printer's file suggests for labels.
 constexpr std::int32_t kLabelWeight = 120;
+constexpr std::int32_t kManyCopies = 141;
+
+/// A job ticket that the user saved once, which says how many sides and nothing else.
+constexpr const char* kSavedTicket =
+    R"(<?xml version="1.0" encoding="UTF-8"?><jotif version="1.0" semtra-version="2.07">)"
+    R"(<job-template-attributes><sides syntax="keyword">one-sided</sides></job-template-attributes></jotif>)";
 
 // [snippet listener]
 /// What a dialog's observer hears of, a line for each changed setting.
@@ -82,17 +90,14 @@ void Expect(bool holds, const char* what) {
     }
 }
 
-std::int32_t Copies(FeatureServices& services) {
-    std::int32_t copies = 0;
-    services.GetIntegerFeature(FEAT_COPIES).GetValue(copies);
-    return copies;
+/// The copies as the dialog shows them: "3", or "1 (default)" when the job does not say.
+std::string Copies(FeatureServices& services) {
+    return example::ShownValue(services.GetIntegerFeature(FEAT_COPIES));
 }
 
-/// The option, or else its default.
+/// The option as the dialog shows it: "bond", or "stationery (default)" when the job does not say.
 std::string Text(const OptionFeatureRef& option) {
-    ValueId value;
-    option.GetValue(value);
-    return value.GetAsSemtraString().ToUtf8();
+    return example::ShownValue(option);
 }
 
 std::int32_t Weight(const ListOfFeaturesRef& media) {
@@ -108,7 +113,7 @@ std::string Sides(FeatureServices& services) {
 /// The settings that undo brings back in the demo: the copies, the paper and the output bin.
 std::string Job(FeatureServices& services) {
     const ListOfFeaturesRef media = services.GetListOfFeatures(FEAT_MEDIA_COL);
-    return "copies " + std::to_string(Copies(services)) + ", " + Text(media.GetOptionFeature(FEAT_MEDIA_COLOR)) + " " +
+    return "copies " + Copies(services) + ", " + Text(media.GetOptionFeature(FEAT_MEDIA_COLOR)) + " " +
            Text(media.GetOptionFeature(FEAT_MEDIA_TYPE)) + ", output bin " +
            Text(services.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
 }
@@ -201,15 +206,15 @@ int main() {
     // [end snippet demo-start]
 
     Step("A new job starts from the printer's defaults.");
-    std::printf("    copies %d, sides %s\n", Copies(host), Sides(host).c_str());
-    Expect(Copies(host) == 1 && Sides(host) == "one-sided", "the defaults are one one-sided copy");
+    std::printf("    copies %s, sides %s\n", Copies(host).c_str(), Sides(host).c_str());
+    Expect(Copies(host) == "1 (default)" && Sides(host) == "one-sided", "the defaults are one one-sided copy");
 
     Step("The user asks for three two-sided copies.");
     host.GetIntegerFeature(FEAT_COPIES).SetValue(3);
     host.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
     listener.Report();
-    std::printf("    copies %d, sides %s\n", Copies(host), Sides(host).c_str());
-    Expect(Copies(host) == 3, "copies are 3");
+    std::printf("    copies %s, sides %s\n", Copies(host).c_str(), Sides(host).c_str());
+    Expect(Copies(host) == "3", "copies are 3");
 
     Step("... on bond paper, at the fine resolution.");
     const ListOfFeaturesRef media = host.GetListOfFeatures(FEAT_MEDIA_COL);
@@ -257,13 +262,15 @@ int main() {
     Expect(Weight(media) == kLabelWeight, "labels suggest their own weight");
     Expect(why == CXString(example::kOneSidedOnlyMessage).ToUtf8(), "the greyed options say why");
 
-    Step("Envelopes go to the top bin.");
+    Step("Envelopes come out of the top bin or the finisher: they go to the top bin, and the automatic one is greyed.");
     mediaType.SetValue(VAL_MEDIA_TYPE_ENVELOPE);
     host.NotifyObservers();
     listener.Report();
     const std::string bin = Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
     std::printf("    output bin %s\n", bin.c_str());
+    const std::string whyThisBin = PrintOptions(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
     Expect(bin == "top", "envelopes go to the top bin");
+    Expect(whyThisBin == CXString(example::kEnvelopeBinsMessage).ToUtf8(), "the greyed bin says why");
 
     Step("Bond paper is preferably white: choosing it makes the paper white.");
     mediaType.SetValue(VAL_MEDIA_TYPE_BOND);
@@ -285,8 +292,8 @@ int main() {
     const bool allSupported =
         host.ExecuteCapabilitiesValidationOnCurrentSettings(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
     listener.Report();
-    std::printf("    copies %d; every feature supported: %s\n", Copies(host), allSupported ? "yes" : "no");
-    Expect(Copies(host) != kTooManyCopies, "validation corrects the copies");
+    std::printf("    copies %s; every feature supported: %s\n", Copies(host).c_str(), allSupported ? "yes" : "no");
+    Expect(Copies(host) != std::to_string(kTooManyCopies), "validation corrects the copies");
 
     Step("Pages 2 and 5-6 are on blue paper. The job ticket goes out, and the printer's data model reads it.");
     SpecialPagesServices& specialPages = host.GetSpecialPagesServices();
@@ -306,7 +313,7 @@ int main() {
         ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
                            AttributeTranslator::E_ACTION_REPLACE);
     printer.NotifyObservers();
-    std::printf("    the printer's data model: copies %d, sides %s\n", Copies(printer), Sides(printer).c_str());
+    std::printf("    the printer's data model: copies %s, sides %s\n", Copies(printer).c_str(), Sides(printer).c_str());
     Expect(Ticket(printer) == ticket, "the printer's data model writes the same ticket");
 
     Step("The user asks for two copies. Undo takes back that change, and only that one.");
@@ -316,12 +323,12 @@ int main() {
     host.UndoLastTransaction();
     std::printf("    undone:  %s; more to undo: %s\n", Job(host).c_str(), host.CanUndo() ? "yes" : "no");
     listener.Report();
-    Expect(Copies(host) == 1 && Text(mediaType) == "envelope", "undo takes back the copies only");
+    Expect(Copies(host) == "1" && Text(mediaType) == "envelope", "undo takes back the copies only");
     Expect(!host.CanUndo(), "undo keeps one step");
 
     Step(
         "The rules from the printer's file. Heavy paper takes the job back to one side; stapling sends it to the "
-        "finisher, which collates, and the collation is greyed while it does.");
+        "finisher, which collates, and the bin and the collation are greyed while it does.");
     OptionFeatureRef collation = host.GetOptionFeature(FEAT_COLLATION);
     collation.SetValue(VAL_UNCOLLATED);
     host.GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
@@ -330,11 +337,14 @@ int main() {
     host.NotifyObservers();
     listener.Report();
     const std::string finishedBin = Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION));
+    const bool binGreyed =
+        host.GetOptionFeature(FEAT_OUTPUT_DESTINATION).GetCapabilities()->GetInterpretedState().IsDisabled();
     const bool collationGreyed = collation.GetCapabilities()->GetInterpretedState().IsDisabled();
-    std::printf("    sides %s, output bin %s, %s %s\n", Sides(host).c_str(), finishedBin.c_str(),
-                Text(collation).c_str(), collationGreyed ? "and greyed" : "and not greyed");
+    std::printf("    sides %s, output bin %s %s, %s %s\n", Sides(host).c_str(), finishedBin.c_str(),
+                binGreyed ? "and greyed" : "and not greyed", Text(collation).c_str(),
+                collationGreyed ? "and greyed" : "and not greyed");
     Expect(Sides(host) == "one-sided", "heavy paper is printed on one side");
-    Expect(finishedBin == "finisher-tray", "stapled jobs go to the finisher");
+    Expect(finishedBin == "finisher-tray" && binGreyed, "stapled jobs go to the finisher");
     Expect(Text(collation) == "collated" && collationGreyed, "the finisher collates");
     Step("The job gets a blue front cover, pages 2-4 on yellow paper and a blue sheet after page 3.");
     SpecialPagesServices& special = host.GetSpecialPagesServices();
@@ -359,6 +369,26 @@ int main() {
                "front cover; pages 1 on their own paper; pages 2-4 on their own paper; a sheet inserted after page 3; "
                "pages 5-6 on their own paper; pages 7-9999 on their own paper",
            "the job has a cover, pages 2-4 among the exception pages it had, and an insert");
+
+    Step(
+        "The user asks for 141 copies, then opens a ticket saved with the sides alone. The ticket leaves the copies "
+        "unspecified: they stay stored, but the job carries none and the printer prints one, which the dialog shows.");
+    host.GetIntegerFeature(FEAT_COPIES).SetValue(kManyCopies);
+    listener.Report();
+    host.ProcessEvent(EventNotification(EVENT_PRE_IMPORT_JOTIF));
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString(kSavedTicket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    host.ProcessEvent(EventNotification(EVENT_POST_IMPORT_JOTIF));
+    host.NotifyObservers();
+    listener.Report();
+    std::int32_t stored = 0;
+    const bool specified = host.GetIntegerFeature(FEAT_COPIES).GetValue(stored);
+    std::printf("    stored %d copies, specified: %s; the dialog shows copies %s, sides %s, output bin %s\n", stored,
+                specified ? "yes" : "no", Copies(host).c_str(), Sides(host).c_str(),
+                Text(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION)).c_str());
+    Expect(!specified && Copies(host) == "1 (default)", "the dialog shows the copies that the printer prints");
+    Expect(Ticket(host).find("<copies") == std::string::npos, "the job carries no copies");
 
     std::printf("\n%s\n", g_failures == 0 ? "The data model did as expected." : "The data model went wrong.");
     return g_failures == 0 ? 0 : 1;

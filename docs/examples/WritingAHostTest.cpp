@@ -10,6 +10,7 @@
 
 #include "OfferedOptions.h"
 #include "OfficePrinterHost.h"
+#include "ShownValue.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -18,7 +19,9 @@
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/RangeCapability.h"
+#include "orvane/Notifications/EventNotification.h"
 #include "orvane/Platform/CPString.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
 #include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
@@ -105,6 +108,63 @@ TEST(WritingAHost, APrintersAnswerReadWhileTheSourcesDescribeItNarrowsWhatTheJob
     EXPECT_EQ(Offered(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION)), "automatic top finisher-tray")
         << "what the answer does not name stays as the sources described it";
     EXPECT_EQ(&host.GetSpecialPagesServices().GetSettings(), &host.GetCurrentSettings());
+}
+
+/// A job ticket that the user saved once, which says how many sides and nothing else.
+constexpr const char* kSavedTicket =
+    R"(<?xml version="1.0" encoding="UTF-8"?><jotif version="1.0" semtra-version="2.07">)"
+    R"(<job-template-attributes><sides syntax="keyword">one-sided</sides></job-template-attributes></jotif>)";
+
+std::string Ticket(example::OfficePrinterHost& host) {
+    CPString text;
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+    return text.utf8RawBytes();
+}
+
+TEST(WritingAHost, ADialogShowsWhatTheJobLeavesToThePrinterAndNotAValueThatIsNotSpecified) {
+    example::OfficePrinterHost host;
+    host.GetIntegerFeature(FEAT_COPIES).SetValue(141);
+    // [snippet open-saved-ticket]
+    host.ProcessEvent(EventNotification(EVENT_PRE_IMPORT_JOTIF));
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString(kSavedTicket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    host.ProcessEvent(EventNotification(EVENT_POST_IMPORT_JOTIF));
+    host.NotifyObservers();
+    // [end snippet open-saved-ticket]
+
+    // [snippet read-unspecified]
+    const IntegerFeatureRef copies = host.GetIntegerFeature(FEAT_COPIES);
+    std::int32_t stored = 0;
+    const bool specified = copies.GetValue(stored);  // false, and stored is still 141
+    // [end snippet read-unspecified]
+    EXPECT_FALSE(specified);
+    EXPECT_EQ(stored, 141) << "the ticket unspecifies what it leaves out; it stays stored";
+    EXPECT_EQ(Ticket(host).find("copies"), std::string::npos) << "the job carries no copies";
+
+    EXPECT_EQ(example::ShownValue(copies), "1 (default)");
+    EXPECT_EQ(example::ShownValue(host.GetOptionFeature(FEAT_SIDES_IMAGED)), "one-sided");
+    EXPECT_EQ(example::ShownValue(host.GetOptionFeature(FEAT_OUTPUT_DESTINATION)), "automatic (default)");
+    // The defaults say nothing of the colour of a cover.
+    EXPECT_EQ(example::ShownValue(
+                  host.GetOptionFeature(SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR))),
+              example::kPrintersDefault);
+
+    host.GetIntegerFeature(FEAT_COPIES).SetValue(3);
+    EXPECT_EQ(example::ShownValue(copies), "3");
+}
+
+TEST(WritingAHost, ARuleLiftedFromASettingThatHadNoValueLeavesItToThePrinter) {
+    example::OfficePrinterHost host;
+    OptionFeatureRef mediaType = host.GetOptionFeature(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE));
+    const OptionFeatureRef bin = host.GetOptionFeature(FEAT_OUTPUT_DESTINATION);
+    mediaType.SetValue(VAL_MEDIA_TYPE_ENVELOPE);
+    EXPECT_EQ(example::ShownValue(bin), "top");
+    mediaType.SetValue(VAL_MEDIA_TYPE_STATIONERY);
+    EXPECT_FALSE(bin.IsSpecified());
+    EXPECT_EQ(example::ShownValue(bin), "automatic (default)");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "OfficePrinterHost.h"
+#include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -18,6 +19,8 @@
 #include "orvane/ConstraintEngine/Conditions/ValSet.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIDefinition.h"
 #include "orvane/ConstraintEngine/Rules/ConstraintMkIIOptions.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgGenerator.h"
+#include "orvane/ConstraintEngine/Rules/IConstraintMsgRequest.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
@@ -28,6 +31,8 @@
 #include "orvane/ObserverManager/IObserver.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
+#include "orvane/Platform/CPString.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
 
 namespace orvane {
 namespace {
@@ -188,6 +193,48 @@ private:
     Condition m_target;
 };
 
+/// The information button's text for labels.
+constexpr const wchar_t* kLabelsBinMessage = L"Labels come out of the top bin.";
+constexpr ConstraintMsgTypeEnum kInformation = static_cast<ConstraintMsgTypeEnum>(1);
+
+class LabelsBinRequest final : public IConstraintMsgRequest {
+public:
+    LabelsBinRequest() noexcept : IConstraintMsgRequest(kInformation) {}
+    bool IsEqual(const IConstraintMsgRequest& /*other*/) const override { return true; }
+    bool IsLessThan(const IConstraintMsgRequest& /*other*/) const override { return false; }
+};
+
+class LabelsBinMessages final : public IConstraintMsgGenerator {
+public:
+    LabelsBinMessages() noexcept : IConstraintMsgGenerator(kInformation) {}
+    void GenerateMsg(CXString& text, const Requests& /*requests*/) const override { text += kLabelsBinMessage; }
+    bool IsEqual(const IConstraintMsgGenerator& /*other*/) const override { return true; }
+    bool IsLessThan(const IConstraintMsgGenerator& /*other*/) const override { return false; }
+};
+
+/// Labels follow to the top bin, by a synchronisation that asks to grey the other bins and to say why.
+class LabelsToTheTopBin final : public DataSource {
+public:
+    LabelsToTheTopBin() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"LabelsToTheTopBin"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        IConstraintsIntegratorMkII& rules = integrator.GetConstraintsIntegrator();
+        rules.RegisterConstraintMsgGenerator(MakeShared<LabelsBinMessages>());
+        ConstraintMkIIOptions options(ConstraintMkIIOptions::CT_INTERATTRIBUTE_SYNCHRONIZATION);
+        options.SetDisableBehaviorEnum(ConstraintMkIIOptions::DBE_DISABLE_CONTROLS);
+        options.SetConstraintMsgRequest(MakeShared<LabelsBinRequest>());
+        rules.AddConstraintDefinition(MakeShared<ConstraintMkIIDefinition>(
+            Condition(ConstrainableFeature(kMediaType), EQUAL_TO, VAL_MEDIA_TYPE_LABELS),
+            Condition(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP), options));
+    }
+
+private:
+    /// After the printer's own source, which describes the features that the rule names.
+    static constexpr std::uint32_t kPriority = 600;
+};
+
 /// A print dialog on the example printer with further rules.
 class Dialog {
 public:
@@ -211,6 +258,20 @@ public:
             shown += option.GetInterpretedState().IsDisabled() ? " (" + name + ")" : "";
         }
         return shown;
+    }
+
+    /// The first text of an information button beside an option, or nothing.
+    std::string Explained(tagFeatureEnum feature) {
+        const std::unique_ptr<const OptionCapability> options =
+            m_host.GetOptionFeature(feature).GetOptionCapabilities();
+        for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+            const CXString text =
+                options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetInterpretedState().GetInfoBtnMsg();
+            if (!text.IsEmpty()) {
+                return text.ToUtf8();
+            }
+        }
+        return "";
     }
 
     bool IsControlGreyed(tagFeatureEnum feature) {
@@ -301,6 +362,14 @@ private:
 };
 // [end snippet state-listener]
 
+std::string Ticket(example::OfficePrinterHost& host) {
+    CPString text;
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+    return text.utf8RawBytes();
+}
+
 std::string DocumentNextToThisFile(const char* name) {
     return std::string(ORVANE_DOCS_EXAMPLES) + "/" + name;
 }
@@ -389,6 +458,58 @@ TEST(WritingRules, ADialogHearsWhatTheRulesGreyAmongTheCapabilities) {
     host.GetListOfFeatures(FEAT_MEDIA_COL).GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
     EXPECT_EQ(listener.Heard(), (std::vector<std::string>{"sides control", "sides options"}));
     EXPECT_EQ(onTheSettings.Heard(), std::vector<std::string>{}) << "The job was one-sided already.";
+}
+
+TEST(WritingRules, ASynchronisationNeitherGreysNorExplainsAndPutsBackWhatTheUserPicks) {
+    LabelsToTheTopBin rules;
+    Dialog dialog({&rules});
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "top") << "no bin greyed";
+    EXPECT_FALSE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
+    EXPECT_EQ(dialog.Explained(FEAT_OUTPUT_DESTINATION), "");
+    dialog.Choose(FEAT_OUTPUT_DESTINATION, VAL_OUTPUT_BIN_AUTO);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "top") << "the pick is undone";
+}
+
+TEST(WritingRules, ThePrinterGreysWhatItsRulesPinAndSaysWhyWhereItCan) {
+    example::OfficePrinterXmlRules printersDocument;
+    Dialog dialog({&printersDocument});
+    // A restriction in code: the bins that envelopes cannot take are greyed, and explained.
+    dialog.ChooseMedium(VAL_MEDIA_TYPE_ENVELOPE);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "top (automatic)");
+    EXPECT_EQ(dialog.Explained(FEAT_OUTPUT_DESTINATION), CXString(example::kEnvelopeBinsMessage).ToUtf8());
+    // A synchronisation in the document, beside a ui-state restriction that greys the bin while it holds.
+    dialog.Tick(VAL_FIN_1_STAPLE_TL);
+    EXPECT_EQ(dialog.Shown(FEAT_OUTPUT_DESTINATION), "finisher-tray (automatic)");
+    EXPECT_TRUE(dialog.IsControlGreyed(FEAT_OUTPUT_DESTINATION));
+}
+
+TEST(WritingRules, TwoRulesThatPinOneFeatureApartLeaveItToTheOrderOfThePicks) {
+    const auto binAfter = [](bool labelsFirst) {
+        LabelsToTheTopBin labelsRules;
+        example::OfficePrinterXmlRules printersDocument;
+        Dialog dialog({&labelsRules, &printersDocument});
+        if (labelsFirst) {
+            dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+        }
+        dialog.Tick(VAL_FIN_1_STAPLE_TL);
+        if (!labelsFirst) {
+            dialog.ChooseMedium(VAL_MEDIA_TYPE_LABELS);
+        }
+        // What a data model with the same rules reads from the ticket.
+        LabelsToTheTopBin printersLabelsRules;
+        example::OfficePrinterXmlRules printersOwnDocument;
+        Dialog printer({&printersLabelsRules, &printersOwnDocument});
+        printer.Host()
+            .GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ImportFromString(CPString(Ticket(dialog.Host())), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+        printer.Host().NotifyObservers();
+        return dialog.Shown(FEAT_OUTPUT_DESTINATION) + ", read back " + printer.Shown(FEAT_OUTPUT_DESTINATION);
+    };
+    // Whichever was picked first keeps the bin, and the ticket of labels picked first reads back otherwise.
+    EXPECT_EQ(binAfter(true), "top, read back finisher-tray");
+    EXPECT_EQ(binAfter(false), "finisher-tray, read back finisher-tray");
 }
 
 TEST(WritingRules, ARuleHandedOverOnceTheEngineRunsIsIgnored) {

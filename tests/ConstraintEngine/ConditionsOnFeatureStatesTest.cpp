@@ -299,23 +299,24 @@ TEST_F(ConditionsOnFeatureStates, ConditionsBuiltOnOneOptionShareItsValueOnlyWhi
 // The first host's engine has started; a condition built for it afterwards and a second printer built on the same
 // thread must not share a count, for the two may then be used on two threads at once.
 TEST_F(ConditionsOnFeatureStates, NoOperandIsSharedBetweenTwoHostsBuiltOnOneThread) {
-    const Condition firstHosts(FEAT_OUTPUT_DESTINATION, EQUAL_TO, VAL_OUTPUT_BIN_TOP);
+    const Condition firstHosts(ConstrainableFeature(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE)), EQUAL_TO,
+                               VAL_MEDIA_TYPE_ENVELOPE);
     example::OfficePrinterHost second;
     const auto& definitions = static_cast<ConstraintEngineMkII&>(second.GetConstraintsIntegrator()).GetDefinitions();
     const AttributeValue* const firstHostsOperand = OperandOf(*firstHosts.GetICondition());
-    int onTheTopBin = 0;
+    int onEnvelopes = 0;
     int sharedWithTheFirstHost = 0;
     for (const auto& definition : definitions) {
         for (const auto* condition :
              {definition->GetTriggerCondition().get(), definition->GetTargetCondition().get()}) {
             const auto* single = dynamic_cast<const SingleValueCondition*>(condition);
-            if (single != nullptr && single->GetValue()->IsEqual(OptionValue(ValueId(VAL_OUTPUT_BIN_TOP)))) {
-                ++onTheTopBin;
+            if (single != nullptr && single->GetValue()->IsEqual(OptionValue(ValueId(VAL_MEDIA_TYPE_ENVELOPE)))) {
+                ++onEnvelopes;
                 sharedWithTheFirstHost += OperandOf(*single) == firstHostsOperand ? 1 : 0;
             }
         }
     }
-    ASSERT_GT(onTheTopBin, 0);
+    ASSERT_GT(onEnvelopes, 0);
     EXPECT_EQ(sharedWithTheFirstHost, 0);
 }
 

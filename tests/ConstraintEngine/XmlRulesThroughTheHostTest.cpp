@@ -91,7 +91,7 @@ constexpr std::size_t kRulesInCode = 3;
 
 TEST_F(XmlRulesThroughTheHost, TheExamplePrintersDocumentIsReadWholeAndItsRulesAreEnforced) {
     Start(std::make_unique<example::OfficePrinterXmlRules>());
-    EXPECT_EQ(Definitions(), kRulesInCode + 4);
+    EXPECT_EQ(Definitions(), kRulesInCode + 5);
     EXPECT_TRUE(m_diagnostics.Reports().empty());
 
     // A restriction on an integer in the media: heavy paper makes the job one-sided.
@@ -106,11 +106,12 @@ TEST_F(XmlRulesThroughTheHost, TheExamplePrintersDocumentIsReadWholeAndItsRulesA
     EXPECT_EQ(Number(Media().GetIntegerFeature(FEAT_MEDIA_WEIGHT)), 120);
 
     // A synchronisation on a list of options: stapling takes the job to the finisher, where a restriction on one
-    // value collates it and greys the whole control.
+    // value collates it and greys the whole control; a ui-state restriction greys the bin meanwhile.
     Host().GetOptionFeature(FEAT_COLLATION).SetValue(VAL_UNCOLLATED);
     Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     Host().NotifyObservers();
     EXPECT_EQ(Text(Host().GetOptionFeature(FEAT_OUTPUT_DESTINATION)), "finisher-tray");
+    EXPECT_TRUE(Host().GetOptionFeature(FEAT_OUTPUT_DESTINATION).GetCapabilities()->GetInterpretedState().IsDisabled());
     EXPECT_EQ(Text(Host().GetOptionFeature(FEAT_COLLATION)), "collated");
     EXPECT_TRUE(Host().GetOptionFeature(FEAT_COLLATION).GetCapabilities()->GetInterpretedState().IsDisabled());
 }

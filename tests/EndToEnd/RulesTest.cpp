@@ -8,7 +8,9 @@
 
 #include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
+#include "ShownValue.h"
 #include "Testing/HostFixture.h"
+#include "Testing/OfficeJob.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
@@ -18,8 +20,12 @@
 #include "orvane/ConstraintEngine/Rules/IConstraintMsgRequest.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Notifications/EventNotification.h"
+#include "orvane/Platform/CPString.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
 
 namespace orvane {
 namespace {
@@ -255,6 +261,33 @@ public:
         return weight;
     }
 
+    void Staple() {
+        m_host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+        m_host.NotifyObservers();
+    }
+
+    /// What the dialog shows of the bin and the collation, a greyed control marked, a greyed option in brackets, and
+    /// what the information button says: "envelope: bin top, offered (automatic) top finisher-tray, why: ...;
+    /// collation collated (default)".
+    std::string Shown() {
+        const OptionFeatureRef medium = m_host.GetOptionFeature(kMediaType);
+        const OptionFeatureRef bin = m_host.GetOptionFeature(kBin);
+        const OptionFeatureRef collation = m_host.GetOptionFeature(FEAT_COLLATION);
+        return (example::ShownValue(medium) == "envelope" ? "envelope" : "no envelope") + std::string(": bin ") +
+               Shown(bin) + "; collation " + Shown(collation);
+    }
+
+    std::string Ticket() { return testing_office_job::Ticket(m_host); }
+
+    void Read(const std::string& ticket) {
+        m_host.ProcessEvent(EventNotification(EVENT_PRE_IMPORT_JOTIF));
+        m_host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+        m_host.ProcessEvent(EventNotification(EVENT_POST_IMPORT_JOTIF));
+        m_host.NotifyObservers();
+    }
+
     /// The weight of the paper after each choice: "labels 80, stationery 80".
     std::string WeightsAfter(const std::vector<std::pair<SettingIdentifier, tagValueEnum>>& choices) {
         std::string weights;
@@ -267,9 +300,72 @@ public:
     }
 
 private:
+    static std::string Shown(const OptionFeatureRef& option) {
+        const std::unique_ptr<const OptionCapability> options = option.GetOptionCapabilities();
+        std::string shown = example::ShownValue(option);
+        shown += options->GetInterpretedState().IsDisabled() ? " greyed" : "";
+        std::string offered;
+        std::string why;
+        for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+            const OptionWithState& each = options->GetOptionWithState(static_cast<std::uint32_t>(i));
+            const std::string name = each.GetValueId().GetAsSemtraString().ToUtf8();
+            offered += " " + (each.GetInterpretedState().IsDisabled() ? "(" + name + ")" : name);
+            why = why.empty() ? each.GetInterpretedState().GetInfoBtnMsg().ToUtf8() : why;
+        }
+        return shown + (offered.find('(') == std::string::npos ? "" : ", offered" + offered) +
+               (why.empty() ? "" : ", why: " + why);
+    }
+
     example::OfficePrinterXmlRules m_rules;
     example::OfficePrinterHost m_host{{&m_rules}};
 };
+
+enum class Pick { kEnvelope, kStaple, kAutomaticBin };
+
+TEST(RulesFromThePrintersFile, WhatTheRulesPinTheDialogShowsAndAStapledEnvelopeIsOneJobWhateverTheOrder) {
+    const std::string envelopeBins = CXString(example::kEnvelopeBinsMessage).ToUtf8();
+    const std::string stapledEnvelope =
+        "envelope: bin finisher-tray greyed, offered (automatic) top finisher-tray, why: " + envelopeBins +
+        "; collation collated greyed, offered collated (uncollated)";
+    const struct {
+        std::vector<Pick> picks;
+        std::string shown;
+    } cases[] = {
+        // Envelopes take the top bin, and the dialog greys the automatic one and says why.
+        {{Pick::kEnvelope},
+         "envelope: bin top, offered (automatic) top finisher-tray, why: " + envelopeBins +
+             "; collation collated (default)"},
+        // The greyed bin picked anyway stays picked, and the envelopes go: the latest change wins.
+        {{Pick::kEnvelope, Pick::kAutomaticBin}, "no envelope: bin automatic; collation collated (default)"},
+        // Stapled jobs come out of the finisher, and the bin is greyed while they do.
+        {{Pick::kStaple},
+         "no envelope: bin finisher-tray greyed; collation collated greyed, offered collated (uncollated)"},
+        {{Pick::kStaple, Pick::kAutomaticBin},
+         "no envelope: bin finisher-tray greyed; collation collated greyed, offered collated (uncollated)"},
+        // A stapled envelope comes out of the finisher, whichever was picked first.
+        {{Pick::kEnvelope, Pick::kStaple}, stapledEnvelope},
+        {{Pick::kStaple, Pick::kEnvelope}, stapledEnvelope},
+    };
+    for (const auto& [picks, shown] : cases) {
+        SCOPED_TRACE(shown);
+        JobWithTheFilesRules job;
+        for (const Pick pick : picks) {
+            switch (pick) {
+                case Pick::kEnvelope: job.Choose(kMediaType, VAL_MEDIA_TYPE_ENVELOPE); break;
+                case Pick::kStaple: job.Staple(); break;
+                case Pick::kAutomaticBin: job.Choose(kBin, VAL_OUTPUT_BIN_AUTO); break;
+            }
+        }
+        EXPECT_EQ(job.Shown(), shown);
+
+        // The printer's data model, with the same rules, reads the same job from the ticket and writes it back.
+        const std::string ticket = job.Ticket();
+        JobWithTheFilesRules printer;
+        printer.Read(ticket);
+        EXPECT_EQ(printer.Shown(), shown);
+        EXPECT_EQ(printer.Ticket(), ticket);
+    }
+}
 
 TEST(RulesFromThePrintersFile, LabelsSuggestTheirWeightOnceTheJobHoldsItsMediaButNotAsItsFirstChoiceOfPaper) {
     const struct {

@@ -45,9 +45,13 @@ enum FeatureRefEnum : std::int32_t {
 ///     std::int32_t value = 0;
 ///     bool isSpecified = copies.GetValue(value);
 ///
-/// A read takes the stored value, or else the default; a setting that does not exist is never specified. Every
-/// write opens a transaction, changes the settings, delivers what the change staged and closes the transaction. The
-/// transaction is kept also when the change or an observer fails, so that undo keeps working; the failure passes on.
+/// A read takes the stored value, specified or not, and answers whether it is specified; only a setting that does not
+/// exist reads the default, and is never specified. No job ticket carries a value that is not specified, so a dialog
+/// shows the default in its place (docs/writing-a-host.md).
+///
+/// Every write opens a transaction, changes the settings, delivers what the change staged and closes the transaction.
+/// The transaction is kept also when the change or an observer fails, so that undo keeps working; the failure passes
+/// on.
 ///
 /// Each parent list on the path that names no item is read at item 0. A handle of any kind but `ListOfValuesRef` on
 /// a list setting without an item addresses the list's first item. A handle keeps no state beyond its path: it may
