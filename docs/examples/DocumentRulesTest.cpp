@@ -165,8 +165,9 @@ std::string CollationOffered(example::OfficePrinterHost& host) {
     return shown;
 }
 
-/// The text of a message, and the generator that writes the texts of a feature's messages one after the other.
-constexpr ConstraintMsgTypeEnum kBinMessages = static_cast<ConstraintMsgTypeEnum>(1);
+/// The text of a message, and the generator that writes the texts of a feature's messages one after the other. Their
+/// type is their own: the example printer's generator serves the type of its messages, 1, and would be handed these.
+constexpr ConstraintMsgTypeEnum kBinMessages = static_cast<ConstraintMsgTypeEnum>(2);
 
 class BinMessage final : public IConstraintMsgRequest {
 public:
