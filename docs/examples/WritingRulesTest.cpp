@@ -63,7 +63,7 @@ private:
 };
 // [end snippet rule-in-code]
 
-/// The same rule stated from the collation's side: the bin, which the printer's own rules named first, outranks it.
+/// The same rule stated from the collation's side, which the bin outranks among the tracked paths.
 class UncollatedRules final : public DataSource {
 public:
     UncollatedRules() noexcept : DataSource(kPriority) {}

@@ -20,7 +20,9 @@ class IObserver;
 
 /// The part of the facade through which a component listens, raises events and holds back delivery.
 ///
-/// A registration is undone with the very arguments that made it, the priority included.
+/// A registration is undone with the very arguments that made it, the priority included; an unregistration whose kind
+/// of change is a wildcard also undoes the registrations for each kind that it stands for. What was staged for an
+/// observer before it unregisters still reaches it. An observer need not unregister before it is destroyed.
 class ORVANE_API DataModelObserverInterfaces : public IMassSetServices, public IEventProcessor {
 public:
     // Changes of settings. They are staged, and delivered in bundles by the next flush.

@@ -109,8 +109,10 @@ public:
     virtual std::unique_ptr<SettingIdentifier> GetAppropriateFeatureForDefaults(
         const SettingIdentifier& setting) const = 0;
 
-    /// These delete the features and replace the values that the printer does not support. False when a feature had to
-    /// go; a replaced value does not count.
+    /// These delete the features that the printer does not support where they stand, and replace each integer and
+    /// length outside its range and each option that is not offered; texts, byte strings and every other kind of value
+    /// stay as they are, whatever length the printer takes. False when a feature had to go; a replaced value does not
+    /// count.
     virtual bool ExecuteCapabilitiesValidationOnCurrentSettings(EnforceRequiredFeaturesEnum enforce) = 0;
     virtual bool ExecuteCapabilitiesValidationOnDefaults(EnforceRequiredFeaturesEnum enforce) = 0;
 

@@ -28,7 +28,8 @@ public:
     /// The rule engine, to which a source adds its constraint definitions; the first call creates it.
     virtual IConstraintsIntegratorMkII& GetConstraintsIntegrator() = 0;
     /// Reads a constraint document into the rule engine, creating the engine. An empty text adds nothing; a bad
-    /// relationship is reported and passed over.
+    /// relationship is reported to the diagnostics sink (`orvane/Platform/Diagnostics.h`) and passed over, and a text
+    /// that does not parse as XML is reported there and adds no rule at all.
     virtual void ImportXmlConstraints(const CPString& text) = 0;
     /// The host's handlers of the media-size conditions, which the constraint documents use for good.
     virtual MediaSizeRangeConditionHandler& GetMediaSizeRangeConditionHandler() = 0;

@@ -138,7 +138,8 @@ public:
 
     /// The first call creates the engine and its host, which observes nothing until the engine is started.
     IConstraintsIntegratorMkII& GetConstraintsIntegrator() override;
-    /// Creates the engine; what the document gets wrong is reported and passed over.
+    /// Creates the engine; what the document gets wrong is reported to the diagnostics sink and passed over. A text
+    /// that does not parse as XML is passed over whole: none of its rules counts.
     void ImportXmlConstraints(const CPString& text) override;
     /// Null while there is no engine; afterwards always the same manager, created on the first request.
     const IStateInfoManager* GetStateInfoManagerPtr() const override;
