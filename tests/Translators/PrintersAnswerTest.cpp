@@ -142,6 +142,8 @@ std::string LabelsValidated(example::OfficePrinterHost& model) {
 
 const std::string kAllOffered = Everywhere("stationery bond labels envelope, widths");
 const std::string kNothingOffered = Everywhere("nothing, no widths");
+const std::string kAllOfferedTwice =
+    Everywhere("stationery bond labels envelope bond envelope labels stationery, widths");
 
 TEST(PrintersAnswer, AReadThatAddsOrMergesKeepsTheMediaWhichOnlyAReplacingOneTakesAway) {
     const std::string ownLessLabels = Without(OwnAnswer(), "<value syntax=\"keyword\">labels</value>");
@@ -169,6 +171,9 @@ TEST(PrintersAnswer, AReadThatAddsOrMergesKeepsTheMediaWhichOnlyAReplacingOneTak
         {"copies only, as bytes", ReadCopiesOnlyBytes, AttributeTranslator::E_ACTION_REPLACE, kNothingOffered,
          "invalid"},
         {"own answer less labels", document(ownLessLabels), AttributeTranslator::E_ACTION_MERGE, kAllOffered,
+         "valid; labels, labels"},
+        // Adding appends what is there already.
+        {"own answer", document(OwnAnswer()), AttributeTranslator::E_ACTION_ADD, kAllOfferedTwice,
          "valid; labels, labels"},
     };
     example::OfficePrinterHost driver;
