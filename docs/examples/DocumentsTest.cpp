@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OfferedOptions.h"
 #include "OfficePrinterHost.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
@@ -107,6 +108,26 @@ std::string CopiesRange(example::OfficePrinterHost& model) {
     const bool written = document.View().find("<copies-supported") != std::string_view::npos;
     return (read ? "read " + std::to_string(lowest) + "-" + std::to_string(highest) : std::string("read as none")) +
            (written ? ", written" : ", not written");
+}
+
+/// What the parts of the guide's printer's answer have become in the model.
+std::string Answered(example::OfficePrinterHost& model) {
+    const SettingIdentifier media(FEAT_MEDIA_COL);
+    const SettingIdentifier width(SettingIdentifier(media, FEAT_MEDIA_SIZE), FEAT_MEDIA_SIZE_X);
+    Dimension narrowest;
+    Dimension widest;
+    model.GetCapabilitiesManager().GetDimensionRange(width, narrowest, widest);
+    ValueId printersBin;
+    model.GetDefaultSettings()
+        .GetSettings(DEFAULT_SETTINGS_PRINTER)
+        .GetOptionValue(SettingIdentifier(FEAT_OUTPUT_DESTINATION), printersBin);
+    return "media types " + Offered(model.GetOptionFeature(SettingIdentifier(media, FEAT_MEDIA_TYPE))) + "; widths " +
+           std::to_string(narrowest.GetValue(Dimension::kHundredthsOfAMillimetre).GetIntValue()) + "-" +
+           std::to_string(widest.GetValue(Dimension::kHundredthsOfAMillimetre).GetIntValue()) + "; output bins " +
+           Offered(model.GetOptionFeature(FEAT_OUTPUT_DESTINATION)) + "; finishings " +
+           Offered(model.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature()) + "; the printer's output bin " +
+           printersBin.GetAsSemtraString().ToUtf8() + "; copies " +
+           (model.GetCapabilitiesManager().IsSupported(SettingIdentifier(FEAT_COPIES)) ? "supported" : "unsupported");
 }
 
 /// The copies of the fixture's job, and of a new one.
@@ -263,12 +284,12 @@ TEST_F(Documents, APartialAnswerReplacingTheCapabilitiesLeavesEveryFeatureItOmit
     }
 }
 
-TEST_F(Documents, AMergedAnswerKeepsTheModelsOwnFlagsWhichAReplacingOneDropsSoThatValidationDeletesThem) {
-    CPString answer;
-    PrinterDocument(printer)->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, answer, false,
-                                             AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
-    ASSERT_EQ(answer.View().find("qdrv-"), std::string_view::npos) << "a printer knows nothing of the model's flags";
-
+TEST_F(Documents, APrintersAnswerMergedKeepsWhatTheDriverOffersAndAddsWhatThePrinterDoes) {
+    ASSERT_EQ(
+        Answered(job),
+        "media types stationery bond labels envelope; widths 10500-29700; output bins automatic top finisher-tray; "
+        "finishings 3 20 90; the printer's output bin ; copies supported");
+    const CPString answer(FileNextToThisOne("PrintersAnswer.xml"));
     // [snippet read-answer]
     job.CreateTolvicTranslator(TolvicTranslator::ETOLVIC_PRINTER, /*requestedAttributes=*/{}, ValueId(VAL_UNSPECIFIED),
                                DEFAULT_SETTINGS_ACTIVE, TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT,
@@ -277,6 +298,62 @@ TEST_F(Documents, AMergedAnswerKeepsTheModelsOwnFlagsWhichAReplacingOneDropsSoTh
                            AttributeTranslator::E_ACTION_MERGE);
     job.NotifyObservers();
     // [end snippet read-answer]
+    EXPECT_EQ(Answered(job),
+              "media types stationery bond labels envelope transparency; widths 10500-21600; "
+              "output bins automatic top finisher-tray; finishings 3 20 90 28; "
+              "the printer's output bin finisher-tray; copies supported");
+}
+
+/// The guide's answer from a printer whose finisher, and with it the finisher's tray, has been taken off.
+std::string WithoutTheFinisherTray(std::string answer) {
+    const std::string_view tray = "\t\t\t<value syntax=\"keyword\">finisher-tray</value>\n";
+    const std::string_view printersBin = "<output-bin syntax=\"keyword\">finisher-tray</output-bin>";
+    EXPECT_NE(answer.find(tray), std::string::npos);
+    EXPECT_NE(answer.find(printersBin), std::string::npos);
+    answer.erase(answer.find(tray), tray.size());
+    return answer.replace(answer.find(printersBin), printersBin.size(),
+                          "<output-bin syntax=\"keyword\">top</output-bin>");
+}
+
+TEST_F(Documents, AWholeAnswerReadWithReplaceTellsThatThePrinterLostATray) {
+    const CPString answer(FileNextToThisOne("PrintersAnswer.xml"));
+    const CPString wholeAnswer(WithoutTheFinisherTray(FileNextToThisOne("PrintersAnswer.xml")));
+    for (example::OfficePrinterHost* model : {&job, &printer}) {
+        PrinterDocument(*model)->ImportFromString(answer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                                  AttributeTranslator::E_ACTION_MERGE);
+        model->NotifyObservers();
+    }
+
+    PrinterDocument(printer)->ImportFromString(wholeAnswer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                               AttributeTranslator::E_ACTION_MERGE);
+    printer.NotifyObservers();
+    EXPECT_EQ(Answered(printer),
+              "media types stationery bond labels envelope transparency; widths 10500-21600; "
+              "output bins automatic top finisher-tray; finishings 3 20 90 28; the printer's output bin top; "
+              "copies supported");
+
+    // [snippet lost-tray]
+    job.CreateTolvicTranslator(TolvicTranslator::ETOLVIC_PRINTER, /*requestedAttributes=*/{}, ValueId(VAL_UNSPECIFIED),
+                               DEFAULT_SETTINGS_ACTIVE, TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT,
+                               FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES)
+        ->ImportFromString(wholeAnswer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    job.NotifyObservers();
+    // [end snippet lost-tray]
+    EXPECT_EQ(Answered(job),
+              "media types stationery labels transparency; widths 10500-21600; output bins top; finishings 3 20 28; "
+              "the printer's output bin top; copies unsupported");
+}
+
+TEST_F(Documents, AMergedAnswerKeepsTheModelsOwnFlagsWhichAReplacingOneDropsSoThatValidationDeletesThem) {
+    CPString answer;
+    PrinterDocument(printer)->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, answer, false,
+                                             AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+    ASSERT_EQ(answer.View().find("qdrv-"), std::string_view::npos) << "a printer knows nothing of the model's flags";
+
+    PrinterDocument(job)->ImportFromString(answer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                           AttributeTranslator::E_ACTION_MERGE);
+    job.NotifyObservers();
     EXPECT_EQ(Supported(job, kOwnFlags), kAllOwnFlags);
     EXPECT_EQ(Validations(job), "valid, valid, with exception pages valid");
 

@@ -24,6 +24,15 @@ ListOfAttributes* FindSpecifiedCollection(ListOfAttributes& root, const SettingI
     return value != nullptr && value->IsSpecified() && !containerUnspecified ? value->As<ListOfAttributes>() : nullptr;
 }
 
+/// A managed collection of the capabilities holds what the printer offers in it, and its default is empty: resetting it
+/// would take away what an answer that adds or merges leaves out. Elsewhere the default is what a setting that the
+/// source leaves out goes back to.
+bool ResetsManagedCollections(const SingleSettingsImportState& state,
+                              AttributeTranslator::ImportListOfValuesActionEnum action) {
+    return action == AttributeTranslator::E_ACTION_REPLACE ||
+           state.GetSettingsContext().GetSettingsInstanceId() != SETTINGS_CAPABILITIES;
+}
+
 }  // namespace
 
 void AttributeTranslator::PrepareDestinationForImport(SourceOfTranslatorDataEnum source,
@@ -65,7 +74,8 @@ void AttributeTranslator::PrepareAttributeListForImport(const Operation& operati
     const bool mayBeManaged = collection != nullptr && !path.IsLeafAListOfValuesItemId();
     if (collection == nullptr) {
         PrepareListOfValuesForImport(operation, path, list);
-    } else if (mayBeManaged && filter.IsParticipatingManagedContextParent(path)) {
+    } else if (mayBeManaged && filter.IsParticipatingManagedContextParent(path) &&
+               ResetsManagedCollections(state, operation.action)) {
         ResetToDefault(state, path, *collection);
         preparation = Preparation::kAfterReset;
     }

@@ -106,7 +106,8 @@ protected:
     // Before the walk.
 
     /// Unless the filter merges: unspecifies the admitted scalars, resets managed collections to their defaults and,
-    /// for `E_ACTION_REPLACE`, empties lists of values. Acts only on a `SingleSettingsImportState`.
+    /// for `E_ACTION_REPLACE`, empties lists of values. The managed collections of the capabilities, whose default is
+    /// empty, are reset only for `E_ACTION_REPLACE`. Acts only on a `SingleSettingsImportState`.
     virtual void PrepareDestinationForImport(SourceOfTranslatorDataEnum source, ImportListOfValuesActionEnum action,
                                              ImportState& state);
 

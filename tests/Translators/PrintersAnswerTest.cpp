@@ -1,0 +1,251 @@
+/// A printer's answer read into the capabilities of the example host: what a read that adds or merges keeps of the
+/// media, in the job and wherever the media fall back to the job's, and in which order the options come.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "OfficePrinterHost.h"
+#include "orvane/FeatureRef/OptionCapability.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Platform/AttributeBytes/AttributeBytesList.h"
+#include "orvane/Platform/CPString.h"
+#include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
+#include "orvane/Translators/Xml/TolvicTranslator.h"
+
+namespace orvane {
+namespace {
+
+using Action = AttributeTranslator::ImportListOfValuesActionEnum;
+
+const CPString kCopiesOnly(
+    "<tolvic><capabilities-attributes>"
+    "<copies-supported syntax=\"rangeOfInteger\"><lower-bound syntax=\"integer\">1</lower-bound>"
+    "<upper-bound syntax=\"integer\">9</upper-bound></copies-supported>"
+    "</capabilities-attributes></tolvic>");
+constexpr std::int32_t kFewestCopies = 1;
+constexpr std::int32_t kMostCopies = 9;
+
+const SettingIdentifier kMedia(FEAT_MEDIA_COL);
+const SettingIdentifier kBackCoverMedia(SettingIdentifier(FEAT_BACK_COVER), FEAT_MEDIA_COL);
+const SettingIdentifier kFirstExceptionMedia(SettingIdentifier(FEAT_PAGE_EXCEPTION).PushListOfValuesItemId(0),
+                                             FEAT_MEDIA_COL);
+const SettingIdentifier kFirstInsertMedia(SettingIdentifier(FEAT_PAGE_INSERT).PushListOfValuesItemId(0),
+                                          FEAT_MEDIA_COL);
+
+std::unique_ptr<TolvicTranslator> PrinterDocument(example::OfficePrinterHost& model) {
+    return model.CreateTolvicTranslator(
+        TolvicTranslator::ETOLVIC_PRINTER, {}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
+        TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
+}
+
+/// What the example host answers when asked what it supports: what its tables describe.
+std::string OwnAnswer() {
+    example::OfficePrinterHost model;
+    CPString answer;
+    PrinterDocument(model)->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, answer, false,
+                                           AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+    return std::string(answer.View());
+}
+
+std::string Without(std::string text, std::string_view part) {
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return at == std::string::npos ? text : text.erase(at, part.size());
+}
+
+void ReadAnswer(example::OfficePrinterHost& model, const std::string& answer, Action action) {
+    PrinterDocument(model)->ImportFromString(CPString(answer), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                             action);
+    model.NotifyObservers();
+}
+
+/// The same answer as a binary list, read through the capabilities manager's translator.
+void ReadCopiesOnlyBytes(example::OfficePrinterHost& model, Action action) {
+    AttributeBytesRawList answer;
+    answer.Append({AttributeBytesCapabilityId{FEAT_COPIES, CAPTYPE_INT_RANGE},
+                   AttributeBytesRangeValue{kFewestCopies, kMostCopies}, /*isSpecified=*/true});
+    model.GetCapabilitiesManager()
+        .GetAttributeBytesListTranslator(
+            model.CreateAttributeFilter(FPE_DEVCAP_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE))
+        ->ImportSettings(answer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, action);
+    model.NotifyObservers();
+}
+
+/// The media types that a dialog offers for the media, in its order, or "nothing".
+std::string MediaTypesOffered(example::OfficePrinterHost& model, const SettingIdentifier& media) {
+    const std::unique_ptr<const OptionCapability> options =
+        model.GetOptionFeature(SettingIdentifier(media, FEAT_MEDIA_TYPE)).GetOptionCapabilities();
+    std::string offered;
+    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+        offered += (offered.empty() ? "" : " ") +
+                   options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetValueId().GetAsSemtraString().ToUtf8();
+    }
+    return offered.empty() ? "nothing" : offered;
+}
+
+/// The media of the job and those that fall back to them.
+const struct {
+    const char* name;
+    const SettingIdentifier& media;
+} kPlaces[] = {{"media-col", kMedia},
+               {"cover-back / media-col", kBackCoverMedia},
+               {"page-overrides item / media-col", kFirstExceptionMedia},
+               {"insert-sheet item / media-col", kFirstInsertMedia}};
+
+/// "media-col: stationery bond labels envelope, widths; cover-back / media-col: ...": for each place, the media types
+/// offered and whether a width may be given.
+std::string Offered(example::OfficePrinterHost& model) {
+    std::string offered;
+    for (const auto& [name, media] : kPlaces) {
+        const SettingIdentifier width(SettingIdentifier(media, FEAT_MEDIA_SIZE), FEAT_MEDIA_SIZE_X);
+        offered += (offered.empty() ? "" : "; ") + std::string(name) + ": " + MediaTypesOffered(model, media) +
+                   (model.GetCapabilitiesManager().IsSupported(width) ? ", widths" : ", no widths");
+    }
+    return offered;
+}
+
+/// The same for every place.
+std::string Everywhere(const std::string& offered) {
+    std::string text;
+    for (const auto& place : kPlaces) {
+        text += (text.empty() ? "" : "; ") + std::string(place.name) + ": " + offered;
+    }
+    return text;
+}
+
+std::string MediaType(example::OfficePrinterHost& model, const SettingIdentifier& media) {
+    ValueId type;
+    model.GetOptionFeature(SettingIdentifier(media, FEAT_MEDIA_TYPE)).GetValue(type);
+    const std::string name = type.GetAsSemtraString().ToUtf8();
+    return name.empty() ? "none" : name;
+}
+
+/// Labels chosen for the job and for its back cover, then validated: "valid; labels, labels".
+std::string LabelsValidated(example::OfficePrinterHost& model) {
+    for (const SettingIdentifier* media : {&kMedia, &kBackCoverMedia}) {
+        model.GetOptionFeature(SettingIdentifier(*media, FEAT_MEDIA_TYPE)).SetValue(VAL_MEDIA_TYPE_LABELS);
+    }
+    model.NotifyObservers();
+    const bool valid = model.ExecuteCapabilitiesValidationOnCurrentSettings(
+        FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+    model.NotifyObservers();
+    return std::string(valid ? "valid" : "invalid") + "; " + MediaType(model, kMedia) + ", " +
+           MediaType(model, kBackCoverMedia);
+}
+
+const std::string kAllOffered = Everywhere("stationery bond labels envelope, widths");
+const std::string kNothingOffered = Everywhere("nothing, no widths");
+const std::string kAllOfferedTwice =
+    Everywhere("stationery bond labels envelope bond envelope labels stationery, widths");
+
+TEST(PrintersAnswer, AReadThatAddsOrMergesKeepsTheMediaWhichOnlyAReplacingOneTakesAway) {
+    const std::string ownLessLabels = Without(OwnAnswer(), "<value syntax=\"keyword\">labels</value>");
+    const auto document = [](const std::string& answer) {
+        return [answer](example::OfficePrinterHost& model, Action action) { ReadAnswer(model, answer, action); };
+    };
+    const struct {
+        const char* answer;
+        std::function<void(example::OfficePrinterHost&, Action)> read;
+        Action action;
+        const std::string& offered;
+        /// What validating labels chosen for the job and its back cover answers, and what it leaves.
+        const char* validated;
+    } cases[] = {
+        {"copies only", document(std::string(kCopiesOnly.View())), AttributeTranslator::E_ACTION_MERGE, kAllOffered,
+         "valid; labels, labels"},
+        {"copies only", document(std::string(kCopiesOnly.View())), AttributeTranslator::E_ACTION_ADD, kAllOffered,
+         "valid; labels, labels"},
+        {"copies only", document(std::string(kCopiesOnly.View())), AttributeTranslator::E_ACTION_REPLACE,
+         kNothingOffered, "invalid"},
+        {"copies only, as bytes", ReadCopiesOnlyBytes, AttributeTranslator::E_ACTION_MERGE, kAllOffered,
+         "valid; labels, labels"},
+        {"copies only, as bytes", ReadCopiesOnlyBytes, AttributeTranslator::E_ACTION_ADD, kAllOffered,
+         "valid; labels, labels"},
+        {"copies only, as bytes", ReadCopiesOnlyBytes, AttributeTranslator::E_ACTION_REPLACE, kNothingOffered,
+         "invalid"},
+        {"own answer less labels", document(ownLessLabels), AttributeTranslator::E_ACTION_MERGE, kAllOffered,
+         "valid; labels, labels"},
+        // Adding appends what is there already.
+        {"own answer", document(OwnAnswer()), AttributeTranslator::E_ACTION_ADD, kAllOfferedTwice,
+         "valid; labels, labels"},
+    };
+    example::OfficePrinterHost driver;
+    ASSERT_EQ(Offered(driver), kAllOffered);
+    for (const auto& [answer, read, action, offered, validated] : cases) {
+        SCOPED_TRACE(std::string(answer) + ", " + AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
+        // Asked nothing before, so that the pages and sheets look for their media where they fall back to: an answer
+        // found there is copied down to them.
+        example::OfficePrinterHost model;
+        read(model, action);
+        EXPECT_EQ(Offered(model), offered);
+        EXPECT_THAT(LabelsValidated(model), testing::StartsWith(validated));
+    }
+}
+
+/// A printer that lists its media types in an order of its own.
+constexpr const char* kPrintersOwnOrder =
+    "<tolvic><capabilities-attributes>"
+    "<job-creation-attributes-supported syntax=\"1setOf\"><value syntax=\"keyword\">media-col</value>"
+    "</job-creation-attributes-supported>"
+    "<media-col-supported syntax=\"1setOf\"><value syntax=\"keyword\">media-type</value></media-col-supported>"
+    "<media-col-context syntax=\"collection\"><media-type-supported syntax=\"1setOf\">"
+    "<value syntax=\"keyword\">envelope</value><value syntax=\"keyword\">labels</value>"
+    "<value syntax=\"keyword\">stationery</value></media-type-supported></media-col-context>"
+    "</capabilities-attributes></tolvic>";
+
+TEST(PrintersAnswer, ReadingTheSameAnswerAgainKeepsTheOrderInWhichTheOptionsCameFirst) {
+    // A document lists the options of a feature in alphabetical order, whatever order they have in the capabilities.
+    const struct {
+        const char* first;
+        const char* answer;
+        const char* offered;
+    } cases[] = {
+        {"the driver's tables", nullptr, "stationery bond labels envelope"},
+        {"a printer's first answer, replacing", kPrintersOwnOrder, "envelope labels stationery"},
+    };
+    for (const auto& [first, answer, offered] : cases) {
+        SCOPED_TRACE(first);
+        example::OfficePrinterHost model;
+        if (answer != nullptr) {
+            ReadAnswer(model, answer, AttributeTranslator::E_ACTION_REPLACE);
+        }
+        ASSERT_EQ(MediaTypesOffered(model, kMedia), offered);
+        CPString again;
+        PrinterDocument(model)->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, again, false,
+                                               AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+        for (const char* read : {"once", "twice"}) {
+            SCOPED_TRACE(read);
+            ReadAnswer(model, std::string(again.View()), AttributeTranslator::E_ACTION_MERGE);
+            EXPECT_EQ(MediaTypesOffered(model, kMedia), offered);
+        }
+    }
+}
+
+/// Only the capabilities keep their managed collections: a collection of the job that a merged ticket names takes the
+/// defaults of what the ticket leaves out, as before.
+TEST(PrintersAnswer, AMergedTicketThatNamesOnlyTheMediaTypeStillResetsTheMediaColourToItsDefault) {
+    example::OfficePrinterHost model;
+    model.GetOptionFeature(SettingIdentifier(kMedia, FEAT_MEDIA_COLOR)).SetValue(VAL_MEDIA_COLOR_YELLOW);
+    model.NotifyObservers();
+
+    model.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString("<jotif><job-template-attributes><media-col syntax=\"collection\">"
+                                    "<media-type syntax=\"keyword\">labels</media-type>"
+                                    "</media-col></job-template-attributes></jotif>"),
+                           AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_MERGE);
+    model.NotifyObservers();
+    ValueId colour;
+    model.GetOptionFeature(SettingIdentifier(kMedia, FEAT_MEDIA_COLOR)).GetValue(colour);
+    EXPECT_EQ(MediaType(model, kMedia) + " " + colour.GetAsSemtraString().ToUtf8(), "labels white");
+}
+
+}  // namespace
+}  // namespace orvane
