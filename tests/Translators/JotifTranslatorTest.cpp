@@ -20,6 +20,7 @@
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Filters/AllFeaturesAttributeFilter.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 
 namespace orvane {
 namespace {
@@ -497,6 +498,47 @@ TEST_F(CoversInATicket, TheCoversThatTheOptionsChooseReachThePrinterWithAndWitho
         EXPECT_EQ(TicketOf(job).find("<cover-"), std::string::npos) << picked << " and then none";
         ExpectTheTicketCarriesTheCovers(job, "cover-none", picked + " and then none");
     }
+}
+
+// A host whose options read "cover-both-same" already keeps them for two equal covers that a ticket brings, as a dialog
+// that loads its own saved ticket does; a ticket of one cover turns them into that cover's.
+TEST_F(CoversInATicket, AHostWhoseOptionsReadBothSameKeepsThemForTwoEqualCovers) {
+    example::OfficePrinterHost job;
+    job.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(VAL_COVER_BOTH_SAME);
+    job.NotifyObservers();
+    const std::string both = TicketOf(job);
+    job.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(VAL_COVER_FRONT_ONLY);
+    job.NotifyObservers();
+    const std::string front = TicketOf(job);
+
+    example::OfficePrinterHost dialog;
+    dialog.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(VAL_COVER_BOTH_SAME);
+    dialog.NotifyObservers();
+    for (const auto& [ticket, options] : {std::pair{both, "cover-both-same"}, std::pair{front, "cover-front-only"}}) {
+        dialog.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+        dialog.NotifyObservers();
+        EXPECT_EQ(OptionsOf(dialog), options) << ticket;
+        EXPECT_EQ(TicketOf(dialog), ticket);
+    }
+}
+
+// The saved settings carry the options, which a ticket cannot: "cover-both-same" comes back as it was chosen.
+TEST_F(CoversInATicket, TheSavedSettingsCarryTheCoverOptions) {
+    example::OfficePrinterHost job;
+    job.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(VAL_COVER_BOTH_SAME);
+    job.NotifyObservers();
+    example::OfficePrinterHost printer;
+    printer.GetAttributeBytesListTranslator(FPE_SAVED_SETTINGS_FEATURES, IOECONTEXT_EXCLUSIVE, IOEFE_INCLUSIVE)
+        ->ImportSettings(
+            job.GetAttributeBytesListTranslator(FPE_SAVED_SETTINGS_FEATURES, IOECONTEXT_EXCLUSIVE, IOEFE_INCLUSIVE)
+                ->ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER),
+            AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, AttributeTranslator::E_ACTION_REPLACE);
+    printer.NotifyObservers();
+    EXPECT_EQ(OptionsOf(printer), "cover-both-same");
+    EXPECT_EQ(CoversOf(printer), CoversOf(job));
+    EXPECT_EQ(TicketOf(printer), TicketOf(job));
 }
 
 /// A ticket writes an exception once per page range; the host that reads it holds one exception per paper again.
