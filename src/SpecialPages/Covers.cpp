@@ -33,6 +33,16 @@ bool HasBackCover(tagValueEnum options) noexcept {
     return options == VAL_COVER_BACK_ONLY || options == VAL_COVER_BOTH_SAME || options == VAL_COVER_BOTH_DIFFERENT;
 }
 
+/// A cover that the settings do not hold is not specified already. Making it only to say so would be taken for an edit
+/// of the cover, which writes the options: a job without covers would gain options that it never had.
+void MarkCover(Settings& settings, const SettingIdentifier& cover, bool isPresent) {
+    bool containerUnspecified = false;
+    if (isPresent ||
+        Settings::FindSpecifiedAttributeValuePtr(settings.GetAttributes(), cover, containerUnspecified) != nullptr) {
+        settings.SetIsSpecified(cover, isPresent, true);
+    }
+}
+
 }  // namespace
 
 /// What one delivery reported.
@@ -304,8 +314,8 @@ void Covers::UpdateCoversFromOptions() {
             }
         }
     }
-    m_settings->SetIsSpecified(kFront, front, true);
-    m_settings->SetIsSpecified(kBack, back, true);
+    MarkCover(*m_settings, kFront, front);
+    MarkCover(*m_settings, kBack, back);
     m_lastCoverOptions = options;
     m_optionsUpdatePending = false;
     update.Finish();

@@ -13,6 +13,47 @@ bool HoldsListOfValues(const Attribute& attribute) {
     return attribute.GetValue() != nullptr && attribute.GetValue()->GetAttributeValueType() == AVTE_LISTOFVALUES;
 }
 
+/// The backup of a list shares the list's members, so the same members in the same places are the same list.
+bool AreSameMembers(const ListValue& present, const ListValue& backup) noexcept {
+    if (present.GetSize() != backup.GetSize()) {
+        return false;
+    }
+    for (std::uint32_t index = 0; index < present.GetSize(); ++index) {
+        if (&present.GetAttributeByIndex(index) != &backup.GetAttributeByIndex(index)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The top of a tree of settings is the log's own transactor; a subtree taken out of it ends in an attribute.
+bool IsInTree(const Transactor& transactor) noexcept {
+    const Transactor* top = &transactor;
+    while (const Transactor* parent = top->GetParentTransactorPtr()) {
+        top = parent;
+    }
+    return dynamic_cast<const Attribute*>(top) == nullptr;
+}
+
+bool IsAsBackup(const Attribute& present, const Attribute& backup) noexcept {
+    const AttributeValue* value = present.GetValue();
+    const AttributeValue* kept = backup.GetValue();
+    if (!present.GetAttributeId().IsEqual(backup.GetAttributeId())) {
+        return false;
+    }
+    if (value == nullptr || kept == nullptr) {
+        return value == kept;
+    }
+    if (value->IsList() != kept->IsList()) {
+        return false;
+    }
+    if (!value->IsList()) {
+        return value->IsEqual(*kept);
+    }
+    return value->GetAttributeValueType() == kept->GetAttributeValueType() &&
+           value->IsSpecified() == kept->IsSpecified() && AreSameMembers(value->GetListValue(), kept->GetListValue());
+}
+
 }  // namespace
 
 void Transaction::RecordBackup(Transactor& transactor) {
@@ -75,6 +116,39 @@ void Transaction::RestoreBackups(UndoReport& report) {
         const ScopeExit done([&] { Consume(*listing, attribute); });
         report.NoteRestored(attribute);
     }
+}
+
+bool Transaction::RestoresNothing() const noexcept {
+    // An attribute out of the tree goes back into it only with a list that holds it, which is then not as it was.
+    for (const auto& [transactor, listing] : m_listings) {
+        if (IsInTree(*transactor) &&
+            !IsAsItsOldestBackup(*static_cast<const Attribute*>(transactor), listing.entryCount)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Transaction::DiscardNewestBackups() noexcept {
+    while (!m_entries.empty()) {
+        Listing* listing = FindListing(m_entries.size() - 1);
+        if (listing == nullptr) {
+            m_entries.pop_back();
+            continue;
+        }
+        Attribute& attribute = static_cast<Attribute&>(*m_entries.back());
+        attribute.DropNewestBackup();
+        Consume(*listing, attribute);
+    }
+}
+
+/// The backup that an undo of this transaction would leave the attribute with is the oldest that it took.
+bool Transaction::IsAsItsOldestBackup(const Attribute& attribute, std::uint32_t entryCount) noexcept {
+    const Attribute* backup = attribute.GetNewestBackup();
+    for (std::uint32_t newer = 1; newer < entryCount && backup != nullptr; ++newer) {
+        backup = backup->GetNewestBackup();
+    }
+    return backup != nullptr && IsAsBackup(attribute, *backup);
 }
 
 void Transaction::Consume(Listing& listing, const Transactor& transactor) noexcept {

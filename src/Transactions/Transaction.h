@@ -7,6 +7,7 @@
 
 namespace orvane {
 
+class Attribute;
 class Transactor;
 class UndoReport;
 
@@ -29,6 +30,11 @@ public:
     void DiscardOldestBackups() noexcept;
     /// For the newest transaction: goes back through its backups, which leaves it empty.
     void RestoreBackups(UndoReport& report);
+    /// True when each attribute that it lists is as its backup from before the transaction: the undo would change
+    /// nothing.
+    bool RestoresNothing() const noexcept;
+    /// For the newest transaction: frees its backups, newest first, which leaves it empty.
+    void DiscardNewestBackups() noexcept;
 
     void Dump() const {}
 
@@ -43,6 +49,7 @@ private:
     void Append(Transactor& transactor);
     /// Null for an entry whose attribute has died.
     Listing* FindListing(std::size_t entry) noexcept;
+    static bool IsAsItsOldestBackup(const Attribute& attribute, std::uint32_t entryCount) noexcept;
     /// Takes the last entry off, and forgets its attribute when that was the attribute's last entry.
     void Consume(Listing& listing, const Transactor& transactor) noexcept;
 

@@ -71,17 +71,25 @@ void TransactionManager::BeginTransaction() {
     AnnounceOrClose([this] { UpdateUndoAvailability(); }, [this] { EndTransaction(true); });
 }
 
-void TransactionManager::EndTransaction(bool keep) {
+void TransactionManager::EndTransaction(bool keep, bool endedByFailure) {
     if (!m_isRecording || !Top().status.IsOpen()) {
         return;
     }
     Record& record = Top();
     record.status.keep &= keep;
+    record.status.endedByFailure |= endedByFailure;
     if (--record.status.openCount > 0) {
         return;
     }
     const bool isKept = std::exchange(record.status.keep, true);
-    if (record.transactions.back().IsEmpty()) {
+    const bool afterFailure = std::exchange(record.status.endedByFailure, false);
+    Transaction& transaction = record.transactions.back();
+    if (afterFailure && transaction.RestoresNothing()) {
+        // A failure that took back what it had changed leaves its backups behind; the change before stays the one
+        // to undo.
+        transaction.DiscardNewestBackups();
+    }
+    if (transaction.IsEmpty()) {
         record.transactions.pop_back();
     } else if (isKept) {
         DropSurplusTransaction();

@@ -25,4 +25,13 @@ void TransactionRef::Close(bool keep) {
     }
 }
 
+void TransactionRef::CloseAfterFailure() {
+    if (m_isGroup || m_isClosed) {
+        Close(true);
+        return;
+    }
+    m_isClosed = true;
+    m_manager.EndTransaction(true, /*endedByFailure=*/true);
+}
+
 }  // namespace orvane

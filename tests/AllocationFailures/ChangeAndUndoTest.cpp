@@ -6,6 +6,7 @@
 
 #include "OfficePrinterHost.h"
 #include "Testing/FailingAllocation.h"
+#include "Testing/SettingsFixture.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 
 namespace orvane {
@@ -81,6 +82,9 @@ protected:
         m_host->NotifyObservers();
     }
 
+    /// Every setting of the job, as stored.
+    std::string Stored() { return Show(m_host->GetCurrentSettings()); }
+
     std::string Job() {
         return Text(m_host->GetOptionFeature(SettingIdentifier(FEAT_MEDIA_COL, FEAT_MEDIA_TYPE))) + ", " +
                Text(m_host->GetOptionFeature(FEAT_SIDES_IMAGED)) + ", " +
@@ -131,6 +135,27 @@ TEST_F(ChangeAndUndo, AFailedChangeLeavesTheChangeBeforeToUndoAsItWas) {
         }
         const bool leftNothing = Job() == kBefore;
         EXPECT_EQ(ResultOf([&] { return UndoEverything(); }), leftNothing ? Started() : std::string(kBefore));
+        return hasFailed;
+    });
+}
+
+// The same for a change that the printer's rules take further. A failure that takes back all it changed, the collection
+// that it had made for the media among it, leaves the sides to undo; one that leaves a change leaves that to undo.
+TEST_F(ChangeAndUndo, AFailedChangeWithItsRulesLeavesTheChangeBeforeToUndoAsItWas) {
+    FailEachAllocation([&](std::uint64_t allocation) {
+        Restart();
+        const std::string before = Stored();
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            Caught([&] { ChangeIt(); });
+            hasFailed = failing.HasFailed();
+        }
+        const bool leftNothing = Stored() == before;
+        EXPECT_EQ(ResultOf([&] { return UndoIt(); }), leftNothing ? Started() : std::string(kBefore));
+        if (!leftNothing) {
+            EXPECT_EQ(Stored(), before);
+        }
         return hasFailed;
     });
 }

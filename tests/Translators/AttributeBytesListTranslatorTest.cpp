@@ -18,6 +18,7 @@
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Identifiers/CapabilityId.h"
 #include "orvane/Identifiers/SettingPathElement.h"
 #include "orvane/Identifiers/ValueId.h"
@@ -657,6 +658,56 @@ TEST_F(BinaryListsOfTheHost, AListOverridesTheDefaultsOnceAndLeavesTheStandardOn
     Defaults().MakeTheseDefaultsActive(DEFAULT_SETTINGS_STANDARD);
     Defaults().ApplyChangesAfterEnsuringOverriddenDefaultsAreInitializedAndActive([] { return true; });
     EXPECT_EQ(Show(overridden, FEAT_COPIES), "5");
+}
+
+/// The saved settings of the host, as a driver keeps them.
+ByteBuffer SavedSettings(example::OfficePrinterHost& host) {
+    return host.GetAttributeBytesListTranslator(FPE_SAVED_SETTINGS_FEATURES, IOECONTEXT_EXCLUSIVE, IOEFE_INCLUSIVE)
+        ->ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER)
+        .ToBytes();
+}
+
+void ReadSavedSettings(example::OfficePrinterHost& host, const ByteBuffer& bytes) {
+    host.GetAttributeBytesListTranslator(FPE_SAVED_SETTINGS_FEATURES, IOECONTEXT_EXCLUSIVE, IOEFE_INCLUSIVE)
+        ->ImportSettings(AttributeBytesRawList::FromBytes(bytes),
+                         AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                         AttributeTranslator::E_ACTION_REPLACE);
+    host.NotifyObservers();
+}
+
+// Saved settings carry the media collection's size, colour and weight, but not its type, which the feature table
+// keeps out of them; they carry the type's saved form, "media-type-api". Reading them with REPLACE resets the
+// media to its default first, in the host that wrote them as in a new one, so a type left out is the default's. What
+// they carry reads back with its flags, and writes the same bytes again.
+TEST_F(BinaryListsOfTheHost, SavedSettingsReadBackAlikeInTheHostThatWroteThemAndInANewOne) {
+    constexpr std::int32_t kHeavyPaper = 120;
+    const ListOfFeaturesRef media = Host().GetListOfFeatures(FEAT_MEDIA_COL);
+    media.GetOptionFeature(FEAT_MEDIA_TYPE).SetValue(VAL_MEDIA_TYPE_BOND);
+    media.GetIntegerFeature(FEAT_MEDIA_WEIGHT).SetValue(kHeavyPaper);
+    Host().GetOptionFeature(FEAT_SIDES_IMAGED).SetValue(VAL_SIDES_TWO_SIDED_FLIP_LONG_EDGE);
+    Host().NotifyObservers();
+    for (const bool withSavedForm : {false, true}) {
+        SCOPED_TRACE(withSavedForm ? "with the type's saved form" : "with the type alone");
+        if (withSavedForm) {
+            media.GetOptionFeature(FEAT_EFFECTIVE_MEDIA_TYPE).SetValue(VAL_MEDIA_TYPE_BOND);
+            Host().NotifyObservers();
+        }
+        const std::string apiType = withSavedForm ? ", media-type-api=bond" : "";
+        const std::string expected =
+            "{qdrv-one-or-more-exceptions=false, qdrv-insert-before-one=false, "
+            "qdrv-one-or-more-inserts=false, sides=two-sided-long-edge, media-col={"
+            "media-type=stationery, media-color=white, media-weight-metric=120, "
+            "media-size={x-dimension=21000, y-dimension=29700}" +
+            apiType + "}}";
+        const ByteBuffer bytes = SavedSettings(Host());
+        example::OfficePrinterHost fresh;
+        for (example::OfficePrinterHost* host : {&Host(), &fresh}) {
+            SCOPED_TRACE(host == &fresh ? "in a new host" : "in the host that wrote them");
+            ReadSavedSettings(*host, bytes);
+            EXPECT_EQ(Show(host->GetCurrentSettings()), expected);
+            EXPECT_EQ(SavedSettings(*host), bytes);
+        }
+    }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ public:
 
     void BeginTransaction();
     /// The outermost close rolls the changes back unless it and every close within it asked to keep them.
-    /// A transaction that changed nothing leaves the one before it undoable.
-    void EndTransaction(bool keep);
+    /// A transaction that changed nothing leaves the one before it undoable. So does one that a failure ended and
+    /// whose undo would put back nothing, once the failure has taken back what it had changed.
+    void EndTransaction(bool keep, bool endedByFailure = false);
     void BeginGroupTransaction();
     /// Does not close a group in which a transaction is still open.
     void EndGroupTransaction(bool keep);

@@ -19,6 +19,8 @@ public:
 
     /// Without `keep`, the outermost transaction around this one will be rolled back. A second call does nothing.
     void Close(bool keep);
+    /// Closes it as a failure does, keeping the changes that the failure left. A second call does nothing.
+    void CloseAfterFailure();
 
     void Dump() const {}
 

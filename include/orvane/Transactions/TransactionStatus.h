@@ -17,6 +17,8 @@ struct ORVANE_API TransactionStatus {
     std::uint32_t openCount = 0;
     /// Cleared by the first close that does not keep, however deeply that is nested.
     bool keep = true;
+    /// Set by a close that a failure brought about, however deeply that is nested.
+    bool endedByFailure = false;
 };
 
 }  // namespace orvane

@@ -211,6 +211,19 @@ AttributeTranslator::ChildTarget AttributeTranslator::BeginChildList(const Opera
     return child;
 }
 
+void AttributeTranslator::GiveNewCollectionItsDefault(const Operation& operation, ChildTarget& child) const {
+    SingleSettingsImportState& state = operation.state;
+    const AttributeFilter& filter = state.GetFilter();
+    ListOfAttributes* collection = child.created != nullptr ? child.list.As<ListOfAttributes>() : nullptr;
+    if (collection == nullptr || operation.action != E_ACTION_REPLACE || operation.appliesOnlySpecifiedSettings ||
+        !filter.PreparesListsForImport() || child.path.IsLeafAListOfValuesItemId() ||
+        !filter.IsParticipatingManagedContextParent(child.path)) {
+        return;
+    }
+    ResetToDefault(state, child.path, *collection);
+    PrepareAttributeListForImport(operation, child.path, child.list, Preparation::kUnspecifyOnly);
+}
+
 void AttributeTranslator::FinishChildList(SingleSettingsImportState& state, const Target& parent, ChildTarget child,
                                           const AttributeId& id, bool sourceSpecified) const {
     if (child.list.IsSpecified() != sourceSpecified) {

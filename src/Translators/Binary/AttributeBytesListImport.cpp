@@ -182,6 +182,7 @@ void AttributeBytesListTranslator::ImportAttributeBytesInstance(const Operation&
         return;
     }
     ChildTarget child = BeginChildList(operation, parent, path, *id, SyntaxOf(entry.value));
+    GiveNewCollectionItsDefault(operation, child);
     ImportAttributeBytesList(operation, child, list->members, entry.isSpecified);
     FinishChildList(operation.state, parent, std::move(child), *id, entry.isSpecified);
 }

@@ -130,6 +130,9 @@ protected:
     /// `path`.
     ChildTarget BeginChildList(const Operation& operation, const EnteredTarget& parent, const SettingIdentifier& path,
                                const AttributeId& id, AttributeValueEnum syntax) const;
+    /// A replacing import resets a managed collection that it finds to the collection's default; one that it makes
+    /// takes the same default here, so that what the source leaves out does not depend on what the destination held.
+    void GiveNewCollectionItsDefault(const Operation& operation, ChildTarget& child) const;
     /// Gives the child the specified flag of its source and, when it is new, its place in the parent.
     void FinishChildList(SingleSettingsImportState& state, const Target& parent, ChildTarget child,
                          const AttributeId& id, bool sourceSpecified) const;
