@@ -195,18 +195,19 @@ private:
 
 /// The information button's text for labels.
 constexpr const wchar_t* kLabelsBinMessage = L"Labels come out of the top bin.";
-constexpr ConstraintMsgTypeEnum kInformation = static_cast<ConstraintMsgTypeEnum>(1);
+/// A type of their own: the example printer's generator serves the type of its messages, 1, and would be handed these.
+constexpr ConstraintMsgTypeEnum kLabelsBinMessageType = static_cast<ConstraintMsgTypeEnum>(2);
 
 class LabelsBinRequest final : public IConstraintMsgRequest {
 public:
-    LabelsBinRequest() noexcept : IConstraintMsgRequest(kInformation) {}
+    LabelsBinRequest() noexcept : IConstraintMsgRequest(kLabelsBinMessageType) {}
     bool IsEqual(const IConstraintMsgRequest& /*other*/) const override { return true; }
     bool IsLessThan(const IConstraintMsgRequest& /*other*/) const override { return false; }
 };
 
 class LabelsBinMessages final : public IConstraintMsgGenerator {
 public:
-    LabelsBinMessages() noexcept : IConstraintMsgGenerator(kInformation) {}
+    LabelsBinMessages() noexcept : IConstraintMsgGenerator(kLabelsBinMessageType) {}
     void GenerateMsg(CXString& text, const Requests& /*requests*/) const override { text += kLabelsBinMessage; }
     bool IsEqual(const IConstraintMsgGenerator& /*other*/) const override { return true; }
     bool IsLessThan(const IConstraintMsgGenerator& /*other*/) const override { return false; }
