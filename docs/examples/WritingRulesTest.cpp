@@ -13,6 +13,7 @@
 #include "OfficePrinterHost.h"
 #include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
+#include "TicketText.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
@@ -362,14 +363,6 @@ private:
     std::vector<std::string> m_heard;
 };
 // [end snippet state-listener]
-
-std::string Ticket(example::OfficePrinterHost& host) {
-    CPString text;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
-    return text.utf8RawBytes();
-}
 
 std::string DocumentNextToThisFile(const char* name) {
     return std::string(ORVANE_DOCS_EXAMPLES) + "/" + name;
