@@ -11,6 +11,7 @@
 #include "OfferedOptions.h"
 #include "OfficePrinterHost.h"
 #include "ShownValue.h"
+#include "TicketText.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -114,14 +115,6 @@ TEST(WritingAHost, APrintersAnswerReadWhileTheSourcesDescribeItNarrowsWhatTheJob
 constexpr const char* kSavedTicket =
     R"(<?xml version="1.0" encoding="UTF-8"?><jotif version="1.0" semtra-version="2.07">)"
     R"(<job-template-attributes><sides syntax="keyword">one-sided</sides></job-template-attributes></jotif>)";
-
-std::string Ticket(example::OfficePrinterHost& host) {
-    CPString text;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
-    return text.utf8RawBytes();
-}
 
 TEST(WritingAHost, ADialogShowsWhatTheJobLeavesToThePrinterAndNotAValueThatIsNotSpecified) {
     example::OfficePrinterHost host;

@@ -13,6 +13,7 @@
 #include "OfficePrinterHost.h"
 #include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
+#include "TicketText.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
 #include "orvane/ConstraintEngine/Conditions/Condition.h"
@@ -195,18 +196,19 @@ private:
 
 /// The information button's text for labels.
 constexpr const wchar_t* kLabelsBinMessage = L"Labels come out of the top bin.";
-constexpr ConstraintMsgTypeEnum kInformation = static_cast<ConstraintMsgTypeEnum>(1);
+/// A type of their own: the example printer's generator serves the type of its messages, 1, and would be handed these.
+constexpr ConstraintMsgTypeEnum kLabelsBinMessageType = static_cast<ConstraintMsgTypeEnum>(2);
 
 class LabelsBinRequest final : public IConstraintMsgRequest {
 public:
-    LabelsBinRequest() noexcept : IConstraintMsgRequest(kInformation) {}
+    LabelsBinRequest() noexcept : IConstraintMsgRequest(kLabelsBinMessageType) {}
     bool IsEqual(const IConstraintMsgRequest& /*other*/) const override { return true; }
     bool IsLessThan(const IConstraintMsgRequest& /*other*/) const override { return false; }
 };
 
 class LabelsBinMessages final : public IConstraintMsgGenerator {
 public:
-    LabelsBinMessages() noexcept : IConstraintMsgGenerator(kInformation) {}
+    LabelsBinMessages() noexcept : IConstraintMsgGenerator(kLabelsBinMessageType) {}
     void GenerateMsg(CXString& text, const Requests& /*requests*/) const override { text += kLabelsBinMessage; }
     bool IsEqual(const IConstraintMsgGenerator& /*other*/) const override { return true; }
     bool IsLessThan(const IConstraintMsgGenerator& /*other*/) const override { return false; }
@@ -361,14 +363,6 @@ private:
     std::vector<std::string> m_heard;
 };
 // [end snippet state-listener]
-
-std::string Ticket(example::OfficePrinterHost& host) {
-    CPString text;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
-    return text.utf8RawBytes();
-}
 
 std::string DocumentNextToThisFile(const char* name) {
     return std::string(ORVANE_DOCS_EXAMPLES) + "/" + name;

@@ -345,6 +345,9 @@ TEST(RulesFromThePrintersFile, WhatTheRulesPinTheDialogShowsAndAStapledEnvelopeI
         // A stapled envelope comes out of the finisher, whichever was picked first.
         {{Pick::kEnvelope, Pick::kStaple}, stapledEnvelope},
         {{Pick::kStaple, Pick::kEnvelope}, stapledEnvelope},
+        // The stapling pins the bin of a stapled envelope: the automatic bin picked anyway goes, and the envelopes
+        // stay.
+        {{Pick::kEnvelope, Pick::kStaple, Pick::kAutomaticBin}, stapledEnvelope},
     };
     for (const auto& [picks, shown] : cases) {
         SCOPED_TRACE(shown);
