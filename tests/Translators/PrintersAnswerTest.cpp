@@ -196,8 +196,8 @@ constexpr const char* kPrintersOwnOrder =
     "</job-creation-attributes-supported>"
     "<media-col-supported syntax=\"1setOf\"><value syntax=\"keyword\">media-type</value></media-col-supported>"
     "<media-col-context syntax=\"collection\"><media-type-supported syntax=\"1setOf\">"
-    "<value syntax=\"keyword\">envelope</value><value syntax=\"keyword\">labels</value>"
-    "<value syntax=\"keyword\">stationery</value></media-type-supported></media-col-context>"
+    "<value syntax=\"keyword\">labels</value><value syntax=\"keyword\">stationery</value>"
+    "<value syntax=\"keyword\">envelope</value></media-type-supported></media-col-context>"
     "</capabilities-attributes></tolvic>";
 
 TEST(PrintersAnswer, ReadingTheSameAnswerAgainKeepsTheOrderInWhichTheOptionsCameFirst) {
@@ -208,7 +208,7 @@ TEST(PrintersAnswer, ReadingTheSameAnswerAgainKeepsTheOrderInWhichTheOptionsCame
         const char* offered;
     } cases[] = {
         {"the driver's tables", nullptr, "stationery bond labels envelope"},
-        {"a printer's first answer, replacing", kPrintersOwnOrder, "envelope labels stationery"},
+        {"a printer's first answer, replacing", kPrintersOwnOrder, "labels stationery envelope"},
     };
     for (const auto& [first, answer, offered] : cases) {
         SCOPED_TRACE(first);

@@ -78,7 +78,8 @@ public:
     virtual bool IncludesAllFeatures() const { return false; }
     /// Whether this collection becomes unspecified when the import does not reach it.
     virtual bool IsParticipatingManagedParent(const SettingIdentifier& setting) const;
-    /// Whether this collection is reset to its default before the import.
+    /// Whether this collection is reset to its default before the import; in the capabilities, only before one that
+    /// replaces.
     virtual bool IsParticipatingManagedContextParent(const SettingIdentifier& setting) const;
 
     /// The name of the filter's class.
