@@ -139,11 +139,17 @@ TEST(WritesInForce, AMediaEditAfterAPresetWithoutMediaReachesTheTicket) {
     ASSERT_EQ(Shown(dialog, FEAT_MEDIA_COL).find("(unspecified)") != std::string::npos, true)
         << "The preset leaves the media out, and the job no longer carries them.";
 
+    const std::string found = Shown(dialog, FEAT_MEDIA_COL);
+
     Choose(dialog, kMediaType, VAL_MEDIA_TYPE_LABELS);
     EXPECT_TRUE(dialog.GetOptionFeature(kMediaType).IsSpecified());
     EXPECT_EQ(Shown(dialog, kMediaType), "labels");
     EXPECT_EQ(ShownByThePrinter(dialog, kMediaType), "labels");
     EXPECT_EQ(Shown(dialog, FEAT_SIDES_IMAGED), "one-sided");
+
+    dialog.UndoLastTransaction();
+    dialog.NotifyObservers();
+    EXPECT_EQ(Shown(dialog, FEAT_MEDIA_COL), found) << "Undo gives back what the write found, flags and all.";
 }
 
 TEST(WritesInForce, PaperGivenToACoverThatWasTakenAwayAddsTheCover) {
