@@ -432,7 +432,8 @@ private:
     ParentList CreateParentCollections(const SettingIdentifier& path);
     void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::span<const SettingPathElement> context,
                        bool inForce);
-    /// For a write in force: the list at hand, which lies at `path`, becomes specified if it is not.
+    /// For a write in force: the list at hand, which lies at `path` and is not specified, becomes so. A collection
+    /// first takes its default.
     void SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path);
     void CreateParent(ParentList& position, const AttributeId& id, const SettingIdentifier& path);
     void ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position);
