@@ -146,7 +146,12 @@ bool FeatureRef::PrivateAlternateAlgorithm_IsParentEffectivelySpecifiedInDefault
 }
 
 void FeatureRef::SetIsSpecified(bool specified, bool) {
-    Write([&](Settings& settings) { settings.SetIsSpecified(m_path, specified); });
+    const auto change = [&](Settings& settings) { settings.SetIsSpecified(m_path, specified); };
+    if (specified) {
+        WriteInForce(change);
+    } else {
+        Write(change);
+    }
 }
 
 void FeatureRef::SetToDefaultValue() {

@@ -87,7 +87,14 @@ std::unique_ptr<AttributeValue> OptionFeatureRef::GetDefaultAttributeValue(Unsup
 }
 
 void OptionFeatureRef::SetValue(const ValueId& value, bool specified, bool) {
-    Write([&](Settings& settings) { settings.SetOptionValue(GetFeatureIdWithContextRef(), value, specified); });
+    const auto change = [&](Settings& settings) {
+        settings.SetOptionValue(GetFeatureIdWithContextRef(), value, specified);
+    };
+    if (specified) {
+        WriteInForce(change);
+    } else {
+        Write(change);
+    }
 }
 
 ValueId OptionFeatureRef::SetValue(const CXString& keyword, bool specified) {

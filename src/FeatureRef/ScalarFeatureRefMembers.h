@@ -92,7 +92,7 @@ struct ScalarFeatureRefMembers {
     }
 
     static void SetValue(Handle& handle, const Value& value) {
-        AsBase(handle).Write(
+        AsBase(handle).WriteInForce(
             [&](Settings& settings) { Rules::Write(settings, handle.GetFeatureIdWithContextRef(), value); });
     }
 

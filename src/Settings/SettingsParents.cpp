@@ -1,5 +1,8 @@
 // Creating the lists and collections on the way to a setting.
 
+#include <utility>
+
+#include "Settings/ListItems.h"
 #include "Settings/PathStep.h"
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
@@ -15,20 +18,25 @@ constexpr std::uint32_t kApplyDefaultContextId = 31506;
 }  // namespace
 
 Settings::ParentList Settings::CreateParentLists(const SettingIdentifier& path) {
+    const bool inForce = m_nextWriteInForce;
     ParentList position = CreateParentCollections(path);
-    EnterLeafList(position, path.GetSetting().GetNestedAttributeId(), path.GetParents());
+    EnterLeafList(position, path.GetSetting().GetNestedAttributeId(), path.GetParents(), inForce);
     return position;
 }
 
 Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& path) {
+    const bool inForce = std::exchange(m_nextWriteInForce, false);
     ParentList position;
     position.list = &GetAttributes();
     const auto parents = path.GetParents();
     for (std::size_t depth = 0; depth < parents.size(); ++depth) {
         const PathStep parent(parents[depth]);
-        EnterLeafList(position, parent.GetKey(), parents.first(depth));
+        EnterLeafList(position, parent.GetKey(), parents.first(depth), inForce);
         if (Attribute* found = FindChild(*position.list, parent.GetId(), position.containerUnspecified)) {
             position.list = &found->GetValue()->GetListValue();
+            if (inForce && !position.list->IsSpecified()) {
+                SpecifyOnTheWay(position, SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)));
+            }
         } else {
             CreateParent(position, parent.GetId(), SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)));
         }
@@ -39,7 +47,7 @@ Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& 
 
 /// Steps from the collection at `context` into the list of a list setting. Any other setting needs no such step.
 void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
-                             std::span<const SettingPathElement> context) {
+                             std::span<const SettingPathElement> context, bool inForce) {
     ListValue& container = *position.list;
     if (key.IsNested() && container.FindAttribute(key.GetLeafAttributeId()) == nullptr) {
         RequireNewAttributesAllowed();
@@ -47,21 +55,48 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
     const auto [list, created] = ParentLists::FindOrCreateLeafList(key, container, position.containerUnspecified);
     position.list = &list;
     position.createdLeafList = created && !position.containerUnspecified;
+    const auto listPath = [&] {
+        return GetUpdatedContextForAttribute(SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, context),
+                                             key.GetLeafAttributeId());
+    };
     if (!created) {
+        if (inForce && !list.IsSpecified()) {
+            SpecifyOnTheWay(position, listPath());
+        }
         return;
     }
-    const SettingIdentifier listPath =
-        GetUpdatedContextForAttribute(SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, context), key.GetLeafAttributeId());
+    const SettingIdentifier path = listPath();
     IListOfFeaturesNotifier* notifier = m_context.GetListOfFeaturesNotifierPtr();
-    if (notifier != nullptr && IsSettingAListOfFeatures(listPath)) {
+    if (notifier != nullptr && IsSettingAListOfFeatures(path)) {
         // Even empty, and whatever writes it next, a new list hides the one that a reader found in a more general
         // context before.
         notifier->PrepareForListOfFeaturesChanges();
     }
     if (position.createdLeafList) {
         position.created = container.ShareLastAttribute();
-        ReportCreatedParent(listPath, list);
+        ReportCreatedParent(path, list);
     }
+}
+
+/// A collection starts afresh, as one created here would: it takes its default, so that nothing it held while it
+/// was not specified, an earlier job's members kept by an import or by a cover taken away, comes into force with it.
+/// A list of values keeps its items. Either is then reported as though its flag alone had been set.
+void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path) {
+    ListValue& list = *position.list;
+    if (ListOfAttributes* collection = list.As<ListOfAttributes>()) {
+        std::unique_ptr<AttributeValue> fresh =
+            m_context.GetSettingsDefaultAttributeValue(FirstItemIfWholeList(path), true);
+        if (fresh->As<ListOfAttributes>() == nullptr) {
+            fresh = std::make_unique<ListOfAttributes>();
+        }
+        fresh->SetIsSpecified(true);
+        ForgetCachedFeatures(*this, path, /*itemsAreCollections=*/true);
+        collection->Assign(*fresh);
+    } else {
+        list.SetIsSpecified(true);
+    }
+    ReportSettingChange(path);
+    ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(path, list, ListChange::kFlagChanged);
 }
 
 /// Adds the parent at `path` to the list at hand, and steps into it.

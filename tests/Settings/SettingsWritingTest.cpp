@@ -175,6 +175,39 @@ TEST_F(SettingsWriting, ACollectionWrittenToTheJobIsImportedIntoTheRoot) {
     EXPECT_EQ(Show(m_settings.GetAttributes()), "{copies=2}");
 }
 
+TEST_F(SettingsWriting, AWriteInForceSpecifiesTheCollectionAroundItAfreshFromItsDefault) {
+    const SettingIdentifier color(FEAT_MEDIA_COL, FEAT_MEDIA_COLOR);
+    m_defaults.Set(FEAT_MEDIA_COL, CollectionOf(FEAT_MEDIA_TYPE, OptionValue(ValueId(VAL_MEDIA_TYPE_STATIONERY))));
+    m_settings.SetOptionValue(color, VAL_MEDIA_COLOR_BLUE);
+    m_settings.SetIsSpecified(FEAT_MEDIA_COL, false);
+    m_settings.SetOptionValue({FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}, VAL_MEDIA_TYPE_LABELS);
+    ASSERT_EQ(Show(m_settings), "{~media-col={media-type=labels, media-color=blue}}");
+    ForgetReports();
+
+    {
+        const Settings::InForce inForce(m_settings);
+        m_settings.SetOptionValue(color, VAL_MEDIA_COLOR_YELLOW);
+    }
+    EXPECT_EQ(Show(m_settings), "{media-col={media-type=stationery, media-color=yellow}}");
+    EXPECT_THAT(m_observer.Heard(), testing::AllOf(testing::Contains("FEAT_MEDIA_COL VALUE_CHANGED"),
+                                                   testing::Contains("FEAT_MEDIA_COL/FEAT_MEDIA_TYPE VALUE_CHANGED")));
+    EXPECT_EQ(m_observer.Heard().back(), "FEAT_MEDIA_COL/FEAT_MEDIA_COLOR VALUE_CHANGED");
+}
+
+TEST_F(SettingsWriting, AWriteInForceKeepsTheItemsOfAListAndServesOnlyTheFirstWalk) {
+    m_settings.SetValue(kNumbers, ListOf(IntegerValue(1), IntegerValue(2)));
+    m_settings.SetIsSpecified(kNumbers, false);
+    m_settings.SetIsSpecified(FEAT_FRONT_COVER, false);
+    {
+        const Settings::InForce inForce(m_settings);
+        m_settings.SetOptionValue({FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, VAL_COLLATED);  // of another feature: dropped
+        m_settings.SetIntegerValue({kNumbers, 2}, 3);
+        m_settings.SetIntegerValue({FEAT_FRONT_COVER, FEAT_COPIES}, 2);
+    }
+    m_settings.SetIntegerValue({FEAT_FRONT_COVER, FEAT_COPIES}, 3);
+    EXPECT_EQ(Show(m_settings), "{force-front-side=[1, 2, 3], ~cover-front={copies=3}}");
+}
+
 TEST_F(SettingsWriting, SettingTheFlagOfAMissingSettingCreatesItFromItsDefault) {
     m_defaults.Set(FEAT_COPIES, IntegerValue(7));
     m_defaults.Set(FEAT_FRONT_COVER, CollectionOf(FEAT_COPIES, IntegerValue(1)));

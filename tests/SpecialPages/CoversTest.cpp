@@ -161,14 +161,14 @@ TEST_F(CoverOptions, DeletingACoverLeavesTheOther) {
 
 // A deleted cover keeps its collection, unspecified, and a write below an unspecified collection leaves it so. The
 // edit waits there for the options that bring the cover back, as it does while the options leave a cover out.
-TEST_F(CoverOptions, AnEditOfADeletedCoverWaitsForTheOptionsToBringItBack) {
+// The user's edit is in force: the paper given to a cover that was deleted brings the cover back.
+TEST_F(CoverOptions, AnEditOfADeletedCoverBringsItBack) {
     SetColor(FEAT_FRONT_COVER, kBlue);
     Services().DeleteCover(Services().GetCovers().GetFrontCover());
+    ASSERT_EQ(Options(), "VAL_COVER_OPTION_NONE");
     SetColor(FEAT_FRONT_COVER, kYellow);
     Host().NotifyObservers();
-    EXPECT_EQ(Options(), "VAL_COVER_OPTION_NONE");
-    EXPECT_EQ(Summary(), "");
-    SetOptions(VAL_COVER_FRONT_ONLY);
+    EXPECT_EQ(Options(), "VAL_COVER_FRONT_ONLY");
     EXPECT_EQ(Covers(), "front yellow");
     EXPECT_EQ(Summary(), "front cover");
 }

@@ -51,7 +51,8 @@ enum FeatureRefEnum : std::int32_t {
 ///
 /// Every write opens a transaction, changes the settings, delivers what the change staged and closes the transaction.
 /// The transaction is kept also when the change or an observer fails, so that undo keeps working; the failure passes
-/// on.
+/// on. A value that a handle writes is in force: the collections and lists around it become specified with it
+/// (`Settings::InForce`).
 ///
 /// Each parent list on the path that names no item is read at item 0. A handle of any kind but `ListOfValuesRef` on
 /// a list setting without an item addresses the list's first item. A handle keeps no state beyond its path: it may
@@ -93,7 +94,8 @@ public:
 
     // Changes. Each is one transaction.
 
-    /// Changes only whether the setting is specified. The second argument has no effect.
+    /// Changes only whether the setting is specified. The second argument has no effect. A setting made specified is
+    /// in force: so are the collections and lists around it.
     void SetIsSpecified(bool specified, bool = true);
     /// Stores the default; without one, the setting becomes unspecified (a list is emptied).
     void SetToDefaultValue();
@@ -155,6 +157,16 @@ protected:
         std::forward<Change>(change)(GetCurrentSettingsRef());
         GetDataModelFeatureServicesRef().NotifyObservers();
         transaction.Close(true);
+    }
+
+    /// As `Write`, for a change that writes the caller's own value: each collection and list on its way that is not
+    /// specified becomes so, and the value is in force (`Settings::InForce`).
+    template <typename Change>
+    void WriteInForce(Change&& change) {
+        Write([&](Settings& settings) {
+            const Settings::InForce inForce(settings);
+            std::forward<Change>(change)(settings);
+        });
     }
 
 private:

@@ -120,6 +120,25 @@ public:
     // appended. Where the context forbids new attributes, that raises `CPExceptionFeatureNotFound`. A value of the
     // wrong syntax and an option of another feature are dropped silently. Writing what is there reports nothing.
 
+    /// Makes the next write through the instance, while the guard lives, a caller's own: it also specifies each
+    /// collection and list on its way that is not specified, so that what it writes is in force. Such a collection
+    /// first takes its default, as one created on the way does, so that nothing it kept while it was not specified
+    /// comes into force along; a list of values keeps its items. Each is reported as though its flag alone had been
+    /// set, and undo gives back what the write found. A write that is dropped changes nothing.
+    ///
+    /// The handles write a value in this way. A write without it, an import's, a copy's or a rule's, leaves the lists
+    /// on its way as they are, and a value written below one that is not specified waits there unspecified.
+    class ORVANE_API InForce {
+    public:
+        explicit InForce(Settings& settings) noexcept : m_settings(settings) { m_settings.m_nextWriteInForce = true; }
+        ~InForce() { m_settings.m_nextWriteInForce = false; }
+        InForce(const InForce&) = delete;
+        InForce& operator=(const InForce&) = delete;
+
+    private:
+        Settings& m_settings;
+    };
+
     /// A list replaces the stored one; a collection is imported into it. A null value does nothing.
     void SetValue(const SettingIdentifier& path, std::unique_ptr<AttributeValue> value);
     void SetValue(const SettingIdentifier& path, const AttributeValue& value) { SetValue(path, value.Clone()); }
@@ -411,7 +430,11 @@ private:
     ParentList CreateParentLists(const SettingIdentifier& path);
     /// As above, but stops at the collection that holds the leaf setting.
     ParentList CreateParentCollections(const SettingIdentifier& path);
-    void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::span<const SettingPathElement> context);
+    void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::span<const SettingPathElement> context,
+                       bool inForce);
+    /// For a write in force: the list at hand, which lies at `path` and is not specified, becomes so. A collection
+    /// first takes its default.
+    void SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path);
     void CreateParent(ParentList& position, const AttributeId& id, const SettingIdentifier& path);
     void ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position);
     void ReportCreatedParent(const SettingIdentifier& path, const ListValue& list);
@@ -434,6 +457,8 @@ private:
     /// Its value is always a collection.
     Attribute m_root;
     mutable SettingsFeatureListCache m_featureLists;
+    /// Set by `InForce`, and taken by the first walk down a path after it.
+    bool m_nextWriteInForce = false;
     mutable std::map<SettingIdentifier, ListOfValuesChangeDetails> m_changeDetails;
 };
 
