@@ -119,7 +119,8 @@ private:
     std::string m_text;
 };
 
-/// Punched paper weighs at most 200 g/m2, stated from the finishings' side and from the weight's.
+/// Punched paper weighs at most 200 g/m2, stated from the finishings' side and from the weight's, and from the
+/// finishings' side once more as a preference.
 const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
 <inter-attribute-relationships version="1.0">
   <inter-attribute-relationship relationship-type="restriction" id="punched-paper-is-light">
@@ -142,6 +143,16 @@ const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
       <operation test-value="does-not-contain"><value syntax="keyword">90</value></operation>
     </then>
   </inter-attribute-relationship>
+  <inter-attribute-relationship relationship-type="preference" id="punched-paper-prefers-light">
+    <if>
+      <attribute attribute-name="finishings"/>
+      <operation test-value="contains"><value syntax="keyword">90</value></operation>
+    </if>
+    <then>
+      <attribute attribute-name="media-weight-metric"><context>media-col</context></attribute>
+      <operation test-value="less-than-or-equal-to"><value syntax="integer">200</value></operation>
+    </then>
+  </inter-attribute-relationship>
 </inter-attribute-relationships>
 )";
 
@@ -151,7 +162,9 @@ std::vector<std::string> SilentRules(example::OfficePrinterHost& host) {
     // [snippet silent-rules]
     const auto& engine = dynamic_cast<const ConstraintEngineMkII&>(host.GetConstraintsIntegrator());
     for (const OrvSharedPtr<ConstraintMkII>& constraint : engine.GetConstraints()) {
-        if (constraint->DoesTargetOutrankTrigger()) {
+        // A preference and a synchronisation act whichever side outranks.
+        if (constraint->GetConstraintOptions().IsRestrictionOrDefaultRestriction() &&
+            constraint->DoesTargetOutrankTrigger()) {
             // The relationship of a document, or for a rule in code the conditions.
             const CXString xml = constraint->GetXmlDebugOutputString();
             silent.push_back((xml.IsEmpty() ? constraint->GetDebugDisplayString() : xml).ToUtf8());
@@ -172,6 +185,8 @@ TEST(RuleRank, AHostSeesWhichOfItsRulesCannotActForTheirTargetOutranksTheirTrigg
     EXPECT_NE(std::find(silent.begin(), silent.end(), "punched-paper-is-light"), silent.end())
         << testing::PrintToString(silent);
     EXPECT_EQ(std::find(silent.begin(), silent.end(), "heavy-paper-is-not-punched"), silent.end())
+        << testing::PrintToString(silent);
+    EXPECT_EQ(std::find(silent.begin(), silent.end(), "punched-paper-prefers-light"), silent.end())
         << testing::PrintToString(silent);
 }
 
