@@ -24,6 +24,7 @@
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Platform/CPException.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/Diagnostics.h"
 
@@ -149,6 +150,16 @@ TEST(DocumentRules, ADocumentRefusedWholeGivesNoRuleAndSaysSoOnlyToTheSink) {
         // The well-formed rule before the fault is gone with the rest.
         EXPECT_EQ(CollationInTheTopBin(host), "uncollated");
     }
+}
+
+TEST(DocumentRules, ADocumentOfAnotherVersionIsRaisedAndNotReported) {
+    std::string text = Document(TopBinCollates());
+    const std::string ours = "version=\"1.0\">";
+    text.replace(text.find(ours), ours.size(), "version=\"2.0\">");
+    KeptReports reports;
+    DocumentRules rules(text);
+    EXPECT_THROW(example::OfficePrinterHost host({&rules}), CPExceptionXMLConstraintVersionMismatch);
+    EXPECT_TRUE(reports.Take().empty());
 }
 
 /// The collation's options, a greyed one in brackets and one that the dialog explains marked "!".

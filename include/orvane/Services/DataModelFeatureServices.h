@@ -140,7 +140,8 @@ public:
     /// engine itself, a `ConstraintEngineMkII`, whose constraints a host may read once the engine runs.
     IConstraintsIntegratorMkII& GetConstraintsIntegrator() override;
     /// Creates the engine; what the document gets wrong is reported to the diagnostics sink and passed over. A text
-    /// that does not parse as XML is passed over whole: none of its rules counts.
+    /// that does not parse as XML is passed over whole: none of its rules counts. A document of another version
+    /// raises `CPExceptionXMLConstraintVersionMismatch`.
     void ImportXmlConstraints(const CPString& text) override;
     /// Null while there is no engine; afterwards always the same manager, created on the first request.
     const IStateInfoManager* GetStateInfoManagerPtr() const override;
