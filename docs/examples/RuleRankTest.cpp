@@ -33,17 +33,16 @@ std::string FileText(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-/// The lines of the first block of text in the guide's page, one path a line.
+/// The lines of the guide page's block of text, one path a line.
 std::vector<std::string> GuidePaths() {
     std::istringstream page(FileText(std::string(ORVANE_DOCS_EXAMPLES) + "/../tracked-paths.md"));
     std::vector<std::string> paths;
     bool inside = false;
     for (std::string line; std::getline(page, line);) {
-        if (line.starts_with("```")) {
-            if (inside) {
-                break;
-            }
+        if (line == "```text") {
             inside = true;
+        } else if (inside && line.starts_with("```")) {
+            break;
         } else if (inside) {
             paths.push_back(line);
         }
@@ -77,13 +76,8 @@ bool IsKnown(const std::string& path) {
     return true;
 }
 
-TEST(RuleRank, TheGuideListsTheTrackedPathsInTheOrderOfTheTable) {
-    const std::vector<std::string> guide = GuidePaths();
-    ASSERT_FALSE(guide.empty());
-    EXPECT_EQ(guide, TablePaths());
-
-    // The engine ranks first those whose features the dictionary knows, in the same order.
-    example::OfficePrinterHost host;
+/// The paths that the host's engine ranks first, in their order.
+std::vector<std::string> RankedPaths(example::OfficePrinterHost& host) {
     const auto& engine = dynamic_cast<const ConstraintEngineMkII&>(host.GetConstraintsIntegrator());
     const auto& engineHost = dynamic_cast<const ConstraintEngineMkIIHost&>(engine.GetHost());
     std::vector<std::string> ranked;
@@ -94,13 +88,23 @@ TEST(RuleRank, TheGuideListsTheTrackedPathsInTheOrderOfTheTable) {
         }
         ranked.push_back(std::move(keywords));
     }
+    return ranked;
+}
+
+TEST(RuleRank, TheGuideListsTheTrackedPathsInTheOrderOfTheTable) {
+    const std::vector<std::string> guide = GuidePaths();
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide, TablePaths());
+
+    // The engine ranks first those whose features the dictionary knows, in the same order.
+    example::OfficePrinterHost host;
     std::vector<std::string> known;
     for (const std::string& path : guide) {
         if (IsKnown(path)) {
             known.push_back(path);
         }
     }
-    EXPECT_EQ(ranked, known);
+    EXPECT_EQ(RankedPaths(host), known);
 }
 
 /// Rules read from a text, as a source that reads its file would hand them over.
@@ -188,6 +192,36 @@ TEST(RuleRank, AHostSeesWhichOfItsRulesCannotActForTheirTargetOutranksTheirTrigg
         << testing::PrintToString(silent);
     EXPECT_EQ(std::find(silent.begin(), silent.end(), "punched-paper-prefers-light"), silent.end())
         << testing::PrintToString(silent);
+}
+
+/// A host's own ranking, in which the finishings outrank the media's weight.
+class FinishingsFirst final : public DataSource {
+public:
+    FinishingsFirst() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"FinishingsFirst"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        // [snippet own-tracked-paths]
+        integrator.GetConstraintsIntegrator().AddTrackedFeatures(CPString(
+            "<tracked-paths><path>finishings</path><path>media-col/media-weight-metric</path></tracked-paths>"));
+        // [end snippet own-tracked-paths]
+    }
+
+private:
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+TEST(RuleRank, AHostsOwnTrackedPathsReplaceTheBuiltInOnes) {
+    DocumentRules rules(kPunchedPaperRules);
+    FinishingsFirst ranking;
+    example::OfficePrinterHost host({&ranking, &rules});
+    const std::vector<std::string> ranked = RankedPaths(host);
+    EXPECT_EQ(ranked,
+              (std::vector<std::string>{"qdrv-xml-config-trigger", "finishings", "media-col/media-weight-metric"}));
+    // Now the other restriction falls silent.
+    const std::vector<std::string> silent = SilentRules(host);
+    EXPECT_EQ(silent, std::vector<std::string>{"heavy-paper-is-not-punched"});
 }
 
 }  // namespace
