@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DocumentRules.h"
 #include "OfficePrinterHost.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -107,27 +108,9 @@ TEST(RuleRank, TheGuideListsTheTrackedPathsInTheOrderOfTheTable) {
     EXPECT_EQ(RankedPaths(host), known);
 }
 
-/// Rules read from a text, as a source that reads its file would hand them over.
-class DocumentRules final : public DataSource {
-public:
-    explicit DocumentRules(std::string text) : DataSource(kPriority), m_text(std::move(text)) {}
-
-    CXString GetDataSourceDebugDisplay() const override { return L"DocumentRules"; }
-
-    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
-        integrator.ImportXmlConstraints(CPString(m_text));
-    }
-
-private:
-    static constexpr std::uint32_t kPriority = 600;
-    std::string m_text;
-};
-
-/// Punched paper weighs at most 200 g/m2, stated from the finishings' side and from the weight's, and from the
-/// finishings' side once more as a preference.
-const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
-<inter-attribute-relationships version="1.0">
-  <inter-attribute-relationship relationship-type="restriction" id="punched-paper-is-light">
+/// Punched paper weighs at most 200 g/m2, stated from the finishings' side.
+std::string PunchedPaperIsLight(const std::string& type, const std::string& id) {
+    return R"(  <inter-attribute-relationship relationship-type=")" + type + R"(" id=")" + id + R"(">
     <if>
       <attribute attribute-name="finishings"/>
       <operation test-value="contains"><value syntax="keyword">90</value></operation>
@@ -137,7 +120,15 @@ const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
       <operation test-value="less-than-or-equal-to"><value syntax="integer">200</value></operation>
     </then>
   </inter-attribute-relationship>
-  <inter-attribute-relationship relationship-type="restriction" id="heavy-paper-is-not-punched">
+)";
+}
+
+/// The same rule as a restriction from the finishings' side and from the weight's, and once more as a preference.
+const std::string kPunchedPaperRules =
+    R"(<?xml version="1.0" encoding="UTF-8"?>
+<inter-attribute-relationships version="1.0">
+)" + PunchedPaperIsLight("restriction", "punched-paper-is-light") +
+    R"(  <inter-attribute-relationship relationship-type="restriction" id="heavy-paper-is-not-punched">
     <if>
       <attribute attribute-name="media-weight-metric"><context>media-col</context></attribute>
       <operation test-value="greater-than"><value syntax="integer">200</value></operation>
@@ -147,18 +138,8 @@ const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
       <operation test-value="does-not-contain"><value syntax="keyword">90</value></operation>
     </then>
   </inter-attribute-relationship>
-  <inter-attribute-relationship relationship-type="preference" id="punched-paper-prefers-light">
-    <if>
-      <attribute attribute-name="finishings"/>
-      <operation test-value="contains"><value syntax="keyword">90</value></operation>
-    </if>
-    <then>
-      <attribute attribute-name="media-weight-metric"><context>media-col</context></attribute>
-      <operation test-value="less-than-or-equal-to"><value syntax="integer">200</value></operation>
-    </then>
-  </inter-attribute-relationship>
-</inter-attribute-relationships>
-)";
+)" + PunchedPaperIsLight("preference", "punched-paper-prefers-light") +
+    "</inter-attribute-relationships>\n";
 
 /// The ids of the rules that can never act, because their target outranks their trigger.
 std::vector<std::string> SilentRules(example::OfficePrinterHost& host) {
