@@ -72,6 +72,21 @@ TEST(FeatureNames, TheDialogsOwnFeaturesStayOutOfTheTicketWhileThePrintersTravel
     }
 }
 
+TEST(FeatureNames, EveryFeatureOfTheTicketIsOfThePrintVocabularyAndNoneEndsInApi) {
+    std::string strays;
+    for (std::int32_t number = FEAT_JOB; number <= FEAT_LAST_DYNAMIC_ENUM_VALUE; ++number) {
+        const auto feature = static_cast<tagFeatureEnum>(number);
+        if (!FeatureId::DoesFeatureIdExist(feature) || !ReachesThePrinter(FeatureId(feature))) {
+            continue;
+        }
+        const std::string keyword = FeatureId(feature).GetUniqueName().ToUtf8();
+        if (keyword.ends_with("-api") || FeatureId(feature).GetSemtraDefinedFlagEnum() != E_IS_SEMTRA_DEFINED) {
+            strays += " " + keyword;
+        }
+    }
+    EXPECT_EQ(strays, "");
+}
+
 /// A printer that makes booklets: the dialog's switch and the printer's own collection.
 class BookletSource final : public DataSource {
 public:
