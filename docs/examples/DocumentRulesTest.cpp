@@ -1,6 +1,8 @@
 // The constraint documents of docs/writing-rules.md: where the reports of a document's faults go, what a document's
 // rule cannot say, which side of a rule acts, and a trigger of many parts written as one.
 
+#include "DocumentRules.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OfferedOptions.h"
 #include "OfficePrinterHost.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -22,8 +25,8 @@
 #include "orvane/ConstraintEngine/Rules/IConstraintMsgRequest.h"
 #include "orvane/ConstraintEngine/Rules/IConstraintsIntegratorMkII.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
-#include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/Platform/CPException.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/Diagnostics.h"
 
@@ -53,23 +56,6 @@ private:
     std::vector<std::string> m_reports;
 };
 // [end snippet diagnostics-sink]
-
-/// Rules read from a text, as a source that reads its file would hand them over.
-class DocumentRules final : public DataSource {
-public:
-    explicit DocumentRules(std::string text) : DataSource(kPriority), m_text(std::move(text)) {}
-
-    CXString GetDataSourceDebugDisplay() const override { return L"DocumentRules"; }
-
-    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
-        integrator.ImportXmlConstraints(CPString(m_text));
-    }
-
-private:
-    /// After the printer's own source, which describes the features that the rules name.
-    static constexpr std::uint32_t kPriority = 600;
-    std::string m_text;
-};
 
 std::string Document(const std::string& relationships) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<inter-attribute-relationships version=\"1.0\">\n" +
@@ -151,18 +137,14 @@ TEST(DocumentRules, ADocumentRefusedWholeGivesNoRuleAndSaysSoOnlyToTheSink) {
     }
 }
 
-/// The collation's options, a greyed one in brackets and one that the dialog explains marked "!".
-std::string CollationOffered(example::OfficePrinterHost& host) {
-    const auto options = host.GetOptionFeature(FEAT_COLLATION).GetOptionCapabilities();
-    std::string shown;
-    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
-        const OptionWithState& option = options->GetOptionWithState(static_cast<std::uint32_t>(i));
-        const std::string name = option.GetValueId().GetAsSemtraString().ToUtf8();
-        const InterpretedState& state = option.GetInterpretedState();
-        shown += (shown.empty() ? "" : " ") + (state.IsDisabled() ? "(" + name + ")" : name);
-        shown += state.GetInfoBtnMsg().IsEmpty() ? "" : "!";
-    }
-    return shown;
+TEST(DocumentRules, ADocumentOfAnotherVersionIsRaisedAndNotReported) {
+    std::string text = Document(TopBinCollates());
+    const std::string ours = "version=\"1.0\">";
+    text.replace(text.find(ours), ours.size(), "version=\"2.0\">");
+    KeptReports reports;
+    DocumentRules rules(text);
+    EXPECT_THROW(example::OfficePrinterHost host({&rules}), CPExceptionXMLConstraintVersionMismatch);
+    EXPECT_TRUE(reports.Take().empty());
 }
 
 /// The text of a message, and the generator that writes the texts of a feature's messages one after the other. Their
@@ -234,7 +216,8 @@ TEST(DocumentRules, ADocumentsRuleGreysWithoutAWordWhichTheSameRuleInCodeExplain
         SCOPED_TRACE(rules == &inCode ? "in code" : "in a document");
         example::OfficePrinterHost host({rules});
         EXPECT_EQ(CollationInTheTopBin(host), "collated");
-        EXPECT_EQ(CollationOffered(host), rules == &inCode ? "collated (uncollated)!" : "collated (uncollated)");
+        EXPECT_EQ(OfferedWithStates(host.GetOptionFeature(FEAT_COLLATION)),
+                  rules == &inCode ? "collated (uncollated)!" : "collated (uncollated)");
     }
 }
 

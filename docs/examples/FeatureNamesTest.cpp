@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/FeatureRef/StringFeatureRef.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Identifiers/FeatureIdList.h"
 #include "orvane/Identifiers/FeatureProperties.h"
@@ -25,7 +27,7 @@ namespace orvane {
 namespace {
 
 // [snippet travels-in-ticket]
-/// Whether the feature's value goes into the job ticket that the printer is sent.
+/// Whether the feature's value may go into the job ticket that the printer is sent.
 bool ReachesThePrinter(const FeatureId& feature) {
     switch (feature.GetJotifParticipationEnum()) {
         case E_JOTIF_PRINT_ONLY:
@@ -70,6 +72,21 @@ TEST(FeatureNames, TheDialogsOwnFeaturesStayOutOfTheTicketWhileThePrintersTravel
     }
 }
 
+TEST(FeatureNames, EveryFeatureOfTheTicketIsOfThePrintVocabularyAndNoneEndsInApi) {
+    std::string strays;
+    for (std::int32_t number = FEAT_JOB; number <= FEAT_LAST_DYNAMIC_ENUM_VALUE; ++number) {
+        const auto feature = static_cast<tagFeatureEnum>(number);
+        if (!FeatureId::DoesFeatureIdExist(feature) || !ReachesThePrinter(FeatureId(feature))) {
+            continue;
+        }
+        const std::string keyword = FeatureId(feature).GetUniqueName().ToUtf8();
+        if (keyword.ends_with("-api") || FeatureId(feature).GetSemtraDefinedFlagEnum() != E_IS_SEMTRA_DEFINED) {
+            strays += " " + keyword;
+        }
+    }
+    EXPECT_EQ(strays, "");
+}
+
 /// A printer that makes booklets: the dialog's switch and the printer's own collection.
 class BookletSource final : public DataSource {
 public:
@@ -88,6 +105,15 @@ private:
     static constexpr std::uint32_t kPriority = 600;
 };
 
+/// The ticket that the printer would be sent now.
+std::string PrintedTicket(example::OfficePrinterHost& host) {
+    CPString ticket;
+    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, ticket, /*serializerFlag=*/false,
+                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, /*fEnhanceXmlLegibility=*/false);
+    return std::string(ticket.View());
+}
+
 TEST(FeatureNames, ABookletChosenThroughTheDialogsSwitchIsNotInTheTicket) {
     BookletSource booklets;
     example::OfficePrinterHost host({&booklets});
@@ -97,12 +123,38 @@ TEST(FeatureNames, ABookletChosenThroughTheDialogsSwitchIsNotInTheTicket) {
     host.GetOptionFeature(FEAT_BOOKLET).GetValue(chosen);
     ASSERT_EQ(chosen, ValueId(VAL_BOOKLET_ON));
 
-    CPString ticket;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, ticket, /*serializerFlag=*/false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, /*fEnhanceXmlLegibility=*/false);
-    EXPECT_EQ(ticket.View().find("booklet"), std::string_view::npos) << ticket.View();
-    EXPECT_NE(ticket.View().find("<copies"), std::string_view::npos) << ticket.View();
+    const std::string ticket = PrintedTicket(host);
+    EXPECT_EQ(ticket.find("booklet"), std::string::npos) << ticket;
+    EXPECT_NE(ticket.find("<copies"), std::string::npos) << ticket;
+}
+
+/// A printer that takes, of the job's features, only the copies in its ticket.
+class CopiesOnlyTicket final : public DataSource {
+public:
+    CopiesOnlyTicket() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"CopiesOnlyTicket"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        integrator.GetCapabilitiesIntegratorRef().SetListOfFeaturesRestrictingPrintJotifCapability(FEAT_JOB,
+                                                                                                   {FEAT_COPIES});
+    }
+
+private:
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+TEST(FeatureNames, APrinterThatNamesTheFeaturesOfItsTicketGetsNoOther) {
+    CopiesOnlyTicket copiesOnly;
+    for (const bool narrowed : {false, true}) {
+        SCOPED_TRACE(narrowed ? "the copies only" : "every feature");
+        example::OfficePrinterHost host(narrowed ? std::vector<DataSource*>{&copiesOnly} : std::vector<DataSource*>{});
+        host.GetIntegerFeature(FEAT_COPIES).SetValue(2);
+        host.GetStringFeature(FEAT_JOB_NAME).SetValue(L"Quarterly report");
+        const std::string ticket = PrintedTicket(host);
+        EXPECT_NE(ticket.find("<copies"), std::string::npos) << ticket;
+        EXPECT_EQ(ticket.find("<job-name") != std::string::npos, !narrowed) << ticket;
+    }
 }
 
 TEST(FeatureNames, AKeywordFindsItsFeatureAndAValueItsKeywordAndItsFeatures) {

@@ -152,6 +152,17 @@ TEST(Observers, AnImmediateObserverThatThrowsEndsTheDeliveryAndTheObserversAfter
     EXPECT_EQ(first.Take(), "copies");
     EXPECT_EQ(second.Take(), "nothing");
     EXPECT_EQ(staged.Take(), "nothing");
+
+    // An observer of any setting is reached after those of the setting, whose staged observers then hear as before.
+    example::OfficePrinterHost later;
+    Heard ofAnySetting;
+    ofAnySetting.ThrowOnHearing(Heard::Throws::kStandardException);
+    later.RegisterObserver(ofAnySetting, SETTINGS_CURRENT, SettingIdentifier(FEAT_ANY), FEAT_CHANGE_VALUE_CHANGED,
+                           OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    Listen(later, staged, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    EXPECT_THROW(SetCopies(later, 2), std::runtime_error);
+    later.NotifyObservers();
+    EXPECT_EQ(staged.Take(), "copies");
 }
 
 TEST(Observers, AnObserverThatThrowsAnythingButAStandardExceptionLosesItsRegistrationAndTheOthersHear) {

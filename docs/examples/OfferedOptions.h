@@ -22,4 +22,19 @@ inline std::string Offered(const OptionFeatureRef& option) {
     return offered;
 }
 
+/// The same with their states, a greyed one in brackets and one that the dialog explains marked "!":
+/// "collated (uncollated)!".
+inline std::string OfferedWithStates(const OptionFeatureRef& option) {
+    const std::unique_ptr<const OptionCapability> options = option.GetOptionCapabilities();
+    std::string shown;
+    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+        const OptionWithState& offered = options->GetOptionWithState(static_cast<std::uint32_t>(i));
+        const std::string name = offered.GetValueId().GetAsSemtraString().ToUtf8();
+        const InterpretedState& state = offered.GetInterpretedState();
+        shown += (shown.empty() ? "" : " ") + (state.IsDisabled() ? "(" + name + ")" : name);
+        shown += state.GetInfoBtnMsg().IsEmpty() ? "" : "!";
+    }
+    return shown;
+}
+
 }  // namespace orvane

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DocumentRules.h"
 #include "OfficePrinterHost.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -33,17 +34,16 @@ std::string FileText(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-/// The lines of the first block of text in the guide's page, one path a line.
+/// The lines of the guide page's block of text, one path a line.
 std::vector<std::string> GuidePaths() {
     std::istringstream page(FileText(std::string(ORVANE_DOCS_EXAMPLES) + "/../tracked-paths.md"));
     std::vector<std::string> paths;
     bool inside = false;
     for (std::string line; std::getline(page, line);) {
-        if (line.starts_with("```")) {
-            if (inside) {
-                break;
-            }
+        if (line == "```text") {
             inside = true;
+        } else if (inside && line.starts_with("```")) {
+            break;
         } else if (inside) {
             paths.push_back(line);
         }
@@ -77,13 +77,8 @@ bool IsKnown(const std::string& path) {
     return true;
 }
 
-TEST(RuleRank, TheGuideListsTheTrackedPathsInTheOrderOfTheTable) {
-    const std::vector<std::string> guide = GuidePaths();
-    ASSERT_FALSE(guide.empty());
-    EXPECT_EQ(guide, TablePaths());
-
-    // The engine ranks first those whose features the dictionary knows, in the same order.
-    example::OfficePrinterHost host;
+/// The paths that the host's engine ranks first, in their order.
+std::vector<std::string> RankedPaths(example::OfficePrinterHost& host) {
     const auto& engine = dynamic_cast<const ConstraintEngineMkII&>(host.GetConstraintsIntegrator());
     const auto& engineHost = dynamic_cast<const ConstraintEngineMkIIHost&>(engine.GetHost());
     std::vector<std::string> ranked;
@@ -94,35 +89,28 @@ TEST(RuleRank, TheGuideListsTheTrackedPathsInTheOrderOfTheTable) {
         }
         ranked.push_back(std::move(keywords));
     }
+    return ranked;
+}
+
+TEST(RuleRank, TheGuideListsTheTrackedPathsInTheOrderOfTheTable) {
+    const std::vector<std::string> guide = GuidePaths();
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide, TablePaths());
+
+    // The engine ranks first those whose features the dictionary knows, in the same order.
+    example::OfficePrinterHost host;
     std::vector<std::string> known;
     for (const std::string& path : guide) {
         if (IsKnown(path)) {
             known.push_back(path);
         }
     }
-    EXPECT_EQ(ranked, known);
+    EXPECT_EQ(RankedPaths(host), known);
 }
 
-/// Rules read from a text, as a source that reads its file would hand them over.
-class DocumentRules final : public DataSource {
-public:
-    explicit DocumentRules(std::string text) : DataSource(kPriority), m_text(std::move(text)) {}
-
-    CXString GetDataSourceDebugDisplay() const override { return L"DocumentRules"; }
-
-    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
-        integrator.ImportXmlConstraints(CPString(m_text));
-    }
-
-private:
-    static constexpr std::uint32_t kPriority = 600;
-    std::string m_text;
-};
-
-/// Punched paper weighs at most 200 g/m2, stated from the finishings' side and from the weight's.
-const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
-<inter-attribute-relationships version="1.0">
-  <inter-attribute-relationship relationship-type="restriction" id="punched-paper-is-light">
+/// Punched paper weighs at most 200 g/m2, stated from the finishings' side.
+std::string PunchedPaperIsLight(const std::string& type, const std::string& id) {
+    return R"(  <inter-attribute-relationship relationship-type=")" + type + R"(" id=")" + id + R"(">
     <if>
       <attribute attribute-name="finishings"/>
       <operation test-value="contains"><value syntax="keyword">90</value></operation>
@@ -132,7 +120,15 @@ const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
       <operation test-value="less-than-or-equal-to"><value syntax="integer">200</value></operation>
     </then>
   </inter-attribute-relationship>
-  <inter-attribute-relationship relationship-type="restriction" id="heavy-paper-is-not-punched">
+)";
+}
+
+/// The same rule as a restriction from the finishings' side and from the weight's, and once more as a preference.
+const std::string kPunchedPaperRules =
+    R"(<?xml version="1.0" encoding="UTF-8"?>
+<inter-attribute-relationships version="1.0">
+)" + PunchedPaperIsLight("restriction", "punched-paper-is-light") +
+    R"(  <inter-attribute-relationship relationship-type="restriction" id="heavy-paper-is-not-punched">
     <if>
       <attribute attribute-name="media-weight-metric"><context>media-col</context></attribute>
       <operation test-value="greater-than"><value syntax="integer">200</value></operation>
@@ -142,8 +138,8 @@ const std::string kPunchedPaperRules = R"(<?xml version="1.0" encoding="UTF-8"?>
       <operation test-value="does-not-contain"><value syntax="keyword">90</value></operation>
     </then>
   </inter-attribute-relationship>
-</inter-attribute-relationships>
-)";
+)" + PunchedPaperIsLight("preference", "punched-paper-prefers-light") +
+    "</inter-attribute-relationships>\n";
 
 /// The ids of the rules that can never act, because their target outranks their trigger.
 std::vector<std::string> SilentRules(example::OfficePrinterHost& host) {
@@ -151,7 +147,9 @@ std::vector<std::string> SilentRules(example::OfficePrinterHost& host) {
     // [snippet silent-rules]
     const auto& engine = dynamic_cast<const ConstraintEngineMkII&>(host.GetConstraintsIntegrator());
     for (const OrvSharedPtr<ConstraintMkII>& constraint : engine.GetConstraints()) {
-        if (constraint->DoesTargetOutrankTrigger()) {
+        // A preference and a synchronisation act whichever side outranks.
+        if (constraint->GetConstraintOptions().IsRestrictionOrDefaultRestriction() &&
+            constraint->DoesTargetOutrankTrigger()) {
             // The relationship of a document, or for a rule in code the conditions.
             const CXString xml = constraint->GetXmlDebugOutputString();
             silent.push_back((xml.IsEmpty() ? constraint->GetDebugDisplayString() : xml).ToUtf8());
@@ -173,6 +171,38 @@ TEST(RuleRank, AHostSeesWhichOfItsRulesCannotActForTheirTargetOutranksTheirTrigg
         << testing::PrintToString(silent);
     EXPECT_EQ(std::find(silent.begin(), silent.end(), "heavy-paper-is-not-punched"), silent.end())
         << testing::PrintToString(silent);
+    EXPECT_EQ(std::find(silent.begin(), silent.end(), "punched-paper-prefers-light"), silent.end())
+        << testing::PrintToString(silent);
+}
+
+/// A host's own ranking, in which the finishings outrank the media's weight.
+class FinishingsFirst final : public DataSource {
+public:
+    FinishingsFirst() noexcept : DataSource(kPriority) {}
+
+    CXString GetDataSourceDebugDisplay() const override { return L"FinishingsFirst"; }
+
+    void IntegrateSourceData(SourceDataIntegratorInterfaces& integrator) override {
+        // [snippet own-tracked-paths]
+        integrator.GetConstraintsIntegrator().AddTrackedFeatures(CPString(
+            "<tracked-paths><path>finishings</path><path>media-col/media-weight-metric</path></tracked-paths>"));
+        // [end snippet own-tracked-paths]
+    }
+
+private:
+    static constexpr std::uint32_t kPriority = 600;
+};
+
+TEST(RuleRank, AHostsOwnTrackedPathsReplaceTheBuiltInOnes) {
+    DocumentRules rules(kPunchedPaperRules);
+    FinishingsFirst ranking;
+    example::OfficePrinterHost host({&ranking, &rules});
+    const std::vector<std::string> ranked = RankedPaths(host);
+    EXPECT_EQ(ranked,
+              (std::vector<std::string>{"qdrv-xml-config-trigger", "finishings", "media-col/media-weight-metric"}));
+    // Now the other restriction falls silent.
+    const std::vector<std::string> silent = SilentRules(host);
+    EXPECT_EQ(silent, std::vector<std::string>{"heavy-paper-is-not-punched"});
 }
 
 }  // namespace

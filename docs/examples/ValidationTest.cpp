@@ -97,6 +97,11 @@ TEST(Validation, ANewJobsFinishingsHoldNoValueThoughTheDefaultsNameOne) {
     host.GetIntegerFeature(FEAT_COPIES).GetValue(copies);
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(host.GetIntegerFeature(FEAT_COPIES).IsSpecified());
+    // The sides, which the printer requires, are.
+    ValueId sides;
+    host.GetOptionFeature(FEAT_SIDES_IMAGED).GetValue(sides);
+    EXPECT_EQ(sides, ValueId(VAL_SIDES_ONE_SIDED));
+    EXPECT_TRUE(host.GetOptionFeature(FEAT_SIDES_IMAGED).IsSpecified());
     // The finishings read as no items at all.
     EXPECT_EQ(Finishings(host.GetDefaultSettingsFeatures().GetListOfValues(FEAT_FINISHINGS)), "3, specified");
     EXPECT_EQ(Finishings(host.GetListOfValues(FEAT_FINISHINGS)), "no items, unspecified");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OfferedOptions.h"
 #include "OfficePrinterHost.h"
 #include "OfficePrinterRules.h"
 #include "OfficePrinterXmlRules.h"
@@ -308,19 +309,7 @@ public:
     }
 
     /// The finishings' options, a greyed one in brackets and one that the dialog explains marked "!": "3 20 90".
-    std::string FinishingsOffered() {
-        const std::unique_ptr<const OptionCapability> options =
-            m_host.GetOptionFeature(FEAT_FINISHINGS).GetOptionCapabilities();
-        std::string shown;
-        for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
-            const OptionWithState& option = options->GetOptionWithState(static_cast<std::uint32_t>(i));
-            const std::string name = option.GetValueId().GetAsSemtraString().ToUtf8();
-            const InterpretedState& state = option.GetInterpretedState();
-            shown += (shown.empty() ? "" : " ") + (state.IsDisabled() ? "(" + name + ")" : name);
-            shown += state.GetInfoBtnMsg().IsEmpty() ? "" : "!";
-        }
-        return shown;
-    }
+    std::string FinishingsOffered() { return OfferedWithStates(m_host.GetOptionFeature(FEAT_FINISHINGS)); }
 
     bool AreFinishingsGreyed() {
         example::OfficePrinterHost& host = m_host;

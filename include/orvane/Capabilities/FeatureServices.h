@@ -111,8 +111,9 @@ public:
 
     /// These delete the features that the printer does not support where they stand, and replace each integer and
     /// length outside its range and each option that is not offered; texts, byte strings and every other kind of value
-    /// stay as they are, whatever length the printer takes. False when a feature had to go; a replaced value does not
-    /// count.
+    /// stay as they are, whatever length the printer takes. A feature's capabilities-validation policy says whether its
+    /// support, its values, both or neither are held to the capabilities. False when a feature had to go; a replaced
+    /// value does not count.
     virtual bool ExecuteCapabilitiesValidationOnCurrentSettings(EnforceRequiredFeaturesEnum enforce) = 0;
     virtual bool ExecuteCapabilitiesValidationOnDefaults(EnforceRequiredFeaturesEnum enforce) = 0;
 

@@ -29,7 +29,8 @@ public:
     virtual IConstraintsIntegratorMkII& GetConstraintsIntegrator() = 0;
     /// Reads a constraint document into the rule engine, creating the engine. An empty text adds nothing; a bad
     /// relationship is reported to the diagnostics sink (`orvane/Platform/Diagnostics.h`) and passed over, and a text
-    /// that does not parse as XML is reported there and adds no rule at all.
+    /// that does not parse as XML is reported there and adds no rule at all. A document of another version raises
+    /// `CPExceptionXMLConstraintVersionMismatch`.
     virtual void ImportXmlConstraints(const CPString& text) = 0;
     /// The host's handlers of the media-size conditions, which the constraint documents use for good.
     virtual MediaSizeRangeConditionHandler& GetMediaSizeRangeConditionHandler() = 0;

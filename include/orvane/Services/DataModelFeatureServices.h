@@ -136,10 +136,12 @@ public:
     // The rule engine. It exists from the first request for the constraints integrator, which a constraint document
     // and an option alias make too, and runs once the host has started it.
 
-    /// The first call creates the engine and its host, which observes nothing until the engine is started.
+    /// The first call creates the engine and its host, which observes nothing until the engine is started. It is the
+    /// engine itself, a `ConstraintEngineMkII`, whose constraints a host may read once the engine runs.
     IConstraintsIntegratorMkII& GetConstraintsIntegrator() override;
     /// Creates the engine; what the document gets wrong is reported to the diagnostics sink and passed over. A text
-    /// that does not parse as XML is passed over whole: none of its rules counts.
+    /// that does not parse as XML is passed over whole: none of its rules counts. A document of another version
+    /// raises `CPExceptionXMLConstraintVersionMismatch`.
     void ImportXmlConstraints(const CPString& text) override;
     /// Null while there is no engine; afterwards always the same manager, created on the first request.
     const IStateInfoManager* GetStateInfoManagerPtr() const override;

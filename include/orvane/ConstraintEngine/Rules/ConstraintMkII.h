@@ -135,6 +135,8 @@ public:
     bool IsApplied() const noexcept { return m_isApplied; }
     bool HasChangedTarget() const noexcept { return m_hasChangedTarget; }
     bool IsEvaluated() const noexcept { return m_isEvaluated; }
+    /// Decided when the constraint is made. A restriction or a default restriction for which it holds never enforces
+    /// itself; a preference and a synchronisation run whatever it says.
     bool DoesTargetOutrankTrigger() const noexcept { return m_targetOutranksTrigger; }
     /// The runs in the given constraint cycle.
     std::uint32_t GetRunCount(std::uint32_t cycle) const noexcept { return cycle == m_countedCycle ? m_runCount : 0; }
