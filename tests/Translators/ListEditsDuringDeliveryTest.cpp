@@ -143,11 +143,13 @@ private:
     std::vector<std::string> m_gone;
 };
 
-/// A job with exception pages 2-3 and 6-7 on blue paper and a hole punch, as a ticket and as a binary list.
+/// A job with exception pages 2-3 and 6-7 on blue paper, a yellow sheet inserted after page 3 and a hole punch, as a
+/// ticket and as a binary list.
 class ListEditsDuringDelivery : public SpecialPagesFixture {
 protected:
     void SetUp() override {
         AddException("2-3,6-7", kBlue);
+        AddInsert({3}, kYellow);
         Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature(0).SetValue(VAL_FIN_HOLEPUNCH_2HOLE);
         Host().NotifyObservers();
     }
@@ -189,6 +191,7 @@ struct EditCase {
 
 constexpr EditCase kEdits[] = {
     {FEAT_PAGE_EXCEPTION, Edit::kDeleteFirst}, {FEAT_PAGE_EXCEPTION, Edit::kAdd}, {FEAT_PAGE_EXCEPTION, Edit::kEmpty},
+    {FEAT_PAGE_INSERT, Edit::kDeleteFirst},    {FEAT_PAGE_INSERT, Edit::kAdd},    {FEAT_PAGE_INSERT, Edit::kEmpty},
     {FEAT_FINISHINGS, Edit::kDeleteFirst},     {FEAT_FINISHINGS, Edit::kAdd},     {FEAT_FINISHINGS, Edit::kEmpty},
 };
 
