@@ -14,6 +14,7 @@
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Filters/AttributeFilter.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -34,9 +35,10 @@ bool IsManagedParent(const SettingIdentifier& setting) {
 }  // namespace
 
 void SupportedFeatureNotificationManager::IdentifyParticipatingSupportedFeaturesInThisParent(
-    const SettingIdentifier& parent, bool isEnabled, const ListValue& list, const AttributeFilter& filter,
+    const SettingIdentifier& parent, bool isEnabled, const FindList& list, const AttributeFilter& filter,
     SetOfSettingIds& result, bool& isListOfValues) {
-    const bool isList = list.GetAttributeValueType() == AVTE_LISTOFVALUES;
+    const ListValue* found = list();
+    const bool isList = found != nullptr && found->GetAttributeValueType() == AVTE_LISTOFVALUES;
     isListOfValues = isListOfValues || isList;
     if (!isEnabled || !parent.IsFeatureIdentifier() ||
         !FeatureId(parent.GetLeafFeatureEnum()).IsContextParentFeature()) {
@@ -49,6 +51,11 @@ void SupportedFeatureNotificationManager::IdentifyParticipatingSupportedFeatures
         return;
     }
     const SharedFeatureIdIndexedSets supported = capabilities.GetSupportedFeatures(inItems, true);
+    // Those reads may have been copied down, and the observers of the copy may have taken the parent away.
+    found = list();
+    if (found == nullptr) {
+        return;
+    }
 
     // The members of a list of collections are those of its first item, and are then given to every item; those of a
     // collection go straight to the result.
@@ -69,7 +76,7 @@ void SupportedFeatureNotificationManager::IdentifyParticipatingSupportedFeatures
     if (!isList) {
         return;
     }
-    for (std::uint32_t index = 0; index < list.GetSize(); ++index) {
+    for (std::uint32_t index = 0; index < found->GetSize(); ++index) {
         for (const SettingIdentifier& path : participating) {
             SettingIdentifier inItem = path;
             inItem.ChangeLastListOfValuesItemId(index);
@@ -135,8 +142,23 @@ void SupportedFeatureNotificationManager::ProcessNotificationsForNewlyCreatedOrS
     const std::unique_ptr<AttributeFilter> filter = settingsContext.GetAttributeFilterCreator().CreateAttributeFilter(
         FPE_ALL_FEATURES, settingsContext.GetContextParentFilterType(), IOEFE_INCLUSIVE);
 
-    SetOfSettingIds participating;
+    // The capabilities read for one parent may be copied down, and the observers of the copy may edit the lists on the
+    // way to the next parents: what is still to be asked, and what has been found, follow their edits.
+    SetOfSettingIds toAsk;
     for (const SettingIdentifier& parent : parents) {
+        toAsk.InsertSetting(parent);
+    }
+    SetOfSettingIds participating;
+    SettingsNotificationManager& notifications = settings->GetSettingsContext();
+    notifications.FollowListEdits(toAsk);
+    notifications.FollowListEdits(participating);
+    const ScopeExit stopFollowing([&] {
+        notifications.StopFollowingListEdits(participating);
+        notifications.StopFollowingListEdits(toAsk);
+    });
+    while (!toAsk.IsEmpty()) {
+        const SettingIdentifier parent = *toAsk.begin();
+        toAsk.RemoveSetting(parent);
         bool containerUnspecified = false;
         const AttributeValue* value =
             Settings::FindSpecifiedAttributeValuePtr(settings->GetAttributes(), parent, containerUnspecified);
@@ -144,9 +166,14 @@ void SupportedFeatureNotificationManager::ProcessNotificationsForNewlyCreatedOrS
             continue;
         }
         bool isListOfValues = false;
+        const auto findAgain = [&]() -> const ListValue* {
+            bool unspecified = false;
+            const AttributeValue* again =
+                Settings::FindSpecifiedAttributeValuePtr(settings->GetAttributes(), parent, unspecified);
+            return again != nullptr && again->IsList() ? &again->GetListValue() : nullptr;
+        };
         IdentifyParticipatingSupportedFeaturesInThisParent(parent, value->IsSpecified() && !containerUnspecified,
-                                                           value->GetListValue(), *filter, participating,
-                                                           isListOfValues);
+                                                           findAgain, *filter, participating, isListOfValues);
     }
     ReportIfObserved(*settings, participating);
 }

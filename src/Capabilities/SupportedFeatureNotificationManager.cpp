@@ -118,11 +118,8 @@ void SupportedFeaturesInListOfValuesOfListOfAttributesHaveChanged(const SettingI
     SettingIdentifier rest;
     OrvUniquePtr<ListOfValuesItemId> item;
     parent.SplitAtListOfValuesOfListOfAttributes(level, list, rest, item);
-    Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
-    const AttributeValue* value = settings.GetActualValue(list, state);
-    const std::uint32_t items = value != nullptr && value->IsList() ? value->GetListValue().GetSize() : 0;
-
-    for (std::uint32_t index = 0; index < items; ++index) {
+    // Counted again after each report: its immediate observers may edit the list.
+    for (std::uint32_t index = 0; index < settings.GetNumberOfChildren(list); ++index) {
         if (index != 0 || level != 0) {
             MoveToItem(added, list, index);
             MoveToItem(removed, list, index);

@@ -9,6 +9,7 @@
 #include "orvane/ObserverManager/NotificationBundle.h"
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
 #include "orvane/Platform/ExecutionContext.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -116,7 +117,7 @@ void SettingsNotificationManager::ReportSettingsChanged(SetOfSettingIds&& settin
 }
 
 template <typename Changed>
-void SettingsNotificationManager::DeferOrSend(const Changed& changed, const FeatureChangeId& change) {
+void SettingsNotificationManager::DeferOrSend(Changed& changed, const FeatureChangeId& change) {
     if (AreNotificationsBeingDeferred()) {
         Defer(changed, change);
     } else {
@@ -138,14 +139,30 @@ void SettingsNotificationManager::Defer(const Changed& changed, const FeatureCha
 }
 
 template <typename Changed>
-void SettingsNotificationManager::Send(const Changed& changed, const FeatureChangeId& change) {
+void SettingsNotificationManager::Send(Changed& changed, const FeatureChangeId& change) {
     if (SetOfSettingIds* waiting = FindWaiting(m_deferred, change)) {
         Remove(*waiting, changed);
     }
     if (m_statusFeatures != nullptr && change == FEAT_CHANGE_VALUE_CHANGED) {
         m_statusFeatures->ReportCapabilitiesChangesForAnyStatusFeatureValueChanges(m_instance, changed);
     }
+    SendEach(changed, change);
+}
+
+void SettingsNotificationManager::SendEach(const SettingIdentifier& changed, const FeatureChangeId& change) {
     m_featureChanges->AddNotification(m_instance, changed, change, /*immediateOnly=*/false);
+}
+
+/// One by one, from a set that the list edits of immediate observers keep in line with the lists, so that the rest of
+/// the report names the items where they stand.
+void SettingsNotificationManager::SendEach(SetOfSettingIds& rest, const FeatureChangeId& change) {
+    FollowListEdits(rest);
+    const ScopeExit done([&] { StopFollowingListEdits(rest); });
+    while (!rest.IsEmpty()) {
+        SettingIdentifier next = *rest.begin();
+        rest.RemoveSetting(next);
+        m_featureChanges->AddNotification(m_instance, std::move(next), change, /*immediateOnly=*/false);
+    }
 }
 
 void SettingsNotificationManager::AddNotificationHelper(SettingIdentifier&& setting, const FeatureChangeId& change) {
@@ -219,7 +236,7 @@ void SettingsNotificationManager::ReleaseDeferredNotifications() {
     // Immediate observers may change the map, so no iterator is kept across a send.
     for (auto entry = m_deferred.begin(); entry != m_deferred.end();) {
         const FeatureChangeId change = entry->first;
-        const SetOfSettingIds released = std::move(entry->second);
+        SetOfSettingIds released = std::move(entry->second);
         if (!released.IsEmpty() && AreNotificationsEnabled()) {
             DeferOrSend(released, change);
         }

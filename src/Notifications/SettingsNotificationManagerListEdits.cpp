@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Notifications/EventWithFeatureNotification.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Notifications/SettingsNotificationManager.h"
 
@@ -126,9 +128,30 @@ void SettingsNotificationManager::AnnounceListEdit(const EventId& event, const S
 }
 
 void SettingsNotificationManager::UpdateWaitingNotifications(const ListEdit& edit) {
-    // Renumbering the staged ones runs immediate observers, and what those defer already has the new numbers.
+    // Renumbering the staged ones runs immediate observers, and what those defer or report already has the new numbers.
     UpdateDeferredNotifications(edit);
+    UpdateFollowers(edit);
     UpdatePendingNotifications(edit);
+}
+
+void SettingsNotificationManager::FollowListEdits(SetOfSettingIds& paths) {
+    m_followers.push_back(&paths);
+}
+
+void SettingsNotificationManager::StopFollowingListEdits(const SetOfSettingIds& paths) noexcept {
+    const auto found = std::find(m_followers.rbegin(), m_followers.rend(), &paths);
+    if (found != m_followers.rend()) {
+        m_followers.erase(std::next(found).base());
+    }
+}
+
+void SettingsNotificationManager::UpdateFollowers(const ListEdit& edit) {
+    for (SetOfSettingIds* rest : m_followers) {
+        SetOfSettingIds moved;
+        rest->ForEachConditionallyRemove(edit);
+        rest->ForEach(edit, moved);
+        rest->InsertSettings(moved);
+    }
 }
 
 void SettingsNotificationManager::UpdateDeferredNotifications(const ListEdit& edit) {
@@ -146,6 +169,20 @@ void SettingsNotificationManager::UpdatePendingNotifications(const ListEdit& edi
     using Change = const FeatureChangeId&;
     const auto isOurs = [this](Instance instance) { return instance.IsEqualWithWildcardsOnlyOnRight(m_instance); };
 
+    // A change that is being sent, when the edit came from one of its observers, reaches the rest under its new path.
+    m_featureChanges->ReviseSendsInProgress([&](const Notification& sent, std::unique_ptr<Notification>& replacement) {
+        const auto* change = dynamic_cast<const FeatureChangeNotification*>(&sent);
+        if (change == nullptr || !isOurs(change->GetSettingsInstanceId())) {
+            return false;
+        }
+        const SettingIdentifier& setting = change->GetSettingIdWithContext();
+        if (std::optional<SettingIdentifier> moved = edit.Move(setting)) {
+            replacement = std::make_unique<FeatureChangeNotification>(change->GetSettingsInstanceId(),
+                                                                      std::move(*moved), change->GetFeatureChangeId());
+            return true;
+        }
+        return edit.Deletes(setting);
+    });
     m_featureChanges->RevokeMatchingNotifications(
         [&](Instance instance, Setting setting, Change) { return isOurs(instance) && edit.Deletes(setting); });
     if (edit.MovesNothing()) {

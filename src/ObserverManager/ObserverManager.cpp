@@ -5,6 +5,7 @@
 #include "ObserverManager/AbsorbForeignExceptions.h"
 #include "ObserverManager/ObserverRegistry.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 
@@ -32,13 +33,16 @@ bool ObserverManager::HasObservers() const noexcept {
 
 void ObserverManager::SendNotification(const Notification& notification, const IObserverSubject& subject,
                                        bool immediateOnly) {
+    SendInProgress send{notification, false, nullptr};
     OrvSharedPtr<Notification> copy;
     try {
+        m_sendsInProgress.push_back(&send);
+        const ScopeExit done([this] { m_sendsInProgress.pop_back(); });
         m_registry->ForEachMatch(subject, [&](ObservedSubject& observed) {
-            if (!copy) {
+            if (!copy && !send.isWithdrawn) {
                 copy = notification.CloneShared();
             }
-            for (auto registration = observed.GetFirst(); registration;
+            for (auto registration = observed.GetFirst(); registration && !send.isWithdrawn;
                  registration = observed.GetNext(*registration)) {
                 const auto deliver = [&] { DeliverNotification(*registration, copy, immediateOnly); };
                 if (!registration->DoesObserverExist() || !AbsorbForeignExceptions(deliver)) {
@@ -49,6 +53,17 @@ void ObserverManager::SendNotification(const Notification& notification, const I
     } catch (...) {
         NoteIncompleteSend();
         throw;
+    }
+    if (send.replacement) {
+        SendNotification(*send.replacement, immediateOnly);
+    }
+}
+
+void ObserverManager::ReviseSendsInProgress(const Reviser& revise) {
+    for (SendInProgress* send : m_sendsInProgress) {
+        if (!send->isWithdrawn && revise(send->notification, send->replacement)) {
+            send->isWithdrawn = true;
+        }
     }
 }
 

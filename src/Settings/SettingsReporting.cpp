@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Settings/ListLocator.h"
 #include "Settings/PathStep.h"
 #include "orvane/Notifications/SettingsNotificationsDeferrer.h"
 #include "orvane/Platform/ExecutionContext.h"
@@ -16,11 +17,37 @@ constexpr std::uint32_t kReportParentContextId = 31626;
 
 /// Collects the descendants that have become specified or unspecified together with a list: those whose own flags are
 /// set all the way down.
+///
+/// The supported-feature manager reads capabilities, whose copy-down its observers hear of at once and may answer by
+/// editing these very lists; so no list is held across it, and each is found again by the way to it.
 class ChildChanges {
 public:
-    ChildChanges(const Settings& settings, const SettingIdentifier& path, const ListValue& list)
-        : m_settings(settings), m_areSpecified(list.IsSpecified()) {
-        const SettingsContext& context = settings.GetSettingsContext();
+    /// What it collects follows the edits of the lists until it goes, since observers may edit them before it is
+    /// reported.
+    ChildChanges(const Settings& settings, SettingsNotificationManager& notifications, const SettingIdentifier& path,
+                 const ListLocator& list)
+        : m_settings(settings), m_notifications(notifications) {
+        try {
+            m_notifications.FollowListEdits(changedValues);
+            m_notifications.FollowListEdits(specifiedParents);
+            Collect(path, list);
+        } catch (...) {
+            StopFollowing();
+            throw;
+        }
+    }
+    ChildChanges(const ChildChanges&) = delete;
+    ChildChanges& operator=(const ChildChanges&) = delete;
+    ~ChildChanges() { StopFollowing(); }
+
+    SetOfSettingIds changedValues;
+    SetOfSettingIds specifiedParents;
+
+private:
+    void Collect(const SettingIdentifier& path, const ListLocator& list) {
+        const ListValue* found = list.Find();
+        m_areSpecified = found != nullptr && found->IsSpecified();
+        const SettingsContext& context = m_settings.GetSettingsContext();
         if (m_areSpecified && context.HasSupportedFeatureNotificationManager()) {
             m_supportedFeatures = context.GetSupportedFeatureNotificationManagerPtr();
             m_filter = context.CreateAllFeaturesFilter();
@@ -28,43 +55,80 @@ public:
         Collect(path, list, false);
     }
 
-    SetOfSettingIds changedValues;
-    SetOfSettingIds specifiedParents;
+    void StopFollowing() noexcept {
+        m_notifications.StopFollowingListEdits(specifiedParents);
+        m_notifications.StopFollowingListEdits(changedValues);
+    }
 
-private:
     /// Once the supported features of a list of values have been collected for its items, nothing below them is
     /// asked again.
-    void Collect(const SettingIdentifier& path, const ListValue& list, bool isCovered) {
+    void Collect(const SettingIdentifier& path, const ListLocator& list, bool isCovered) {
         const bool areChildrenCovered = isCovered || CollectSupportedFeatures(path, list);
+        const ListValue* found = list.Find();
+        if (found == nullptr) {
+            return;
+        }
+        if (m_supportedFeatures == nullptr) {
+            // Nothing below is asked of the capabilities, so nothing can change the lists on the way.
+            CollectWithoutCapabilities(path, *found);
+            return;
+        }
+        for (const std::unique_ptr<AttributeId>& id : IdsOfMembers(*found)) {
+            const ListValue* again = list.Find();
+            const Attribute* child = again != nullptr ? again->FindAttribute(*id) : nullptr;
+            if (child == nullptr || !child->HasSpecifiedValue()) {
+                continue;
+            }
+            const SettingIdentifier childPath = m_settings.GetUpdatedContextForAttribute(path, *id);
+            if (AsList(child) != nullptr) {
+                if (m_areSpecified) {
+                    specifiedParents.InsertSetting(childPath);
+                }
+                Collect(childPath, ListLocator(list, *id), areChildrenCovered);
+            }
+        }
+    }
+
+    void CollectWithoutCapabilities(const SettingIdentifier& path, const ListValue& list) {
         for (const Attribute& child : list) {
             if (!child.HasSpecifiedValue()) {
                 continue;
             }
             const SettingIdentifier childPath = m_settings.GetUpdatedContextForAttribute(path, child.GetAttributeId());
-            if (m_supportedFeatures == nullptr) {
-                changedValues.InsertSetting(childPath);
-            }
+            changedValues.InsertSetting(childPath);
             if (const ListValue* nested = AsList(&child)) {
                 if (m_areSpecified) {
                     specifiedParents.InsertSetting(childPath);
                 }
-                Collect(childPath, *nested, areChildrenCovered);
+                CollectWithoutCapabilities(childPath, *nested);
             }
         }
     }
 
+    static std::vector<std::unique_ptr<AttributeId>> IdsOfMembers(const ListValue& list) {
+        std::vector<std::unique_ptr<AttributeId>> ids;
+        ids.reserve(list.GetSize());
+        for (const Attribute& member : list) {
+            ids.push_back(member.GetAttributeId().Clone());
+        }
+        return ids;
+    }
+
     /// True when that has also covered the list's items.
-    bool CollectSupportedFeatures(const SettingIdentifier& path, const ListValue& list) {
+    bool CollectSupportedFeatures(const SettingIdentifier& path, const ListLocator& list) {
         bool coversItems = false;
         if (m_supportedFeatures != nullptr && (m_filter->IsNoFiltering() || m_filter->IsIncludedForImport(path))) {
+            const ListValue* found = list.Find();
             m_supportedFeatures->IdentifyParticipatingSupportedFeaturesInThisParent(
-                path, list.IsSpecified(), list, *m_filter, changedValues, coversItems);
+                path, found != nullptr && found->IsSpecified(), [&] { return list.Find(); }, *m_filter, changedValues,
+                coversItems);
         }
         return coversItems;
     }
 
     const Settings& m_settings;
-    const bool m_areSpecified;
+    SettingsNotificationManager& m_notifications;
+    bool m_areSpecified = false;
     /// When set, it names the changed values: the features that the printer supports, stored or not.
     ISupportedFeatureNotifier* m_supportedFeatures = nullptr;
     std::unique_ptr<AttributeFilter> m_filter;
@@ -137,14 +201,19 @@ void Settings::ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChild
     const BasicExecutionContext reporting(
         kReportParentContextId, "Settings::ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren",
         [&] { return path.GetDumpDisplayString(); });
-    ChildChanges children(*this, path, list);
+    // The walk below may let observers edit the lists, this one among them. A list that the path does not find has not
+    // been hung into the tree yet, where no observer reaches it.
+    const ListLocator located =
+        FindList(path) == &list ? ListLocator([this, &path] { return FindList(path); }) : ListLocator(list);
+    ChildChanges children(*this, m_context, path, located);
 
     // The supported-feature manager must hear of the parent before anybody hears of the children.
     std::optional<SettingsNotificationsDeferrer> deferral;
     if (change != ListChange::kRolledBack && m_context.HasSupportedFeatureNotificationManager()) {
         m_context.ReportSettingChange(path, FEAT_CHANGE_PARENT_SPECIFIED_OR_CREATED);
         deferral.emplace(m_context);
-    } else if (change == ListChange::kCreated || list.IsSpecified()) {
+    } else if (const ListValue* again = located.Find();
+               change == ListChange::kCreated || (again != nullptr && again->IsSpecified())) {
         children.specifiedParents.InsertSetting(path);
     }
     ReportSettingsChanged(std::move(children.changedValues));

@@ -1,5 +1,7 @@
 // Writing single values and specified flags.
 
+#include <optional>
+
 #include "Settings/ListItems.h"
 #include "Settings/PathStep.h"
 #include "orvane/Attributes/AttributeValueFactory.h"
@@ -12,6 +14,7 @@
 #include "orvane/Settings/Import/SettingsImporter.h"
 #include "orvane/Settings/Settings.h"
 #include "orvane/Support/Formatter.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -97,6 +100,9 @@ private:
     /// Taken while the path is walked: an observer told of the write may remove the list before it is reported.
     bool m_isItemOfListOfFeatures = false;
     bool m_isItemOfListOfCollections = false;
+    /// Where a new item stands once the observers told of its coming have edited its list, or nothing if they have
+    /// taken it away again. Unset while they have left it where it was.
+    std::optional<std::optional<SettingIdentifier>> m_movedTo;
 };
 
 Settings::Write::Write(Settings& settings, const SettingIdentifier& path, Subject subject)
@@ -127,7 +133,9 @@ void Settings::Write::Create(std::unique_ptr<AttributeValue> value, WriteOptions
         return;
     }
     Add(AttributeValueFactory::CreateAttributeValue(value->GetAttributeValueType()));
-    Import(value->GetListValue(), options);
+    if (!m_movedTo || *m_movedTo) {
+        Import(value->GetListValue(), options);
+    }
 }
 
 void Settings::Write::CreateFromDefault(bool specified) {
@@ -175,10 +183,14 @@ bool Settings::Write::ChangeFlag(bool specified) {
 }
 
 void Settings::Write::Report(bool changed) {
+    if (m_movedTo && !*m_movedTo) {
+        return;  // Nobody is told of an item that is no longer there.
+    }
+    const SettingIdentifier& path = m_movedTo ? **m_movedTo : m_path;
     if (changed) {
         ForgetFeaturesOfList();
-        m_settings.ReportSettingChange(m_path);
-    } else if (!m_settings.ReportPendingChange(m_path)) {
+        m_settings.ReportSettingChange(path);
+    } else if (!m_settings.ReportPendingChange(path)) {
         return;
     }
     // A list of scalars is observed as a whole.
@@ -194,12 +206,25 @@ void Settings::Write::Add(std::unique_ptr<AttributeValue> value) {
     m_value = m_attribute->GetValue();
     m_position.created = std::move(attribute);
 
+    // Immediate observers hear of the new list or item at once, and may edit the list before the write reports the
+    // setting itself; the path of that report follows their edits.
+    SetOfSettingIds reported;
+    SettingIdentifier normalised = m_path;
+    normalised.EnsureParentListOfValuesHaveItemIds();
+    reported.InsertSetting(normalised);
+    m_settings.m_context.FollowListEdits(reported);
+    const ScopeExit stopFollowing([&] { m_settings.m_context.StopFollowingListEdits(reported); });
     if (m_value->IsList()) {
         m_settings.ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(m_path, m_value->GetListValue(),
                                                                                         ListChange::kCreated);
     }
     if (isItem) {
         m_settings.ReportSettingChange(WithoutLeafItem(m_path));
+    }
+    if (reported.IsEmpty()) {
+        m_movedTo.emplace();
+    } else if (!reported.Contains(normalised)) {
+        m_movedTo.emplace(*reported.begin());
     }
 }
 
@@ -215,7 +240,8 @@ void Settings::Write::Import(const ListValue& source, WriteOptions options) {
             "Notifications now deferred for children of a list that we import in SetValueHelper(): %s",
             m_path.GetDumpDisplayString());
     });
-    m_settings.ImportList(source, m_path, m_position.containerUnspecified, m_value->GetListValue(), options);
+    m_settings.ImportList(source, m_movedTo ? **m_movedTo : m_path, m_position.containerUnspecified,
+                          m_value->GetListValue(), options);
 }
 
 /// An item of a list of features names another feature, or one more, from now on.

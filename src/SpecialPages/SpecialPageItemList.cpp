@@ -62,8 +62,8 @@ std::uint32_t SpecialPageItemList::GetNumberOfItemsInSettings() const {
 
 void SpecialPageItemList::ReinitializeFromSettings() {
     RemoveAllListItems();
-    const std::uint32_t count = GetNumberOfItemsInSettings();
-    for (std::uint32_t index = 0; index < count; ++index) {
+    // Counted again for each item: reading one may let observers edit the list.
+    for (std::uint32_t index = 0; index < GetNumberOfItemsInSettings(); ++index) {
         if (!m_hostDesignated || index != m_hostIndex) {
             CreateAndAddSpecialPageItemFromSettings(index);
         }

@@ -20,7 +20,7 @@ const SettingIdentifier kJob;
 /// Keeps the store from reporting, by itself, the supported members of a collection that becomes specified.
 class SilentNotifier : public ISupportedFeatureNotifier {
 public:
-    void IdentifyParticipatingSupportedFeaturesInThisParent(const SettingIdentifier&, bool, const ListValue&,
+    void IdentifyParticipatingSupportedFeaturesInThisParent(const SettingIdentifier&, bool, const FindList&,
                                                             const AttributeFilter&, SetOfSettingIds&, bool&) override {}
     void PrepareForTranslatorImport(SettingsContext&, const AttributeFilter&) override {}
     void CleanUpFollowingTranslatorImport(SettingsContext&, const AttributeFilter&) override {}

@@ -1,6 +1,8 @@
 #include "orvane/ObserverManager/ObserverManager.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -214,6 +216,32 @@ TEST_F(RegisteredObservers, AreFoundWithoutAUsefulHashWhenTheLookupIsNotHashed) 
     unhashed.RegisterObserver(b.GetObserverRef(1), EventObserverSubject(kLoad));
     unhashed.SendNotification(EventNotification(kAdd), BadlyHashed(kAdd), /*immediateOnly=*/false);
     EXPECT_THAT(log, ElementsAre("a: EVENT_DRIVER_UI_ADD"));
+}
+
+/// An observer that makes what it hears untrue: those after it in the send hear only what is true now.
+TEST_F(RegisteredObservers, ARevisedSendReachesTheRestAsItsReplacement) {
+    Register(a, kAdd, 1);
+    Register(b, kAdd, 2);
+    Register(c, kAdd, 3);
+    Register(a, kLoad, 1);
+    Register(c, kLoad, 3);
+    const auto reviseTo = [this](std::optional<EventEnum> replacement) {
+        return [this, replacement] {
+            manager.ReviseSendsInProgress([&](const Notification&, std::unique_ptr<Notification>& instead) {
+                if (replacement) {
+                    instead = std::make_unique<EventNotification>(*replacement);
+                }
+                return true;
+            });
+        };
+    };
+
+    b.SetReaction(reviseTo(std::nullopt));
+    EXPECT_EQ(Send(kAdd), "ab");
+    b.SetReaction(reviseTo(kLoad));
+    EXPECT_EQ(Send(kAdd), "abac");
+    b.SetReaction(RecordingObserver::Reaction{});
+    EXPECT_EQ(Send(kAdd), "abc");
 }
 
 }  // namespace

@@ -144,10 +144,10 @@ TEST_F(ImportingListsOfFeatures, AFailureHalfwayLeavesTheCacheAndTheNotifierUpTo
 /// Writes down what it is asked, and says that every enabled parent supports copies.
 struct SupportedFeatureLog : ISupportedFeatureNotifier {
     void IdentifyParticipatingSupportedFeaturesInThisParent(const SettingIdentifier& parent, bool isEnabled,
-                                                            const ListValue& list, const AttributeFilter&,
+                                                            const FindList& list, const AttributeFilter&,
                                                             SetOfSettingIds& result, bool& isListOfValues) override {
         lines.push_back((isEnabled ? "" : "~") + RecordingObserver::Describe(parent));
-        isListOfValues = list.As<ListOfValues>() != nullptr;
+        isListOfValues = list()->As<ListOfValues>() != nullptr;
         if (isEnabled) {
             result.InsertSetting({parent, FEAT_COPIES});
         }

@@ -14,11 +14,11 @@ constexpr tagFeatureEnum kParent = FEAT_BOOKLET_MAKING;
 /// A printer that supports the collation, and nothing else, in every parent.
 class CollationEverywhere : public ISupportedFeatureNotifier {
 public:
-    void IdentifyParticipatingSupportedFeaturesInThisParent(const SettingIdentifier& parent, bool,
-                                                            const ListValue& list, const AttributeFilter&,
-                                                            SetOfSettingIds& result, bool& isListOfValues) override {
+    void IdentifyParticipatingSupportedFeaturesInThisParent(const SettingIdentifier& parent, bool, const FindList& list,
+                                                            const AttributeFilter&, SetOfSettingIds& result,
+                                                            bool& isListOfValues) override {
         asked.push_back(RecordingObserver::Describe(parent));
-        isListOfValues |= list.GetAttributeValueType() == AVTE_LISTOFVALUES;
+        isListOfValues |= list()->GetAttributeValueType() == AVTE_LISTOFVALUES;
         result.InsertSetting({parent, FEAT_COLLATION});
     }
     void PrepareForTranslatorImport(SettingsContext&, const AttributeFilter&) override {}

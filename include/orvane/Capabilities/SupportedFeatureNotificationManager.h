@@ -40,7 +40,7 @@ public:
                                       const SetOfSettingIds& removed);
 
     void IdentifyParticipatingSupportedFeaturesInThisParent(const SettingIdentifier& parent, bool isEnabled,
-                                                            const ListValue& list, const AttributeFilter& filter,
+                                                            const FindList& list, const AttributeFilter& filter,
                                                             SetOfSettingIds& result, bool& isListOfValues) override;
     void PrepareForTranslatorImport(SettingsContext& destination, const AttributeFilter& filter) override;
     void CleanUpFollowingTranslatorImport(SettingsContext& destination, const AttributeFilter& filter) override;

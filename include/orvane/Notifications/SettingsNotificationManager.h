@@ -86,6 +86,12 @@ public:
     void UpdateListOfValuesNotificationsDueToReorderedItems(const SettingIdentifier& list,
                                                             const std::vector<ItemMove>& moves);
 
+    /// Keeps a set of paths that an operation is yet to report in line with these edits, as what is deferred is kept:
+    /// the paths through deleted items go, those through moved ones are renumbered. Until the matching stop, which
+    /// comes before the set goes. Registrations nest.
+    void FollowListEdits(SetOfSettingIds& paths);
+    void StopFollowingListEdits(const SetOfSettingIds& paths) noexcept;
+
     // Collaborators.
 
     FeatureChangeObserverManager& GetFeatureChangeObserverManager() const noexcept { return *m_featureChanges; }
@@ -116,13 +122,15 @@ private:
     friend class SettingsNotificationRevoker;
     class ListEdit;
 
-    // `Changed` is one path or a set of them.
+    // `Changed` is one path or a set of them. Sending takes the set's paths out of it one by one.
     template <typename Changed>
-    void DeferOrSend(const Changed& changed, const FeatureChangeId& change);
+    void DeferOrSend(Changed& changed, const FeatureChangeId& change);
     template <typename Changed>
     void Defer(const Changed& changed, const FeatureChangeId& change);
     template <typename Changed>
-    void Send(const Changed& changed, const FeatureChangeId& change);
+    void Send(Changed& changed, const FeatureChangeId& change);
+    void SendEach(const SettingIdentifier& changed, const FeatureChangeId& change);
+    void SendEach(SetOfSettingIds& changed, const FeatureChangeId& change);
 
     void ObserveMarker();
     void ReleaseDeferredNotifications();
@@ -130,6 +138,7 @@ private:
     void AnnounceListEdit(const EventId& event, const SettingIdentifier& list, const void* items) const;
     void UpdateWaitingNotifications(const ListEdit& edit);
     void UpdateDeferredNotifications(const ListEdit& edit);
+    void UpdateFollowers(const ListEdit& edit);
     void UpdatePendingNotifications(const ListEdit& edit);
 
     SettingsInstanceId m_instance;
@@ -142,6 +151,9 @@ private:
     std::uint32_t m_suppressionDepth = 0;
     std::uint32_t m_deferralDepth = 0;
     SettingsByChange m_deferred;
+    /// What operations are yet to report, and what each report that is being sent has yet to send: an immediate
+    /// observer that edits a list in the middle of a report renumbers the rest of it, too.
+    std::vector<SetOfSettingIds*> m_followers;
 };
 
 }  // namespace orvane

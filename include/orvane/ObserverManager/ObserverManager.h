@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "orvane/ObserverManager/IObserver.h"
 #include "orvane/ObserverManager/IObserverSubject.h"
@@ -52,6 +54,12 @@ public:
 
     void ProcessNotification(const INotification& notification, std::uint32_t priority) override;
 
+    /// Says, for a notification, whether what has just changed makes it untrue, and may make the one that is true now.
+    using Reviser = std::function<bool(const Notification& notification, std::unique_ptr<Notification>& replacement)>;
+    /// For an observer that has just made the notifications of sends in progress untrue: the observers who have yet to
+    /// hear one of those do not, and its replacement, if any, is sent once the send has stopped.
+    void ReviseSendsInProgress(const Reviser& revise);
+
     /// The sends so far that may have missed observers of their subject: each that an exception ended, and each that a
     /// registration could not take in. An observer that keeps what it has heard, and finds the count grown since it
     /// last looked, cannot rely on having heard of every change.
@@ -75,9 +83,17 @@ protected:
     void NoteIncompleteSend() noexcept { ++m_incompleteSends; }
 
 private:
+    struct SendInProgress {
+        const Notification& notification;
+        bool isWithdrawn = false;
+        std::unique_ptr<Notification> replacement;
+    };
+
     CXString m_name;
     std::unique_ptr<ObserverRegistry> m_registry;
     std::uint64_t m_incompleteSends = 0;
+    /// The innermost last.
+    std::vector<SendInProgress*> m_sendsInProgress;
 };
 
 }  // namespace orvane

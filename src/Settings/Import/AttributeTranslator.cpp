@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Identifiers/DebugNames.h"
+#include "Settings/ListLocator.h"
 #include "orvane/Settings/Filters/AttributeFilter.h"
 #include "orvane/Settings/ISupportedFeatureNotifier.h"
 #include "orvane/Settings/Settings.h"
@@ -82,30 +83,37 @@ void AttributeTranslator::UseSupportedFeatureNotificationManagerToAddNotificatio
     SingleSettingsImportState& state) const {
     // The start list is not put to the filter: several filters refuse the job itself and admit its members.
     if (ISupportedFeatureNotifier* notifier = state.GetSettingsContext().GetSupportedFeatureNotificationManagerPtr()) {
-        IdentifySupportedFeatures(*notifier, state, state.GetStartPath(), state.GetStartList(),
+        IdentifySupportedFeatures(*notifier, state, state.GetStartPath(), ListLocator(state.GetStartList()),
                                   state.AreStartAncestorsUnspecified(), false);
     }
 }
 
+/// The notifier reads capabilities, whose copy-down its observers hear of at once and may answer by changing this very
+/// tree. So no list is held across it: each is found again, and its members are taken by their identities.
 void AttributeTranslator::IdentifySupportedFeatures(ISupportedFeatureNotifier& notifier,
                                                     SingleSettingsImportState& state, const SettingIdentifier& path,
-                                                    const ListValue& list, bool ancestorsUnspecified,
+                                                    const ListLocator& list, bool ancestorsUnspecified,
                                                     bool isItem) const {
-    const bool isUnspecified = ancestorsUnspecified || !list.IsSpecified();
+    const ListValue* found = list.Find();
+    if (found == nullptr) {
+        return;
+    }
+    const bool isUnspecified = ancestorsUnspecified || !found->IsSpecified();
     bool isListOfValues = false;
     // The answer for a list of values covers all its items.
     if (!isItem) {
-        notifier.IdentifyParticipatingSupportedFeaturesInThisParent(path, !isUnspecified, list, state.GetFilter(),
-                                                                    state.changes.valueChanged, isListOfValues);
+        notifier.IdentifyParticipatingSupportedFeaturesInThisParent(
+            path, !isUnspecified, [&] { return list.Find(); }, state.GetFilter(), state.changes.valueChanged,
+            isListOfValues);
+        found = list.Find();
     }
-    for (const Attribute& member : list) {
-        const AttributeValue* value = member.GetValue();
-        if (value == nullptr || !value->IsList()) {
-            continue;
-        }
-        const SettingIdentifier memberPath = GetUpdatedContextForAttribute(path, member.GetAttributeId(), false);
+    if (found == nullptr) {
+        return;
+    }
+    for (const std::unique_ptr<AttributeId>& member : IdsOfListMembers(*found)) {
+        const SettingIdentifier memberPath = GetUpdatedContextForAttribute(path, *member, false);
         if (state.Admits(memberPath)) {
-            IdentifySupportedFeatures(notifier, state, memberPath, value->GetListValue(), isUnspecified,
+            IdentifySupportedFeatures(notifier, state, memberPath, ListLocator(list, *member), isUnspecified,
                                       isListOfValues);
         }
     }

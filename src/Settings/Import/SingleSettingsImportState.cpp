@@ -1,10 +1,12 @@
 #include "orvane/Settings/Import/SingleSettingsImportState.h"
 
+#include <array>
 #include <utility>
 
 #include "orvane/Settings/Filters/AttributeFilter.h"
 #include "orvane/Settings/ISupportedFeatureNotifier.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/Settings/SettingsContext.h"
 
 namespace orvane {
 
@@ -25,10 +27,37 @@ SingleSettingsImportState::SingleSettingsImportState(AttributeTranslator* transl
       m_startList(startList),
       m_notifier(translator != nullptr ? GetSettingsContext().GetSupportedFeatureNotificationManagerPtr() : nullptr) {
     PrepareNotifier();
+    try {
+        FollowListEdits();
+    } catch (...) {
+        StopFollowingListEdits();
+        CleanUpNotifier();
+        throw;
+    }
 }
 
 SingleSettingsImportState::~SingleSettingsImportState() {
+    StopFollowingListEdits();
     CleanUpNotifier();
+}
+
+/// What the import collects is reported when it ends, and an observer may edit a list before that.
+void SingleSettingsImportState::FollowListEdits() {
+    for (SetOfSettingIds* paths : GetCollectedPaths()) {
+        GetSettingsContext().FollowListEdits(*paths);
+    }
+}
+
+void SingleSettingsImportState::StopFollowingListEdits() noexcept {
+    for (SetOfSettingIds* paths : GetCollectedPaths()) {
+        GetSettingsContext().StopFollowingListEdits(*paths);
+    }
+}
+
+std::array<SetOfSettingIds*, SingleSettingsImportState::kCollectedSets> SingleSettingsImportState::GetCollectedPaths() {
+    return {&changes.valueChanged,     &changes.featureImported, &changes.parentSpecified,
+            &changes.supportedChanged, &changes.requiredChanged, &changes.userDefinableChanged,
+            &unspecifiedInPreparation};
 }
 
 std::vector<TranslatorUpgradeServices*> SingleSettingsImportState::GetTranslatorUpgradeServicesOfDestinations() const {

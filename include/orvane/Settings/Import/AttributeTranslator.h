@@ -14,6 +14,8 @@
 
 namespace orvane {
 
+class ListLocator;
+
 /// The base of everything that writes settings from some source into a settings instance, through a filter.
 ///
 /// It supplies the steps that all imports share; a derived class only walks its kind of source:
@@ -206,7 +208,7 @@ private:
                          const AttributeId& id) const;
 
     void IdentifySupportedFeatures(ISupportedFeatureNotifier& notifier, SingleSettingsImportState& state,
-                                   const SettingIdentifier& path, const ListValue& list, bool ancestorsUnspecified,
+                                   const SettingIdentifier& path, const ListLocator& list, bool ancestorsUnspecified,
                                    bool isItem) const;
 
     std::unique_ptr<AttributeFilter> m_filter;

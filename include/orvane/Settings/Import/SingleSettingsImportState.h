@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -79,8 +81,13 @@ public:
     MergeIndex mergeIndex;
 
 private:
+    static constexpr std::size_t kCollectedSets = 7;
+
     void PrepareNotifier();
     void CleanUpNotifier() noexcept;
+    void FollowListEdits();
+    void StopFollowingListEdits() noexcept;
+    std::array<SetOfSettingIds*, kCollectedSets> GetCollectedPaths();
 
     std::unique_ptr<AttributeFilter> m_filter;
     Settings& m_destination;

@@ -1,0 +1,252 @@
+// An observer that hears at once may edit a list while the library is walking that very list: during an import, a
+// validation or a rebuild. Whatever it does, the walk ends soundly and no observer hears of an item that is not there.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SpecialPages/SpecialPagesFixture.h"
+#include "Testing/RecordingObserver.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
+#include "orvane/Translators/Xml/JotifTranslator.h"
+
+namespace orvane {
+namespace {
+
+using testing::IsEmpty;
+
+/// What an observer does to a list the first time it hears of a change inside it.
+enum class Edit { kDeleteFirst, kAdd, kEmpty };
+
+std::string Describe(Edit edit) {
+    switch (edit) {
+        case Edit::kDeleteFirst: return "deletes the first item";
+        case Edit::kAdd: return "adds an item";
+        case Edit::kEmpty: return "empties the list";
+    }
+    return "";
+}
+
+/// Hears every change of the current settings at once and edits one list, once, on hearing of a change in it.
+class ListEditor : public IObserver {
+public:
+    ListEditor(example::OfficePrinterHost& host, tagFeatureEnum list, Edit edit)
+        : m_host(host), m_list(list), m_edit(edit) {
+        m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
+                                OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+    ~ListEditor() override {
+        m_host.UnregisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
+                                  OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+
+    bool HasEdited() const { return m_done; }
+
+    void ProcessNotification(const INotification& delivery, std::uint32_t) override {
+        ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
+            const auto& path = change.GetSettingIdWithContext().GetElements();
+            if (!m_done && !path.empty() && path[0].feature == m_list) {
+                EditOnce();
+            }
+        });
+    }
+
+private:
+    inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
+
+    void EditOnce() {
+        ListOfValuesRef list = m_host.GetListOfValues(m_list);
+        if (m_edit != Edit::kAdd && list.GetNumItems() == 0) {
+            return;
+        }
+        m_done = true;
+        switch (m_edit) {
+            case Edit::kDeleteFirst: list.DeleteItem(0); break;
+            case Edit::kEmpty: list.DeleteAllItems(); break;
+            case Edit::kAdd: Add(list); break;
+        }
+    }
+
+    void Add(ListOfValuesRef& list) {
+        if (m_list == FEAT_FINISHINGS) {
+            list.CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
+        } else {
+            list.CreateListOfFeatures()
+                .GetListOfFeatures(FEAT_MEDIA_COL)
+                .GetOptionFeature(FEAT_MEDIA_COLOR)
+                .SetValue(kYellow);
+        }
+    }
+
+    example::OfficePrinterHost& m_host;
+    const tagFeatureEnum m_list;
+    const Edit m_edit;
+    bool m_done = false;
+};
+
+/// Hears every change of the current settings, at once and staged, and writes down each item that it is told of and
+/// that is not there when it is told: "FEAT_FINISHINGS[1] at once".
+class ItemWitness : public IObserver {
+public:
+    explicit ItemWitness(example::OfficePrinterHost& host) : m_host(host) {
+        for (const std::uint32_t priority : kPriorities) {
+            m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
+        }
+    }
+    ~ItemWitness() override {
+        for (const std::uint32_t priority : kPriorities) {
+            m_host.UnregisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
+        }
+    }
+
+    const std::vector<std::string>& GoneItems() const { return m_gone; }
+
+    void ProcessNotification(const INotification& delivery, std::uint32_t) override {
+        const bool isBundle = dynamic_cast<const NotificationBundle*>(&delivery) != nullptr;
+        ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
+            if (!Exists(change.GetSettingIdWithContext())) {
+                m_gone.push_back(RecordingObserver::Describe(change.GetSettingIdWithContext()) +
+                                 (isBundle ? " staged" : " at once"));
+            }
+        });
+    }
+
+private:
+    inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
+    static constexpr std::uint32_t kPriorities[] = {OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION,
+                                                    OBSERVER_PRIORITY_FEATURE_DEFAULT};
+
+    /// Every item on the path is in its list.
+    bool Exists(const SettingIdentifier& path) const {
+        SettingIdentifier way;
+        for (const SettingPathElement& element : path.GetElements()) {
+            const SettingIdentifier list(way, element.feature);
+            if (!element.HasItem()) {
+                way = list;
+            } else if (static_cast<std::uint32_t>(element.itemIndex) <
+                       m_host.GetCurrentSettings().GetNumberOfChildren(list)) {
+                way = SettingIdentifier(way, element.feature, element.itemIndex);
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    example::OfficePrinterHost& m_host;
+    std::vector<std::string> m_gone;
+};
+
+/// A job with exception pages 2-3 and 6-7 on blue paper, a yellow sheet inserted after page 3 and a hole punch, as a
+/// ticket and as a binary list.
+class ListEditsDuringDelivery : public SpecialPagesFixture {
+protected:
+    void SetUp() override {
+        AddException("2-3,6-7", kBlue);
+        AddInsert({3}, kYellow);
+        Host().GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature(0).SetValue(VAL_FIN_HOLEPUNCH_2HOLE);
+        Host().NotifyObservers();
+    }
+
+    std::string Ticket() {
+        CPString text;
+        Host()
+            .GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                             AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
+        return text.utf8RawBytes();
+    }
+
+    AttributeBytesRawList BinaryList() {
+        return Host()
+            .GetAttributeBytesListTranslator(FPE_ALL_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE)
+            ->ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING);
+    }
+
+    static void ImportTicket(example::OfficePrinterHost& host, const std::string& ticket) {
+        host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+            ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                               AttributeTranslator::E_ACTION_REPLACE);
+        host.NotifyObservers();
+    }
+
+    static void ImportBinaryList(example::OfficePrinterHost& host, const AttributeBytesRawList& list) {
+        host.GetAttributeBytesListTranslator(FPE_ALL_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE)
+            ->ImportSettings(list, AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
+                             AttributeTranslator::E_ACTION_REPLACE);
+        host.NotifyObservers();
+    }
+};
+
+struct EditCase {
+    tagFeatureEnum list;
+    Edit edit;
+};
+
+constexpr EditCase kEdits[] = {
+    {FEAT_PAGE_EXCEPTION, Edit::kDeleteFirst}, {FEAT_PAGE_EXCEPTION, Edit::kAdd}, {FEAT_PAGE_EXCEPTION, Edit::kEmpty},
+    {FEAT_PAGE_INSERT, Edit::kDeleteFirst},    {FEAT_PAGE_INSERT, Edit::kAdd},    {FEAT_PAGE_INSERT, Edit::kEmpty},
+    {FEAT_FINISHINGS, Edit::kDeleteFirst},     {FEAT_FINISHINGS, Edit::kAdd},     {FEAT_FINISHINGS, Edit::kEmpty},
+};
+
+std::string Describe(const EditCase& edit) {
+    return FeatureId::GetFeatureEnumString(edit.list).ToUtf8() + ": the observer " + Describe(edit.edit);
+}
+
+TEST_F(ListEditsDuringDelivery, AnObserverEditsAListWhileATicketIsRead) {
+    const std::string ticket = Ticket();
+    for (const EditCase& edit : kEdits) {
+        SCOPED_TRACE(Describe(edit));
+        example::OfficePrinterHost reader;
+        ListEditor editor(reader, edit.list, edit.edit);
+        const ItemWitness witness(reader);
+        ImportTicket(reader, ticket);
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
+TEST_F(ListEditsDuringDelivery, AnObserverEditsAListWhileABinaryListIsRead) {
+    const AttributeBytesRawList list = BinaryList();
+    for (const EditCase& edit : kEdits) {
+        SCOPED_TRACE(Describe(edit));
+        example::OfficePrinterHost reader;
+        ListEditor editor(reader, edit.list, edit.edit);
+        const ItemWitness witness(reader);
+        ImportBinaryList(reader, list);
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
+/// One report names the list and the new item; the observer that deletes the first item on hearing of the list leaves
+/// the rest of the report naming the item where it now stands.
+TEST_F(ListEditsDuringDelivery, TheRestOfAReportFollowsADeletionInItsMiddle) {
+    example::OfficePrinterHost host;
+    ListEditor editor(host, FEAT_FINISHINGS, Edit::kDeleteFirst);
+    const ItemWitness witness(host);
+    host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_HOLEPUNCH_2HOLE);
+    host.NotifyObservers();
+
+    EXPECT_TRUE(editor.HasEdited());
+    EXPECT_THAT(witness.GoneItems(), IsEmpty());
+}
+
+/// The exception that is being added comes after the one that the observer deletes on hearing of it.
+TEST_F(ListEditsDuringDelivery, AddingAnExceptionWhileAnObserverDeletesTheFirst) {
+    ListEditor editor(Host(), FEAT_PAGE_EXCEPTION, Edit::kDeleteFirst);
+    const ItemWitness witness(Host());
+    AddException("9-10", kYellow);
+    Host().NotifyObservers();
+    EXPECT_TRUE(editor.HasEdited());
+    EXPECT_THAT(witness.GoneItems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvane
