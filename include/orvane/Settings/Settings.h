@@ -175,6 +175,8 @@ public:
     // Writing a list. Each returns true when the list changed, and then reports it once.
     //
     // A missing list is created as for one value. A setting that is no list, or a list of another syntax, gives false.
+    // A list that would hold more than `ListOfValues::kMaxItems` items, more than a path names, raises
+    // `CPExceptionIndexOutOfBounds` before anything changes; a merge counts only the values that the list lacks.
 
     /// Replacing items by equal ones counts as a change.
     bool SetListOfOptionValues(const SettingIdentifier& path, const std::vector<ValueId>& values);
