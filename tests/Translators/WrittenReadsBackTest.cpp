@@ -1,9 +1,10 @@
 // What the library stores, a job ticket and a binary list carry whole to another data model: a list holds no more items
-// than a path names.
+// than a path names, and a setting stands no deeper than a ticket is read.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 #include "Testing/HostFixture.h"
 #include "Testing/OfficeJob.h"
 #include "Testing/SettingsFixture.h"
+#include "orvane/FeatureRef/ListOfFeaturesRef.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/FeatureRef/RangeFeatureRef.h"
+#include "orvane/Platform/AttributeBytes/AttributeBytesList.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 
@@ -214,6 +220,124 @@ TEST_F(WrittenReadsBack, TheLongestListReadsBackWholeFromATicketAndFromABinaryLi
         .ImportSettings(AttributeBytesRawList::FromBytes(list.ToBytes()),
                         AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION, AttributeTranslator::E_ACTION_REPLACE);
     EXPECT_EQ(Summary(other.GetCurrentSettings(), m_pageRanges), "32768 ranges, 1-1 to 32768-32768");
+}
+
+// Nesting.
+
+/// The media collection nested in itself `levels` times, as a dialog reaches it through handles.
+ListOfFeaturesRef NestedMedia(FeatureServices& services, std::size_t levels) {
+    std::optional<ListOfFeaturesRef> media(services.GetListOfFeatures(FEAT_MEDIA_COL));
+    for (std::size_t level = 1; level < levels; ++level) {
+        const ListOfFeaturesRef inner = media->GetListOfFeatures(FEAT_MEDIA_COL);
+        media.emplace(inner);
+    }
+    return *media;
+}
+
+SettingIdentifier NestedMediaPath(std::size_t levels, tagFeatureEnum leaf) {
+    SettingIdentifier path;
+    for (std::size_t level = 0; level < levels; ++level) {
+        path.PushFeature(FEAT_MEDIA_COL);
+    }
+    path.PushFeature(leaf);
+    return path;
+}
+
+std::string Colour(const Settings& settings, std::size_t levels) {
+    ValueId colour;
+    return settings.GetOptionValue(NestedMediaPath(levels, FEAT_MEDIA_COLOR), colour) == Settings::SSET_SPECIFIED
+               ? colour.GetAsSemtraString().ToUtf8()
+               : "none";
+}
+
+/// A ticket wraps every setting in its root and a group: the deepest setting that the library takes is one that a
+/// ticket of it still reads, and the write one level deeper is refused before it changes anything.
+TEST_F(WrittenReadsBack, TheDeepestSettingThatIsTakenReadsBackFromATicketAndOneLevelDeeperIsRefused) {
+    struct Case {
+        const char* setting;
+        /// Within as many media collections, the setting is as deep as a ticket is read.
+        std::size_t deepest;
+        std::function<void(FeatureServices&, Settings&, std::size_t)> write;
+        std::function<std::string(const Settings&, std::size_t)> read;
+    };
+    const auto range = [](const Settings& settings, std::size_t levels) {
+        return Summary(settings, NestedMediaPath(levels, FEAT_PAGE_RANGE));
+    };
+    const std::vector<Case> cases = {
+        {"a colour through its handle", Settings::kMaxDepth - 1,
+         [](FeatureServices& dialog, Settings&, std::size_t levels) {
+             NestedMedia(dialog, levels).GetOptionFeature(FEAT_MEDIA_COLOR).SetValue(VAL_MEDIA_COLOR_BLUE);
+         },
+         Colour},
+        {"a colour through the store", Settings::kMaxDepth - 1,
+         [](FeatureServices&, Settings& settings, std::size_t levels) {
+             settings.SetOptionValue(NestedMediaPath(levels, FEAT_MEDIA_COLOR), VAL_MEDIA_COLOR_BLUE);
+         },
+         Colour},
+        // A list and its item are two levels, and the bounds of a range one more.
+        {"a page range through its list's handle", Settings::kMaxDepth - 3,
+         [](FeatureServices& dialog, Settings&, std::size_t levels) {
+             NestedMedia(dialog, levels).GetListOfValues(FEAT_PAGE_RANGE).CreateRangeFeature().SetValue(1, 1);
+         },
+         range},
+        {"page ranges given anew", Settings::kMaxDepth - 3,
+         [](FeatureServices&, Settings& settings, std::size_t levels) {
+             settings.SetListOfRangeValues(NestedMediaPath(levels, FEAT_PAGE_RANGE), Ranges(1));
+         },
+         range},
+    };
+    for (const Case& each : cases) {
+        example::OfficePrinterHost dialog;
+        Settings& current = dialog.GetCurrentSettings();
+        const std::string before = Ticket(dialog);
+
+        EXPECT_THAT([&] { each.write(dialog, current, each.deepest + 1); },
+                    Throws<CPExceptionInvalidArgument>(Property(
+                        &CPException::what, testing::EndsWith(" cannot be written: a document reads settings nested "
+                                                              "up to 254 deep."))))
+            << each.setting;
+        dialog.NotifyObservers();
+        EXPECT_EQ(Ticket(dialog), before) << each.setting;
+
+        each.write(dialog, current, each.deepest);
+        dialog.NotifyObservers();
+        const std::string expected = each.read(current, each.deepest);
+        EXPECT_THAT(expected, testing::AnyOf("blue", "1 ranges, 1-1 to 1-1")) << each.setting;
+        EXPECT_EQ(each.read(ReadBack(Ticket(dialog))->GetCurrentSettings(), each.deepest), expected) << each.setting;
+    }
+}
+
+/// A binary list may nest deeper than a ticket: what it holds deeper is passed over, and the rest is read.
+TEST_F(WrittenReadsBack, ABinaryListBringsNoSettingDeeperThanATicketIsRead) {
+    const AttributeBytes colour{AttributeBytesFeatureId{FEAT_MEDIA_COLOR},
+                                AttributeBytesOptionValue{AttributeBytesValueId{VAL_MEDIA_COLOR_BLUE}}, true};
+    // Each level holds a colour and, but for the last, the next media collection.
+    AttributeBytesRawList media;
+    for (std::size_t level = Settings::kMaxDepth; level > 0; --level) {
+        AttributeBytesRawList members;
+        members.Append(colour);
+        if (!media.IsEmpty()) {
+            members.Append({AttributeBytesFeatureId{FEAT_MEDIA_COL},
+                            AttributeBytesListValue{AttributeBytesListValue::Kind::kCollection, std::move(media)},
+                            true});
+        }
+        media = std::move(members);
+    }
+    AttributeBytesRawList list;
+    list.Append({AttributeBytesFeatureId{FEAT_COPIES}, AttributeBytesIntegerValue{3}, true});
+    list.Append({AttributeBytesFeatureId{FEAT_MEDIA_COL},
+                 AttributeBytesListValue{AttributeBytesListValue::Kind::kCollection, std::move(media)}, true});
+
+    AttributeBytesListTranslator(Host().CreateAttributeFilter(FPE_ALL_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE),
+                                 Current())
+        .ImportSettings(list, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                        AttributeTranslator::E_ACTION_REPLACE);
+    Host().NotifyObservers();
+
+    EXPECT_EQ(Show(Current(), FEAT_COPIES), "3");
+    EXPECT_EQ(Colour(Current(), Settings::kMaxDepth - 1), "blue");
+    EXPECT_EQ(Colour(Current(), Settings::kMaxDepth), "none");
+    EXPECT_EQ(Colour(ReadBack(Ticket(Host()))->GetCurrentSettings(), Settings::kMaxDepth - 1), "blue");
 }
 
 }  // namespace
