@@ -108,6 +108,7 @@ void ListOfValues::AddUniquePtrAttributeValues(Values& values) {
     if (values.empty()) {
         return;
     }
+    RequireRoomFor(GetSize(), values.size());
     const ChangeBracket change(GetTransactor());
     // An empty list takes a batch in with one allocation. A growing one is left to the vector's doubling, which room
     // for exactly each batch would defeat, so that many small batches would cost a copy of the list each.
@@ -120,6 +121,7 @@ void ListOfValues::AddUniquePtrAttributeValues(Values& values) {
 }
 
 void ListOfValues::ReplaceAttributeValues(Values& values) {
+    RequireRoomFor(0, values.size());
     // The new items are made in a list aside, which keeps the syntax and the flag of this one.
     ListOfValues replacement;
     replacement.m_itemSyntax = m_itemSyntax;
@@ -146,6 +148,19 @@ bool ListOfValues::AddUniqueAttributeValues(Values& values) {
         values.size() < kSortedMergeSize ? TakeNewValuesInOrder(*this, values) : TakeNewValuesAscending(*this, values);
     AddUniquePtrAttributeValues(fresh);
     return !fresh.empty();
+}
+
+std::size_t ListOfValues::GetSizeAfterAddingUnique(const Values& values) const {
+    const std::vector<const AttributeValue*> items = SortedValuesOf(*this);
+    std::multiset<const AttributeValue*, decltype(&IsLess)> known(items.begin(), items.end(), IsLess);
+    for (const std::unique_ptr<AttributeValue>& value : values) {
+        const auto [firstTie, lastTie] = known.equal_range(value.get());
+        if (value != nullptr &&
+            std::none_of(firstTie, lastTie, [&](auto* tie) { return AreEqual(tie, value.get()); })) {
+            known.insert(lastTie, value.get());
+        }
+    }
+    return known.size();
 }
 
 void ListOfValues::SwapAttributes(std::uint32_t a, std::uint32_t b) {
@@ -224,6 +239,7 @@ bool ListOfValues::Assign(const AttributeValue& other) {
 
 void ListOfValues::Insert(OrvSharedPtr<Attribute> item) {
     RequireAcceptable(*item);
+    RequireRoomFor(GetSize(), 1);
     const ChangeBracket change(GetTransactor());
     m_itemSyntax = item->GetValue()->GetAttributeValueType();
     static_cast<ListOfValuesItemId&>(GetMutableId(*item)).SetItemIndex(GetSize());
@@ -271,6 +287,13 @@ void ListOfValues::RequireAcceptable(const Attribute& item) const {
              "The specified type of AttributeValue (%s) does not match the type managed by this ListOfValues object "
              "(%s)!"},
             value->GetTypeDebugDisplayString(false), GetDebugDisplayString(m_itemSyntax, false));
+    }
+}
+
+void ListOfValues::RequireRoomFor(std::size_t held, std::size_t added) {
+    if (added > kMaxItems - held) {
+        Raise<CPExceptionIndexOutOfBounds>("Item %u of a list cannot be named: a path names items up to %u.", kMaxItems,
+                                           SettingPathElement::kLargestItemIndex);
     }
 }
 

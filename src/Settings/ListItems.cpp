@@ -3,12 +3,21 @@
 #include "Settings/PathStep.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/Support/Failure.h"
 
 namespace orvane {
 
 const ListOfValues& GetEmptyList() {
     static const ListOfValues kEmpty;
     return kEmpty;
+}
+
+void RequireNameableItems(const SettingIdentifier& path, std::size_t size) {
+    if (size > ListOfValues::kMaxItems) {
+        Raise<CPExceptionIndexOutOfBounds>("Item %u of %s cannot be named: a path names items up to %u.",
+                                           ListOfValues::kMaxItems, path.GetDumpDisplayString(false, false, true),
+                                           SettingPathElement::kLargestItemIndex);
+    }
 }
 
 SharedFeatureIdSet CollectFeatures(const ListValue* list) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "orvane/Attributes/ListOfValues.h"
@@ -40,6 +41,9 @@ void ReadItems(const ListOfValues& list, std::vector<Element>& elements, Read re
         }
     }
 }
+
+/// Raises `CPExceptionIndexOutOfBounds` for a list at `path` that would hold more items than a path names.
+void RequireNameableItems(const SettingIdentifier& path, std::size_t size);
 
 /// A new set of the features that the items name. Other items are skipped, and null counts as an empty list.
 SharedFeatureIdSet CollectFeatures(const ListValue* list);

@@ -66,6 +66,8 @@ bool Settings::SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& path
     if (path.GetLeafSettingUniqueSyntax() != AVTE_LISTOFVALUES) {
         return false;
     }
+    // Each feature is one item, also when merged.
+    RequireNameableItems(path, features.GetSize());
     const ParentList position = CreateParentLists(path);
     ListOfValues* list = position.list->As<ListOfValues>();
     if (list == nullptr) {
@@ -76,6 +78,9 @@ bool Settings::SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& path
     const SharedFeatureIdSet added = features.GetDifference(current);
     const SharedFeatureIdSet removed = merge ? SharedFeatureIdSet() : current.GetDifference(features);
     const SharedFeatureIdSet& appended = merge ? added : features;
+    if (merge) {
+        RequireNameableItems(path, list->GetSize() + added.GetSize());
+    }
 
     bool changed = SetListFlag(position, specified) || !appended.IsEmpty();
     const std::uint32_t oldSize = list->GetSize();

@@ -2,6 +2,7 @@
 ///
 /// Each finishes with the list before anybody hears of the change, since an observer may do anything to it.
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 
@@ -27,6 +28,17 @@ bool FitsListSetting(const ListOfValues::Values& values, const SettingId& settin
     }
     const AttributeValue* first = values.empty() ? nullptr : values.front().get();
     return first == nullptr || (first->GetAttributeValueType() == setting.GetSyntax() && !first->IsList());
+}
+
+/// Refuses, before anything changes, a list that would hold more items than a path names.
+void RequireRoomForItems(const SettingIdentifier& path, const ListOfValues* list, const ListOfValues::Values& values,
+                         bool merge) {
+    const std::size_t held = merge && list != nullptr ? list->GetSize() : 0;
+    if (held + values.size() <= ListOfValues::kMaxItems) {
+        return;
+    }
+    const ListOfValues& into = list != nullptr ? *list : GetEmptyList();
+    RequireNameableItems(path, merge ? into.GetSizeAfterAddingUnique(values) : values.size());
 }
 
 ListOfValues* FindListOfValues(Settings& settings, const SettingIdentifier& path) {
@@ -126,11 +138,16 @@ bool Settings::SetOrMergeListOfValuesHelper(const SettingIdentifier& path, ListO
     if (!FitsListSetting(values, path.GetSetting())) {
         return false;
     }
+    // A list that is not there yet is not made for values that it could not hold.
+    if (values.size() > ListOfValues::kMaxItems) {
+        RequireRoomForItems(path, merge ? FindListOfValues(*this, path) : nullptr, values, merge);
+    }
     const ParentList position = CreateParentLists(path);
     ListOfValues* list = position.list->As<ListOfValues>();
     if (list == nullptr) {
         return false;
     }
+    RequireRoomForItems(path, list, values, merge);
 
     const std::uint32_t oldSize = list->GetSize();
     ForgetCachedFeatures(*this, path, *list);

@@ -1,5 +1,6 @@
 // Creating the lists and collections on the way to a setting.
 
+#include <cstddef>
 #include <utility>
 
 #include "Settings/ListItems.h"
@@ -15,7 +16,50 @@ namespace {
 
 constexpr std::uint32_t kApplyDefaultContextId = 31506;
 
+/// A list of values stands for itself and for its item.
+std::size_t LevelsOf(const PathStep& step) {
+    return step.GetKey().IsNested() ? 2 : 1;
+}
+
+/// The values that a document writes as elements of their parts.
+bool HasParts(AttributeValueEnum syntax) {
+    return syntax == AVTE_RANGEOFINTEGER || syntax == AVTE_RANGEOFDIMENSION || syntax == AVTE_RESOLUTION;
+}
+
 }  // namespace
+
+std::size_t Settings::GetDepth(const SettingIdentifier& path) {
+    if (path.IsFeatJob()) {
+        return 0;
+    }
+    // An item stands a level below its list.
+    const bool isItem = path.IsLeafAListOfValuesItemId() && PathStep(path).GetKey().IsNested();
+    std::size_t depth = (isItem ? 2 : 1) + GetLevelsBelow(path);
+    for (const SettingPathElement& parent : path.GetParents()) {
+        depth += LevelsOf(PathStep(parent));
+    }
+    return depth;
+}
+
+std::size_t Settings::GetLevelsBelow(const SettingIdentifier& path) {
+    if (path.IsFeatJob()) {
+        return 0;
+    }
+    const bool isList = !path.IsLeafAListOfValuesItemId() && PathStep(path).GetKey().IsNested();
+    return (isList ? 1 : 0) + (HasParts(path.GetSetting().GetSyntax()) ? 1 : 0);
+}
+
+std::size_t Settings::GetDepthOfMembers(const SettingIdentifier& path) {
+    // The setting's own level, and one more.
+    return GetDepth(path) - GetLevelsBelow(path) + 1;
+}
+
+void Settings::RequireWithinMaxDepth(const SettingIdentifier& path) {
+    if (!IsWithinMaxDepth(path)) {
+        Raise<CPExceptionInvalidArgument>("%s cannot be written: a document reads settings nested up to %u deep.",
+                                          path.GetDumpDisplayString(false, false, true), kMaxDepth);
+    }
+}
 
 Settings::ParentList Settings::CreateParentLists(const SettingIdentifier& path) {
     const bool inForce = m_nextWriteInForce;
@@ -26,6 +70,7 @@ Settings::ParentList Settings::CreateParentLists(const SettingIdentifier& path) 
 
 Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& path) {
     const bool inForce = std::exchange(m_nextWriteInForce, false);
+    RequireWithinMaxDepth(path);
     ParentList position;
     position.list = &GetAttributes();
     const auto parents = path.GetParents();

@@ -478,23 +478,27 @@ TEST_F(XmlImport, RequestedAttributesThatTheDeviceRefusedBecomeASettingOfTheirOw
               "[media-col, sides, copies]");
 }
 
-TEST_F(XmlImport, CollectionsNestedInThemselvesUpToTheParsersLimitAreRead) {
-    // The root and the innermost colour take two of the levels that the parser allows.
-    const std::size_t levels = OrvaneXmlParser::kMaxDepth - 2;
-    std::wstring text = L"<doc>";
-    for (std::size_t level = 0; level < levels; ++level) {
-        text += L"<media-col syntax=\"collection\">";
+/// The parser reads a document that nests up to its limit, but the settings take only what a ticket of them, which puts
+/// a group around them, can carry: as deep as that, the colour is read, and one level deeper it is passed over.
+TEST_F(XmlImport, CollectionsNestedInThemselvesAreReadAsDeepAsATicketCarriesThem) {
+    for (const std::size_t levels : {Settings::kMaxDepth - 1, Settings::kMaxDepth}) {
+        std::wstring text = L"<doc>";
+        for (std::size_t level = 0; level < levels; ++level) {
+            text += L"<media-col syntax=\"collection\">";
+        }
+        text += L"<media-color syntax=\"keyword\">blue</media-color>";
+        for (std::size_t level = 0; level < levels; ++level) {
+            text += L"</media-col>";
+        }
+        text += L"<copies syntax=\"integer\">6</copies></doc>";
+        example::OfficePrinterHost host;
+        XmlTestDocument(host, host.GetCurrentSettings(), {}).Import(text);
+
+        EXPECT_EQ(Show(host.GetCurrentSettings(), kCopies), "6");
+        const std::string nested = Show(host.GetCurrentSettings(), kMediaCol);
+        EXPECT_EQ(std::count(nested.begin(), nested.end(), '{'), static_cast<std::ptrdiff_t>(levels));
+        EXPECT_EQ(nested.find("{media-color=blue}") != std::string::npos, levels < Settings::kMaxDepth) << levels;
     }
-    text += L"<media-color syntax=\"keyword\">blue</media-color>";
-    for (std::size_t level = 0; level < levels; ++level) {
-        text += L"</media-col>";
-    }
-    text += L"<copies syntax=\"integer\">6</copies></doc>";
-    Document().Import(text);
-    EXPECT_EQ(Show(Current(), kCopies), "6");
-    const std::string nested = Show(Current(), kMediaCol);
-    EXPECT_EQ(std::count(nested.begin(), nested.end(), '{'), static_cast<std::ptrdiff_t>(levels));
-    EXPECT_THAT(nested, HasSubstr("{media-color=blue}"));
 }
 
 TEST_F(XmlImport, AStockLibraryInsideItsOwnEntryIsPassedOverAtEveryDepthUpToTheParsersLimit) {

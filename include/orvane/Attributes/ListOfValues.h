@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -9,6 +10,7 @@
 #include "orvane/Attributes/ListValue.h"
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Identifiers/ListOfValuesItemId.h"
+#include "orvane/Identifiers/SettingPathElement.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Support/OrvSharedPtr.h"
 #include "orvane/Support/Pooled.h"
@@ -20,11 +22,16 @@ namespace orvane {
 /// The first item fixes the syntax of all, even after it is gone; a value of another syntax is refused with
 /// `CPExceptionAttributeValueTypeMismatch`. Lists of scalars are equal in any order, lists of lists position by
 /// position.
+///
+/// A list holds no more items than a path can name, `kMaxItems`: an addition that would go beyond raises
+/// `CPExceptionIndexOutOfBounds` and adds nothing, so that every list written out can be read back whole.
 class ORVANE_API ListOfValues final : public ListValue, public Pooled<ListOfValues> {
 public:
     static constexpr AttributeValueEnum kSyntax = AVTE_LISTOFVALUES;
 
     using Values = std::vector<std::unique_ptr<AttributeValue>>;
+    /// One item for each position that a path names.
+    static constexpr std::uint32_t kMaxItems = SettingPathElement::kLargestItemIndex + 1;
     /// The old and the new identifier of each item that moved.
     using ItemIdChanges = std::vector<std::pair<ListOfValuesItemId, ListOfValuesItemId>>;
 
@@ -52,6 +59,8 @@ public:
     /// As above, for the values that the list does not hold yet; true when there were any.
     /// Up to four values keep their order; five or more are appended in ascending order.
     bool AddUniqueAttributeValues(Values& values);
+    /// How many items the list would hold after `AddUniqueAttributeValues(values)`. Null values count for nothing.
+    std::size_t GetSizeAfterAddingUnique(const Values& values) const;
     /// Takes the values out of the vector in place of the items, as one change. As above, those before a refused one
     /// stay. Running out of memory before the new items stand in the list leaves the list as it was; after that only
     /// telling the items their places can fail, and the new items stay.
@@ -90,6 +99,8 @@ private:
     CXString DescribeContents(bool verbose) const override;
 
     void RequireAcceptable(const Attribute& item) const;
+    /// Raises unless `added` more items fit beside `held`.
+    static void RequireRoomFor(std::size_t held, std::size_t added);
     bool Renumber(std::uint32_t startIndex, std::uint32_t first, std::uint32_t last, ItemIdChanges* changes);
 
     AttributeValueEnum m_itemSyntax = AVTE_UNSPECIFIED;

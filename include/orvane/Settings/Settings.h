@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "orvane/Platform/Dimension.h"
 #include "orvane/Platform/Export.h"
 #include "orvane/Platform/UtcTime.h"
+#include "orvane/Platform/Xml/OrvaneXmlParser.h"
 #include "orvane/Settings/ListItemValues.h"
 #include "orvane/Settings/ListOfFeaturesSettingsReference.h"
 #include "orvane/Settings/ListOfValuesChangeDetails.h"
@@ -42,6 +44,10 @@ namespace orvane {
 ///
 /// The store neither opens transactions nor delivers staged notifications. What an immediate observer raises passes
 /// through the writer, and the change stays. One thread at a time may use an instance.
+///
+/// A setting stands at most `kMaxDepth` levels below the job, so that every document written of it can be read back: a
+/// write deeper raises `CPExceptionInvalidArgument` before anything changes, and an import passes over what would stand
+/// deeper.
 class ORVANE_API Settings {
 public:
     enum SettingStateEnum : std::int32_t {
@@ -53,6 +59,26 @@ public:
     };
     /// Members of a collection that an operation leaves out.
     using ExcludedSettings = std::vector<OrvSharedPtr<SettingId>>;
+
+    /// The elements of a document around its settings: the root of a job ticket and its group.
+    static constexpr std::size_t kDocumentElementsAroundSettings = 2;
+    /// The deepest that a setting stands: as deep as the XML reader reads a job ticket that holds it.
+    static constexpr std::size_t kMaxDepth = OrvaneXmlParser::kMaxDepth - kDocumentElementsAroundSettings;
+
+    /// How many levels below the job the setting's value is written, as a document nests its elements: one for each
+    /// collection on the way and for the setting, one more for each list of values (its item is a level of its own),
+    /// and one more for a value of several parts (a range, a resolution), which are written as elements.
+    static std::size_t GetDepth(const SettingIdentifier& path);
+    /// The levels below the setting's own that its value takes: the items of a list setting, the parts of a value.
+    static std::size_t GetLevelsBelow(const SettingIdentifier& path);
+    /// The most that `GetLevelsBelow` gives: the items of a list of ranges, and their bounds.
+    static constexpr std::size_t kMostLevelsBelow = 2;
+    /// How deep the members of the collection, or the items of the list, at the path stand.
+    static std::size_t GetDepthOfMembers(const SettingIdentifier& path);
+    /// Looks nothing up for a path of fewer elements than could ever reach the limit.
+    static bool IsWithinMaxDepth(const SettingIdentifier& path) {
+        return path.GetSize() < kMaxDepth / kMostLevelsPerElement || GetDepth(path) <= kMaxDepth;
+    }
 
     /// An empty instance with a copy of the context, writable and active.
     explicit Settings(const SettingsContext& context);
@@ -117,8 +143,9 @@ public:
     // Writing one value.
     //
     // The lists on the way are created, each new collection with its default; an item beyond the end of its list is
-    // appended. Where the context forbids new attributes, that raises `CPExceptionFeatureNotFound`. A value of the
-    // wrong syntax and an option of another feature are dropped silently. Writing what is there reports nothing.
+    // appended. Where the context forbids new attributes, that raises `CPExceptionFeatureNotFound`; a setting deeper
+    // than `kMaxDepth` raises `CPExceptionInvalidArgument`, and nothing is created. A value of the wrong syntax and an
+    // option of another feature are dropped silently. Writing what is there reports nothing.
 
     /// Makes the next write through the instance, while the guard lives, a caller's own: it also specifies each
     /// collection and list on its way that is not specified, so that what it writes is in force. Such a collection
@@ -194,6 +221,8 @@ public:
     // Writing a list. Each returns true when the list changed, and then reports it once.
     //
     // A missing list is created as for one value. A setting that is no list, or a list of another syntax, gives false.
+    // A list that would hold more than `ListOfValues::kMaxItems` items, more than a path names, raises
+    // `CPExceptionIndexOutOfBounds` before anything changes; a merge counts only the values that the list lacks.
 
     /// Replacing items by equal ones counts as a change.
     bool SetListOfOptionValues(const SettingIdentifier& path, const std::vector<ValueId>& values);
@@ -425,8 +454,15 @@ private:
     void ImportList(const ListValue& source, const SettingIdentifier& path, bool containerUnspecified,
                     ListValue& target, WriteOptions options);
 
+    /// The most levels that one element of a path stands for: a list of values and its item. The parts of a value
+    /// add one level to a path, for which the quick test of `IsWithinMaxDepth` leaves room.
+    static constexpr std::size_t kMostLevelsPerElement = 2;
+
+    /// Raises `CPExceptionInvalidArgument` for a setting deeper than `kMaxDepth`.
+    static void RequireWithinMaxDepth(const SettingIdentifier& path);
     /// As `FindParentList` from the root, but creates and reports the lists that are missing. Raises
-    /// `CPExceptionFeatureNotFound` when the context forbids that.
+    /// `CPExceptionFeatureNotFound` when the context forbids that, and for a setting deeper than `kMaxDepth`
+    /// `CPExceptionInvalidArgument`, before anything changes.
     ParentList CreateParentLists(const SettingIdentifier& path);
     /// As above, but stops at the collection that holds the leaf setting.
     ParentList CreateParentCollections(const SettingIdentifier& path);

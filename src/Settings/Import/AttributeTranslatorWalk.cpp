@@ -43,7 +43,8 @@ OrvUniquePtr<ListValue> CreateList(AttributeValueEnum syntax) {
 
 AttributeTranslator::Target AttributeTranslator::GetStartTarget(const SingleSettingsImportState& state) {
     const bool unspecified = state.AreStartAncestorsUnspecified();
-    return {state.GetStartPath(), state.GetStartList(), {unspecified, unspecified}};
+    const SettingIdentifier& start = state.GetStartPath();
+    return {start, state.GetStartList(), {unspecified, unspecified}, false, Settings::GetDepthOfMembers(start)};
 }
 
 AttributeTranslator::EnteredTarget AttributeTranslator::EnterList(SingleSettingsImportState& state,
@@ -75,9 +76,13 @@ AttributeTranslator::UnspecifiedAncestors AttributeTranslator::ProcessListValueS
     return ofMembers;
 }
 
-bool AttributeTranslator::AdmitForImport(const Operation& operation, const SettingIdentifier& path) {
+bool AttributeTranslator::AdmitForImport(const Operation& operation, const Target& parent,
+                                         const SettingIdentifier& path) {
     SingleSettingsImportState& state = operation.state;
-    if (!state.Admits(path)) {
+    // Deeper, the setting could be written but not read back. The path may name fewer levels than the tree has.
+    const bool isWithinMaxDepth = parent.membersDepth + Settings::kMostLevelsBelow <= Settings::kMaxDepth ||
+                                  parent.membersDepth + Settings::GetLevelsBelow(path) <= Settings::kMaxDepth;
+    if (!isWithinMaxDepth || !state.Admits(path)) {
         return false;
     }
     if (operation.source == E_EXTERNAL_DATA_MAY_BE_OLD_VERSION &&
@@ -186,7 +191,7 @@ AttributeTranslator::ChildTarget AttributeTranslator::GetOrCreateChildAttributeL
         GetChildAttributeList(parent.list, parent.sizeOnEntry, id, operation.action, parent.hasOneSourceItem);
     OrvUniquePtr<ListValue> created = found == nullptr ? CreateList(syntax) : nullptr;
     ListValue& list = found == nullptr ? *created : const_cast<ListValue&>(*found);
-    return {{path, list, parent.ancestors}, std::move(created)};
+    return {{path, list, parent.ancestors, false, parent.membersDepth + 1}, std::move(created)};
 }
 
 AttributeTranslator::ChildTarget AttributeTranslator::BeginChildList(const Operation& operation,

@@ -90,7 +90,7 @@ void SettingsImporter::ImportAttributeInstance(const Operation& operation, const
         return;
     }
     const SettingIdentifier path = GetUpdatedContextForAttribute(parent.path, id, false);
-    if (!AdmitForImport(operation, path)) {
+    if (!AdmitForImport(operation, parent, path)) {
         return;
     }
     if (!value.IsList()) {

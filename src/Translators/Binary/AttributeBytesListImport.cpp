@@ -30,6 +30,8 @@ namespace orvane {
 namespace {
 
 constexpr std::uint32_t kImportContextId = 31512;
+// Whatever the settings hold, a binary list of them can be read: a setting stands in a list as deep as its level.
+static_assert(Settings::kMaxDepth <= AttributeBytesList::kMaxDepth);
 constexpr const char* kImportName = "AttributeBytesListTranslator::ImportSettings";
 
 template <typename... Cases>
@@ -168,7 +170,7 @@ void AttributeBytesListTranslator::ImportAttributeBytesInstance(const Operation&
         return;
     }
     const SettingIdentifier path = GetUpdatedContextForAttribute(parent.path, *id, false);
-    if (!FitsDestination(parent.list, *id, path, entry.value) || !AdmitForImport(operation, path)) {
+    if (!FitsDestination(parent.list, *id, path, entry.value) || !AdmitForImport(operation, parent, path)) {
         return;
     }
 

@@ -223,7 +223,12 @@ void AttributeTranslatorForXml::ImportDomTree(const XmlOperation& operation, con
         }
         if (IsDocumentCategory(child)) {
             // A group's elements stand for themselves, as if the group were not there.
-            ImportDomTree(operation, Target{target.path, target.list, entered.ancestors}, child);
+            ImportDomTree(operation,
+                          Target{.path = target.path,
+                                 .list = target.list,
+                                 .ancestors = entered.ancestors,
+                                 .membersDepth = target.membersDepth},
+                          child);
             continue;
         }
         const std::optional<std::wstring_view> syntax = child.GetAttribute(kSyntaxAttribute);

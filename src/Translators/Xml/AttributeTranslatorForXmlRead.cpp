@@ -125,7 +125,7 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
     // A list of values sent as its only item, a scalar or a collection.
     if (view.mayStandForList && !isItem && setting.GetUniqueSyntax() == AVTE_LISTOFVALUES &&
         valueSyntax != AVTE_LISTOFVALUES) {
-        if (!HasTheShapeOf(valueSyntax, setting.GetSyntax()) || !AdmitForImport(operation, path)) {
+        if (!HasTheShapeOf(valueSyntax, setting.GetSyntax()) || !AdmitForImport(operation, parent, path)) {
             return;
         }
         const ElementView item{view.node, kListItemName, syntaxText, false, view.readsSpace, false};
@@ -138,7 +138,7 @@ void AttributeTranslatorForXml::ReadElement(const XmlOperation& operation, const
     if ((isItem && valueSyntax == AVTE_LISTOFVALUES) || !HasTheShapeOf(valueSyntax, stored)) {
         return;
     }
-    if (!AdmitForImport(operation, path)) {
+    if (!AdmitForImport(operation, parent, path)) {
         return;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,8 @@ protected:
         ListValue& list;
         UnspecifiedAncestors ancestors;
         bool isListOfFeatures = false;
+        /// How many levels below the job the list's members stand, as `Settings::GetDepth` counts them.
+        std::size_t membersDepth = 1;
     };
 
     /// A target that is receiving them. Its `ancestors` are now those of the members.
@@ -122,8 +125,9 @@ protected:
     /// Marks the list as one that the source has brought.
     static void LeaveList(SingleSettingsImportState& state, const Target& target);
 
-    /// False for a setting that the filter keeps out. Any other is noted for the upgrade observers.
-    static bool AdmitForImport(const Operation& operation, const SettingIdentifier& path);
+    /// False for a setting that the filter keeps out, or that would stand deeper than `Settings::kMaxDepth` among the
+    /// members of `parent`. Any other is noted for the upgrade observers.
+    static bool AdmitForImport(const Operation& operation, const Target& parent, const SettingIdentifier& path);
     /// Puts one scalar into the parent. True when it became a new item of a list of values.
     static bool ImportNewAttribute(const Operation& operation, const Target& parent, const SettingIdentifier& path,
                                    const AttributeId& id, std::unique_ptr<AttributeValue> value);
