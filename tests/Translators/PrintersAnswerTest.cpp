@@ -16,6 +16,8 @@
 #include "orvane/Platform/AttributeBytes/AttributeBytesList.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/Dimension.h"
+#include "orvane/SpecialPages/SelectedSpecialPageItems.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
 #include "orvane/Translators/Xml/TolvicTranslator.h"
@@ -210,6 +212,10 @@ const struct {
                     {"page-overrides item / media-col", kFirstExceptionMedia},
                     {"insert-sheet item / media-col", kFirstInsertMedia}};
 
+constexpr std::uint32_t kExceptionPage = 2;
+constexpr std::uint32_t kInsertAfterPage = 3;
+constexpr std::int32_t kInsertedSheets = 1;
+
 SettingIdentifier Width(const SettingIdentifier& media) {
     return SettingIdentifier(SettingIdentifier(media, FEAT_MEDIA_SIZE), FEAT_MEDIA_SIZE_X);
 }
@@ -247,17 +253,34 @@ std::string TheJobsOfferEverywhere(example::OfficePrinterHost& model) {
     return offered;
 }
 
-/// Transparencies chosen for the covers, then validated: "valid; transparency, transparency".
-std::string TransparenciesOnTheCoversValidated(example::OfficePrinterHost& model) {
-    for (const SettingIdentifier* media : {&kFrontCoverMedia, &kBackCoverMedia}) {
-        model.GetOptionFeature(SettingIdentifier(*media, FEAT_MEDIA_TYPE)).SetValue(VAL_MEDIA_TYPE_TRANSPARENCY);
-    }
+void ChooseTransparency(example::OfficePrinterHost& model, const SettingIdentifier& media) {
+    model.GetOptionFeature(SettingIdentifier(media, FEAT_MEDIA_TYPE)).SetValue(VAL_MEDIA_TYPE_TRANSPARENCY);
+}
+
+/// Transparencies chosen for the covers, for an exception page and for an inserted sheet, then validated: "valid;
+/// transparency, transparency, transparency, transparency", the media types left at the places in their order.
+std::string TransparenciesValidated(example::OfficePrinterHost& model) {
+    ChooseTransparency(model, kFrontCoverMedia);
+    ChooseTransparency(model, kBackCoverMedia);
+    SpecialPagesServices& pages = model.GetSpecialPagesServices();
+    SelectedSpecialPageItems none;
+    const SettingIdentifier exception = pages.InitializeAnExceptionCollectionForAddOrEdit(none);
+    ChooseTransparency(model, SettingIdentifier(exception, FEAT_MEDIA_COL));
+    pages.AddExceptions({PageRange(kExceptionPage, kExceptionPage)}, exception);
+    const SettingIdentifier insert = pages.InitializeAnInsertCollectionForAddOrEdit(none);
+    ChooseTransparency(model, SettingIdentifier(insert, FEAT_MEDIA_COL));
+    model.GetCurrentSettings().SetIntegerValue(SettingIdentifier(insert, FEAT_PAGE_INSERTS_COUNT), kInsertedSheets);
+    pages.AddInserts({kInsertAfterPage}, insert);
     model.NotifyObservers();
+
     const bool valid = model.ExecuteCapabilitiesValidationOnCurrentSettings(
         FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
     model.NotifyObservers();
-    return std::string(valid ? "valid" : "invalid") + "; " + MediaType(model, kFrontCoverMedia) + ", " +
-           MediaType(model, kBackCoverMedia);
+    std::string validated = valid ? "valid;" : "invalid;";
+    for (const auto& place : kFallingBack) {
+        validated += (&place == kFallingBack ? " " : ", ") + MediaType(model, place.media);
+    }
+    return validated;
 }
 
 /// A dialog asks what the covers, pages and sheets offer before the printer answers, and the answer comes later: the
@@ -281,7 +304,7 @@ TEST(PrintersAnswer, WhatWasReadBeforeAnAnswerIsAddedOrMergedGivesWayToWhatTheAn
             }
             ReadAnswer(model, kTransparenciesAndNarrowerSheets, action);
             EXPECT_EQ(OfferedWhereTheMediaFallBack(model), expected);
-            EXPECT_EQ(TransparenciesOnTheCoversValidated(model), "valid; transparency, transparency");
+            EXPECT_EQ(TransparenciesValidated(model), "valid; transparency, transparency, transparency, transparency");
         }
     }
 }
