@@ -15,6 +15,9 @@
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/Platform/AttributeBytes/AttributeBytesList.h"
 #include "orvane/Platform/CPString.h"
+#include "orvane/Platform/Dimension.h"
+#include "orvane/SpecialPages/SelectedSpecialPageItems.h"
+#include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
 #include "orvane/Translators/Xml/TolvicTranslator.h"
@@ -34,6 +37,7 @@ constexpr std::int32_t kMostCopies = 9;
 
 const SettingIdentifier kMedia(FEAT_MEDIA_COL);
 const SettingIdentifier kBackCoverMedia(SettingIdentifier(FEAT_BACK_COVER), FEAT_MEDIA_COL);
+const SettingIdentifier kFrontCoverMedia(SettingIdentifier(FEAT_FRONT_COVER), FEAT_MEDIA_COL);
 const SettingIdentifier kFirstExceptionMedia(SettingIdentifier(FEAT_PAGE_EXCEPTION).PushListOfValuesItemId(0),
                                              FEAT_MEDIA_COL);
 const SettingIdentifier kFirstInsertMedia(SettingIdentifier(FEAT_PAGE_INSERT).PushListOfValuesItemId(0),
@@ -186,6 +190,122 @@ TEST(PrintersAnswer, AReadThatAddsOrMergesKeepsTheMediaWhichOnlyAReplacingOneTak
         read(model, action);
         EXPECT_EQ(Offered(model), offered);
         EXPECT_THAT(LabelsValidated(model), testing::StartsWith(validated));
+    }
+}
+
+/// A printer that adds transparencies to the driver's media types and takes narrower sheets than the driver does.
+constexpr const char* kTransparenciesAndNarrowerSheets =
+    "<tolvic><capabilities-attributes>"
+    "<media-col-context syntax=\"collection\"><media-size-context syntax=\"collection\">"
+    "<x-dimension-supported syntax=\"rangeOfInteger\"><lower-bound syntax=\"integer\">10500</lower-bound>"
+    "<upper-bound syntax=\"integer\">21600</upper-bound></x-dimension-supported></media-size-context>"
+    "<media-type-supported syntax=\"1setOf\"><value syntax=\"keyword\">stationery</value>"
+    "<value syntax=\"keyword\">transparency</value></media-type-supported></media-col-context>"
+    "</capabilities-attributes></tolvic>";
+
+/// The places whose media fall back to the job's when the capabilities hold none of their own.
+const struct {
+    const char* name;
+    const SettingIdentifier& media;
+} kFallingBack[] = {{"cover-front / media-col", kFrontCoverMedia},
+                    {"cover-back / media-col", kBackCoverMedia},
+                    {"page-overrides item / media-col", kFirstExceptionMedia},
+                    {"insert-sheet item / media-col", kFirstInsertMedia}};
+
+constexpr std::uint32_t kExceptionPage = 2;
+constexpr std::uint32_t kInsertAfterPage = 3;
+constexpr std::int32_t kInsertedSheets = 1;
+
+SettingIdentifier Width(const SettingIdentifier& media) {
+    return SettingIdentifier(SettingIdentifier(media, FEAT_MEDIA_SIZE), FEAT_MEDIA_SIZE_X);
+}
+
+/// "10500-29700", in hundredths of a millimetre, or "no widths".
+std::string WidthsOffered(example::OfficePrinterHost& model, const SettingIdentifier& media) {
+    Dimension narrowest;
+    Dimension widest;
+    if (!model.GetCapabilitiesManager().GetDimensionRange(Width(media), narrowest, widest)) {
+        return "no widths";
+    }
+    const auto text = [](const Dimension& width) {
+        return width.GetStringValue(Dimension::kHundredthsOfAMillimetre).ToUtf8();
+    };
+    return text(narrowest) + "-" + text(widest);
+}
+
+/// "cover-front / media-col: stationery bond labels envelope, 10500-29700; cover-back / media-col: ...".
+std::string OfferedWhereTheMediaFallBack(example::OfficePrinterHost& model) {
+    std::string offered;
+    for (const auto& [name, media] : kFallingBack) {
+        offered += (offered.empty() ? "" : "; ") + std::string(name) + ": " + MediaTypesOffered(model, media) + ", " +
+                   WidthsOffered(model, media);
+    }
+    return offered;
+}
+
+/// What the job's media offer, given for each place.
+std::string TheJobsOfferEverywhere(example::OfficePrinterHost& model) {
+    std::string offered;
+    for (const auto& place : kFallingBack) {
+        offered += (offered.empty() ? "" : "; ") + std::string(place.name) + ": " + MediaTypesOffered(model, kMedia) +
+                   ", " + WidthsOffered(model, kMedia);
+    }
+    return offered;
+}
+
+void ChooseTransparency(example::OfficePrinterHost& model, const SettingIdentifier& media) {
+    model.GetOptionFeature(SettingIdentifier(media, FEAT_MEDIA_TYPE)).SetValue(VAL_MEDIA_TYPE_TRANSPARENCY);
+}
+
+/// Transparencies chosen for the covers, for an exception page and for an inserted sheet, then validated: "valid;
+/// transparency, transparency, transparency, transparency", the media types left at the places in their order.
+std::string TransparenciesValidated(example::OfficePrinterHost& model) {
+    ChooseTransparency(model, kFrontCoverMedia);
+    ChooseTransparency(model, kBackCoverMedia);
+    SpecialPagesServices& pages = model.GetSpecialPagesServices();
+    SelectedSpecialPageItems none;
+    const SettingIdentifier exception = pages.InitializeAnExceptionCollectionForAddOrEdit(none);
+    ChooseTransparency(model, SettingIdentifier(exception, FEAT_MEDIA_COL));
+    pages.AddExceptions({PageRange(kExceptionPage, kExceptionPage)}, exception);
+    const SettingIdentifier insert = pages.InitializeAnInsertCollectionForAddOrEdit(none);
+    ChooseTransparency(model, SettingIdentifier(insert, FEAT_MEDIA_COL));
+    model.GetCurrentSettings().SetIntegerValue(SettingIdentifier(insert, FEAT_PAGE_INSERTS_COUNT), kInsertedSheets);
+    pages.AddInserts({kInsertAfterPage}, insert);
+    model.NotifyObservers();
+
+    const bool valid = model.ExecuteCapabilitiesValidationOnCurrentSettings(
+        FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+    model.NotifyObservers();
+    std::string validated = valid ? "valid;" : "invalid;";
+    for (const auto& place : kFallingBack) {
+        validated += (&place == kFallingBack ? " " : ", ") + MediaType(model, place.media);
+    }
+    return validated;
+}
+
+/// A dialog asks what the covers, pages and sheets offer before the printer answers, and the answer comes later: the
+/// places then offer what the answer leaves the job, as they do when nothing was asked before.
+TEST(PrintersAnswer, WhatWasReadBeforeAnAnswerIsAddedOrMergedGivesWayToWhatTheAnswerLeavesTheJob) {
+    const struct {
+        const char* readFirst;
+        std::function<std::string(example::OfficePrinterHost&, const SettingIdentifier&)> read;
+    } earlierReads[] = {{"types", MediaTypesOffered}, {"widths", WidthsOffered}};
+    for (const Action action : {AttributeTranslator::E_ACTION_MERGE, AttributeTranslator::E_ACTION_ADD}) {
+        example::OfficePrinterHost askedNothing;
+        ReadAnswer(askedNothing, kTransparenciesAndNarrowerSheets, action);
+        const std::string expected = TheJobsOfferEverywhere(askedNothing);
+        ASSERT_EQ(OfferedWhereTheMediaFallBack(askedNothing), expected);
+        for (const auto& [readFirst, read] : earlierReads) {
+            SCOPED_TRACE(std::string(readFirst) + " read first, " +
+                         AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
+            example::OfficePrinterHost model;
+            for (const auto& place : kFallingBack) {
+                read(model, place.media);
+            }
+            ReadAnswer(model, kTransparenciesAndNarrowerSheets, action);
+            EXPECT_EQ(OfferedWhereTheMediaFallBack(model), expected);
+            EXPECT_EQ(TransparenciesValidated(model), "valid; transparency, transparency, transparency, transparency");
+        }
     }
 }
 

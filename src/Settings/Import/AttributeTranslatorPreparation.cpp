@@ -1,5 +1,7 @@
 /// The steps that take out of the destination what the source may not bring again.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -24,13 +26,41 @@ ListOfAttributes* FindSpecifiedCollection(ListOfAttributes& root, const SettingI
     return value != nullptr && value->IsSpecified() && !containerUnspecified ? value->As<ListOfAttributes>() : nullptr;
 }
 
-/// A managed collection of the capabilities holds what the printer offers in it, and its default is empty: resetting it
-/// would take away what an answer that adds or merges leaves out. Elsewhere the default is what a setting that the
-/// source leaves out goes back to.
-bool ResetsManagedCollections(const SingleSettingsImportState& state,
-                              AttributeTranslator::ImportListOfValuesActionEnum action) {
-    return action == AttributeTranslator::E_ACTION_REPLACE ||
-           state.GetSettingsContext().GetSettingsInstanceId() != SETTINGS_CAPABILITIES;
+bool IsIntoTheCapabilities(const SingleSettingsImportState& state) {
+    return state.GetSettingsContext().GetSettingsInstanceId() == SETTINGS_CAPABILITIES;
+}
+
+/// Whether the destination holds a collection of the same feature in a more general context, as the job's media are
+/// for a cover's: a read of the capabilities copies what it finds there down into the more specific collection.
+bool HasMoreGeneralForm(const ListOfAttributes& root, const SettingIdentifier& path) {
+    const auto elements = path.GetElements();
+    for (std::size_t dropped = 1; dropped < elements.size(); ++dropped) {
+        bool containerUnspecified = false;
+        const AttributeValue* general = Settings::FindSpecifiedAttributeValuePtr(
+            root, SettingIdentifier(path.GetCapabilityType(), elements.subspan(dropped)), containerUnspecified);
+        if (general != nullptr && general->As<ListOfAttributes>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HoldsCollections(const ListValue& list) {
+    return std::ranges::any_of(list, [](const Attribute& item) {
+        const AttributeValue* value = item.GetValue();
+        return value != nullptr && value->As<ListOfAttributes>() != nullptr;
+    });
+}
+
+/// A managed collection of the capabilities holds what the printer offers in it, and its default is empty: resetting
+/// one of the job's would take away what an answer that adds or merges leaves out. A collection of a more specific
+/// context may hold copies of the job's, made by earlier reads, that would hide what the answer brings to the job: it
+/// is reset, and falls back to the job's again. Elsewhere the default is what a setting that the source leaves out
+/// goes back to.
+bool ResetsManagedCollection(const SingleSettingsImportState& state,
+                             AttributeTranslator::ImportListOfValuesActionEnum action, const SettingIdentifier& path) {
+    return action == AttributeTranslator::E_ACTION_REPLACE || !IsIntoTheCapabilities(state) ||
+           HasMoreGeneralForm(state.GetRoot(), path);
 }
 
 }  // namespace
@@ -75,7 +105,7 @@ void AttributeTranslator::PrepareAttributeListForImport(const Operation& operati
     if (collection == nullptr) {
         PrepareListOfValuesForImport(operation, path, list);
     } else if (mayBeManaged && filter.IsParticipatingManagedContextParent(path) &&
-               ResetsManagedCollections(state, operation.action)) {
+               ResetsManagedCollection(state, operation.action, path)) {
         ResetToDefault(state, path, *collection);
         preparation = Preparation::kAfterReset;
     }
@@ -124,6 +154,9 @@ void AttributeTranslator::PrepareListOfValuesForImport(const Operation& operatio
     const bool isListOfFeatures = PrepareToImportListOfFeatures(operation.state, path, list);
     if (operation.action == E_ACTION_REPLACE) {
         PrepareToReplaceListOfValues(operation.state, path, list, isListOfFeatures);
+    } else if (!isListOfFeatures && IsIntoTheCapabilities(operation.state) && HoldsCollections(list)) {
+        // The items stay, but the collections in them may hold copies of the job's, as a cover's may.
+        PrepareMembersForImport(operation, path, list, Preparation::kAfterReset);
     }
 }
 
