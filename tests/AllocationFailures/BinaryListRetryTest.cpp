@@ -65,9 +65,8 @@ AttributeBytesRawList JobOnTheMenuCard() {
     return SavedSettings(host)->ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER);
 }
 
-void Import(Host& host, const AttributeBytesRawList& saved) {
-    SavedSettings(host)->ImportSettings(saved, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                                        AttributeTranslator::E_ACTION_REPLACE);
+void Import(Host& host, const AttributeBytesRawList& saved, AttributeTranslator::ImportListOfValuesActionEnum action) {
+    SavedSettings(host)->ImportSettings(saved, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, action);
     host.NotifyObservers();
 }
 
@@ -80,30 +79,36 @@ std::string Ticket(Host& host) {
 }
 
 // A failed import keeps what it read until then, and reading the list again must give the ticket that an import
-// without a failure gives: the media collection that the first try made is reset as one the host had.
+// without a failure gives, whatever the action: the media collection that the first try made is reset as one the host
+// had.
 TEST(BinaryListRetry, AnImportTriedAgainAfterAFailedAllocationGivesTheTicketOfOneThatNeverFailed) {
     const AttributeBytesRawList saved = JobOnTheMenuCard();
-    const std::string ticket = [&] {
-        Host host;
-        Import(host, saved);
-        return Ticket(host);
-    }();
-    for (const char* part : {"custom_size[Menu]", "<media-weight-metric syntax=\"integer\">80</media-weight-metric>"}) {
-        ASSERT_NE(ticket.find(part), std::string::npos) << part << " in " << ticket;
-    }
-    FailEachAllocation([&](std::uint64_t allocation) {
-        Host host;
-        bool hasFailed = false;
-        {
-            const FailingAllocation failing(allocation);
-            const std::string got = Caught([&] { Import(host, saved); });
-            EXPECT_TRUE(got.empty() || got == "std::bad_alloc") << got;
-            hasFailed = failing.HasFailed();
+    for (const auto action : {AttributeTranslator::E_ACTION_REPLACE, AttributeTranslator::E_ACTION_ADD,
+                              AttributeTranslator::E_ACTION_MERGE}) {
+        SCOPED_TRACE(AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
+        const std::string ticket = [&] {
+            Host host;
+            Import(host, saved, action);
+            return Ticket(host);
+        }();
+        for (const char* part :
+             {"custom_size[Menu]", "<media-weight-metric syntax=\"integer\">80</media-weight-metric>"}) {
+            ASSERT_NE(ticket.find(part), std::string::npos) << part << " in " << ticket;
         }
-        EXPECT_EQ(Caught([&] { Import(host, saved); }), "");
-        EXPECT_EQ(ResultOf([&] { return Ticket(host); }), ticket);
-        return hasFailed;
-    });
+        FailEachAllocation([&](std::uint64_t allocation) {
+            Host host;
+            bool hasFailed = false;
+            {
+                const FailingAllocation failing(allocation);
+                const std::string got = Caught([&] { Import(host, saved, action); });
+                EXPECT_TRUE(got.empty() || got == "std::bad_alloc") << got;
+                hasFailed = failing.HasFailed();
+            }
+            EXPECT_EQ(Caught([&] { Import(host, saved, action); }), "");
+            EXPECT_EQ(ResultOf([&] { return Ticket(host); }), ticket);
+            return hasFailed;
+        });
+    }
 }
 
 }  // namespace

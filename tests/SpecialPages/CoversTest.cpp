@@ -13,6 +13,7 @@
 #include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/Dimension.h"
+#include "orvane/Settings/Settings.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
 
 namespace orvane {
@@ -34,6 +35,19 @@ protected:
     }
 
     static SettingIdentifier TypeOf(tagFeatureEnum cover) { return SettingIdentifier(cover, FEAT_COVER_TYPE); }
+
+    /// "front, back": the covers that the settings hold, specified or not.
+    std::string Held() {
+        std::string text;
+        for (const auto& [cover, name] : {std::pair{FEAT_FRONT_COVER, "front"}, std::pair{FEAT_BACK_COVER, "back"}}) {
+            bool containerUnspecified = false;
+            if (Settings::FindSpecifiedAttributeValuePtr(Current().GetAttributes(), SettingIdentifier(cover),
+                                                         containerUnspecified) != nullptr) {
+                text += (text.empty() ? "" : ", ") + std::string(name);
+            }
+        }
+        return text;
+    }
 
     /// Lets each cover take the given types of cover.
     void AllowCoverTypes(const std::vector<ValueId>& front, const std::vector<ValueId>& back) {
@@ -69,6 +83,20 @@ TEST_F(CoverOptions, TheCoversFollowTheOptions) {
     EXPECT_EQ(Covers(), "");
     EXPECT_EQ(ColorName(FEAT_BACK_COVER), "plain");  // Unspecified, but the value is kept.
     EXPECT_EQ(Current().GetOptionValueAsSimpleValueEnum(ColorOf(FEAT_BACK_COVER)), VAL_UNSPECIFIED);
+}
+
+// A cover that the options leave out and the job does not hold is not made only to be marked unspecified: that would
+// read as an edit of the cover, which writes the options.
+TEST_F(CoverOptions, OptionsMakeNoCoverThatTheyLeaveOut) {
+    SetOptions(VAL_COVER_OPTION_NONE);
+    EXPECT_EQ(Held(), "");
+    SetOptions(VAL_COVER_FRONT_ONLY);
+    EXPECT_EQ(Held(), "front");
+    EXPECT_EQ(Covers(), "front plain");
+    SetOptions(VAL_COVER_OPTION_NONE);
+    EXPECT_EQ(Held(), "front");
+    EXPECT_EQ(Covers(), "");
+    EXPECT_EQ(Options(), "VAL_COVER_OPTION_NONE");
 }
 
 TEST_F(CoverOptions, TheOptionsFollowTheCovers) {

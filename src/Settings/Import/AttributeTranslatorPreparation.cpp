@@ -104,8 +104,7 @@ void AttributeTranslator::PrepareAttributeListForImport(const Operation& operati
     const bool mayBeManaged = collection != nullptr && !path.IsLeafAListOfValuesItemId();
     if (collection == nullptr) {
         PrepareListOfValuesForImport(operation, path, list);
-    } else if (mayBeManaged && filter.IsParticipatingManagedContextParent(path) &&
-               ResetsManagedCollection(state, operation.action, path)) {
+    } else if (IsResetToItsDefault(operation, path, list)) {
         ResetToDefault(state, path, *collection);
         preparation = Preparation::kAfterReset;
     }
@@ -175,6 +174,13 @@ void AttributeTranslator::PrepareToReplaceListOfValues(SingleSettingsImportState
     list.DeleteAllAttributes();
     NoteValueChange(state, path);
     state.GetSettingsContext().UpdateListOfValuesNotificationsDueToAllItemsDeleted(path, itemCount);
+}
+
+bool AttributeTranslator::IsResetToItsDefault(const Operation& operation, const SettingIdentifier& path,
+                                              const ListValue& list) {
+    return list.As<ListOfAttributes>() != nullptr && !path.IsLeafAListOfValuesItemId() &&
+           operation.state.GetFilter().IsParticipatingManagedContextParent(path) &&
+           ResetsManagedCollection(operation.state, operation.action, path);
 }
 
 void AttributeTranslator::ResetToDefault(SingleSettingsImportState& state, const SettingIdentifier& path,

@@ -217,15 +217,12 @@ AttributeTranslator::ChildTarget AttributeTranslator::BeginChildList(const Opera
 }
 
 void AttributeTranslator::GiveNewCollectionItsDefault(const Operation& operation, ChildTarget& child) const {
-    SingleSettingsImportState& state = operation.state;
-    const AttributeFilter& filter = state.GetFilter();
-    ListOfAttributes* collection = child.created != nullptr ? child.list.As<ListOfAttributes>() : nullptr;
-    if (collection == nullptr || operation.action != E_ACTION_REPLACE || operation.appliesOnlySpecifiedSettings ||
-        !filter.PreparesListsForImport() || child.path.IsLeafAListOfValuesItemId() ||
-        !filter.IsParticipatingManagedContextParent(child.path)) {
+    if (child.created == nullptr || operation.appliesOnlySpecifiedSettings ||
+        !operation.state.GetFilter().PreparesListsForImport() ||
+        !IsResetToItsDefault(operation, child.path, child.list)) {
         return;
     }
-    ResetToDefault(state, child.path, *collection);
+    ResetToDefault(operation.state, child.path, *child.list.As<ListOfAttributes>());
     PrepareAttributeListForImport(operation, child.path, child.list, Preparation::kUnspecifyOnly);
 }
 

@@ -138,8 +138,9 @@ protected:
     /// `path`.
     ChildTarget BeginChildList(const Operation& operation, const EnteredTarget& parent, const SettingIdentifier& path,
                                const AttributeId& id, AttributeValueEnum syntax) const;
-    /// A replacing import resets a managed collection that it finds to the collection's default; one that it makes
-    /// takes the same default here, so that what the source leaves out does not depend on what the destination held.
+    /// The preparation resets a managed collection that it finds to the collection's default; one that the walk makes
+    /// takes the same default here, whatever the action, so that what the source leaves out does not depend on what
+    /// the destination held.
     void GiveNewCollectionItsDefault(const Operation& operation, ChildTarget& child) const;
     /// Gives the child the specified flag of its source and, when it is new, its place in the parent.
     void FinishChildList(SingleSettingsImportState& state, const Target& parent, ChildTarget child,
@@ -194,6 +195,8 @@ private:
     /// held, to report.
     void PrepareToReplaceListOfValues(SingleSettingsImportState& state, const SettingIdentifier& path, ListValue& list,
                                       bool isListOfFeatures) const;
+    /// A managed collection that is not an item of a list: the preparation resets it, and a new one takes its default.
+    static bool IsResetToItsDefault(const Operation& operation, const SettingIdentifier& path, const ListValue& list);
     void ResetToDefault(SingleSettingsImportState& state, const SettingIdentifier& path,
                         ListOfAttributes& collection) const;
     void PrepareToDropListsOfFeatures(SingleSettingsImportState& state, const SettingIdentifier& path,
