@@ -1,5 +1,7 @@
 /// The steps that put the source's lists and values into the destination.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -30,6 +32,24 @@ void CollectTimeZoneRelatedAttributes(SingleSettingsImportState& state, const Se
     } else if (path == SettingIdentifier(FEAT_DEVICE_TIME_ZONE_OFFSET)) {
         state.timeZoneAttribute = list.ShareAttribute(attribute);
     }
+}
+
+/// The levels that the members of `list` take as a document writes them: a member one, a value written as its parts one
+/// more, a list its own members' besides.
+std::size_t LevelsOfMembers(const ListValue& list) {
+    std::size_t most = 0;
+    for (const Attribute& member : list) {
+        const AttributeValue* value = member.GetValue();
+        const AttributeValueEnum syntax = value != nullptr ? value->GetAttributeValueType() : AVTE_UNSPECIFIED;
+        std::size_t levels = 1;
+        if (value != nullptr && value->IsList()) {
+            levels += LevelsOfMembers(value->GetListValue());
+        } else if (syntax == AVTE_RANGEOFINTEGER || syntax == AVTE_RANGEOFDIMENSION || syntax == AVTE_RESOLUTION) {
+            ++levels;
+        }
+        most = std::max(most, levels);
+    }
+    return most;
 }
 
 OrvUniquePtr<ListValue> CreateList(AttributeValueEnum syntax) {
@@ -220,6 +240,12 @@ void AttributeTranslator::GiveNewCollectionItsDefault(const Operation& operation
     if (child.created == nullptr || operation.appliesOnlySpecifiedSettings ||
         !operation.state.GetFilter().PreparesListsForImport() ||
         !IsResetToItsDefault(operation, child.path, child.list)) {
+        return;
+    }
+    // A default whose members would stand deeper than a document is read is left out: the collection stays as made.
+    const std::unique_ptr<AttributeValue> fresh =
+        operation.state.GetSettingsContext().GetSettingsDefaultAttributeValue(child.path, true);
+    if (fresh->IsList() && child.membersDepth + LevelsOfMembers(fresh->GetListValue()) > Settings::kMaxDepth + 1) {
         return;
     }
     ResetToDefault(operation.state, child.path, *child.list.As<ListOfAttributes>());
