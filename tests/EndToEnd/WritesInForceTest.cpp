@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,11 +209,14 @@ TEST(WritesInForce, AFinishingTickedAfterARuleWasLiftedReachesTheTicketAndItsRul
 
     dialog.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     dialog.NotifyObservers();
-    EXPECT_TRUE(dialog.GetListOfValues(FEAT_FINISHINGS).IsSpecified());
+    EXPECT_EQ(Finishings(dialog), "20") << "The rule's none stays out: the user ticked a staple alone.";
     Printer printer(dialog);
-    EXPECT_EQ(Finishings(printer.host), Finishings(dialog));
-    EXPECT_NE(Finishings(dialog).find("20"), std::string::npos);
+    EXPECT_EQ(Finishings(printer.host), "20");
     EXPECT_EQ(Shown(dialog, FEAT_OUTPUT_DESTINATION), "finisher-tray");
+
+    dialog.UndoLastTransaction();
+    dialog.NotifyObservers();
+    EXPECT_EQ(Shown(dialog, FEAT_FINISHINGS), "3 (unspecified)") << "Undo gives back the items the tick found.";
 }
 
 /// What a dialog does in one step, which can be done again on another host.
@@ -220,9 +224,9 @@ using Action = std::function<void(example::OfficePrinterHost&)>;
 
 /// One print dialog over many steps, with what it has written since it last loaded a saved ticket.
 ///
-/// It plays picks among the offered options, finishings ticked, the copies, the media of the job and of its covers,
-/// exception pages, writes undone at once, and saved tickets loaded again. Choosing covers through the cover options
-/// and reading the printer's answer again are left out: each has a fault of its own yet.
+/// It plays picks among the offered options, finishings ticked and left to the printer, the copies, the media of the
+/// job and of its covers, exception pages, writes undone at once, and saved tickets loaded again. Choosing covers
+/// through the cover options and reading the printer's answer again are left out: each has a fault of its own yet.
 class DialogRun {
 public:
     explicit DialogRun(std::uint32_t seed) : m_random(seed) { m_saved.emplace_back(kOneSidedPreset); }
@@ -253,8 +257,10 @@ public:
     /// the ticket sends out the same ticket, and a new dialog that loads the same ticket and does the same since sends
     /// the same ticket too; else what differs.
     std::string Check() {
-        if (!m_undoFault.empty()) {
-            return m_undoFault;
+        for (const std::string* fault : {&m_undoFault, &m_tickFault}) {
+            if (!fault->empty()) {
+                return *fault;
+            }
         }
         const std::string ticket = Ticket(m_dialog);
         Printer printer(m_dialog);
@@ -344,19 +350,47 @@ private:
     }
 
     std::string TickAFinishing() {
-        // A box that is ticked already cannot be ticked again.
+        // A box that is ticked already cannot be ticked again; the user leaves the finishings to the printer instead.
         std::vector<ValueId> ticked;
         m_dialog.GetCurrentSettings().GetListOfOptionValues(FEAT_FINISHINGS, ticked);
         const ValueId finishing = PickOffered(FEAT_FINISHINGS);
         if (std::find(ticked.begin(), ticked.end(), finishing) != ticked.end()) {
-            return "found " + finishing.GetAsSemtraString().ToUtf8() + " ticked";
+            return "found " + finishing.GetAsSemtraString().ToUtf8() + " ticked; " + LeaveTheFinishingsToThePrinter();
         }
         const SettingIdentifier item =
             m_dialog.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().GetFeatureIdWithContextRef();
-        return Write(item, [finishing](example::OfficePrinterHost& host) {
+        std::set<std::string> expected = FinishingsInForce();
+        expected.insert(finishing.GetAsSemtraString().ToUtf8());
+        const std::string what = Write(item, [finishing](example::OfficePrinterHost& host) {
             host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(finishing);
             host.NotifyObservers();
         });
+        if (FinishingsInForce() != expected) {
+            m_tickFault = "ticked, the finishings are " + Finishings(m_dialog) + ": more than were in force and ticked";
+        }
+        return what;
+    }
+
+    /// As a dialog's "printer's choice": the finishings read no value, and a tick after it starts them afresh.
+    std::string LeaveTheFinishingsToThePrinter() {
+        Play([](example::OfficePrinterHost& host) {
+            host.GetListOfValues(FEAT_FINISHINGS).SetIsSpecified(false);
+            host.NotifyObservers();
+        });
+        std::erase_if(m_written, [](const auto& written) { return written.first.IsLeafAListOfValuesItemId(); });
+        return "left the finishings to the printer";
+    }
+
+    /// The finishings that reach the job; none while the list has no value.
+    std::set<std::string> FinishingsInForce() {
+        std::vector<ValueId> items;
+        std::set<std::string> inForce;
+        if (m_dialog.GetCurrentSettings().GetListOfOptionValues(FEAT_FINISHINGS, items) == Settings::SSET_SPECIFIED) {
+            for (const ValueId& item : items) {
+                inForce.insert(item.GetAsSemtraString().ToUtf8());
+            }
+        }
+        return inForce;
     }
 
     tagValueEnum PickColor() {
@@ -437,6 +471,7 @@ private:
     std::unique_ptr<NewDialog> m_fresh = std::make_unique<NewDialog>();
     std::map<SettingIdentifier, std::string> m_written;
     std::string m_undoFault;
+    std::string m_tickFault;
 };
 
 TEST(WritesInForce, EveryValueADialogWritesReachesTheTicketOverManySteps) {
