@@ -85,10 +85,11 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
 
 /// A collection starts afresh, as one created here would: it takes its default, so that nothing it held while it
 /// was not specified, an earlier job's members kept by an import or by a cover taken away, comes into force with it.
-/// A list of values that the write enters for one of its items starts empty, as a new one does: the items it held
-/// while it had no value, a lifted rule's or those of a list the user unspecified, stay out of the job, and the item
-/// written goes to its end. Made specified as a whole, a list keeps its items. Either is then reported as though its
-/// flag alone had been set.
+/// A list of scalar values that the write enters for one of its items starts empty, as a new one does: the items it
+/// held while it had no value, a lifted rule's or those of a list the user unspecified, stay out of the job, and the
+/// item written goes to its end. Made specified as a whole, a list keeps its items, and so does a list of collections,
+/// whose item at hand may be the one a dialog is filling for an exception page or an insert. Either is then reported as
+/// though its flag alone had been set.
 void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path, WayIn way) {
     ListValue& list = *position.list;
     if (ListOfAttributes* collection = list.As<ListOfAttributes>()) {
@@ -101,11 +102,12 @@ void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifi
         ForgetCachedFeatures(*this, path, /*itemsAreCollections=*/true);
         collection->Assign(*fresh);
     } else {
-        if (ListOfValues* items = list.As<ListOfValues>();
-            way == WayIn::kInForceToAnItem && items != nullptr && !items->IsEmpty()) {
-            const std::uint32_t oldSize = items->GetSize();
-            ForgetCachedFeatures(*this, path, *items);
-            items->DeleteAllAttributes();
+        ListOfValues* scalars = list.As<ListOfValues>();
+        if (way == WayIn::kInForceToAnItem && scalars != nullptr && scalars->GetItemSyntax() != AVTE_LISTOFATTRIBUTES &&
+            !scalars->IsEmpty()) {
+            const std::uint32_t oldSize = scalars->GetSize();
+            ForgetCachedFeatures(*this, path, *scalars);
+            scalars->DeleteAllAttributes();
             if (AreNotificationsEnabled()) {
                 m_context.UpdateListOfValuesNotificationsDueToAllItemsDeleted(path, oldSize);
             }

@@ -133,6 +133,19 @@ void SetPaperColor(example::OfficePrinterHost& host, tagFeatureEnum cover, tagVa
     host.NotifyObservers();
 }
 
+/// As the demo adds an exception page.
+void AddYellowPages(example::OfficePrinterHost& host, std::int32_t first, std::int32_t last) {
+    SpecialPagesServices& special = host.GetSpecialPagesServices();
+    SelectedSpecialPageItems nothingSelected;
+    const SettingIdentifier exception = special.InitializeAnExceptionCollectionForAddOrEdit(nothingSelected);
+    host.GetListOfFeatures(exception)
+        .GetListOfFeatures(FEAT_MEDIA_COL)
+        .GetOptionFeature(FEAT_MEDIA_COLOR)
+        .SetValue(VAL_MEDIA_COLOR_YELLOW);
+    special.AddExceptions({PageRange(first, last)}, exception);
+    host.NotifyObservers();
+}
+
 TEST(WritesInForce, AMediaEditAfterAPresetWithoutMediaReachesTheTicket) {
     example::OfficePrinterHost dialog;
     Choose(dialog, kMediaType, VAL_MEDIA_TYPE_STATIONERY);
@@ -179,6 +192,20 @@ TEST(WritesInForce, PaperGivenToACoverThatWasTakenAwayAddsTheCover) {
         EXPECT_EQ(Shown(dialog, frontColor), "yellow");
         EXPECT_EQ(ShownByThePrinter(dialog, frontColor), "yellow");
     }
+}
+
+TEST(WritesInForce, AnExceptionPageAddedAfterTheExceptionsWereLeftOutReachesTheTicket) {
+    constexpr std::int32_t kFirst = 5;
+    constexpr std::int32_t kLast = 6;
+    example::OfficePrinterHost dialog;
+    AddYellowPages(dialog, 1, 3);
+    dialog.GetListOfValues(FEAT_PAGE_EXCEPTION).SetIsSpecified(false);
+    dialog.NotifyObservers();
+
+    AddYellowPages(dialog, kFirst, kLast);
+    Printer printer(dialog);
+    EXPECT_NE(Ticket(printer.host).find(">" + std::to_string(kFirst) + "</lower-bound>"), std::string::npos)
+        << "The page the dialog filled before adding it is the one added.";
 }
 
 /// The office printer's rules, and one that takes every finishing off envelopes.
@@ -407,17 +434,7 @@ private:
     std::string AddException() {
         const auto first = static_cast<std::int32_t>(1 + Pick(kLastPage));
         const auto last = static_cast<std::int32_t>(first + Pick(kLastPage));
-        Play([first, last](example::OfficePrinterHost& host) {
-            SpecialPagesServices& special = host.GetSpecialPagesServices();
-            SelectedSpecialPageItems nothingSelected;
-            const SettingIdentifier exception = special.InitializeAnExceptionCollectionForAddOrEdit(nothingSelected);
-            host.GetListOfFeatures(exception)
-                .GetListOfFeatures(FEAT_MEDIA_COL)
-                .GetOptionFeature(FEAT_MEDIA_COLOR)
-                .SetValue(VAL_MEDIA_COLOR_YELLOW);
-            special.AddExceptions({PageRange(first, last)}, exception);
-            host.NotifyObservers();
-        });
+        Play([first, last](example::OfficePrinterHost& host) { AddYellowPages(host, first, last); });
         return "added yellow pages " + std::to_string(first) + "-" + std::to_string(last);
     }
 

@@ -194,7 +194,7 @@ TEST_F(SettingsWriting, AWriteInForceSpecifiesTheCollectionAroundItAfreshFromIts
     EXPECT_EQ(m_observer.Heard().back(), "FEAT_MEDIA_COL/FEAT_MEDIA_COLOR VALUE_CHANGED");
 }
 
-TEST_F(SettingsWriting, AWriteInForceStartsAListThatHadNoValueAfreshAndServesOnlyTheFirstWalk) {
+TEST_F(SettingsWriting, AWriteInForceStartsAListOfScalarsThatHadNoValueAfreshAndServesOnlyTheFirstWalk) {
     m_settings.SetValue(kNumbers, ListOf(IntegerValue(1), IntegerValue(2)));
     m_settings.SetIsSpecified(kNumbers, false);
     m_settings.SetIntegerValue({FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES}, 1);
@@ -212,7 +212,8 @@ TEST_F(SettingsWriting, AWriteInForceStartsAListThatHadNoValueAfreshAndServesOnl
         m_settings.SetIntegerValue({FEAT_PAGE_EXCEPTION, 1, FEAT_COPIES}, 4);
     }
     m_settings.SetIntegerValue({FEAT_FRONT_COVER, FEAT_COPIES}, 3);
-    EXPECT_EQ(Show(m_settings), "{force-front-side=[3], page-overrides=[{copies=4}], ~cover-front={copies=3}}");
+    EXPECT_EQ(Show(m_settings),
+              "{force-front-side=[3], page-overrides=[{copies=1}, {copies=4}], ~cover-front={copies=3}}");
 }
 
 TEST_F(SettingsWriting, AListMadeSpecifiedInForceAsAWholeKeepsItsItems) {
