@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "OfficePrinterHost.h"
@@ -150,7 +151,7 @@ TEST(WritesInForce, AMediaEditAfterAPresetWithoutMediaReachesTheTicket) {
     example::OfficePrinterHost dialog;
     Choose(dialog, kMediaType, VAL_MEDIA_TYPE_STATIONERY);
     Import(dialog, kOneSidedPreset);
-    ASSERT_EQ(Shown(dialog, FEAT_MEDIA_COL).find("(unspecified)") != std::string::npos, true)
+    ASSERT_THAT(Shown(dialog, FEAT_MEDIA_COL), testing::EndsWith("(unspecified)"))
         << "The preset leaves the media out, and the job no longer carries them.";
 
     const std::string found = Shown(dialog, FEAT_MEDIA_COL);
