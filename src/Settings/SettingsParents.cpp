@@ -64,7 +64,10 @@ void Settings::RequireWithinMaxDepth(const SettingIdentifier& path) {
 Settings::ParentList Settings::CreateParentLists(const SettingIdentifier& path) {
     const bool inForce = m_nextWriteInForce;
     ParentList position = CreateParentCollections(path);
-    EnterLeafList(position, path.GetSetting().GetNestedAttributeId(), path.GetParents(), inForce);
+    const WayIn way = !inForce                           ? WayIn::kAsItIs
+                      : path.IsLeafAListOfValuesItemId() ? WayIn::kInForceToAnItem
+                                                         : WayIn::kInForce;
+    EnterLeafList(position, path.GetSetting().GetNestedAttributeId(), path.GetParents(), way);
     return position;
 }
 
@@ -76,11 +79,13 @@ Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& 
     const auto parents = path.GetParents();
     for (std::size_t depth = 0; depth < parents.size(); ++depth) {
         const PathStep parent(parents[depth]);
-        EnterLeafList(position, parent.GetKey(), parents.first(depth), inForce);
+        EnterLeafList(position, parent.GetKey(), parents.first(depth),
+                      inForce ? WayIn::kInForceToAnItem : WayIn::kAsItIs);
         if (Attribute* found = FindChild(*position.list, parent.GetId(), position.containerUnspecified)) {
             position.list = &found->GetValue()->GetListValue();
             if (inForce && !position.list->IsSpecified()) {
-                SpecifyOnTheWay(position, SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)));
+                SpecifyOnTheWay(position, SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)),
+                                WayIn::kInForce);
             }
         } else {
             CreateParent(position, parent.GetId(), SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)));
@@ -92,7 +97,7 @@ Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& 
 
 /// Steps from the collection at `context` into the list of a list setting. Any other setting needs no such step.
 void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
-                             std::span<const SettingPathElement> context, bool inForce) {
+                             std::span<const SettingPathElement> context, WayIn way) {
     ListValue& container = *position.list;
     if (key.IsNested() && container.FindAttribute(key.GetLeafAttributeId()) == nullptr) {
         RequireNewAttributesAllowed();
@@ -105,8 +110,8 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
                                              key.GetLeafAttributeId());
     };
     if (!created) {
-        if (inForce && !list.IsSpecified()) {
-            SpecifyOnTheWay(position, listPath());
+        if (way != WayIn::kAsItIs && !list.IsSpecified()) {
+            SpecifyOnTheWay(position, listPath(), way);
         }
         return;
     }
@@ -125,8 +130,12 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
 
 /// A collection starts afresh, as one created here would: it takes its default, so that nothing it held while it
 /// was not specified, an earlier job's members kept by an import or by a cover taken away, comes into force with it.
-/// A list of values keeps its items. Either is then reported as though its flag alone had been set.
-void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path) {
+/// A list of scalar values that the write enters for one of its items starts empty, as a new one does: the items it
+/// held while it had no value, a lifted rule's or those of a list the user unspecified, stay out of the job, and the
+/// item written goes to its end. Made specified as a whole, a list keeps its items, and so does a list of collections,
+/// whose item at hand may be the one a dialog is filling for an exception page or an insert. Either is then reported as
+/// though its flag alone had been set.
+void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path, WayIn way) {
     ListValue& list = *position.list;
     if (ListOfAttributes* collection = list.As<ListOfAttributes>()) {
         std::unique_ptr<AttributeValue> fresh =
@@ -138,6 +147,16 @@ void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifi
         ForgetCachedFeatures(*this, path, /*itemsAreCollections=*/true);
         collection->Assign(*fresh);
     } else {
+        ListOfValues* scalars = list.As<ListOfValues>();
+        if (way == WayIn::kInForceToAnItem && scalars != nullptr && scalars->GetItemSyntax() != AVTE_LISTOFATTRIBUTES &&
+            !scalars->IsEmpty()) {
+            const std::uint32_t oldSize = scalars->GetSize();
+            ForgetCachedFeatures(*this, path, *scalars);
+            scalars->DeleteAllAttributes();
+            if (AreNotificationsEnabled()) {
+                m_context.UpdateListOfValuesNotificationsDueToAllItemsDeleted(path, oldSize);
+            }
+        }
         list.SetIsSpecified(true);
     }
     ReportSettingChange(path);

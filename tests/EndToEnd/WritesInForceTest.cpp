@@ -7,9 +7,11 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "OfficePrinterHost.h"
@@ -132,11 +134,24 @@ void SetPaperColor(example::OfficePrinterHost& host, tagFeatureEnum cover, tagVa
     host.NotifyObservers();
 }
 
+/// As the demo adds an exception page.
+void AddYellowPages(example::OfficePrinterHost& host, std::int32_t first, std::int32_t last) {
+    SpecialPagesServices& special = host.GetSpecialPagesServices();
+    SelectedSpecialPageItems nothingSelected;
+    const SettingIdentifier exception = special.InitializeAnExceptionCollectionForAddOrEdit(nothingSelected);
+    host.GetListOfFeatures(exception)
+        .GetListOfFeatures(FEAT_MEDIA_COL)
+        .GetOptionFeature(FEAT_MEDIA_COLOR)
+        .SetValue(VAL_MEDIA_COLOR_YELLOW);
+    special.AddExceptions({PageRange(first, last)}, exception);
+    host.NotifyObservers();
+}
+
 TEST(WritesInForce, AMediaEditAfterAPresetWithoutMediaReachesTheTicket) {
     example::OfficePrinterHost dialog;
     Choose(dialog, kMediaType, VAL_MEDIA_TYPE_STATIONERY);
     Import(dialog, kOneSidedPreset);
-    ASSERT_EQ(Shown(dialog, FEAT_MEDIA_COL).find("(unspecified)") != std::string::npos, true)
+    ASSERT_THAT(Shown(dialog, FEAT_MEDIA_COL), testing::EndsWith("(unspecified)"))
         << "The preset leaves the media out, and the job no longer carries them.";
 
     const std::string found = Shown(dialog, FEAT_MEDIA_COL);
@@ -180,6 +195,20 @@ TEST(WritesInForce, PaperGivenToACoverThatWasTakenAwayAddsTheCover) {
     }
 }
 
+TEST(WritesInForce, AnExceptionPageAddedAfterTheExceptionsWereLeftOutReachesTheTicket) {
+    constexpr std::int32_t kFirst = 5;
+    constexpr std::int32_t kLast = 6;
+    example::OfficePrinterHost dialog;
+    AddYellowPages(dialog, 1, 3);
+    dialog.GetListOfValues(FEAT_PAGE_EXCEPTION).SetIsSpecified(false);
+    dialog.NotifyObservers();
+
+    AddYellowPages(dialog, kFirst, kLast);
+    Printer printer(dialog);
+    EXPECT_NE(Ticket(printer.host).find(">" + std::to_string(kFirst) + "</lower-bound>"), std::string::npos)
+        << "The page the dialog filled before adding it is the one added.";
+}
+
 /// The office printer's rules, and one that takes every finishing off envelopes.
 class NoFinishingsOnEnvelopes final : public DataSource {
 public:
@@ -208,11 +237,14 @@ TEST(WritesInForce, AFinishingTickedAfterARuleWasLiftedReachesTheTicketAndItsRul
 
     dialog.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(VAL_FIN_1_STAPLE_TL);
     dialog.NotifyObservers();
-    EXPECT_TRUE(dialog.GetListOfValues(FEAT_FINISHINGS).IsSpecified());
+    EXPECT_EQ(Finishings(dialog), "20") << "The rule's none stays out: the user ticked a staple alone.";
     Printer printer(dialog);
-    EXPECT_EQ(Finishings(printer.host), Finishings(dialog));
-    EXPECT_NE(Finishings(dialog).find("20"), std::string::npos);
+    EXPECT_EQ(Finishings(printer.host), "20");
     EXPECT_EQ(Shown(dialog, FEAT_OUTPUT_DESTINATION), "finisher-tray");
+
+    dialog.UndoLastTransaction();
+    dialog.NotifyObservers();
+    EXPECT_EQ(Shown(dialog, FEAT_FINISHINGS), "3 (unspecified)") << "Undo gives back the items the tick found.";
 }
 
 /// What a dialog does in one step, which can be done again on another host.
@@ -220,9 +252,9 @@ using Action = std::function<void(example::OfficePrinterHost&)>;
 
 /// One print dialog over many steps, with what it has written since it last loaded a saved ticket.
 ///
-/// It plays picks among the offered options, finishings ticked, the copies, the media of the job and of its covers,
-/// exception pages, writes undone at once, and saved tickets loaded again. Choosing covers through the cover options
-/// and reading the printer's answer again are left out: each has a fault of its own yet.
+/// It plays picks among the offered options, finishings ticked and left to the printer, the copies, the media of the
+/// job and of its covers, exception pages, writes undone at once, and saved tickets loaded again. Choosing covers
+/// through the cover options and reading the printer's answer again are left out: each has a fault of its own yet.
 class DialogRun {
 public:
     explicit DialogRun(std::uint32_t seed) : m_random(seed) { m_saved.emplace_back(kOneSidedPreset); }
@@ -253,8 +285,10 @@ public:
     /// the ticket sends out the same ticket, and a new dialog that loads the same ticket and does the same since sends
     /// the same ticket too; else what differs.
     std::string Check() {
-        if (!m_undoFault.empty()) {
-            return m_undoFault;
+        for (const std::string* fault : {&m_undoFault, &m_tickFault}) {
+            if (!fault->empty()) {
+                return *fault;
+            }
         }
         const std::string ticket = Ticket(m_dialog);
         Printer printer(m_dialog);
@@ -344,19 +378,47 @@ private:
     }
 
     std::string TickAFinishing() {
-        // A box that is ticked already cannot be ticked again.
+        // A box that is ticked already cannot be ticked again; the user leaves the finishings to the printer instead.
         std::vector<ValueId> ticked;
         m_dialog.GetCurrentSettings().GetListOfOptionValues(FEAT_FINISHINGS, ticked);
         const ValueId finishing = PickOffered(FEAT_FINISHINGS);
         if (std::find(ticked.begin(), ticked.end(), finishing) != ticked.end()) {
-            return "found " + finishing.GetAsSemtraString().ToUtf8() + " ticked";
+            return "found " + finishing.GetAsSemtraString().ToUtf8() + " ticked; " + LeaveTheFinishingsToThePrinter();
         }
         const SettingIdentifier item =
             m_dialog.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().GetFeatureIdWithContextRef();
-        return Write(item, [finishing](example::OfficePrinterHost& host) {
+        std::set<std::string> expected = FinishingsInForce();
+        expected.insert(finishing.GetAsSemtraString().ToUtf8());
+        const std::string what = Write(item, [finishing](example::OfficePrinterHost& host) {
             host.GetListOfValues(FEAT_FINISHINGS).CreateOptionFeature().SetValue(finishing);
             host.NotifyObservers();
         });
+        if (FinishingsInForce() != expected) {
+            m_tickFault = "ticked, the finishings are " + Finishings(m_dialog) + ": more than were in force and ticked";
+        }
+        return what;
+    }
+
+    /// As a dialog's "printer's choice": the finishings read no value, and a tick after it starts them afresh.
+    std::string LeaveTheFinishingsToThePrinter() {
+        Play([](example::OfficePrinterHost& host) {
+            host.GetListOfValues(FEAT_FINISHINGS).SetIsSpecified(false);
+            host.NotifyObservers();
+        });
+        std::erase_if(m_written, [](const auto& written) { return written.first.IsLeafAListOfValuesItemId(); });
+        return "left the finishings to the printer";
+    }
+
+    /// The finishings that reach the job; none while the list has no value.
+    std::set<std::string> FinishingsInForce() {
+        std::vector<ValueId> items;
+        std::set<std::string> inForce;
+        if (m_dialog.GetCurrentSettings().GetListOfOptionValues(FEAT_FINISHINGS, items) == Settings::SSET_SPECIFIED) {
+            for (const ValueId& item : items) {
+                inForce.insert(item.GetAsSemtraString().ToUtf8());
+            }
+        }
+        return inForce;
     }
 
     tagValueEnum PickColor() {
@@ -373,17 +435,7 @@ private:
     std::string AddException() {
         const auto first = static_cast<std::int32_t>(1 + Pick(kLastPage));
         const auto last = static_cast<std::int32_t>(first + Pick(kLastPage));
-        Play([first, last](example::OfficePrinterHost& host) {
-            SpecialPagesServices& special = host.GetSpecialPagesServices();
-            SelectedSpecialPageItems nothingSelected;
-            const SettingIdentifier exception = special.InitializeAnExceptionCollectionForAddOrEdit(nothingSelected);
-            host.GetListOfFeatures(exception)
-                .GetListOfFeatures(FEAT_MEDIA_COL)
-                .GetOptionFeature(FEAT_MEDIA_COLOR)
-                .SetValue(VAL_MEDIA_COLOR_YELLOW);
-            special.AddExceptions({PageRange(first, last)}, exception);
-            host.NotifyObservers();
-        });
+        Play([first, last](example::OfficePrinterHost& host) { AddYellowPages(host, first, last); });
         return "added yellow pages " + std::to_string(first) + "-" + std::to_string(last);
     }
 
@@ -437,6 +489,7 @@ private:
     std::unique_ptr<NewDialog> m_fresh = std::make_unique<NewDialog>();
     std::map<SettingIdentifier, std::string> m_written;
     std::string m_undoFault;
+    std::string m_tickFault;
 };
 
 TEST(WritesInForce, EveryValueADialogWritesReachesTheTicketOverManySteps) {

@@ -194,18 +194,36 @@ TEST_F(SettingsWriting, AWriteInForceSpecifiesTheCollectionAroundItAfreshFromIts
     EXPECT_EQ(m_observer.Heard().back(), "FEAT_MEDIA_COL/FEAT_MEDIA_COLOR VALUE_CHANGED");
 }
 
-TEST_F(SettingsWriting, AWriteInForceKeepsTheItemsOfAListAndServesOnlyTheFirstWalk) {
+TEST_F(SettingsWriting, AWriteInForceStartsAListOfScalarsThatHadNoValueAfreshAndServesOnlyTheFirstWalk) {
     m_settings.SetValue(kNumbers, ListOf(IntegerValue(1), IntegerValue(2)));
     m_settings.SetIsSpecified(kNumbers, false);
+    m_settings.SetIntegerValue({FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES}, 1);
+    m_settings.SetIntegerValue({FEAT_PAGE_EXCEPTION, 1, FEAT_COPIES}, 2);
+    m_settings.SetIsSpecified(FEAT_PAGE_EXCEPTION, false);
     m_settings.SetIsSpecified(FEAT_FRONT_COVER, false);
     {
         const Settings::InForce inForce(m_settings);
         m_settings.SetOptionValue({FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, VAL_COLLATED);  // of another feature: dropped
-        m_settings.SetIntegerValue({kNumbers, 2}, 3);
+        m_settings.SetIntegerValue({kNumbers, 1}, 3);
         m_settings.SetIntegerValue({FEAT_FRONT_COVER, FEAT_COPIES}, 2);
     }
+    {
+        const Settings::InForce inForce(m_settings);
+        m_settings.SetIntegerValue({FEAT_PAGE_EXCEPTION, 1, FEAT_COPIES}, 4);
+    }
     m_settings.SetIntegerValue({FEAT_FRONT_COVER, FEAT_COPIES}, 3);
-    EXPECT_EQ(Show(m_settings), "{force-front-side=[1, 2, 3], ~cover-front={copies=3}}");
+    EXPECT_EQ(Show(m_settings),
+              "{force-front-side=[3], page-overrides=[{copies=1}, {copies=4}], ~cover-front={copies=3}}");
+}
+
+TEST_F(SettingsWriting, AListMadeSpecifiedInForceAsAWholeKeepsItsItems) {
+    m_settings.SetValue(kNumbers, ListOf(IntegerValue(1), IntegerValue(2)));
+    m_settings.SetIsSpecified(kNumbers, false);
+    {
+        const Settings::InForce inForce(m_settings);
+        m_settings.SetIsSpecified(kNumbers, true);
+    }
+    EXPECT_EQ(Show(m_settings), "{force-front-side=[1, 2]}");
 }
 
 TEST_F(SettingsWriting, SettingTheFlagOfAMissingSettingCreatesItFromItsDefault) {

@@ -187,8 +187,6 @@ TEST_F(CoverOptions, DeletingACoverLeavesTheOther) {
     EXPECT_EQ(Summary(), "");
 }
 
-// A deleted cover keeps its collection, unspecified, and a write below an unspecified collection leaves it so. The
-// edit waits there for the options that bring the cover back, as it does while the options leave a cover out.
 // The user's edit is in force: the paper given to a cover that was deleted brings the cover back.
 TEST_F(CoverOptions, AnEditOfADeletedCoverBringsItBack) {
     SetColor(FEAT_FRONT_COVER, kBlue);

@@ -150,8 +150,10 @@ public:
     /// Makes the next write through the instance, while the guard lives, a caller's own: it also specifies each
     /// collection and list on its way that is not specified, so that what it writes is in force. Such a collection
     /// first takes its default, as one created on the way does, so that nothing it kept while it was not specified
-    /// comes into force along; a list of values keeps its items. Each is reported as though its flag alone had been
-    /// set, and undo gives back what the write found. A write that is dropped changes nothing.
+    /// comes into force along. A list of scalar values that the write enters for one of its items starts empty, as a
+    /// new one does, and the item goes to its end; one made specified as a whole, or a list of collections, keeps its
+    /// items. Each is reported as though its flag alone had been set, and undo gives back what the write found. A write
+    /// that is dropped changes nothing.
     ///
     /// The handles write a value in this way. A write without it, an import's, a copy's or a rule's, leaves the lists
     /// on its way as they are, and a value written below one that is not specified waits there unspecified.
@@ -466,11 +468,14 @@ private:
     ParentList CreateParentLists(const SettingIdentifier& path);
     /// As above, but stops at the collection that holds the leaf setting.
     ParentList CreateParentCollections(const SettingIdentifier& path);
+    /// How a walk treats a list on its way that is not specified: as it is, or, for a write in force, specifies it,
+    /// and empties a list of scalar values that it enters for one of its items.
+    enum class WayIn : std::uint8_t { kAsItIs, kInForce, kInForceToAnItem };
     void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::span<const SettingPathElement> context,
-                       bool inForce);
+                       WayIn way);
     /// For a write in force: the list at hand, which lies at `path` and is not specified, becomes so. A collection
-    /// first takes its default.
-    void SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path);
+    /// first takes its default; a list of scalar values entered for one of its items is emptied.
+    void SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path, WayIn way);
     void CreateParent(ParentList& position, const AttributeId& id, const SettingIdentifier& path);
     void ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position);
     void ReportCreatedParent(const SettingIdentifier& path, const ListValue& list);
