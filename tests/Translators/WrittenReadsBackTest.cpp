@@ -152,10 +152,14 @@ TEST(WrittenFeatureLists, AListOfFeaturesTakesNoMoreFeaturesThanAPathNames) {
         };
         const auto before = held();
 
-        EXPECT_THROW(capabilities.AddListOfFeaturesSupportedCapability(job, features, /*merge=*/false),
-                     CPExceptionIndexOutOfBounds);
-        EXPECT_THROW(capabilities.AddListOfFeaturesSupportedCapability(job, features, /*merge=*/true),
-                     CPExceptionIndexOutOfBounds);
+        const std::string refused =
+            "Item 32768 of Cap=job-creation-attributes-supported & CAPTYPE_SUPPORTED_FEATURES cannot be named: a path "
+            "names items up to 32767.";
+        for (const bool merge : {false, true}) {
+            EXPECT_THAT([&] { capabilities.AddListOfFeaturesSupportedCapability(job, features, merge); },
+                        ThrowsSaying<CPExceptionIndexOutOfBounds>(refused))
+                << merge;
+        }
         EXPECT_EQ(held(), before);
 
         features.resize(kMostItems - before);
