@@ -56,8 +56,10 @@ std::size_t Settings::GetDepthOfMembers(const SettingIdentifier& path) {
 
 void Settings::RequireWithinMaxDepth(const SettingIdentifier& path) {
     if (!IsWithinMaxDepth(path)) {
-        Raise<CPExceptionInvalidArgument>("%s cannot be written: a document reads settings nested up to %u deep.",
-                                          path.GetDumpDisplayString(false, false, true), kMaxDepth);
+        // Names the setting alone, for its path may be hundreds of elements long.
+        Raise<CPExceptionInvalidArgument>(
+            "%s cannot be written %u levels deep: a document reads settings nested up to %u deep.",
+            path.GetSetting().GetDumpDisplayString(false), GetDepth(path), kMaxDepth);
     }
 }
 

@@ -152,10 +152,14 @@ TEST(WrittenFeatureLists, AListOfFeaturesTakesNoMoreFeaturesThanAPathNames) {
         };
         const auto before = held();
 
-        EXPECT_THROW(capabilities.AddListOfFeaturesSupportedCapability(job, features, /*merge=*/false),
-                     CPExceptionIndexOutOfBounds);
-        EXPECT_THROW(capabilities.AddListOfFeaturesSupportedCapability(job, features, /*merge=*/true),
-                     CPExceptionIndexOutOfBounds);
+        const std::string refused =
+            "Item 32768 of Cap=job-creation-attributes-supported & CAPTYPE_SUPPORTED_FEATURES cannot be named: a path "
+            "names items up to 32767.";
+        for (const bool merge : {false, true}) {
+            EXPECT_THAT([&] { capabilities.AddListOfFeaturesSupportedCapability(job, features, merge); },
+                        ThrowsSaying<CPExceptionIndexOutOfBounds>(refused))
+                << merge;
+        }
         EXPECT_EQ(held(), before);
 
         features.resize(kMostItems - before);
@@ -259,7 +263,13 @@ TEST_F(WrittenReadsBack, TheDeepestSettingThatIsTakenReadsBackFromATicketAndOneL
         std::size_t deepest;
         std::function<void(FeatureServices&, Settings&, std::size_t)> write;
         std::function<std::string(const Settings&, std::size_t)> read;
+        /// The refusal names the setting alone, however deep its path.
+        std::string refused;
     };
+    const std::string colourRefused =
+        "Feat=FEAT_MEDIA_COLOR cannot be written 255 levels deep: a document reads settings nested up to 254 deep.";
+    const std::string rangeRefused =
+        "Feat=FEAT_PAGE_RANGE cannot be written 255 levels deep: a document reads settings nested up to 254 deep.";
     const auto range = [](const Settings& settings, std::size_t levels) {
         return Summary(settings, NestedMediaPath(levels, FEAT_PAGE_RANGE));
     };
@@ -268,23 +278,23 @@ TEST_F(WrittenReadsBack, TheDeepestSettingThatIsTakenReadsBackFromATicketAndOneL
          [](FeatureServices& dialog, Settings&, std::size_t levels) {
              NestedMedia(dialog, levels).GetOptionFeature(FEAT_MEDIA_COLOR).SetValue(VAL_MEDIA_COLOR_BLUE);
          },
-         Colour},
+         Colour, colourRefused},
         {"a colour through the store", Settings::kMaxDepth - 1,
          [](FeatureServices&, Settings& settings, std::size_t levels) {
              settings.SetOptionValue(NestedMediaPath(levels, FEAT_MEDIA_COLOR), VAL_MEDIA_COLOR_BLUE);
          },
-         Colour},
+         Colour, colourRefused},
         // A list and its item are two levels, and the bounds of a range one more.
         {"a page range through its list's handle", Settings::kMaxDepth - 3,
          [](FeatureServices& dialog, Settings&, std::size_t levels) {
              NestedMedia(dialog, levels).GetListOfValues(FEAT_PAGE_RANGE).CreateRangeFeature().SetValue(1, 1);
          },
-         range},
+         range, rangeRefused},
         {"page ranges given anew", Settings::kMaxDepth - 3,
          [](FeatureServices&, Settings& settings, std::size_t levels) {
              settings.SetListOfRangeValues(NestedMediaPath(levels, FEAT_PAGE_RANGE), Ranges(1));
          },
-         range},
+         range, rangeRefused},
     };
     for (const Case& each : cases) {
         example::OfficePrinterHost dialog;
@@ -292,9 +302,7 @@ TEST_F(WrittenReadsBack, TheDeepestSettingThatIsTakenReadsBackFromATicketAndOneL
         const std::string before = Ticket(dialog);
 
         EXPECT_THAT([&] { each.write(dialog, current, each.deepest + 1); },
-                    Throws<CPExceptionInvalidArgument>(Property(
-                        &CPException::what, testing::EndsWith(" cannot be written: a document reads settings nested "
-                                                              "up to 254 deep."))))
+                    ThrowsSaying<CPExceptionInvalidArgument>(each.refused))
             << each.setting;
         dialog.NotifyObservers();
         EXPECT_EQ(Ticket(dialog), before) << each.setting;
