@@ -130,7 +130,9 @@ void SettingsNotificationManager::AnnounceListEdit(const EventId& event, const S
 void SettingsNotificationManager::UpdateWaitingNotifications(const ListEdit& edit) {
     // Renumbering the staged ones runs immediate observers, and what those defer or report already has the new numbers.
     UpdateDeferredNotifications(edit);
-    UpdateFollowers(edit);
+    if (m_featureChanges->IsDelivering() || (m_events != nullptr && m_events->IsDelivering())) {
+        UpdateFollowers(edit);
+    }
     UpdatePendingNotifications(edit);
 }
 
@@ -143,6 +145,10 @@ void SettingsNotificationManager::StopFollowingListEdits(const SetOfSettingIds& 
     if (found != m_followers.rend()) {
         m_followers.erase(std::next(found).base());
     }
+}
+
+bool SettingsNotificationManager::MayObserversHearAtOnce() const noexcept {
+    return m_featureChanges->MayHaveObserversThatHearAtOnce();
 }
 
 void SettingsNotificationManager::UpdateFollowers(const ListEdit& edit) {
