@@ -37,10 +37,11 @@ public:
         return setting.GetIndexIfOneExistsAfterThis(m_list, index) && std::ranges::binary_search(m_deleted, index);
     }
 
-    /// The setting's new path, if its item has moved.
+    /// The setting's new path, if its item has moved; none for an item that is deleted.
     std::optional<SettingIdentifier> Move(const SettingIdentifier& setting) const {
         std::uint32_t index = 0;
-        if (!setting.GetIndexIfOneExistsAfterThis(m_list, index) || !Renumber(index)) {
+        if (!setting.GetIndexIfOneExistsAfterThis(m_list, index) || std::ranges::binary_search(m_deleted, index) ||
+            !Renumber(index)) {
             return std::nullopt;
         }
         bool changed = false;
