@@ -287,5 +287,23 @@ TEST_F(ListEditsDuringDelivery, AddingAnExceptionWhileAnObserverDeletesTheOthers
     }
 }
 
+/// The validation removes a feature that no exception supports from the first two exceptions; the observer edits the
+/// exceptions on hearing of the first removal.
+TEST_F(ListEditsDuringDelivery, ValidationRemovesWhatIsUnsupportedWhileAnObserverEditsTheList) {
+    for (const Edit edit : {Edit::kDeleteFirst, Edit::kEmpty}) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        example::OfficePrinterHost host;
+        host.GetCurrentSettings().SetIntegerValue(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES), 2);
+        host.GetCurrentSettings().SetIntegerValue(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1, FEAT_COPIES), 3);
+        host.NotifyObservers();
+        ListEditor editor(host, FEAT_PAGE_EXCEPTION, edit);
+        const ItemWitness witness(host);
+        host.ExecuteCapabilitiesValidationOnCurrentSettings(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+        host.NotifyObservers();
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace orvane
