@@ -154,11 +154,16 @@ void SettingsNotificationManager::SendEach(const SettingIdentifier& changed, con
 }
 
 /// One by one, from a set that the list edits of immediate observers keep in line with the lists, so that the rest of
-/// the report names the items where they stand.
+/// the report names the items where they stand; once no observer hears at once, the rest goes as one, in the same
+/// order.
 void SettingsNotificationManager::SendEach(SetOfSettingIds& rest, const FeatureChangeId& change) {
     FollowListEdits(rest);
     const ScopeExit done([&] { StopFollowingListEdits(rest); });
     while (!rest.IsEmpty()) {
+        if (!MayObserversHearAtOnce()) {
+            m_featureChanges->AddNotification(m_instance, rest, change, /*immediateOnly=*/false);
+            return;
+        }
         SettingIdentifier next = *rest.begin();
         rest.RemoveSetting(next);
         m_featureChanges->AddNotification(m_instance, std::move(next), change, /*immediateOnly=*/false);

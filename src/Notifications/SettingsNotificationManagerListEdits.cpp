@@ -37,10 +37,11 @@ public:
         return setting.GetIndexIfOneExistsAfterThis(m_list, index) && std::ranges::binary_search(m_deleted, index);
     }
 
-    /// The setting's new path, if its item has moved.
+    /// The setting's new path, if its item has moved; none for an item that is deleted.
     std::optional<SettingIdentifier> Move(const SettingIdentifier& setting) const {
         std::uint32_t index = 0;
-        if (!setting.GetIndexIfOneExistsAfterThis(m_list, index) || !Renumber(index)) {
+        if (!setting.GetIndexIfOneExistsAfterThis(m_list, index) || std::ranges::binary_search(m_deleted, index) ||
+            !Renumber(index)) {
             return std::nullopt;
         }
         bool changed = false;
@@ -130,7 +131,9 @@ void SettingsNotificationManager::AnnounceListEdit(const EventId& event, const S
 void SettingsNotificationManager::UpdateWaitingNotifications(const ListEdit& edit) {
     // Renumbering the staged ones runs immediate observers, and what those defer or report already has the new numbers.
     UpdateDeferredNotifications(edit);
-    UpdateFollowers(edit);
+    if (m_featureChanges->IsDelivering() || (m_events != nullptr && m_events->IsDelivering())) {
+        UpdateFollowers(edit);
+    }
     UpdatePendingNotifications(edit);
 }
 
@@ -143,6 +146,10 @@ void SettingsNotificationManager::StopFollowingListEdits(const SetOfSettingIds& 
     if (found != m_followers.rend()) {
         m_followers.erase(std::next(found).base());
     }
+}
+
+bool SettingsNotificationManager::MayObserversHearAtOnce() const noexcept {
+    return m_featureChanges->MayHaveObserversThatHearAtOnce();
 }
 
 void SettingsNotificationManager::UpdateFollowers(const ListEdit& edit) {

@@ -5,35 +5,37 @@
 namespace orvane {
 
 bool ObservedSubject::AddSingle(const ObserverRef& registration) {
-    if (m_registrations.capacity() != 0) {
-        return false;
-    }
     // The place is full, so the dead go first, as they do from a full list.
     if (m_single.has_value() && !m_single->DoesObserverExist()) {
         m_single.reset();
     }
     if (!m_single.has_value()) {
         m_single = registration;
-    } else if (*m_single != registration) {
-        m_registrations =
-            registration < *m_single ? std::vector{registration, *m_single} : std::vector{*m_single, registration};
-        m_single.reset();
+        return true;
     }
+    if (*m_single == registration) {
+        return false;
+    }
+    m_registrations =
+        registration < *m_single ? std::vector{registration, *m_single} : std::vector{*m_single, registration};
+    m_single.reset();
     return true;
 }
 
-void ObservedSubject::Add(const ObserverRef& registration) {
-    if (AddSingle(registration)) {
-        return;
+bool ObservedSubject::Add(const ObserverRef& registration) {
+    if (m_registrations.capacity() == 0) {
+        return AddSingle(registration);
     }
     // Observers need not unregister, so a subject that is never sent would otherwise collect the dead without end.
     if (m_registrations.size() == m_registrations.capacity()) {
         std::erase_if(m_registrations, [](const ObserverRef& old) { return !old.DoesObserverExist(); });
     }
     const auto place = std::ranges::lower_bound(m_registrations, registration);
-    if (place == m_registrations.end() || *place != registration) {
-        m_registrations.insert(place, registration);
+    if (place != m_registrations.end() && *place == registration) {
+        return false;
     }
+    m_registrations.insert(place, registration);
+    return true;
 }
 
 bool ObservedSubject::Remove(const ObserverRef& registration) {

@@ -26,7 +26,8 @@ public:
     std::uint64_t GetCreationNumber() const noexcept { return m_creationNumber; }
     bool IsDeserted() const noexcept { return !m_single.has_value() && m_registrations.empty(); }
 
-    void Add(const ObserverRef& registration);
+    /// True when the registration was not there.
+    bool Add(const ObserverRef& registration);
     /// True when the registration was there.
     bool Remove(const ObserverRef& registration);
 
@@ -37,9 +38,9 @@ public:
 private:
     /// The registrations in order, wherever they are held.
     std::span<const ObserverRef> GetRegistrations() const noexcept;
-    /// Holds the registration in the single place until a list has been made, and false once a list is in use: the
-    /// caller then adds to the list. A list, once made, is kept, so a subject emptied during a send keeps the dead
-    /// it holds until the next send, as a list does.
+    /// Holds the registration in the single place until a second one makes a list; for use only while no list has
+    /// been made. A list, once made, is kept, so a subject emptied during a send keeps the dead it holds until the next
+    /// send, as a list does. True when the registration was not there.
     bool AddSingle(const ObserverRef& registration);
 
     std::unique_ptr<IObserverSubject> m_subject;

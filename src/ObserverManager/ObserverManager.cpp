@@ -15,16 +15,32 @@ ObserverManager::ObserverManager(const CXString& name, bool hashedLookup)
 ObserverManager::~ObserverManager() = default;
 
 void ObserverManager::RegisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
-    m_registry->Register(registration, subject);
+    Count(registration, m_registry->Register(registration, subject));
 }
 
 void ObserverManager::RegisterObserverKeepingSubject(const ObserverRef& registration,
                                                      std::unique_ptr<IObserverSubject> subject) {
-    m_registry->Register(registration, std::move(subject));
+    Count(registration, m_registry->Register(registration, std::move(subject)));
+}
+
+void ObserverManager::Count(const ObserverRef& registration, bool isNew) noexcept {
+    if (isNew && HearsAtOnce(registration)) {
+        ++m_registrationsHearingAtOnce;
+    }
 }
 
 void ObserverManager::UnregisterObserver(const ObserverRef& registration, const IObserverSubject& subject) {
-    m_registry->Unregister(registration, subject);
+    Forget(registration, m_registry->Unregister(registration, subject));
+}
+
+void ObserverManager::Forget(const ObserverRef& registration, bool wasRegistered) noexcept {
+    if (wasRegistered && HearsAtOnce(registration) && m_registrationsHearingAtOnce != 0) {
+        --m_registrationsHearingAtOnce;
+    }
+}
+
+bool ObserverManager::HearsAtOnce(const ObserverRef& /*registration*/) const noexcept {
+    return true;
 }
 
 bool ObserverManager::HasObservers() const noexcept {
@@ -46,7 +62,7 @@ void ObserverManager::SendNotification(const Notification& notification, const I
                  registration = observed.GetNext(*registration)) {
                 const auto deliver = [&] { DeliverNotification(*registration, copy, immediateOnly); };
                 if (!registration->DoesObserverExist() || !AbsorbForeignExceptions(deliver)) {
-                    m_registry->Unregister(*registration, observed);
+                    Forget(*registration, m_registry->Unregister(*registration, observed));
                 }
             }
         });

@@ -11,6 +11,8 @@ void ObserverManagerWithNotificationBundling::AddNotification(const Notification
 
 void ObserverManagerWithNotificationBundling::NotifyObservers() {
     if (m_disableCount == 0) {
+        BeginBundleDelivery();
+        const ScopeExit delivered([this] { EndBundleDelivery(); });
         m_staging.NotifyObservers();
     }
 }
@@ -47,6 +49,10 @@ void ObserverManagerWithNotificationBundling::ReplaceMatchingNotifications(
         NoteIncompleteSend();
         throw;
     }
+}
+
+bool ObserverManagerWithNotificationBundling::HearsAtOnce(const ObserverRef& registration) const noexcept {
+    return registration.GetObserverPriority() == OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION;
 }
 
 void ObserverManagerWithNotificationBundling::DeliverNotification(const ObserverRef& registration,

@@ -15,16 +15,15 @@ ObservedSubject* FindIn(Subjects& subjects, const IObserverSubject& subject) {
 
 }  // namespace
 
-void ObserverRegistry::Register(const ObserverRef& registration, const IObserverSubject& subject) {
+bool ObserverRegistry::Register(const ObserverRef& registration, const IObserverSubject& subject) {
     ObservedSubject* observed = Find(subject);
-    (observed != nullptr ? *observed : Insert(subject.Clone())).Add(registration);
+    return (observed != nullptr ? *observed : Insert(subject.Clone())).Add(registration);
 }
 
-void ObserverRegistry::Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject) {
+bool ObserverRegistry::Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject) {
     if (subject->HasWildcards()) {
         ObservedSubject* observed = Find(*subject);
-        (observed != nullptr ? *observed : Insert(std::move(subject))).Add(registration);
-        return;
+        return (observed != nullptr ? *observed : Insert(std::move(subject))).Add(registration);
     }
     // One look-up finds the subject or files this one; the subject is left alone when an equal one is there.
     const IObserverSubject* key = subject.get();
@@ -32,25 +31,26 @@ void ObserverRegistry::Register(const ObserverRef& registration, std::unique_ptr
     if (added) {
         ++m_subjectsCreated;
     }
-    entry->second.Add(registration);
+    return entry->second.Add(registration);
 }
 
-void ObserverRegistry::Unregister(const ObserverRef& registration, const IObserverSubject& subject) {
-    if (ObservedSubject* observed = Find(subject)) {
-        Unregister(registration, *observed);
-    }
+bool ObserverRegistry::Unregister(const ObserverRef& registration, const IObserverSubject& subject) {
+    ObservedSubject* observed = Find(subject);
+    return observed != nullptr && Unregister(registration, *observed);
 }
 
 /// During a walk the subject is marked before the registration goes, so that a failure to mark it leaves the
 /// registration in place; the purge passes over a marked subject that still has observers.
-void ObserverRegistry::Unregister(const ObserverRef& registration, ObservedSubject& observed) {
+bool ObserverRegistry::Unregister(const ObserverRef& registration, ObservedSubject& observed) {
     if (m_walks > 0) {
         m_deserted.try_emplace(observed.GetCreationNumber(), &observed);
     }
-    if (observed.Remove(registration) && observed.IsDeserted() && m_walks == 0) {
+    const bool removed = observed.Remove(registration);
+    if (removed && observed.IsDeserted() && m_walks == 0) {
         m_deserted.erase(observed.GetCreationNumber());
         Erase(observed);
     }
+    return removed;
 }
 
 ObserverRegistry::GroupKey ObserverRegistry::GetGroupKey(const IObserverSubject& wildcard) {

@@ -24,11 +24,13 @@ public:
 
     bool IsEmpty() const noexcept { return m_exact.empty() && m_wildcards.empty(); }
 
-    void Register(const ObserverRef& registration, const IObserverSubject& subject);
+    /// True when the registration was not there.
+    bool Register(const ObserverRef& registration, const IObserverSubject& subject);
     /// As the other, keeping this very subject when it is new rather than a copy.
-    void Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
-    void Unregister(const ObserverRef& registration, const IObserverSubject& subject);
-    void Unregister(const ObserverRef& registration, ObservedSubject& observed);
+    bool Register(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
+    /// True when the registration was there.
+    bool Unregister(const ObserverRef& registration, const IObserverSubject& subject);
+    bool Unregister(const ObserverRef& registration, ObservedSubject& observed);
 
     /// Visits the exact subject, then the wildcard subjects that cover it, in their order. The visitor may register,
     /// unregister and walk; a subject that it adds further on is visited too.

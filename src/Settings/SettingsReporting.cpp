@@ -73,6 +73,22 @@ private:
             CollectWithoutCapabilities(path, *found);
             return;
         }
+        if (!m_notifications.MayObserversHearAtOnce()) {
+            // Nobody hears of a copy-down before the walk goes on, so it stands on the lists themselves.
+            for (const Attribute& child : *found) {
+                if (child.HasSpecifiedValue()) {
+                    if (const ListValue* nested = AsList(&child)) {
+                        const SettingIdentifier childPath =
+                            m_settings.GetUpdatedContextForAttribute(path, child.GetAttributeId());
+                        if (m_areSpecified) {
+                            specifiedParents.InsertSetting(childPath);
+                        }
+                        Collect(childPath, ListLocator(*nested), areChildrenCovered);
+                    }
+                }
+            }
+            return;
+        }
         for (const std::unique_ptr<AttributeId>& id : IdsOfMembers(*found)) {
             const ListValue* again = list.Find();
             const Attribute* child = again != nullptr ? again->FindAttribute(*id) : nullptr;
@@ -203,8 +219,9 @@ void Settings::ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChild
         [&] { return path.GetDumpDisplayString(); });
     // The walk below may let observers edit the lists, this one among them. A list that the path does not find has not
     // been hung into the tree yet, where no observer reaches it.
-    const ListLocator located =
-        FindList(path) == &list ? ListLocator([this, &path] { return FindList(path); }) : ListLocator(list);
+    const ListLocator located = m_context.MayObserversHearAtOnce() && FindList(path) == &list
+                                    ? ListLocator([this, &path] { return FindList(path); })
+                                    : ListLocator(list);
     ChildChanges children(*this, m_context, path, located);
 
     // The supported-feature manager must hear of the parent before anybody hears of the children.

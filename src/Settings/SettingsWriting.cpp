@@ -206,6 +206,19 @@ void Settings::Write::Add(std::unique_ptr<AttributeValue> value) {
     m_value = m_attribute->GetValue();
     m_position.created = std::move(attribute);
 
+    const auto reportCreation = [&] {
+        if (m_value->IsList()) {
+            m_settings.ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(
+                m_path, m_value->GetListValue(), ListChange::kCreated);
+        }
+        if (isItem) {
+            m_settings.ReportSettingChange(WithoutLeafItem(m_path));
+        }
+    };
+    if (!m_settings.m_context.MayObserversHearAtOnce()) {
+        reportCreation();
+        return;
+    }
     // Immediate observers hear of the new list or item at once, and may edit the list before the write reports the
     // setting itself; the path of that report follows their edits.
     SetOfSettingIds reported;
@@ -214,13 +227,7 @@ void Settings::Write::Add(std::unique_ptr<AttributeValue> value) {
     reported.InsertSetting(normalised);
     m_settings.m_context.FollowListEdits(reported);
     const ScopeExit stopFollowing([&] { m_settings.m_context.StopFollowingListEdits(reported); });
-    if (m_value->IsList()) {
-        m_settings.ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(m_path, m_value->GetListValue(),
-                                                                                        ListChange::kCreated);
-    }
-    if (isItem) {
-        m_settings.ReportSettingChange(WithoutLeafItem(m_path));
-    }
+    reportCreation();
     if (reported.IsEmpty()) {
         m_movedTo.emplace();
     } else if (!reported.Contains(normalised)) {

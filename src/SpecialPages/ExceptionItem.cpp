@@ -53,19 +53,23 @@ ExceptionItem::ExceptionItem(Settings& settings, std::uint32_t index)
 }
 
 ExceptionItem::ExceptionItem(const SettingIdentifier& source, Settings& settings, const std::vector<PageRange>& pages,
-                             const Settings::ExcludedSettings& exclusions)
+                             const Settings::ExcludedSettings& exclusions,
+                             const std::function<void(ExceptionItem&)>& follow)
     : SpecialPageItem(settings, SettingIdentifier()), m_pages(pages) {
     const std::uint32_t count = GetSettings().GetNumberOfChildren(GetRootFeatureIdWithContextRef());
     SetFeatureIdWithContext(SettingIdentifier(FEAT_PAGE_EXCEPTION, count));
+    follow(*this);
     GetSettings().CopyFilteredListOfAttributes(source, GetFeatureIdWithContext(), exclusions);
-    StorePageRanges();
+    if (Relocate()) {
+        StorePageRanges();
+    }
 }
 
 ExceptionItem::Shared ExceptionItem::CreateCopyButWithDifferentRanges(const SettingIdentifier& source,
                                                                       Settings& settings,
                                                                       const std::vector<PageRange>& pages,
                                                                       const Settings::ExcludedSettings& exclusions) {
-    return Shared(new ExceptionItem(source, settings, pages, exclusions));
+    return Shared(new ExceptionItem(source, settings, pages, exclusions, [](ExceptionItem&) {}));
 }
 
 const SettingIdentifier& ExceptionItem::GetRootFeatureIdWithContextRef() {
@@ -128,8 +132,13 @@ void ExceptionItem::StorePages(Settings& settings, const SettingIdentifier& item
 }
 
 void ExceptionItem::UpdatePageRangesInSettings() {
+    if (!Relocate()) {
+        return;
+    }
     GetSettings().DeleteAllValues(GetPageRangePath());
-    StorePageRanges();
+    if (Relocate()) {
+        StorePageRanges();
+    }
 }
 
 void ExceptionItem::AddPageRanges(const std::vector<PageRange>& ranges) {

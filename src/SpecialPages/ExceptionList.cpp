@@ -1,8 +1,12 @@
 #include "orvane/SpecialPages/ExceptionList.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "orvane/Identifiers/ListOfValuesItemId.h"
+#include "orvane/Identifiers/SetOfSettingIds.h"
+#include "orvane/Notifications/SettingsNotificationManager.h"
 #include "orvane/SpecialPages/ExceptionSummaryItem.h"
 #include "orvane/SpecialPages/SelectedSpecialPageItems.h"
 #include "orvane/SpecialPages/SpecialPagesSummaryItemList.h"
@@ -10,6 +14,52 @@
 
 namespace orvane {
 namespace {
+
+/// Follows the paths of the items and of the host collection through the edits that observers make while the list
+/// writes, for those who hear of its writes at once may edit the list. The items take their places from here until
+/// `Release`, which must come before they go.
+class FollowedPaths {
+public:
+    explicit FollowedPaths(SettingsNotificationManager& notifications) : m_notifications(notifications) {}
+    FollowedPaths(const FollowedPaths&) = delete;
+    FollowedPaths& operator=(const FollowedPaths&) = delete;
+    ~FollowedPaths() {
+        Release();
+        for (const std::unique_ptr<SetOfSettingIds>& paths : m_paths) {
+            m_notifications.StopFollowingListEdits(*paths);
+        }
+    }
+
+    const SetOfSettingIds& Follow(const SettingIdentifier& path) {
+        SettingIdentifier normalised = path;
+        normalised.EnsureParentListOfValuesHaveItemIds();
+        m_paths.push_back(std::make_unique<SetOfSettingIds>());
+        m_paths.back()->InsertSetting(normalised);
+        m_notifications.FollowListEdits(*m_paths.back());
+        return *m_paths.back();
+    }
+
+    void Follow(SpecialPageItem& item) {
+        m_items.push_back(&item);
+        item.TakePlaceFrom(&Follow(item.GetFeatureIdWithContext()));
+    }
+
+    /// Where the path stands now; empty once observers have taken it away.
+    static SettingIdentifier Now(const SetOfSettingIds& paths) {
+        return paths.IsEmpty() ? SettingIdentifier() : *paths.begin();
+    }
+
+    void Release() noexcept {
+        for (SpecialPageItem* item : std::exchange(m_items, {})) {
+            item->TakePlaceFrom(nullptr);
+        }
+    }
+
+private:
+    SettingsNotificationManager& m_notifications;
+    std::vector<std::unique_ptr<SetOfSettingIds>> m_paths;
+    std::vector<SpecialPageItem*> m_items;
+};
 
 bool NamesAListItem(const SettingIdentifier& path) noexcept {
     return !path.IsFeatJob() && path.IsLeafAListOfValuesItemId();
@@ -87,6 +137,11 @@ void ExceptionList::AddExceptions(const std::vector<PageRange>& ranges, const Se
         CloseEdit(host);  // No pages: nothing to create, revive or take from the others.
         return;
     }
+    FollowedPaths followed(GetSettings().GetSettingsContext());
+    for (const ExceptionItem::Shared& item : m_items) {
+        followed.Follow(*item);
+    }
+    const SetOfSettingIds& hostPaths = followed.Follow(host);
     bool given = false;
     for (const ExceptionItem::Shared& item : m_items) {
         if (item->AreSettingsTheSameExceptFor(host, m_excludedFromUICopy)) {
@@ -95,18 +150,26 @@ void ExceptionList::AddExceptions(const std::vector<PageRange>& ranges, const Se
             break;
         }
     }
-    if (!given) {
-        ExceptionItem::Shared created =
-            ExceptionItem::CreateCopyButWithDifferentRanges(host, GetSettings(), ranges, m_excludedFromUICopy);
+    if (!given && !hostPaths.IsEmpty()) {
+        ExceptionItem::Shared created(new ExceptionItem(FollowedPaths::Now(hostPaths), GetSettings(), ranges,
+                                                        m_excludedFromUICopy,
+                                                        [&](ExceptionItem& item) { followed.Follow(item); }));
         created->SetProcessingStatus(SpecialPageItem::PS_NEW);
         m_items.push_back(std::move(created));
     }
     for (const ExceptionItem::Shared& item : m_items) {
-        if (item->GetProcessingStatus() == SpecialPageItem::PS_UNCHANGED) {
+        if (item->GetProcessingStatus() == SpecialPageItem::PS_UNCHANGED && item->Relocate()) {
             static_cast<void>(item->RemovePages(ranges));
         }
     }
-    CloseEdit(host);
+    // An item that observers have taken away is no longer the list's to delete.
+    for (const ExceptionItem::Shared& item : m_items) {
+        if (!item->Relocate()) {
+            item->SetProcessingStatus(SpecialPageItem::PS_UNCHANGED);
+        }
+    }
+    followed.Release();
+    CloseEdit(FollowedPaths::Now(hostPaths));
 }
 
 void ExceptionList::EditAndCreateExceptions(SelectedSpecialPageItems& selection, const std::vector<PageRange>& ranges,

@@ -1,5 +1,6 @@
 #include "orvane/SpecialPages/SpecialPageItem.h"
 
+#include "orvane/Identifiers/SetOfSettingIds.h"
 #include "orvane/Identifiers/ValueId.h"
 #include "orvane/Settings/Settings.h"
 #include "orvane/Support/Formatter.h"
@@ -29,6 +30,17 @@ SpecialPageItem& SpecialPageItem::operator=(const SpecialPageItem& other) {
 CXString SpecialPageItem::GetDumpDisplayString(bool verbose) const {
     return InternalOrvaneCP::formatToCXString("Settings Index: %ld, %s%s", m_index,
                                               m_path.GetDumpDisplayString(verbose), StatusSuffix(m_status));
+}
+
+bool SpecialPageItem::Relocate() {
+    if (m_followed.set == nullptr) {
+        return true;
+    }
+    if (m_followed.set->IsEmpty()) {
+        return false;
+    }
+    SetFeatureIdWithContext(*m_followed.set->begin());
+    return true;
 }
 
 void SpecialPageItem::SetFeatureIdWithContext(const SettingIdentifier& path) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "orvane/Attributes/CompoundValues.h"
 #include "orvane/Attributes/ListValue.h"
@@ -15,6 +17,7 @@
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Settings.h"
 #include "orvane/Support/Formatter.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -114,8 +117,22 @@ bool SettingsValidator::ValidateSettings(SettingsValidatorModeEnum mode,
     m_statusFeaturesNeedSpecifying = m_capabilities.StatusFeaturesAreSupportedIfSpecifiedInTheseSettings(
         context.GetSettingsInstanceId().GetSettingsEnum(), context.GetDefaultSettingsType());
 
+    // What is reported once the walk is over follows the edits that observers make as they hear of it.
+    SettingsContext& notifications = m_settings.GetSettingsContext();
+    const ScopeExit stopFollowing([&] {
+        notifications.StopFollowingListEdits(m_specifiedParents);
+        notifications.StopFollowingListEdits(m_changedValues);
+    });
+    notifications.FollowListEdits(m_changedValues);
+    notifications.FollowListEdits(m_specifiedParents);
     const SettingIdentifier job;
-    ValidateCollection(root, job, job, std::nullopt, std::nullopt, /*parentUnspecified=*/false);
+    try {
+        ValidateCollection(root, job, job, std::nullopt, std::nullopt, /*parentUnspecified=*/false);
+    } catch (...) {
+        ReportDeletions();
+        throw;
+    }
+    ReportDeletions();
 
     if (m_isObserved) {
         ReportSettingsAffectedByOperation(m_settings, m_changedValues, m_specifiedParents);
@@ -318,8 +335,24 @@ void SettingsValidator::DeleteUnsupported(ListValue& list, const SettingIdentifi
             m_settings.IdentifyAllChildren(problem->GetPath(), value->GetListValue(), deleted);
         }
         list.DeleteAttribute(child);
-        m_settings.GetSettingsContext().ReportSettingsChanged(deleted, FEAT_CHANGE_VALUE_CHANGED);
-        RevokeNotificationsForDeletedSettings(m_settings, deleted);
+        m_deleted.push_back(std::make_unique<SetOfSettingIds>(std::move(deleted)));
+    }
+}
+
+void SettingsValidator::ReportDeletions() {
+    SettingsContext& context = m_settings.GetSettingsContext();
+    const std::vector<std::unique_ptr<SetOfSettingIds>> deletions = std::exchange(m_deleted, {});
+    const ScopeExit stopFollowing([&] {
+        for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
+            context.StopFollowingListEdits(*deleted);
+        }
+    });
+    for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
+        context.FollowListEdits(*deleted);
+    }
+    for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
+        context.ReportSettingsChanged(*deleted, FEAT_CHANGE_VALUE_CHANGED);
+        RevokeNotificationsForDeletedSettings(m_settings, *deleted);
     }
 }
 

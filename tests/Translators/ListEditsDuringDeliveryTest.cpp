@@ -15,6 +15,7 @@
 #include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
+#include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
 namespace {
@@ -176,6 +177,27 @@ protected:
         host.NotifyObservers();
     }
 
+    /// The printer's whole capabilities document.
+    static std::string Capabilities(example::OfficePrinterHost& host) {
+        CPString text;
+        PrinterCapabilities(host)->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
+                                                  AttributeTranslatorForXml::E_RAW_XML_OUTPUT, false);
+        return text.utf8RawBytes();
+    }
+
+    static void ImportCapabilities(example::OfficePrinterHost& host, const std::string& document) {
+        PrinterCapabilities(host)->ImportFromString(CPString(document),
+                                                    AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                                    AttributeTranslator::E_ACTION_REPLACE);
+        host.NotifyObservers();
+    }
+
+    static std::unique_ptr<TolvicTranslator> PrinterCapabilities(example::OfficePrinterHost& host) {
+        return host.CreateTolvicTranslator(
+            TolvicTranslator::ETOLVIC_PRINTER, {}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
+            TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
+    }
+
     static void ImportBinaryList(example::OfficePrinterHost& host, const AttributeBytesRawList& list) {
         host.GetAttributeBytesListTranslator(FPE_ALL_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE)
             ->ImportSettings(list, AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
@@ -199,29 +221,37 @@ std::string Describe(const EditCase& edit) {
     return FeatureId::GetFeatureEnumString(edit.list).ToUtf8() + ": the observer " + Describe(edit.edit);
 }
 
-TEST_F(ListEditsDuringDelivery, AnObserverEditsAListWhileATicketIsRead) {
-    const std::string ticket = Ticket();
-    for (const EditCase& edit : kEdits) {
-        SCOPED_TRACE(Describe(edit));
-        example::OfficePrinterHost reader;
-        ListEditor editor(reader, edit.list, edit.edit);
-        const ItemWitness witness(reader);
-        ImportTicket(reader, ticket);
-        EXPECT_TRUE(editor.HasEdited());
-        EXPECT_THAT(witness.GoneItems(), IsEmpty());
-    }
-}
+/// What a host reads while the observer edits one of its lists, and what it holds before: the ticket, the binary list,
+/// and the printer's answer, which replaces the capabilities, whose copy-down reaches the lists of a job read before.
+struct Reading {
+    std::string name;
+    std::function<void(example::OfficePrinterHost&)> prepare;
+    std::function<void(example::OfficePrinterHost&)> read;
+};
 
-TEST_F(ListEditsDuringDelivery, AnObserverEditsAListWhileABinaryListIsRead) {
+TEST_F(ListEditsDuringDelivery, AnObserverEditsAListWhileADocumentIsRead) {
+    const std::string ticket = Ticket();
     const AttributeBytesRawList list = BinaryList();
-    for (const EditCase& edit : kEdits) {
-        SCOPED_TRACE(Describe(edit));
-        example::OfficePrinterHost reader;
-        ListEditor editor(reader, edit.list, edit.edit);
-        const ItemWitness witness(reader);
-        ImportBinaryList(reader, list);
-        EXPECT_TRUE(editor.HasEdited());
-        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    example::OfficePrinterHost printer;
+    const std::string answer = Capabilities(printer);
+    const auto nothing = [](example::OfficePrinterHost&) {};
+    const Reading readings[] = {
+        {"a ticket", nothing, [&](example::OfficePrinterHost& host) { ImportTicket(host, ticket); }},
+        {"a binary list", nothing, [&](example::OfficePrinterHost& host) { ImportBinaryList(host, list); }},
+        {"the printer's capabilities", [&](example::OfficePrinterHost& host) { ImportTicket(host, ticket); },
+         [&](example::OfficePrinterHost& host) { ImportCapabilities(host, answer); }},
+    };
+    for (const Reading& reading : readings) {
+        for (const EditCase& edit : kEdits) {
+            SCOPED_TRACE(reading.name + ", " + Describe(edit));
+            example::OfficePrinterHost reader;
+            reading.prepare(reader);
+            ListEditor editor(reader, edit.list, edit.edit);
+            const ItemWitness witness(reader);
+            reading.read(reader);
+            EXPECT_TRUE(editor.HasEdited());
+            EXPECT_THAT(witness.GoneItems(), IsEmpty());
+        }
     }
 }
 
@@ -238,14 +268,41 @@ TEST_F(ListEditsDuringDelivery, TheRestOfAReportFollowsADeletionInItsMiddle) {
     EXPECT_THAT(witness.GoneItems(), IsEmpty());
 }
 
-/// The exception that is being added comes after the one that the observer deletes on hearing of it.
-TEST_F(ListEditsDuringDelivery, AddingAnExceptionWhileAnObserverDeletesTheFirst) {
-    ListEditor editor(Host(), FEAT_PAGE_EXCEPTION, Edit::kDeleteFirst);
-    const ItemWitness witness(Host());
-    AddException("9-10", kYellow);
-    Host().NotifyObservers();
-    EXPECT_TRUE(editor.HasEdited());
-    EXPECT_THAT(witness.GoneItems(), IsEmpty());
+/// The exception that is being added comes after the ones that the observer deletes on hearing of it; the pages that
+/// the new one takes from the others are taken only from those still there.
+TEST_F(ListEditsDuringDelivery, AddingAnExceptionWhileAnObserverDeletesTheOthers) {
+    for (const Edit edit : {Edit::kDeleteFirst, Edit::kEmpty}) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        Host().GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteAllItems();
+        AddException("2-3,6-7", kBlue);
+        Host().NotifyObservers();
+        const SettingIdentifier yellow = PrepareException(kYellow);
+        Host().NotifyObservers();
+        ListEditor editor(Host(), FEAT_PAGE_EXCEPTION, edit);
+        const ItemWitness witness(Host());
+        Services().AddExceptions(Ranges("9-10"), yellow);
+        Host().NotifyObservers();
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
+/// The validation removes a feature that no exception supports from the first two exceptions; the observer edits the
+/// exceptions on hearing of the first removal.
+TEST_F(ListEditsDuringDelivery, ValidationRemovesWhatIsUnsupportedWhileAnObserverEditsTheList) {
+    for (const Edit edit : {Edit::kDeleteFirst, Edit::kEmpty}) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        example::OfficePrinterHost host;
+        host.GetCurrentSettings().SetIntegerValue(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES), 2);
+        host.GetCurrentSettings().SetIntegerValue(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1, FEAT_COPIES), 3);
+        host.NotifyObservers();
+        ListEditor editor(host, FEAT_PAGE_EXCEPTION, edit);
+        const ItemWitness witness(host);
+        host.ExecuteCapabilitiesValidationOnCurrentSettings(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+        host.NotifyObservers();
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -86,11 +86,15 @@ public:
     void UpdateListOfValuesNotificationsDueToReorderedItems(const SettingIdentifier& list,
                                                             const std::vector<ItemMove>& moves);
 
-    /// Keeps a set of paths that an operation is yet to report in line with these edits, as what is deferred is kept:
-    /// the paths through deleted items go, those through moved ones are renumbered. Until the matching stop, which
-    /// comes before the set goes. Registrations nest.
+    /// Keeps a set of paths that an operation is yet to report in line with the edits that observers make, as what is
+    /// deferred is kept: the paths through deleted items go, those through moved ones are renumbered. The edits that
+    /// the operation makes itself, outside any delivery, leave the set alone. Until the matching stop, which comes
+    /// before the set goes. Registrations nest.
     void FollowListEdits(SetOfSettingIds& paths);
     void StopFollowingListEdits(const SetOfSettingIds& paths) noexcept;
+    /// False when no observer of these changes hears of one at once: then nothing that is reported can run an observer
+    /// before the caller goes on, and a walk may hold on to the lists it reads.
+    bool MayObserversHearAtOnce() const noexcept;
 
     // Collaborators.
 

@@ -60,6 +60,13 @@ public:
     /// hear one of those do not, and its replacement, if any, is sent once the send has stopped.
     void ReviseSendsInProgress(const Reviser& revise);
 
+    /// True while an observer of this manager may be at work: during a send, or while what was staged is delivered.
+    /// Whatever changes then may come from an observer.
+    bool IsDelivering() const noexcept { return !m_sendsInProgress.empty() || m_bundleDeliveries != 0; }
+    /// False only when no registration hears at once. The registration of an observer that has gone without
+    /// unregistering may still count, so the answer errs towards true.
+    bool MayHaveObserversThatHearAtOnce() const noexcept { return m_registrationsHearingAtOnce != 0; }
+
     /// The sends so far that may have missed observers of their subject: each that an exception ended, and each that a
     /// registration could not take in. An observer that keeps what it has heard, and finds the count grown since it
     /// last looked, cannot rely on having heard of every change.
@@ -78,6 +85,12 @@ protected:
     /// copy; an override that keeps account of what its registrations cover does so itself before it calls this.
     void RegisterObserverKeepingSubject(const ObserverRef& registration, std::unique_ptr<IObserverSubject> subject);
 
+    /// Whether a registration hears at once: here every one does.
+    virtual bool HearsAtOnce(const ObserverRef& registration) const noexcept;
+    /// Brackets the delivery of what was staged, for `IsDelivering`.
+    void BeginBundleDelivery() noexcept { ++m_bundleDeliveries; }
+    void EndBundleDelivery() noexcept { --m_bundleDeliveries; }
+
     void AssertUseByOnlyOneThread() const {}
     /// For a manager that goes on with a send after one registration could not take it in.
     void NoteIncompleteSend() noexcept { ++m_incompleteSends; }
@@ -89,9 +102,14 @@ private:
         std::unique_ptr<Notification> replacement;
     };
 
+    void Count(const ObserverRef& registration, bool isNew) noexcept;
+    void Forget(const ObserverRef& registration, bool wasRegistered) noexcept;
+
     CXString m_name;
     std::unique_ptr<ObserverRegistry> m_registry;
     std::uint64_t m_incompleteSends = 0;
+    std::uint64_t m_registrationsHearingAtOnce = 0;
+    std::uint32_t m_bundleDeliveries = 0;
     /// The innermost last.
     std::vector<SendInProgress*> m_sendsInProgress;
 };

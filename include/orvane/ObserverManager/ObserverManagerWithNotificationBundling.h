@@ -45,6 +45,8 @@ public:
     NotificationStagingArea& GetStagingArea() noexcept { return m_staging; }
 
 protected:
+    /// Only the registrations of immediate priority.
+    bool HearsAtOnce(const ObserverRef& registration) const noexcept override;
     void DeliverNotification(const ObserverRef& registration, const OrvSharedPtr<Notification>& notification,
                              bool immediateOnly) override;
 

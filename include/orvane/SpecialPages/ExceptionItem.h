@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "orvane/Attributes/RangeOfInteger.h"
@@ -85,8 +86,9 @@ private:
     friend class ExceptionList;
 
     /// A new exception; see `CreateCopyButWithDifferentRanges`.
+    /// `follow` is given the item once it has its path, before anything is written.
     ExceptionItem(const SettingIdentifier& source, Settings& settings, const std::vector<PageRange>& pages,
-                  const Settings::ExcludedSettings& exclusions);
+                  const Settings::ExcludedSettings& exclusions, const std::function<void(ExceptionItem&)>& follow);
 
     SettingIdentifier GetPageRangePath() const;
     /// Stores the pages at the page-range path, replacing what is there.

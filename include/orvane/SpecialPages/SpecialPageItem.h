@@ -10,6 +10,7 @@
 
 namespace orvane {
 
+class SetOfSettingIds;
 class Settings;
 
 /// A handle on one special page of a settings instance: a cover, an exception or an insert.
@@ -47,6 +48,12 @@ public:
     /// Also takes the index from the path's leaf.
     void SetFeatureIdWithContext(const SettingIdentifier& path);
     std::uint32_t GetIndexInSettings() const noexcept { return m_index; }
+    /// While a list edits its items, it keeps the path of each in a set that follows the edits that observers make to
+    /// the list; the item then takes its place from that set, and once the set is empty, the item is no longer in the
+    /// settings and is written no more. Null ends it. A copy of the item follows nothing.
+    void TakePlaceFrom(const SetOfSettingIds* followed) noexcept { m_followed.set = followed; }
+    /// False once observers have taken the item out of the settings; otherwise the path is where the item stands now.
+    bool Relocate();
     ProcessingStatus GetProcessingStatus() const noexcept { return m_status; }
     void SetProcessingStatus(ProcessingStatus status) noexcept { m_status = status; }
 
@@ -75,10 +82,19 @@ private:
         return DeriveIndexInSettingsFromFeatureIdWithContext(m_path);
     }
 
+    /// A pointer that a copy does not take.
+    struct Followed {
+        Followed() = default;
+        Followed(const Followed& /*other*/) noexcept {}
+        Followed& operator=(const Followed& /*other*/) noexcept { return *this; }
+        const SetOfSettingIds* set = nullptr;
+    };
+
     Settings* m_settings;
     SettingIdentifier m_path;
     std::uint32_t m_index;
     ProcessingStatus m_status = PS_UNCHANGED;
+    Followed m_followed;
 };
 
 }  // namespace orvane

@@ -93,9 +93,12 @@ private:
     /// Makes the required features of the collection specified; defined with the handler of required features.
     void EnforceRequiredFeatures(const SettingIdentifier& context, const SettingIdentifier& lookup,
                                  const ListValue& collection);
-    /// Removes the unsupported members, and what their observers were yet to hear of them.
+    /// Removes the unsupported members; their observers hear of it once the walk is over.
     void DeleteUnsupported(ListValue& list, const SettingIdentifier& context,
                            const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported);
+    /// Reports each removal in turn, and takes back what its observers were yet to hear of it. An observer that hears
+    /// at once may edit the lists, so the walk holds none by then, and the removals yet to be told follow its edits.
+    void ReportDeletions();
 
     void ValidateValue(AttributeValue& value, const SettingIdentifier& path, const SettingIdentifier& lookup,
                        const ListOfFeaturesSettingsReference& userDefinable, bool collectionUnspecified);
@@ -117,6 +120,8 @@ private:
     SettingsValidatorProblemSet m_problems;
     SetOfSettingIds m_changedValues;
     SetOfSettingIds m_specifiedParents;
+    /// One set for each member removed, in the order of the removals.
+    std::vector<std::unique_ptr<SetOfSettingIds>> m_deleted;
     bool m_isObserved = false;
     bool m_repairs = false;
     bool m_statusFeaturesNeedSpecifying = false;

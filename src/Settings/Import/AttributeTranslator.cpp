@@ -110,6 +110,21 @@ void AttributeTranslator::IdentifySupportedFeatures(ISupportedFeatureNotifier& n
     if (found == nullptr) {
         return;
     }
+    if (!state.GetSettingsContext().MayObserversHearAtOnce()) {
+        // Nobody can run before the walk goes on, so it stands on the lists themselves.
+        for (const Attribute& member : *found) {
+            const AttributeValue* value = member.GetValue();
+            if (value == nullptr || !value->IsList()) {
+                continue;
+            }
+            const SettingIdentifier memberPath = GetUpdatedContextForAttribute(path, member.GetAttributeId(), false);
+            if (state.Admits(memberPath)) {
+                IdentifySupportedFeatures(notifier, state, memberPath, ListLocator(value->GetListValue()),
+                                          isUnspecified, isListOfValues);
+            }
+        }
+        return;
+    }
     for (const std::unique_ptr<AttributeId>& member : IdsOfListMembers(*found)) {
         const SettingIdentifier memberPath = GetUpdatedContextForAttribute(path, *member, false);
         if (state.Admits(memberPath)) {
