@@ -598,6 +598,18 @@ private:
         return what;
     }
 
+    /// The options do not travel in a ticket: a dialog whose options read both-same keeps them for the two equal covers
+    /// it loads, where the new dialog reads two covers as different. Its user sees the same covers and picks the same,
+    /// so that an edit of one cover gives the other the same paper in both.
+    void KeepTheCoverOptions() {
+        const ValueId bothSame(VAL_COVER_BOTH_SAME);
+        ValueId options;
+        m_dialog.GetOptionFeature(FEAT_COVER_OPTIONS).GetValue(options);
+        if (options == bothSame) {
+            Choose(m_fresh->host, FEAT_COVER_OPTIONS, VAL_COVER_BOTH_SAME);
+        }
+    }
+
     std::string Load() {
         const std::size_t which = Pick(static_cast<std::uint32_t>(m_saved.size()));
         Import(m_dialog, m_saved[which]);
@@ -606,6 +618,7 @@ private:
             ReadAnswer(m_fresh->host, answer);
         }
         Import(m_fresh->host, m_saved[which]);
+        KeepTheCoverOptions();
         m_written.clear();
         return "loaded saved ticket " + std::to_string(which);
     }
