@@ -336,9 +336,14 @@ void Covers::UpdateOptionsFromCovers(const Changes& changes) {
     } else if (!back) {
         updated = VAL_COVER_FRONT_ONLY;
     } else if (options == VAL_COVER_BOTH_SAME) {
-        updated = VAL_COVER_BOTH_SAME;
-        if (!AreFrontAndBackCoverValuesLogicallyTheSame()) {
-            if (!changes.back || changes.front) {
+        // Two covers that change together, as a ticket brings them, follow neither each other: unequal, they are
+        // different covers.
+        const bool same = AreFrontAndBackCoverValuesLogicallyTheSame();
+        if (same || !changes.front || !changes.back) {
+            updated = VAL_COVER_BOTH_SAME;
+        }
+        if (!same && updated == VAL_COVER_BOTH_SAME) {
+            if (!changes.back) {
                 for (const SettingIdentifier& member : changes.frontMembers) {
                     Copy(SettingIdentifier(kFront, member), SettingIdentifier(kBack, member));
                 }

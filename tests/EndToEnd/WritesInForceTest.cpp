@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -33,6 +34,7 @@
 #include "orvane/SpecialPages/SelectedSpecialPageItems.h"
 #include "orvane/SpecialPages/SpecialPagesServices.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
+#include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
 namespace {
@@ -88,9 +90,23 @@ std::string Shown(example::OfficePrinterHost& host, const SettingIdentifier& set
     return state == Settings::SSET_SPECIFIED ? text : text + " (unspecified)";
 }
 
-/// A printer's own data model, with the rules of the dialog, that has read the dialog's ticket.
+/// As a driver reads what the printer says it supports, at start and again when a tray empties.
+void ReadAnswer(example::OfficePrinterHost& host, const std::string& answer) {
+    host.CreateTolvicTranslator(TolvicTranslator::ETOLVIC_PRINTER, /*requestedAttributes=*/{}, ValueId(VAL_UNSPECIFIED),
+                                DEFAULT_SETTINGS_ACTIVE, TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT,
+                                FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES)
+        ->ImportFromString(CPString(answer), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_MERGE);
+    host.NotifyObservers();
+}
+
+/// A printer's own data model, with the rules of the dialog, that has read the printer's answers the dialog read and
+/// then the dialog's ticket.
 struct Printer {
-    explicit Printer(example::OfficePrinterHost& dialog) {
+    explicit Printer(example::OfficePrinterHost& dialog, const std::vector<std::string>& answers = {}) {
+        for (const std::string& answer : answers) {
+            ReadAnswer(host, answer);
+        }
         host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
             ->ImportFromString(CPString(Ticket(dialog)), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
                                AttributeTranslator::E_ACTION_REPLACE);
@@ -126,6 +142,60 @@ bool Holds(example::OfficePrinterHost& host, const SettingIdentifier& list, cons
 void Choose(example::OfficePrinterHost& host, const SettingIdentifier& setting, tagValueEnum value) {
     host.GetOptionFeature(setting).SetValue(ValueId(value));
     host.NotifyObservers();
+}
+
+/// "front back", "front", "back" or "no covers": the covers that cover options name. Both-same and both-different
+/// name the same two covers; which of them a host reads is its own, for the options never travel in a ticket.
+std::string CoversNamed(const std::string& options) {
+    const std::map<std::string, std::string> named = {{"cover-none", "no covers"},
+                                                      {"cover-front-only", "front"},
+                                                      {"cover-back-only", "back"},
+                                                      {"cover-both-same", "front back"},
+                                                      {"cover-both-different", "front back"}};
+    const auto found = named.find(options);
+    return found != named.end() ? found->second : options;
+}
+
+/// "front: blue (unspecified) stationery; back: ...": the paper of each cover that the job holds, or "no covers".
+std::string Covers(example::OfficePrinterHost& host) {
+    Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+    const std::unique_ptr<AttributeValue> options = host.GetCurrentSettings().GetValue(FEAT_COVER_OPTIONS, state);
+    const std::string named = options != nullptr ? CoversNamed(Text(*options)) : "no covers";
+    std::string covers;
+    for (const auto& [name, cover] : {std::pair{"front", FEAT_FRONT_COVER}, std::pair{"back", FEAT_BACK_COVER}}) {
+        if (named.find(name) != std::string::npos) {
+            covers += (covers.empty() ? "" : "; ") + std::string(name) + ": " +
+                      Shown(host, SettingIdentifier(cover, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR)) + " " +
+                      Shown(host, SettingIdentifier(cover, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE));
+        }
+    }
+    return covers.empty() ? "no covers" : covers;
+}
+
+/// "media-col / media-type: stationery bond; ...": the options that a dialog offers, in their order.
+std::string Offered(example::OfficePrinterHost& host) {
+    const SettingIdentifier offering[] = {kMediaType, FEAT_OUTPUT_DESTINATION, FEAT_FINISHINGS, FEAT_COVER_OPTIONS,
+                                          SettingIdentifier(FEAT_FRONT_COVER, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE)};
+    std::string offered;
+    for (const SettingIdentifier& path : offering) {
+        const std::unique_ptr<const OptionCapability> options = host.GetOptionFeature(path).GetOptionCapabilities();
+        offered += (offered.empty() ? "" : "; ") + path.GetDumpDisplayString().ToUtf8() + ":";
+        for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
+            offered +=
+                " " +
+                options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetValueId().GetAsSemtraString().ToUtf8();
+        }
+    }
+    return offered;
+}
+
+/// The answer of a small office printer that the guide shows.
+const std::string& PrintersAnswer() {
+    static const std::string answer = [] {
+        std::ifstream file(std::string(ORVANE_DOCS_EXAMPLES) + "/PrintersAnswer.xml", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }();
+    return answer;
 }
 
 /// As the demo gives a cover its paper.
@@ -253,8 +323,8 @@ using Action = std::function<void(example::OfficePrinterHost&)>;
 /// One print dialog over many steps, with what it has written since it last loaded a saved ticket.
 ///
 /// It plays picks among the offered options, finishings ticked and left to the printer, the copies, the media of the
-/// job and of its covers, exception pages, writes undone at once, and saved tickets loaded again. Choosing covers
-/// through the cover options and reading the printer's answer again are left out: each has a fault of its own yet.
+/// job and of its covers, covers chosen through the cover options, exception pages, writes undone at once, saved
+/// tickets loaded again, and the printer's answer read again.
 class DialogRun {
 public:
     explicit DialogRun(std::uint32_t seed) : m_random(seed) { m_saved.emplace_back(kOneSidedPreset); }
@@ -277,13 +347,16 @@ public:
             case kTick: return TickAFinishing();
             case kCopies: return WriteCopies();
             case kCover: return GivePaper(Pick(2) == 0 ? FEAT_FRONT_COVER : FEAT_BACK_COVER);
+            case kCoverOptions: return ChooseCovers();
+            case kAnswer: return ReadThePrintersAnswer();
             default: return AddException();
         }
     }
 
-    /// Empty when every value written since the last load is in force and the ticket carries it, a printer that reads
-    /// the ticket sends out the same ticket, and a new dialog that loads the same ticket and does the same since sends
-    /// the same ticket too; else what differs.
+    /// Empty when every value written since the last load is in force and the ticket carries it, a printer that read
+    /// the same answers and the ticket offers what the dialog offers, holds the same covers and sends out the same
+    /// ticket, and a new dialog that loads the same ticket and does the same since does all that too; else what
+    /// differs.
     std::string Check() {
         for (const std::string* fault : {&m_undoFault, &m_tickFault}) {
             if (!fault->empty()) {
@@ -291,7 +364,18 @@ public:
             }
         }
         const std::string ticket = Ticket(m_dialog);
-        Printer printer(m_dialog);
+        Printer printer(m_dialog, m_answers);
+        for (example::OfficePrinterHost* other : {&printer.host, &m_fresh->host}) {
+            const char* who = other == &printer.host ? "the printer" : "a new dialog";
+            if (Offered(*other) != Offered(m_dialog)) {
+                return std::string("the dialog and ") + who + " offer otherwise:\n" + Offered(m_dialog) + "\n" +
+                       Offered(*other);
+            }
+            if (Covers(*other) != Covers(m_dialog)) {
+                return std::string("the dialog and ") + who + " hold other covers:\n" + Covers(m_dialog) + "\n" +
+                       Covers(*other);
+            }
+        }
         for (const auto& [path, value] : m_written) {
             if (std::string fault = CheckWritten(printer.host, path, value); !fault.empty()) {
                 return fault;
@@ -308,7 +392,19 @@ public:
     }
 
 private:
-    enum StepKind : std::uint32_t { kPick, kTick, kCopies, kCover, kException, kUndo, kSave, kLoad, kStepKinds };
+    enum StepKind : std::uint32_t {
+        kPick,
+        kTick,
+        kCopies,
+        kCover,
+        kCoverOptions,
+        kException,
+        kUndo,
+        kSave,
+        kLoad,
+        kAnswer,
+        kStepKinds
+    };
     static constexpr std::uint32_t kMostCopies = 99;
     static constexpr std::uint32_t kLastPage = 12;
 
@@ -331,6 +427,12 @@ private:
                        ? ""
                        : where + " is " + value + " in the dialog, and the ticket's finishings are " +
                              Finishings(printer);
+        }
+        if (path == SettingIdentifier(FEAT_COVER_OPTIONS)) {
+            const std::string read = Shown(printer, path);
+            return CoversNamed(read) == CoversNamed(value)
+                       ? ""
+                       : where + " is " + value + " in the dialog and " + read + " in the ticket";
         }
         return Shown(printer, path) == value
                    ? ""
@@ -432,6 +534,34 @@ private:
                      [cover, color](example::OfficePrinterHost& host) { SetPaperColor(host, cover, color); });
     }
 
+    /// A cover that the options no longer name is out of the job, and what was written into it with it.
+    std::string ChooseCovers() {
+        const ValueId options = PickOffered(FEAT_COVER_OPTIONS);
+        const std::string what = Write(FEAT_COVER_OPTIONS, [options](example::OfficePrinterHost& host) {
+            host.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(options);
+            host.NotifyObservers();
+        });
+        const std::string named = CoversNamed(options.GetAsSemtraString().ToUtf8());
+        for (const auto& [name, cover] : {std::pair{"front", FEAT_FRONT_COVER}, std::pair{"back", FEAT_BACK_COVER}}) {
+            if (named.find(name) == std::string::npos) {
+                std::erase_if(m_written, [cover](const auto& written) {
+                    return written.first.StartsWith(SettingIdentifier(cover));
+                });
+            }
+        }
+        return what;
+    }
+
+    /// The dialog and the new dialog read the answer at the same step, and each printer reads the answers the dialog
+    /// has read, each once: read again, an answer changes nothing.
+    std::string ReadThePrintersAnswer() {
+        if (std::find(m_answers.begin(), m_answers.end(), PrintersAnswer()) == m_answers.end()) {
+            m_answers.push_back(PrintersAnswer());
+        }
+        Play([](example::OfficePrinterHost& host) { ReadAnswer(host, PrintersAnswer()); });
+        return "read the printer's answer";
+    }
+
     std::string AddException() {
         const auto first = static_cast<std::int32_t>(1 + Pick(kLastPage));
         const auto last = static_cast<std::int32_t>(first + Pick(kLastPage));
@@ -468,11 +598,27 @@ private:
         return what;
     }
 
+    /// The options do not travel in a ticket: a dialog whose options read both-same keeps them for the two equal covers
+    /// it loads, where the new dialog reads two covers as different. Its user sees the same covers and picks the same,
+    /// so that an edit of one cover gives the other the same paper in both.
+    void KeepTheCoverOptions() {
+        const ValueId bothSame(VAL_COVER_BOTH_SAME);
+        ValueId options;
+        m_dialog.GetOptionFeature(FEAT_COVER_OPTIONS).GetValue(options);
+        if (options == bothSame) {
+            Choose(m_fresh->host, FEAT_COVER_OPTIONS, VAL_COVER_BOTH_SAME);
+        }
+    }
+
     std::string Load() {
         const std::size_t which = Pick(static_cast<std::uint32_t>(m_saved.size()));
         Import(m_dialog, m_saved[which]);
         m_fresh = std::make_unique<NewDialog>();
+        for (const std::string& answer : m_answers) {
+            ReadAnswer(m_fresh->host, answer);
+        }
         Import(m_fresh->host, m_saved[which]);
+        KeepTheCoverOptions();
         m_written.clear();
         return "loaded saved ticket " + std::to_string(which);
     }
@@ -481,6 +627,7 @@ private:
     example::OfficePrinterXmlRules m_rulesFromFile;
     example::OfficePrinterHost m_dialog{std::vector<DataSource*>{&m_rulesFromFile}};
     std::vector<std::string> m_saved;
+    std::vector<std::string> m_answers;
     /// A dialog started anew at the last load, which has done the same since, but for the writes undone.
     struct NewDialog {
         example::OfficePrinterXmlRules rulesFromFile;

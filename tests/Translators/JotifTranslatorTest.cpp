@@ -524,6 +524,30 @@ TEST_F(CoversInATicket, AHostWhoseOptionsReadBothSameKeepsThemForTwoEqualCovers)
     }
 }
 
+// Two covers that differ are different covers also to a host whose options read "cover-both-same": the back cover that
+// the ticket brings blank stays blank, and does not take the front cover's paper.
+TEST_F(CoversInATicket, AHostWhoseOptionsReadBothSameReadsTwoUnequalCoversAsDifferent) {
+    example::OfficePrinterHost job;
+    job.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(VAL_COVER_BOTH_DIFFERENT);
+    job.GetListOfFeatures(FEAT_FRONT_COVER)
+        .GetListOfFeatures(FEAT_MEDIA_COL)
+        .GetOptionFeature(FEAT_MEDIA_COLOR)
+        .SetValue(kBlue);
+    job.NotifyObservers();
+    const std::string ticket = TicketOf(job);
+
+    example::OfficePrinterHost dialog;
+    dialog.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(VAL_COVER_BOTH_SAME);
+    dialog.NotifyObservers();
+    dialog.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+        ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                           AttributeTranslator::E_ACTION_REPLACE);
+    dialog.NotifyObservers();
+    EXPECT_EQ(CoversOf(dialog), CoversOf(job));
+    EXPECT_EQ(OptionsOf(dialog), "cover-both-different");
+    EXPECT_EQ(TicketOf(dialog), ticket);
+}
+
 // The saved settings carry the options, which a ticket cannot: "cover-both-same" comes back as it was chosen.
 TEST_F(CoversInATicket, TheSavedSettingsCarryTheCoverOptions) {
     example::OfficePrinterHost job;
