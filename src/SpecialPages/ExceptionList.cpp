@@ -11,6 +11,7 @@
 #include "orvane/SpecialPages/SelectedSpecialPageItems.h"
 #include "orvane/SpecialPages/SpecialPagesSummaryItemList.h"
 #include "orvane/Support/Failure.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -48,6 +49,9 @@ public:
     static SettingIdentifier Now(const SetOfSettingIds& paths) {
         return paths.IsEmpty() ? SettingIdentifier() : *paths.begin();
     }
+
+    /// Lets an item that never reached the list go unfollowed; the item itself may be gone already.
+    void Forget(const SpecialPageItem* item) noexcept { std::erase(m_items, item); }
 
     void Release() noexcept {
         for (SpecialPageItem* item : std::exchange(m_items, {})) {
@@ -151,11 +155,17 @@ void ExceptionList::AddExceptions(const std::vector<PageRange>& ranges, const Se
         }
     }
     if (!given && !hostPaths.IsEmpty()) {
+        const ExceptionItem* unlisted = nullptr;
+        // A new item that fails on its way into the list is gone before the paths it follows are let go.
+        const ScopeExit forget([&] { followed.Forget(unlisted); });
         ExceptionItem::Shared created(new ExceptionItem(FollowedPaths::Now(hostPaths), GetSettings(), ranges,
-                                                        m_excludedFromUICopy,
-                                                        [&](ExceptionItem& item) { followed.Follow(item); }));
+                                                        m_excludedFromUICopy, [&](ExceptionItem& item) {
+                                                            unlisted = &item;
+                                                            followed.Follow(item);
+                                                        }));
         created->SetProcessingStatus(SpecialPageItem::PS_NEW);
         m_items.push_back(std::move(created));
+        unlisted = nullptr;
     }
     for (const ExceptionItem::Shared& item : m_items) {
         if (item->GetProcessingStatus() == SpecialPageItem::PS_UNCHANGED && item->Relocate()) {
