@@ -75,7 +75,9 @@ void CapabilitiesManager::ChangeCapability(const SettingIdentifier& setting, Wri
         return;
     }
     const SettingIdentifier target = GetOutermostMaster(setting);
-    if (write(target)) {
+    const bool changed = write(target);
+    GetCapabilitiesSettingsRef().ForgetCopiesFromMoreGeneralContexts(target);
+    if (changed) {
         m_services.NotifyObservers();
     }
 }
@@ -100,6 +102,7 @@ bool CapabilitiesManager::WriteFeatureList(const SettingIdentifier& collection, 
             InvalidateAllCaches();
             throw;
         }
+        capabilities.ForgetCopiesFromMoreGeneralContexts(collection);
         if (!changed && !copied) {
             return false;
         }
@@ -112,8 +115,10 @@ bool CapabilitiesManager::WriteFeatureList(const SettingIdentifier& collection, 
     } else if (merge) {
         GetFeaturesSupportingUserDefinedValues(collection);
     }
-    return merge ? capabilities.MergeListOfFeatureValues(path, features)
-                 : capabilities.SetListOfFeatureValues(path, features);
+    const bool changed = merge ? capabilities.MergeListOfFeatureValues(path, features)
+                               : capabilities.SetListOfFeatureValues(path, features);
+    capabilities.ForgetCopiesFromMoreGeneralContexts(collection);
+    return changed;
 }
 
 // Lists of features.

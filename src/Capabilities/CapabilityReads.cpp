@@ -27,7 +27,11 @@ bool CapabilitiesManager::CopyInherited(const SettingIdentifier& setting, const 
     // Nothing was stored at `to`. A copy that fails part of the way is taken out again, since every later read would
     // find the part there and take it for the whole.
     try {
-        return CopyInheritedHelper(setting, from, to);
+        if (!CopyInheritedHelper(setting, from, to)) {
+            return false;
+        }
+        GetCapabilitiesSettingsRef().NoteCopiedFromMoreGeneralContext(to);
+        return true;
     } catch (...) {
         GetCapabilitiesSettingsRef().TakeOutSetting(to);
         throw;

@@ -2,6 +2,8 @@
 
 #include "orvane/Settings/Settings.h"
 
+#include <algorithm>
+
 #include "Identifiers/DebugNames.h"
 #include "Settings/PathStep.h"
 #include "orvane/Settings/IListOfFeaturesNotifier.h"
@@ -41,6 +43,9 @@ Settings::Settings(const SettingsContext& context) : m_context(context), m_root(
 
 Settings::Settings(const Settings& other) : Settings(other.m_context) {
     m_root.SetValue(other.GetAttributes().Clone());
+    for (const auto& [path, asCopied] : other.m_copiesFromMoreGeneralContexts) {
+        m_copiesFromMoreGeneralContexts.emplace_back(path, asCopied->Clone());
+    }
 }
 
 Settings& Settings::operator=(const Settings& other) {
@@ -123,6 +128,34 @@ void Settings::TakeOutSetting(const SettingIdentifier& path) {
     if (notifier != nullptr && IsSettingAListOfFeatures(path)) {
         notifier->PrepareForListOfFeaturesChanges();
     }
+}
+
+void Settings::NoteCopiedFromMoreGeneralContext(const SettingIdentifier& path) {
+    SettingStateEnum state = SSET_NONEXISTENT;
+    if (const AttributeValue* copy = GetActualValue(path, state); copy != nullptr) {
+        m_copiesFromMoreGeneralContexts.emplace_back(path, copy->Clone());
+    }
+}
+
+void Settings::ForgetCopiesFromMoreGeneralContexts(const SettingIdentifier& setting) {
+    std::erase_if(m_copiesFromMoreGeneralContexts, [&](const auto& copy) {
+        return std::ranges::equal(copy.first.GetElements(), setting.GetElements());
+    });
+}
+
+std::vector<SettingIdentifier> Settings::TakeOutCopiesFromMoreGeneralContexts() {
+    std::vector<SettingIdentifier> takenOut;
+    takenOut.reserve(m_copiesFromMoreGeneralContexts.size());
+    const auto copies = std::exchange(m_copiesFromMoreGeneralContexts, {});
+    for (const auto& [path, asCopied] : copies) {
+        SettingStateEnum state = SSET_NONEXISTENT;
+        const AttributeValue* now = GetActualValue(path, state);
+        if (now != nullptr && now->IsEqual(*asCopied)) {
+            TakeOutSetting(path);
+            takenOut.push_back(path);
+        }
+    }
+    return takenOut;
 }
 
 CXString Settings::GetDebugDisplayString(SettingStateEnum state) {

@@ -309,6 +309,64 @@ TEST(PrintersAnswer, WhatWasReadBeforeAnAnswerIsAddedOrMergedGivesWayToWhatTheAn
     }
 }
 
+/// A printer that gives sizes of its own outside the media, and one that gives its back cover media types of its own.
+constexpr const char* kSizesOutsideTheMedia =
+    "<tolvic><capabilities-attributes><media-size-context syntax=\"collection\">"
+    "<x-dimension-supported syntax=\"rangeOfInteger\"><lower-bound syntax=\"integer\">10000</lower-bound>"
+    "<upper-bound syntax=\"integer\">20000</upper-bound></x-dimension-supported></media-size-context>"
+    "</capabilities-attributes></tolvic>";
+constexpr const char* kBackCoverTransparencies =
+    "<tolvic><capabilities-attributes><cover-back-context syntax=\"collection\">"
+    "<media-col-context syntax=\"collection\"><media-type-supported syntax=\"1setOf\">"
+    "<value syntax=\"keyword\">stationery</value><value syntax=\"keyword\">transparency</value>"
+    "</media-type-supported></media-col-context></cover-back-context></capabilities-attributes></tolvic>";
+
+/// What a printer answered once stays when a later answer that adds or merges leaves it out, wherever it stands, and
+/// so does what the driver wrote: only the copies that reads made of the job's media give way to a later answer.
+TEST(PrintersAnswer, ALaterAnswerThatAddsOrMergesKeepsWhatAnEarlierAnswerOrTheDriverGaveAndNotWhatReadsCopied) {
+    const std::string driversTypes = "stationery bond labels envelope";
+    for (const Action action : {AttributeTranslator::E_ACTION_MERGE, AttributeTranslator::E_ACTION_ADD}) {
+        SCOPED_TRACE(AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
+        example::OfficePrinterHost model;
+        const std::string driversWidths = WidthsOffered(model, kMedia);
+        ASSERT_EQ(driversWidths, "10500-29700");
+        ReadAnswer(model, kSizesOutsideTheMedia, action);
+        ReadAnswer(model, kBackCoverTransparencies, action);
+        ASSERT_EQ(WidthsOffered(model, kMedia), driversWidths);
+        ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), "stationery transparency");
+
+        // Reads copy the job's media types down to the exception pages and the inserted sheets; the driver takes
+        // labels away from the front cover's, and gives the exception pages the same types as the job's.
+        ASSERT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), driversTypes);
+        ASSERT_EQ(MediaTypesOffered(model, kFirstInsertMedia), driversTypes);
+        CapabilitiesManager& capabilities = model.GetCapabilitiesManager();
+        capabilities.RemoveOptionsCapability(SettingIdentifier(kFrontCoverMedia, FEAT_MEDIA_TYPE),
+                                             {VAL_MEDIA_TYPE_LABELS});
+        capabilities.AddOptionsCapability(
+            SettingIdentifier(kFirstExceptionMedia, FEAT_MEDIA_TYPE),
+            {VAL_MEDIA_TYPE_STATIONERY, VAL_MEDIA_TYPE_BOND, VAL_MEDIA_TYPE_LABELS, VAL_MEDIA_TYPE_ENVELOPE},
+            /*merge=*/false);
+        ASSERT_EQ(MediaTypesOffered(model, kFrontCoverMedia), "stationery bond envelope");
+
+        ReadAnswer(model, std::string(kCopiesOnly.View()), action);
+        EXPECT_EQ(WidthsOffered(model, kMedia), driversWidths);
+        EXPECT_EQ(WidthsOffered(model, kBackCoverMedia), driversWidths);
+        EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), "stationery transparency");
+        EXPECT_EQ(MediaTypesOffered(model, kFrontCoverMedia), "stationery bond envelope");
+        EXPECT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), driversTypes);
+        EXPECT_EQ(MediaTypesOffered(model, kFirstInsertMedia), driversTypes);
+
+        ReadAnswer(model, kTransparenciesAndNarrowerSheets, action);
+        EXPECT_EQ(WidthsOffered(model, kMedia), "10500-21600");
+        EXPECT_THAT(MediaTypesOffered(model, kMedia), testing::EndsWith("transparency"));
+        EXPECT_EQ(MediaTypesOffered(model, kFirstInsertMedia), MediaTypesOffered(model, kMedia));
+        EXPECT_EQ(WidthsOffered(model, kFirstInsertMedia), "10500-21600");
+        EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), "stationery transparency");
+        EXPECT_EQ(MediaTypesOffered(model, kFrontCoverMedia), "stationery bond envelope");
+        EXPECT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), driversTypes);
+    }
+}
+
 /// A printer that lists its media types in an order of its own.
 constexpr const char* kPrintersOwnOrder =
     "<tolvic><capabilities-attributes>"

@@ -382,6 +382,19 @@ public:
     /// on the way stay.
     void TakeOutSetting(const SettingIdentifier& path);
 
+    // Copies from more general contexts. A read of the capabilities that finds a setting's capability only in a more
+    // general context, as a cover's media types in the job's media, copies it down to the setting's own path. Such a
+    // copy holds nothing that the printer said of the setting itself: an import takes it out before it reads, so that
+    // what the import brings to the general context shows through again, while what was written there stays.
+
+    /// Notes the value now at the path as a copy from a more general context.
+    void NoteCopiedFromMoreGeneralContext(const SettingIdentifier& path);
+    /// For a write of the setting's own capabilities, of any type: what they hold is no longer a copy.
+    void ForgetCopiesFromMoreGeneralContexts(const SettingIdentifier& setting);
+    /// Takes out each noted copy that still holds what it held when noted, without a report, and forgets every note.
+    /// Gives the paths taken out.
+    std::vector<SettingIdentifier> TakeOutCopiesFromMoreGeneralContexts();
+
     /// Who changes a list of features in the tree keeps its entry here in step.
     SettingsFeatureListCache& GetFeatureListCache() const noexcept { return m_featureLists; }
 
@@ -500,6 +513,8 @@ private:
     mutable SettingsFeatureListCache m_featureLists;
     /// Set by `InForce`, and taken by the first walk down a path after it.
     bool m_nextWriteInForce = false;
+    /// Each copy from a more general context, with what it held when it was made.
+    std::vector<std::pair<SettingIdentifier, std::unique_ptr<AttributeValue>>> m_copiesFromMoreGeneralContexts;
     mutable std::map<SettingIdentifier, ListOfValuesChangeDetails> m_changeDetails;
 };
 

@@ -1,7 +1,5 @@
 /// The steps that take out of the destination what the source may not bring again.
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -30,37 +28,12 @@ bool IsIntoTheCapabilities(const SingleSettingsImportState& state) {
     return state.GetSettingsContext().GetSettingsInstanceId() == SETTINGS_CAPABILITIES;
 }
 
-/// Whether the destination holds a collection of the same feature in a more general context, as the job's media are
-/// for a cover's: a read of the capabilities copies what it finds there down into the more specific collection.
-bool HasMoreGeneralForm(const ListOfAttributes& root, const SettingIdentifier& path) {
-    const auto elements = path.GetElements();
-    for (std::size_t dropped = 1; dropped < elements.size(); ++dropped) {
-        bool containerUnspecified = false;
-        const AttributeValue* general = Settings::FindSpecifiedAttributeValuePtr(
-            root, SettingIdentifier(path.GetCapabilityType(), elements.subspan(dropped)), containerUnspecified);
-        if (general != nullptr && general->As<ListOfAttributes>() != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool HoldsCollections(const ListValue& list) {
-    return std::ranges::any_of(list, [](const Attribute& item) {
-        const AttributeValue* value = item.GetValue();
-        return value != nullptr && value->As<ListOfAttributes>() != nullptr;
-    });
-}
-
 /// A managed collection of the capabilities holds what the printer offers in it, and its default is empty: resetting
-/// one of the job's would take away what an answer that adds or merges leaves out. A collection of a more specific
-/// context may hold copies of the job's, made by earlier reads, that would hide what the answer brings to the job: it
-/// is reset, and falls back to the job's again. Elsewhere the default is what a setting that the source leaves out
-/// goes back to.
+/// one would take away what an answer that adds or merges leaves out. Elsewhere the default is what a setting that the
+/// source leaves out goes back to.
 bool ResetsManagedCollection(const SingleSettingsImportState& state,
-                             AttributeTranslator::ImportListOfValuesActionEnum action, const SettingIdentifier& path) {
-    return action == AttributeTranslator::E_ACTION_REPLACE || !IsIntoTheCapabilities(state) ||
-           HasMoreGeneralForm(state.GetRoot(), path);
+                             AttributeTranslator::ImportListOfValuesActionEnum action) {
+    return action == AttributeTranslator::E_ACTION_REPLACE || !IsIntoTheCapabilities(state);
 }
 
 }  // namespace
@@ -68,6 +41,12 @@ bool ResetsManagedCollection(const SingleSettingsImportState& state,
 void AttributeTranslator::PrepareDestinationForImport(SourceOfTranslatorDataEnum source,
                                                       ImportListOfValuesActionEnum action, ImportState& state) {
     if (auto* single = dynamic_cast<SingleSettingsImportState*>(&state)) {
+        if (source == E_EXTERNAL_DATA_MAY_BE_OLD_VERSION && IsIntoTheCapabilities(*single)) {
+            // A copy would hide what the source brings to the context it was copied from.
+            for (const SettingIdentifier& path : single->GetSettings().TakeOutCopiesFromMoreGeneralContexts()) {
+                NoteValueChange(*single, path);
+            }
+        }
         PrepareAttributeListForImport({*single, source, action}, single->GetStartPath(), single->GetStartList(),
                                       Preparation::kWhole);
     }
@@ -153,9 +132,6 @@ void AttributeTranslator::PrepareListOfValuesForImport(const Operation& operatio
     const bool isListOfFeatures = PrepareToImportListOfFeatures(operation.state, path, list);
     if (operation.action == E_ACTION_REPLACE) {
         PrepareToReplaceListOfValues(operation.state, path, list, isListOfFeatures);
-    } else if (!isListOfFeatures && IsIntoTheCapabilities(operation.state) && HoldsCollections(list)) {
-        // The items stay, but the collections in them may hold copies of the job's, as a cover's may.
-        PrepareMembersForImport(operation, path, list, Preparation::kAfterReset);
     }
 }
 
@@ -180,7 +156,7 @@ bool AttributeTranslator::IsResetToItsDefault(const Operation& operation, const 
                                               const ListValue& list) {
     return list.As<ListOfAttributes>() != nullptr && !path.IsLeafAListOfValuesItemId() &&
            operation.state.GetFilter().IsParticipatingManagedContextParent(path) &&
-           ResetsManagedCollection(operation.state, operation.action, path);
+           ResetsManagedCollection(operation.state, operation.action);
 }
 
 void AttributeTranslator::ResetToDefault(SingleSettingsImportState& state, const SettingIdentifier& path,

@@ -79,8 +79,7 @@ public:
     /// Whether this collection becomes unspecified when the import does not reach it.
     virtual bool IsParticipatingManagedParent(const SettingIdentifier& setting) const;
     /// Whether this collection is reset to its default before the import; in the capabilities, only before one that
-    /// replaces, or when the capabilities hold the same collection in a more general context, as the job's media are
-    /// for a cover's.
+    /// replaces.
     virtual bool IsParticipatingManagedContextParent(const SettingIdentifier& setting) const;
 
     /// The name of the filter's class.

@@ -112,9 +112,9 @@ protected:
 
     /// Unless the filter merges: unspecifies the admitted scalars, resets managed collections to their defaults and,
     /// for `E_ACTION_REPLACE`, empties lists of values. The managed collections of the capabilities, whose default is
-    /// empty, are reset only for `E_ACTION_REPLACE`, or where the capabilities hold the same collection in a more
-    /// general context, also inside the items of a list: a cover's media, which then fall back to the job's again. Acts
-    /// only on a `SingleSettingsImportState`.
+    /// empty, are reset only for `E_ACTION_REPLACE`; before any import into them, the copies that reads made from more
+    /// general contexts are taken out, so that a cover's media fall back to the job's again. Acts only on a
+    /// `SingleSettingsImportState`.
     virtual void PrepareDestinationForImport(SourceOfTranslatorDataEnum source, ImportListOfValuesActionEnum action,
                                              ImportState& state);
 
