@@ -95,27 +95,33 @@ void Transaction::DiscardOldestBackups() noexcept {
     }
 }
 
-void Transaction::RestoreBackups(UndoReport& report) {
+template <typename Visit>
+void Transaction::VisitNewestFirst(Visit visit) {
     while (!m_entries.empty()) {
         Listing* listing = FindListing(m_entries.size() - 1);
         if (listing == nullptr) {
             m_entries.pop_back();
             continue;
         }
-        Attribute& attribute = static_cast<Attribute&>(*m_entries.back());
+        visit(*listing, static_cast<Attribute&>(*m_entries.back()));
+    }
+}
+
+void Transaction::RestoreBackups(UndoReport& report) {
+    VisitNewestFirst([&](Listing& listing, Attribute& attribute) {
         // Of a run of changes to one list of values only the first matters, and each restoring visits all items.
-        const bool continuesRun = listing->entryCount > 1 && m_entries[m_entries.size() - 2] == &attribute;
+        const bool continuesRun = listing.entryCount > 1 && m_entries[m_entries.size() - 2] == &attribute;
         if (continuesRun && HoldsListOfValues(attribute)) {
             attribute.DropNewestBackup();
-            Consume(*listing, attribute);
-            continue;
+            Consume(listing, attribute);
+            return;
         }
         report.NoteBeforeRestoring(attribute);
         attribute.RestoreNewestBackup();
         // A restored entry is done with even when noting it fails: restoring it again would take an older backup.
-        const ScopeExit done([&] { Consume(*listing, attribute); });
+        const ScopeExit done([&] { Consume(listing, attribute); });
         report.NoteRestored(attribute);
-    }
+    });
 }
 
 bool Transaction::RestoresNothing() const noexcept {
@@ -130,16 +136,10 @@ bool Transaction::RestoresNothing() const noexcept {
 }
 
 void Transaction::DiscardNewestBackups() noexcept {
-    while (!m_entries.empty()) {
-        Listing* listing = FindListing(m_entries.size() - 1);
-        if (listing == nullptr) {
-            m_entries.pop_back();
-            continue;
-        }
-        Attribute& attribute = static_cast<Attribute&>(*m_entries.back());
+    VisitNewestFirst([&](Listing& listing, Attribute& attribute) noexcept {
         attribute.DropNewestBackup();
-        Consume(*listing, attribute);
-    }
+        Consume(listing, attribute);
+    });
 }
 
 /// The backup that an undo of this transaction would leave the attribute with is the oldest that it took.

@@ -52,6 +52,10 @@ private:
     static bool IsAsItsOldestBackup(const Attribute& attribute, std::uint32_t entryCount) noexcept;
     /// Takes the last entry off, and forgets its attribute when that was the attribute's last entry.
     void Consume(Listing& listing, const Transactor& transactor) noexcept;
+    /// Newest first, hands each entry of a living attribute to `visit` (listing, attribute), which consumes it, and
+    /// drops those of attributes that have died, until none is left.
+    template <typename Visit>
+    void VisitNewestFirst(Visit visit);
 
     std::vector<Transactor*> m_entries;
     std::unordered_map<const Transactor*, Listing> m_listings;
