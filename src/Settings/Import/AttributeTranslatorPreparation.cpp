@@ -160,8 +160,10 @@ bool AttributeTranslator::IsResetToItsDefault(const Operation& operation, const 
 }
 
 void AttributeTranslator::ResetToDefault(SingleSettingsImportState& state, const SettingIdentifier& path,
-                                         ListOfAttributes& collection) const {
-    std::unique_ptr<AttributeValue> fresh = state.GetSettingsContext().GetSettingsDefaultAttributeValue(path, true);
+                                         ListOfAttributes& collection, std::unique_ptr<AttributeValue> fresh) const {
+    if (fresh == nullptr) {
+        fresh = state.GetSettingsContext().GetSettingsDefaultAttributeValue(path, true);
+    }
     if (fresh->As<ListOfAttributes>() == nullptr) {
         fresh = std::make_unique<ListOfAttributes>();
     }

@@ -243,12 +243,12 @@ void AttributeTranslator::GiveNewCollectionItsDefault(const Operation& operation
         return;
     }
     // A default whose members would stand deeper than a document is read is left out: the collection stays as made.
-    const std::unique_ptr<AttributeValue> fresh =
+    std::unique_ptr<AttributeValue> fresh =
         operation.state.GetSettingsContext().GetSettingsDefaultAttributeValue(child.path, true);
     if (fresh->IsList() && child.membersDepth + LevelsOfMembers(fresh->GetListValue()) > Settings::kMaxDepth + 1) {
         return;
     }
-    ResetToDefault(operation.state, child.path, *child.list.As<ListOfAttributes>());
+    ResetToDefault(operation.state, child.path, *child.list.As<ListOfAttributes>(), std::move(fresh));
     PrepareAttributeListForImport(operation, child.path, child.list, Preparation::kUnspecifyOnly);
 }
 

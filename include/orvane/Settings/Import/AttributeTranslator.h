@@ -197,8 +197,9 @@ private:
                                       bool isListOfFeatures) const;
     /// A managed collection that is not an item of a list: the preparation resets it, and a new one takes its default.
     static bool IsResetToItsDefault(const Operation& operation, const SettingIdentifier& path, const ListValue& list);
-    void ResetToDefault(SingleSettingsImportState& state, const SettingIdentifier& path,
-                        ListOfAttributes& collection) const;
+    /// To `fresh`, the default that the caller has read already, or else to the one it reads itself.
+    void ResetToDefault(SingleSettingsImportState& state, const SettingIdentifier& path, ListOfAttributes& collection,
+                        std::unique_ptr<AttributeValue> fresh = nullptr) const;
     void PrepareToDropListsOfFeatures(SingleSettingsImportState& state, const SettingIdentifier& path,
                                       const ListValue& list) const;
 
