@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -404,6 +405,25 @@ protected:
         return printer;
     }
 
+    static void Choose(example::OfficePrinterHost& host, tagValueEnum options) {
+        host.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(options);
+        host.NotifyObservers();
+    }
+
+    /// The ticket of a job whose two covers are on these papers.
+    static std::string TicketOfCovers(tagValueEnum front, tagValueEnum back) {
+        example::OfficePrinterHost job;
+        Choose(job, VAL_COVER_BOTH_DIFFERENT);
+        for (const auto& [cover, color] : {std::pair{FEAT_FRONT_COVER, front}, std::pair{FEAT_BACK_COVER, back}}) {
+            job.GetListOfFeatures(cover)
+                .GetListOfFeatures(FEAT_MEDIA_COL)
+                .GetOptionFeature(FEAT_MEDIA_COLOR)
+                .SetValue(color);
+            job.NotifyObservers();
+        }
+        return TicketOf(job);
+    }
+
     /// "cover-both-same", as the dialog reads the options.
     static std::string OptionsOf(example::OfficePrinterHost& host) {
         ValueId options;
@@ -563,6 +583,99 @@ TEST_F(CoversInATicket, TheSavedSettingsCarryTheCoverOptions) {
     EXPECT_EQ(OptionsOf(printer), "cover-both-same");
     EXPECT_EQ(CoversOf(printer), CoversOf(job));
     EXPECT_EQ(TicketOf(printer), TicketOf(job));
+}
+
+// A ticket leaves the options behind, so a dialog reads what it brings as a new host does: a cover that is already as
+// the ticket has it is a cover of the ticket too, and takes no paper from the other cover, which the ticket changes.
+TEST_F(CoversInATicket, ADialogWhoseOptionsReadBothSameReadsACoverThatATicketBringsUnchangedAsItIs) {
+    const std::string blue = TicketOfCovers(kBlue, kBlue);
+    for (const auto& [front, back, covers] :
+         {std::tuple{kYellow, kBlue, "front cover blank on yellow, back cover blank on blue"},
+          std::tuple{kBlue, kYellow, "front cover blank on blue, back cover blank on yellow"}}) {
+        const std::string ticket = TicketOfCovers(front, back);
+        example::OfficePrinterHost dialog;
+        Choose(dialog, VAL_COVER_BOTH_SAME);
+        for (const std::string& loaded : {blue, ticket}) {
+            dialog.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+                ->ImportFromString(CPString(loaded), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                   AttributeTranslator::E_ACTION_REPLACE);
+            dialog.NotifyObservers();
+        }
+        const std::unique_ptr<example::OfficePrinterHost> fresh = Read(ticket);
+        EXPECT_EQ(CoversOf(*fresh), covers);
+        EXPECT_EQ(CoversOf(dialog), covers);
+        EXPECT_EQ(OptionsOf(dialog), OptionsOf(*fresh)) << covers;
+        EXPECT_EQ(TicketOf(dialog), ticket);
+    }
+}
+
+// A source that says "cover-both-same" for two covers that differ reads alike on every host, whatever the host chose
+// before. Saved settings carry the options, so the back cover takes the front cover's paper as the options say; a
+// ticket carries none, so its covers stay as they are, and they are different covers.
+TEST_F(CoversInATicket, ASourceThatSaysBothSameForTwoUnequalCoversReadsAlikeOnEveryHost) {
+    const auto readSaved = [](example::OfficePrinterHost& host, const AttributeBytesRawList& list) {
+        host.GetAttributeBytesListTranslator(FPE_SAVED_SETTINGS_FEATURES, IOECONTEXT_EXCLUSIVE, IOEFE_INCLUSIVE)
+            ->ImportSettings(list, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                             AttributeTranslator::E_ACTION_REPLACE);
+        host.NotifyObservers();
+    };
+    const auto savedSettings = [this] {
+        return AttributeBytesListTranslator(
+                   Host().CreateAttributeFilter(FPE_SAVED_SETTINGS_FEATURES, IOECONTEXT_EXCLUSIVE, IOEFE_INCLUSIVE),
+                   Scratch())
+            .ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER);
+    };
+    // Written where no covers keep the options in step, as a file from elsewhere may be.
+    Scratch().SetOptionValue(FEAT_COVER_OPTIONS, ValueId(VAL_COVER_BOTH_SAME));
+    Scratch().SetOptionValue(ColorOf(SettingIdentifier(FEAT_FRONT_COVER)), ValueId(kBlue));
+    Scratch().SetOptionValue(ColorOf(SettingIdentifier(FEAT_BACK_COVER)), ValueId(kBlue));
+    const AttributeBytesRawList equal = savedSettings();
+    Scratch().SetOptionValue(ColorOf(SettingIdentifier(FEAT_BACK_COVER)), ValueId(kYellow));
+    const AttributeBytesRawList unequal = savedSettings();
+    ASSERT_EQ(ColorName(SettingIdentifier(FEAT_BACK_COVER), Scratch()), "yellow");
+    const std::string plainTicket = TicketOfCovers(kBlue, kYellow);
+    std::string ticket = plainTicket;
+    ticket.insert(ticket.find("\t\t<sides"),
+                  "\t\t<cover-options-api syntax=\"keyword\">cover-both-same</cover-options-api>\r\n");
+    ASSERT_NE(ticket, plainTicket);
+
+    const struct {
+        const char* source;
+        std::function<void(example::OfficePrinterHost&)> read;
+        const char* covers;
+        const char* options;
+    } sources[] = {
+        {"saved settings", [&](example::OfficePrinterHost& host) { readSaved(host, unequal); },
+         "front cover blank on blue, back cover blank on blue", "cover-both-same"},
+        {"a ticket",
+         [&](example::OfficePrinterHost& host) {
+             host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
+                 ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                                    AttributeTranslator::E_ACTION_REPLACE);
+             host.NotifyObservers();
+         },
+         "front cover blank on blue, back cover blank on yellow", "cover-both-different"},
+    };
+    const struct {
+        const char* host;
+        std::function<void(example::OfficePrinterHost&)> make;
+    } hosts[] = {
+        {"a new host", [](example::OfficePrinterHost&) {}},
+        {"cover-none", [](example::OfficePrinterHost& host) { Choose(host, VAL_COVER_OPTION_NONE); }},
+        {"cover-front-only", [](example::OfficePrinterHost& host) { Choose(host, VAL_COVER_FRONT_ONLY); }},
+        {"cover-both-same", [](example::OfficePrinterHost& host) { Choose(host, VAL_COVER_BOTH_SAME); }},
+        {"cover-both-different", [](example::OfficePrinterHost& host) { Choose(host, VAL_COVER_BOTH_DIFFERENT); }},
+        {"two blue covers saved", [&](example::OfficePrinterHost& host) { readSaved(host, equal); }},
+    };
+    for (const auto& source : sources) {
+        for (const auto& before : hosts) {
+            example::OfficePrinterHost host;
+            before.make(host);
+            source.read(host);
+            EXPECT_EQ(CoversOf(host), source.covers) << source.source << " read by " << before.host;
+            EXPECT_EQ(OptionsOf(host), source.options) << source.source << " read by " << before.host;
+        }
+    }
 }
 
 /// A ticket writes an exception once per page range; the host that reads it holds one exception per paper again.
