@@ -5,6 +5,7 @@
 
 #include "OfficePrinterHost.h"
 #include "Testing/FailingAllocation.h"
+#include "Testing/Tickets.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/ICapabilitiesIntegrator.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -70,13 +71,7 @@ void Import(Host& host, const AttributeBytesRawList& saved, AttributeTranslator:
     host.NotifyObservers();
 }
 
-std::string Ticket(Host& host) {
-    CPString text;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
-    return std::string(text.View());
-}
+using testing_tickets::Ticket;
 
 // A failed import keeps what it read until then, and reading the list again must give the ticket that an import
 // without a failure gives, whatever the action: the media collection that the first try made is reset as one the host

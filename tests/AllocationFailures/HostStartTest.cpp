@@ -7,6 +7,7 @@
 #include "OfficePrinterHost.h"
 #include "Testing/FailingAllocation.h"
 #include "Testing/FreshThread.h"
+#include "Testing/Tickets.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
 #include "orvane/FeatureRef/StringFeatureRef.h"
@@ -15,13 +16,7 @@
 namespace orvane {
 namespace {
 
-std::string Ticket(example::OfficePrinterHost& host) {
-    CPString text;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
-    return std::string(text.View());
-}
+using testing_tickets::Ticket;
 
 /// The value, or else the default.
 std::string Text(const OptionFeatureRef& option) {

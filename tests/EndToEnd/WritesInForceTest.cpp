@@ -17,6 +17,7 @@
 
 #include "OfficePrinterHost.h"
 #include "OfficePrinterXmlRules.h"
+#include "Testing/Tickets.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Capabilities/DataSource.h"
 #include "orvane/Capabilities/SourceDataIntegratorInterfaces.h"
@@ -46,13 +47,8 @@ constexpr const char* kOneSidedPreset =
     R"(<?xml version="1.0" encoding="UTF-8"?><jotif version="1.0" semtra-version="2.07"><job-template-attributes>)"
     R"(<sides syntax="keyword">one-sided</sides></job-template-attributes></jotif>)";
 
-std::string Ticket(example::OfficePrinterHost& host) {
-    CPString text;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, /*serializerFlag=*/false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, /*fEnhanceXmlLegibility=*/true);
-    return text.utf8RawBytes();
-}
+using testing_tickets::ReadTicket;
+using testing_tickets::Ticket;
 
 /// As a dialog loads a saved ticket.
 void Import(example::OfficePrinterHost& host, const std::string& ticket) {
@@ -107,10 +103,7 @@ struct Printer {
         for (const std::string& answer : answers) {
             ReadAnswer(host, answer);
         }
-        host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-            ->ImportFromString(CPString(Ticket(dialog)), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                               AttributeTranslator::E_ACTION_REPLACE);
-        host.NotifyObservers();
+        ReadTicket(host, Ticket(dialog));
     }
 
     example::OfficePrinterXmlRules rulesFromFile;

@@ -8,6 +8,7 @@
 
 #include "OfficePrinterHost.h"
 #include "OfficePrinterXmlRules.h"
+#include "Testing/Tickets.h"
 #include "orvane/FeatureRef/IntegerFeatureRef.h"
 #include "orvane/FeatureRef/ListOfFeaturesRef.h"
 #include "orvane/FeatureRef/OptionCapability.h"
@@ -18,6 +19,9 @@
 namespace orvane {
 
 namespace testing_office_job {
+
+using testing_tickets::ReadTicket;
+using testing_tickets::Ticket;
 
 inline std::string Copies(FeatureServices& services) {
     std::int32_t value = 0;
@@ -40,14 +44,6 @@ inline std::string GreyedSides(FeatureServices& services) {
         greyed += sides->GetOptionWithState(static_cast<std::uint32_t>(i)).GetInterpretedState().IsDisabled();
     }
     return std::to_string(greyed) + " of " + std::to_string(sides->GetNumberOfValues());
-}
-
-inline std::string Ticket(example::OfficePrinterHost& host) {
-    CPString text;
-    host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ExportToString(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER, text, false,
-                         AttributeTranslatorForXml::E_RAW_XML_OUTPUT, true);
-    return text.utf8RawBytes();
 }
 
 }  // namespace testing_office_job
@@ -75,10 +71,7 @@ inline std::string RunOfficeJob(std::int32_t copies) {
 
     const std::string sent = Ticket(dialog);
     example::OfficePrinterHost printer;
-    printer.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ImportFromString(CPString(sent), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                           AttributeTranslator::E_ACTION_REPLACE);
-    printer.NotifyObservers();
+    ReadTicket(printer, sent);
     seen += Ticket(printer) == sent ? "; the ticket reads back the same" : "; the ticket reads back otherwise";
 
     dialog.UndoLastTransaction();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
+#include "Testing/Tickets.h"
 #include "Translators/WellFormed.h"
 #include "orvane/Attributes/ListOfAttributes.h"
 #include "orvane/Attributes/ListOfValues.h"
@@ -395,16 +396,6 @@ protected:
         return Export(*host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES));
     }
 
-    /// A host of its own that has read the ticket, as the printer reads it.
-    static std::unique_ptr<example::OfficePrinterHost> Read(const std::string& ticket) {
-        auto printer = std::make_unique<example::OfficePrinterHost>();
-        printer->GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-            ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                               AttributeTranslator::E_ACTION_REPLACE);
-        printer->NotifyObservers();
-        return printer;
-    }
-
     static void Choose(example::OfficePrinterHost& host, tagValueEnum options) {
         host.GetOptionFeature(FEAT_COVER_OPTIONS).SetValue(options);
         host.NotifyObservers();
@@ -452,7 +443,7 @@ protected:
     void ExpectTheTicketCarriesTheCovers(example::OfficePrinterHost& job, const std::string& options,
                                          const std::string& step) {
         const std::string ticket = TicketOf(job);
-        const std::unique_ptr<example::OfficePrinterHost> printer = Read(ticket);
+        const std::unique_ptr<example::OfficePrinterHost> printer = testing_tickets::PrinterThatRead(ticket);
         EXPECT_EQ(CoversOf(*printer), CoversOf(job)) << step << "\n" << ticket;
         EXPECT_EQ(OptionsOf(*printer), options) << step;
         EXPECT_EQ(TicketOf(*printer), ticket) << step;
@@ -601,7 +592,7 @@ TEST_F(CoversInATicket, ADialogWhoseOptionsReadBothSameReadsACoverThatATicketBri
                                    AttributeTranslator::E_ACTION_REPLACE);
             dialog.NotifyObservers();
         }
-        const std::unique_ptr<example::OfficePrinterHost> fresh = Read(ticket);
+        const std::unique_ptr<example::OfficePrinterHost> fresh = testing_tickets::PrinterThatRead(ticket);
         EXPECT_EQ(CoversOf(*fresh), covers);
         EXPECT_EQ(CoversOf(dialog), covers);
         EXPECT_EQ(OptionsOf(dialog), OptionsOf(*fresh)) << covers;

@@ -56,14 +56,7 @@ std::string Summary(const Settings& settings, const SettingIdentifier& list) {
 }
 
 /// A data model of the same printer that reads the ticket.
-std::unique_ptr<example::OfficePrinterHost> ReadBack(const std::string& ticket) {
-    auto printer = std::make_unique<example::OfficePrinterHost>();
-    printer->GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
-        ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                           AttributeTranslator::E_ACTION_REPLACE);
-    printer->NotifyObservers();
-    return printer;
-}
+constexpr auto ReadBack = testing_tickets::PrinterThatRead;
 
 template <typename Exception>
 auto ThrowsSaying(const std::string& message) {
