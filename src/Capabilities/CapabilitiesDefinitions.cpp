@@ -75,9 +75,7 @@ void CapabilitiesManager::ChangeCapability(const SettingIdentifier& setting, Wri
         return;
     }
     const SettingIdentifier target = GetOutermostMaster(setting);
-    const bool changed = write(target);
-    GetCapabilitiesSettingsRef().ForgetCopiesFromMoreGeneralContexts(target);
-    if (changed) {
+    if (write(target)) {
         m_services.NotifyObservers();
     }
 }
@@ -102,7 +100,6 @@ bool CapabilitiesManager::WriteFeatureList(const SettingIdentifier& collection, 
             InvalidateAllCaches();
             throw;
         }
-        capabilities.ForgetCopiesFromMoreGeneralContexts(collection);
         if (!changed && !copied) {
             return false;
         }
@@ -115,10 +112,8 @@ bool CapabilitiesManager::WriteFeatureList(const SettingIdentifier& collection, 
     } else if (merge) {
         GetFeaturesSupportingUserDefinedValues(collection);
     }
-    const bool changed = merge ? capabilities.MergeListOfFeatureValues(path, features)
-                               : capabilities.SetListOfFeatureValues(path, features);
-    capabilities.ForgetCopiesFromMoreGeneralContexts(collection);
-    return changed;
+    return merge ? capabilities.MergeListOfFeatureValues(path, features)
+                 : capabilities.SetListOfFeatureValues(path, features);
 }
 
 // Lists of features.

@@ -206,6 +206,9 @@ void CapabilitiesManager::SynchronizeCloneWithMaster(const SettingIdentifier& cl
         clone.ContainsWildcards() ? SupportedContextsMatching(m_services, clone) : std::vector{clone};
 
     Settings& capabilities = GetCapabilitiesSettingsRef();
+    // The clones follow what the master holds as its own, not the contexts that it or they fell back to: a copy
+    // from those stays, to be followed.
+    capabilities.ForgetCopiesFromMoreGeneralContexts(effectiveMaster);
     const AttributeValueEnum syntax = FeatureId(master.GetLeafFeatureEnum()).GetSyntax();
     const std::vector<ValueId> options =
         syntax == AVTE_OPTION ? ReadOwnOptions(capabilities, effectiveMaster) : std::vector<ValueId>();
@@ -213,6 +216,7 @@ void CapabilitiesManager::SynchronizeCloneWithMaster(const SettingIdentifier& cl
         if (each == effectiveMaster) {
             continue;
         }
+        capabilities.ForgetCopiesFromMoreGeneralContexts(each);
         for (const CapabilityTypeEnum type :
              CapabilitiesFollowed(syntax, effectiveMaster.GetLeafFeatureEnum(), each.GetLeafFeatureEnum())) {
             CopyCapability(effectiveMaster, each, type);

@@ -41,19 +41,34 @@ Settings::Settings(const SettingsContext& context) : m_context(context), m_root(
     m_root.SetValue(std::make_unique<ListOfAttributes>());
 }
 
+namespace {
+
+/// The notes of a tree's copies from more general contexts, for a copy of the tree.
+std::vector<std::pair<SettingIdentifier, std::unique_ptr<AttributeValue>>> CloneNotes(
+    const std::vector<std::pair<SettingIdentifier, std::unique_ptr<AttributeValue>>>& notes) {
+    std::vector<std::pair<SettingIdentifier, std::unique_ptr<AttributeValue>>> clones;
+    clones.reserve(notes.size());
+    for (const auto& [path, asCopied] : notes) {
+        clones.emplace_back(path, asCopied->Clone());
+    }
+    return clones;
+}
+
+}  // namespace
+
 Settings::Settings(const Settings& other) : Settings(other.m_context) {
     m_root.SetValue(other.GetAttributes().Clone());
-    for (const auto& [path, asCopied] : other.m_copiesFromMoreGeneralContexts) {
-        m_copiesFromMoreGeneralContexts.emplace_back(path, asCopied->Clone());
-    }
+    m_copiesFromMoreGeneralContexts = CloneNotes(other.m_copiesFromMoreGeneralContexts);
 }
 
 Settings& Settings::operator=(const Settings& other) {
     if (this != &other) {
+        auto notes = CloneNotes(other.m_copiesFromMoreGeneralContexts);
         m_featureLists.Clear();
         SettingsImporter(m_context.CreateAllFeaturesFilter(), *this)
             .ImportSettings(other, AttributeTranslator::E_INTERNAL_DATA_CURRENT_VERSION,
                             AttributeTranslator::E_ACTION_REPLACE, false);
+        m_copiesFromMoreGeneralContexts = std::move(notes);
     }
     return *this;
 }
@@ -67,6 +82,7 @@ OrvUniquePtr<Settings> Settings::CreateSettingsCopyWithDifferentContext(const Se
         *copy = source;
     } else {
         copy->m_root.SetValue(source.GetAttributes().Clone());
+        copy->m_copiesFromMoreGeneralContexts = CloneNotes(source.m_copiesFromMoreGeneralContexts);
     }
     return copy;
 }
@@ -138,8 +154,24 @@ void Settings::NoteCopiedFromMoreGeneralContext(const SettingIdentifier& path) {
 }
 
 void Settings::ForgetCopiesFromMoreGeneralContexts(const SettingIdentifier& setting) {
+    // The elements of a capability's path, whatever its type.
+    const SettingIdentifier capabilities(setting, CAPTYPE_SUPPORTED_VALUES);
     std::erase_if(m_copiesFromMoreGeneralContexts, [&](const auto& copy) {
-        return std::ranges::equal(copy.first.GetElements(), setting.GetElements());
+        return std::ranges::equal(copy.first.GetElements(), capabilities.GetElements());
+    });
+}
+
+void Settings::ForgetCopiesWrittenAt(const SettingIdentifier& path) {
+    if (m_copiesFromMoreGeneralContexts.empty()) {
+        return;
+    }
+    const auto written = path.GetElements();
+    std::erase_if(m_copiesFromMoreGeneralContexts, [&](const auto& copy) {
+        if (path.IsCapabilityIdentifier()) {
+            return copy.first == path;
+        }
+        const auto elements = copy.first.GetElements();
+        return elements.size() >= written.size() && std::ranges::equal(elements.first(written.size()), written);
     });
 }
 

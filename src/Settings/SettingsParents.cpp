@@ -76,6 +76,7 @@ Settings::ParentList Settings::CreateParentLists(const SettingIdentifier& path) 
 Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& path) {
     const bool inForce = std::exchange(m_nextWriteInForce, false);
     RequireWithinMaxDepth(path);
+    ForgetCopiesWrittenAt(path);
     ParentList position;
     position.list = &GetAttributes();
     const auto parents = path.GetParents();

@@ -11,8 +11,10 @@
 #include <gmock/gmock.h>
 
 #include "OfficePrinterHost.h"
+#include "Testing/RecordingObserver.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
+#include "orvane/ObserverManager/ObserverPriorityEnum.h"
 #include "orvane/Platform/AttributeBytes/AttributeBytesList.h"
 #include "orvane/Platform/CPString.h"
 #include "orvane/Platform/Dimension.h"
@@ -309,6 +311,9 @@ TEST(PrintersAnswer, WhatWasReadBeforeAnAnswerIsAddedOrMergedGivesWayToWhatTheAn
     }
 }
 
+/// The media types of the example driver's tables.
+const std::string kDriversTypes = "stationery bond labels envelope";
+
 /// A printer that gives sizes of its own outside the media, and one that gives its back cover media types of its own.
 constexpr const char* kSizesOutsideTheMedia =
     "<tolvic><capabilities-attributes><media-size-context syntax=\"collection\">"
@@ -324,7 +329,6 @@ constexpr const char* kBackCoverTransparencies =
 /// What a printer answered once stays when a later answer that adds or merges leaves it out, wherever it stands, and
 /// so does what the driver wrote: only the copies that reads made of the job's media give way to a later answer.
 TEST(PrintersAnswer, ALaterAnswerThatAddsOrMergesKeepsWhatAnEarlierAnswerOrTheDriverGaveAndNotWhatReadsCopied) {
-    const std::string driversTypes = "stationery bond labels envelope";
     for (const Action action : {AttributeTranslator::E_ACTION_MERGE, AttributeTranslator::E_ACTION_ADD}) {
         SCOPED_TRACE(AttributeTranslator::GetDebugDisplayString(action).ToUtf8());
         example::OfficePrinterHost model;
@@ -337,8 +341,8 @@ TEST(PrintersAnswer, ALaterAnswerThatAddsOrMergesKeepsWhatAnEarlierAnswerOrTheDr
 
         // Reads copy the job's media types down to the exception pages and the inserted sheets; the driver takes
         // labels away from the front cover's, and gives the exception pages the same types as the job's.
-        ASSERT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), driversTypes);
-        ASSERT_EQ(MediaTypesOffered(model, kFirstInsertMedia), driversTypes);
+        ASSERT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), kDriversTypes);
+        ASSERT_EQ(MediaTypesOffered(model, kFirstInsertMedia), kDriversTypes);
         CapabilitiesManager& capabilities = model.GetCapabilitiesManager();
         capabilities.RemoveOptionsCapability(SettingIdentifier(kFrontCoverMedia, FEAT_MEDIA_TYPE),
                                              {VAL_MEDIA_TYPE_LABELS});
@@ -353,8 +357,8 @@ TEST(PrintersAnswer, ALaterAnswerThatAddsOrMergesKeepsWhatAnEarlierAnswerOrTheDr
         EXPECT_EQ(WidthsOffered(model, kBackCoverMedia), driversWidths);
         EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), "stationery transparency");
         EXPECT_EQ(MediaTypesOffered(model, kFrontCoverMedia), "stationery bond envelope");
-        EXPECT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), driversTypes);
-        EXPECT_EQ(MediaTypesOffered(model, kFirstInsertMedia), driversTypes);
+        EXPECT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), kDriversTypes);
+        EXPECT_EQ(MediaTypesOffered(model, kFirstInsertMedia), kDriversTypes);
 
         ReadAnswer(model, kTransparenciesAndNarrowerSheets, action);
         EXPECT_EQ(WidthsOffered(model, kMedia), "10500-21600");
@@ -363,7 +367,7 @@ TEST(PrintersAnswer, ALaterAnswerThatAddsOrMergesKeepsWhatAnEarlierAnswerOrTheDr
         EXPECT_EQ(WidthsOffered(model, kFirstInsertMedia), "10500-21600");
         EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), "stationery transparency");
         EXPECT_EQ(MediaTypesOffered(model, kFrontCoverMedia), "stationery bond envelope");
-        EXPECT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), driversTypes);
+        EXPECT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), kDriversTypes);
     }
 }
 
@@ -423,6 +427,181 @@ TEST(PrintersAnswer, AMergedTicketThatNamesOnlyTheMediaTypeStillResetsTheMediaCo
     ValueId colour;
     model.GetOptionFeature(SettingIdentifier(kMedia, FEAT_MEDIA_COLOR)).GetValue(colour);
     EXPECT_EQ(MediaType(model, kMedia) + " " + colour.GetAsSemtraString().ToUtf8(), "labels white");
+}
+
+// Where a later answer takes out what was written over a copy, and what taking out copies does.
+
+const SettingIdentifier kSecondExceptionMedia(SettingIdentifier(FEAT_PAGE_EXCEPTION).PushListOfValuesItemId(1),
+                                              FEAT_MEDIA_COL);
+
+/// The driver gives the exception pages media types of their own through the path of an item other than the first.
+TEST(CopiesTakenOut, DriversTypesForAnExceptionPageWrittenThroughItemOneSurviveAnAnswer) {
+    for (const SettingIdentifier* written : {&kFirstExceptionMedia, &kSecondExceptionMedia}) {
+        SCOPED_TRACE(written == &kFirstExceptionMedia ? "written through item 0" : "written through item 1");
+        example::OfficePrinterHost model;
+        ASSERT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), kDriversTypes);  // a copy
+        model.GetCapabilitiesManager().AddOptionsCapability(
+            SettingIdentifier(*written, FEAT_MEDIA_TYPE),
+            {VAL_MEDIA_TYPE_STATIONERY, VAL_MEDIA_TYPE_BOND, VAL_MEDIA_TYPE_LABELS, VAL_MEDIA_TYPE_ENVELOPE},
+            /*merge=*/false);
+        ReadAnswer(model, kTransparenciesAndNarrowerSheets, AttributeTranslator::E_ACTION_MERGE);
+        EXPECT_EQ(MediaTypesOffered(model, kFirstExceptionMedia), kDriversTypes);
+        EXPECT_EQ(MediaTypesOffered(model, kSecondExceptionMedia), kDriversTypes);
+    }
+}
+
+/// A clone whose own options were a copy, and whose master holds the same options of the driver's own.
+TEST(CopiesTakenOut, ACloneStaysInStepWithItsMasterAfterAnAnswer) {
+    example::OfficePrinterHost model;
+    CapabilitiesManager& capabilities = model.GetCapabilitiesManager();
+    const SettingIdentifier front(kFrontCoverMedia, FEAT_MEDIA_TYPE);
+    const SettingIdentifier back(kBackCoverMedia, FEAT_MEDIA_TYPE);
+    ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);  // a copy
+    capabilities.AddOptionsCapability(
+        front, {VAL_MEDIA_TYPE_STATIONERY, VAL_MEDIA_TYPE_BOND, VAL_MEDIA_TYPE_LABELS, VAL_MEDIA_TYPE_ENVELOPE},
+        /*merge=*/false);
+    capabilities.BeginFeatureClone(back, front);
+    model.NotifyObservers();
+    ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), MediaTypesOffered(model, kFrontCoverMedia));
+    ReadAnswer(model, kTransparenciesAndNarrowerSheets, AttributeTranslator::E_ACTION_MERGE);
+    EXPECT_EQ(MediaTypesOffered(model, kFrontCoverMedia), kDriversTypes);
+    EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), MediaTypesOffered(model, kFrontCoverMedia));
+}
+
+/// The driver copies the front cover's media capabilities, its own, to the back cover, whose media types were a copy.
+TEST(CopiesTakenOut, WhatTheDriverCopiedToACoverSurvivesAnAnswer) {
+    example::OfficePrinterHost model;
+    CapabilitiesManager& capabilities = model.GetCapabilitiesManager();
+    ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);   // a copy
+    ASSERT_EQ(MediaTypesOffered(model, kFrontCoverMedia), kDriversTypes);  // copies its list of features too
+    capabilities.AddOptionsCapability(
+        SettingIdentifier(kFrontCoverMedia, FEAT_MEDIA_TYPE),
+        {VAL_MEDIA_TYPE_STATIONERY, VAL_MEDIA_TYPE_BOND, VAL_MEDIA_TYPE_LABELS, VAL_MEDIA_TYPE_ENVELOPE},
+        /*merge=*/false);
+    capabilities.CopyListOfAttributesCapabilities(kFrontCoverMedia, kBackCoverMedia);
+    model.NotifyObservers();
+    ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);
+    ReadAnswer(model, kTransparenciesAndNarrowerSheets, AttributeTranslator::E_ACTION_MERGE);
+    EXPECT_EQ(MediaTypesOffered(model, kFrontCoverMedia), kDriversTypes);
+    EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);
+}
+
+/// The driver makes the back cover's media type required, after a read copied the job's required list down to it.
+TEST(CopiesTakenOut, ARequiredListTheDriverWroteForACoverSurvivesAnAnswer) {
+    example::OfficePrinterHost model;
+    CapabilitiesManager& capabilities = model.GetCapabilitiesManager();
+    const SettingIdentifier backType(kBackCoverMedia, FEAT_MEDIA_TYPE);
+    const SettingIdentifier backSize(kBackCoverMedia, FEAT_MEDIA_SIZE);
+    capabilities.AddListOfFeaturesRequiredCapability(kMedia, {FEAT_MEDIA_TYPE}, /*merge=*/false);
+    ASSERT_TRUE(capabilities.IsRequired(backType));  // copies the job's list down
+    capabilities.AddListOfFeaturesRequiredCapability(kBackCoverMedia, {FEAT_MEDIA_TYPE}, /*merge=*/false);
+    capabilities.AddListOfFeaturesRequiredCapability(kMedia, {FEAT_MEDIA_SIZE}, /*merge=*/false);
+    model.NotifyObservers();
+    ASSERT_TRUE(capabilities.IsRequired(backType));
+    ASSERT_FALSE(capabilities.IsRequired(backSize));
+    ReadAnswer(model, std::string(kCopiesOnly.View()), AttributeTranslator::E_ACTION_MERGE);
+    EXPECT_TRUE(capabilities.IsRequired(backType));
+    EXPECT_FALSE(capabilities.IsRequired(backSize));
+}
+
+/// The driver takes labels from the job after a read copied the job's types to the back cover, whose copy still offers
+/// them; an answer, even one that says nothing of media, leaves the back cover what a host that had read nothing
+/// before offers: the job's types.
+TEST(CopiesTakenOut, AfterAnAnswerACoverOffersWhatItWouldHadNothingBeenReadBefore) {
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read first" : "nothing read first");
+        example::OfficePrinterHost model;
+        if (readFirst) {
+            ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);  // a copy
+        }
+        model.GetCapabilitiesManager().RemoveOptionsCapability(SettingIdentifier(kMedia, FEAT_MEDIA_TYPE),
+                                                               {VAL_MEDIA_TYPE_LABELS});
+        model.NotifyObservers();
+        ReadAnswer(model, std::string(kCopiesOnly.View()), AttributeTranslator::E_ACTION_MERGE);
+        EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), "stationery bond envelope");
+    }
+}
+
+/// The host's own capabilities with transparencies added, as a binary list, merged after a read of the back cover.
+TEST(CopiesTakenOut, ABinaryAnswerReachesACoverWhoseTypesWereReadBefore) {
+    example::OfficePrinterHost printer;
+    printer.GetCapabilitiesManager().AddOptionsCapability(SettingIdentifier(kMedia, FEAT_MEDIA_TYPE),
+                                                          {VAL_MEDIA_TYPE_TRANSPARENCY}, /*merge=*/true);
+    printer.NotifyObservers();
+    const AttributeBytesRawList answer = printer.GetCapabilitiesManager()
+                                             .GetAttributeBytesListTranslator(printer.CreateAttributeFilter(
+                                                 FPE_DEVCAP_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE))
+                                             ->ExportSettings(IExportSettingsServices::E_EXPORT_QCPT_IN_FILTER);
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read first" : "nothing read first");
+        example::OfficePrinterHost model;
+        if (readFirst) {
+            ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);
+        }
+        model.GetCapabilitiesManager()
+            .GetAttributeBytesListTranslator(
+                model.CreateAttributeFilter(FPE_DEVCAP_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE))
+            ->ImportSettings(answer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
+                             AttributeTranslator::E_ACTION_MERGE);
+        model.NotifyObservers();
+        EXPECT_EQ(MediaTypesOffered(model, kMedia), kDriversTypes + " transparency");
+        EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes + " transparency");
+    }
+}
+
+/// Only the copy of the back cover's media types is left to take out: the list of its supported features is the
+/// driver's own since it merged a feature into it.
+TEST(CopiesTakenOut, AnObserverHearsOfACopyOfOptionsTakenOut) {
+    example::OfficePrinterHost model;
+    ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);  // copies
+    model.GetCapabilitiesManager().AddListOfFeaturesSupportedCapability(kBackCoverMedia, {FEAT_MEDIA_TYPE},
+                                                                        /*merge=*/true);
+    model.NotifyObservers();
+    RecordingObserver observer;
+    model.RegisterObserver(observer, SETTINGS_CAPABILITIES, SettingIdentifier(FEAT_ANY), FEAT_CHANGE_ANY,
+                           OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    ReadAnswer(model, kTransparenciesAndNarrowerSheets, AttributeTranslator::E_ACTION_MERGE);
+    model.UnregisterObserver(observer, SETTINGS_CAPABILITIES, SettingIdentifier(FEAT_ANY), FEAT_CHANGE_ANY,
+                             OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    EXPECT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes + " transparency");
+    EXPECT_THAT(observer.Heard(),
+                testing::Contains("FEAT_BACK_COVER/FEAT_MEDIA_COL/FEAT_MEDIA_TYPE VALUE_CHANGED in CAPABILITIES"));
+}
+
+/// The master's media types were a copy of the job's when the clone began to follow it.
+TEST(CopiesTakenOut, ACloneOfAMasterWhoseTypesWereACopyFollowsItAfterAnAnswer) {
+    for (const std::string& answer : {std::string(kCopiesOnly.View()), std::string(kTransparenciesAndNarrowerSheets)}) {
+        SCOPED_TRACE(answer == std::string(kCopiesOnly.View()) ? "copies only" : "transparencies");
+        example::OfficePrinterHost model;
+        CapabilitiesManager& capabilities = model.GetCapabilitiesManager();
+        ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);  // a copy
+        capabilities.BeginFeatureClone(SettingIdentifier(kFrontCoverMedia, FEAT_MEDIA_TYPE),
+                                       SettingIdentifier(kBackCoverMedia, FEAT_MEDIA_TYPE));
+        model.NotifyObservers();
+        ASSERT_EQ(MediaTypesOffered(model, kFrontCoverMedia), kDriversTypes);
+        ReadAnswer(model, answer, AttributeTranslator::E_ACTION_MERGE);
+        EXPECT_EQ(MediaTypesOffered(model, kFrontCoverMedia), MediaTypesOffered(model, kBackCoverMedia));
+    }
+}
+
+/// What a copy of the capabilities, made by the copy constructor or by assignment, knows of the copies in it.
+TEST(CopiesTakenOut, ACopyOfTheCapabilitiesKnowsItsCopies) {
+    example::OfficePrinterHost model;
+    Settings& capabilities = model.GetCapabilitiesManager().GetCapabilitiesSettingsRef();
+    Settings assigned(capabilities);  // before any read
+    ASSERT_EQ(MediaTypesOffered(model, kBackCoverMedia), kDriversTypes);
+    Settings constructed(capabilities);
+    assigned = capabilities;
+    const auto names = [](const std::vector<SettingIdentifier>& paths) {
+        std::string text;
+        for (const SettingIdentifier& path : paths) {
+            text += (text.empty() ? "" : ", ") + path.GetDumpDisplayString().ToUtf8();
+        }
+        return text;
+    };
+    const std::string constructedCopies = names(constructed.TakeOutCopiesFromMoreGeneralContexts());
+    const std::string assignedCopies = names(assigned.TakeOutCopiesFromMoreGeneralContexts());
+    EXPECT_EQ(assignedCopies, constructedCopies);
 }
 
 }  // namespace

@@ -385,14 +385,15 @@ public:
     // Copies from more general contexts. A read of the capabilities that finds a setting's capability only in a more
     // general context, as a cover's media types in the job's media, copies it down to the setting's own path. Such a
     // copy holds nothing that the printer said of the setting itself: an import takes it out before it reads, so that
-    // what the import brings to the general context shows through again, while what was written there stays.
+    // what the import brings to the general context shows through again. A write at the copy's path, or of a
+    // collection around it, makes it a value of the setting's own, and so does any change of what it holds.
 
     /// Notes the value now at the path as a copy from a more general context.
     void NoteCopiedFromMoreGeneralContext(const SettingIdentifier& path);
-    /// For a write of the setting's own capabilities, of any type: what they hold is no longer a copy.
+    /// What the capabilities of the setting hold, of any type, serves as its own from now on, as a clone's master's.
     void ForgetCopiesFromMoreGeneralContexts(const SettingIdentifier& setting);
-    /// Takes out each noted copy that still holds what it held when noted, without a report, and forgets every note.
-    /// Gives the paths taken out.
+    /// Takes out each noted copy that is still one, without a report, and forgets every note. Gives the paths taken
+    /// out.
     std::vector<SettingIdentifier> TakeOutCopiesFromMoreGeneralContexts();
 
     /// Who changes a list of features in the tree keeps its entry here in step.
@@ -481,6 +482,8 @@ private:
     ParentList CreateParentLists(const SettingIdentifier& path);
     /// As above, but stops at the collection that holds the leaf setting.
     ParentList CreateParentCollections(const SettingIdentifier& path);
+    /// A write at the path: a copy there, or in a collection written there, is no longer one.
+    void ForgetCopiesWrittenAt(const SettingIdentifier& path);
     /// How a walk treats a list on its way that is not specified: as it is, or, for a write in force, specifies it,
     /// and empties a list of scalar values that it enters for one of its items.
     enum class WayIn : std::uint8_t { kAsItIs, kInForce, kInForceToAnItem };
