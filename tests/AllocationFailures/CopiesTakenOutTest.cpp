@@ -1,27 +1,23 @@
 /// The copies that reads make of the job's media, and a printer's answer that takes them out, each allocation failed
 /// in turn.
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 #include <gmock/gmock.h>
 
 #include "OfficePrinterHost.h"
+#include "Testing/AnswerReading.h"
 #include "Testing/FailingAllocation.h"
-#include "orvane/FeatureRef/OptionCapability.h"
-#include "orvane/FeatureRef/OptionFeatureRef.h"
-#include "orvane/Translators/Xml/TolvicTranslator.h"
 
 namespace orvane {
 namespace {
 
-const char* kCopiesOnly =
+const std::string kCopiesOnly =
     "<tolvic><capabilities-attributes>"
     "<copies-supported syntax=\"rangeOfInteger\"><lower-bound syntax=\"integer\">1</lower-bound>"
     "<upper-bound syntax=\"integer\">9</upper-bound></copies-supported>"
     "</capabilities-attributes></tolvic>";
-const char* kTransparencies =
+const std::string kTransparencies =
     "<tolvic><capabilities-attributes>"
     "<media-col-context syntax=\"collection\">"
     "<media-type-supported syntax=\"1setOf\"><value syntax=\"keyword\">stationery</value>"
@@ -29,26 +25,8 @@ const char* kTransparencies =
     "</capabilities-attributes></tolvic>";
 const SettingIdentifier kBackCoverMedia(SettingIdentifier(FEAT_BACK_COVER), FEAT_MEDIA_COL);
 
-void ReadAnswer(example::OfficePrinterHost& model, const char* answer) {
-    model
-        .CreateTolvicTranslator(TolvicTranslator::ETOLVIC_PRINTER, {}, ValueId(VAL_UNSPECIFIED),
-                                DEFAULT_SETTINGS_ACTIVE, TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT,
-                                FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES)
-        ->ImportFromString(CPString(answer), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                           AttributeTranslator::E_ACTION_MERGE);
-    model.NotifyObservers();
-}
-
-std::string MediaTypesOffered(example::OfficePrinterHost& model, const SettingIdentifier& media) {
-    const std::unique_ptr<const OptionCapability> options =
-        model.GetOptionFeature(SettingIdentifier(media, FEAT_MEDIA_TYPE)).GetOptionCapabilities();
-    std::string offered;
-    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
-        offered += (offered.empty() ? "" : " ") +
-                   options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetValueId().GetAsSemtraString().ToUtf8();
-    }
-    return offered;
-}
+using testing_printers_answer::MediaTypesOffered;
+using testing_printers_answer::ReadAnswer;
 
 /// After a failure in the first answer, a second answer still reaches the back cover, whose types a read copied.
 TEST(CopiesTakenOutFailures, AnAnswerThatFailsLeavesTheCopiesToBeTakenOutByTheNext) {

@@ -17,6 +17,7 @@
 
 #include "OfficePrinterHost.h"
 #include "OfficePrinterXmlRules.h"
+#include "Testing/AnswerReading.h"
 #include "Testing/Tickets.h"
 #include "orvane/Attributes/OptionValue.h"
 #include "orvane/Capabilities/DataSource.h"
@@ -47,6 +48,7 @@ constexpr const char* kOneSidedPreset =
     R"(<?xml version="1.0" encoding="UTF-8"?><jotif version="1.0" semtra-version="2.07"><job-template-attributes>)"
     R"(<sides syntax="keyword">one-sided</sides></job-template-attributes></jotif>)";
 
+using testing_printers_answer::ReadAnswer;
 using testing_tickets::ReadTicket;
 using testing_tickets::Ticket;
 
@@ -84,16 +86,6 @@ std::string Shown(example::OfficePrinterHost& host, const SettingIdentifier& set
     }
     const std::string text = Text(*value);
     return state == Settings::SSET_SPECIFIED ? text : text + " (unspecified)";
-}
-
-/// As a driver reads what the printer says it supports, at start and again when a tray empties.
-void ReadAnswer(example::OfficePrinterHost& host, const std::string& answer) {
-    host.CreateTolvicTranslator(TolvicTranslator::ETOLVIC_PRINTER, /*requestedAttributes=*/{}, ValueId(VAL_UNSPECIFIED),
-                                DEFAULT_SETTINGS_ACTIVE, TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT,
-                                FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES)
-        ->ImportFromString(CPString(answer), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                           AttributeTranslator::E_ACTION_MERGE);
-    host.NotifyObservers();
 }
 
 /// A printer's own data model, with the rules of the dialog, that has read the printer's answers the dialog read and

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "OfficePrinterHost.h"
+#include "Testing/AnswerReading.h"
 #include "Testing/RecordingObserver.h"
 #include "orvane/FeatureRef/OptionCapability.h"
 #include "orvane/FeatureRef/OptionFeatureRef.h"
@@ -45,11 +46,9 @@ const SettingIdentifier kFirstExceptionMedia(SettingIdentifier(FEAT_PAGE_EXCEPTI
 const SettingIdentifier kFirstInsertMedia(SettingIdentifier(FEAT_PAGE_INSERT).PushListOfValuesItemId(0),
                                           FEAT_MEDIA_COL);
 
-std::unique_ptr<TolvicTranslator> PrinterDocument(example::OfficePrinterHost& model) {
-    return model.CreateTolvicTranslator(
-        TolvicTranslator::ETOLVIC_PRINTER, {}, ValueId(VAL_UNSPECIFIED), DEFAULT_SETTINGS_ACTIVE,
-        TolvicTranslator::ETOLVIC_DO_NOT_FULLY_POPULATE_ON_IMPORT, FPE_DEVCAP_FEATURES, FPE_DEVDEFAULTS_FEATURES);
-}
+using testing_printers_answer::MediaTypesOffered;
+using testing_printers_answer::PrinterDocument;
+using testing_printers_answer::ReadAnswer;
 
 /// What the example host answers when asked what it supports: what its tables describe.
 std::string OwnAnswer() {
@@ -66,12 +65,6 @@ std::string Without(std::string text, std::string_view part) {
     return at == std::string::npos ? text : text.erase(at, part.size());
 }
 
-void ReadAnswer(example::OfficePrinterHost& model, const std::string& answer, Action action) {
-    PrinterDocument(model)->ImportFromString(CPString(answer), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
-                                             action);
-    model.NotifyObservers();
-}
-
 /// The same answer as a binary list, read through the capabilities manager's translator.
 void ReadCopiesOnlyBytes(example::OfficePrinterHost& model, Action action) {
     AttributeBytesRawList answer;
@@ -82,18 +75,6 @@ void ReadCopiesOnlyBytes(example::OfficePrinterHost& model, Action action) {
             model.CreateAttributeFilter(FPE_DEVCAP_FEATURES, IOECONTEXT_INCLUSIVE, IOEFE_INCLUSIVE))
         ->ImportSettings(answer, AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION, action);
     model.NotifyObservers();
-}
-
-/// The media types that a dialog offers for the media, in its order, or "nothing".
-std::string MediaTypesOffered(example::OfficePrinterHost& model, const SettingIdentifier& media) {
-    const std::unique_ptr<const OptionCapability> options =
-        model.GetOptionFeature(SettingIdentifier(media, FEAT_MEDIA_TYPE)).GetOptionCapabilities();
-    std::string offered;
-    for (std::int32_t i = 0; i < options->GetNumberOfValues(); ++i) {
-        offered += (offered.empty() ? "" : " ") +
-                   options->GetOptionWithState(static_cast<std::uint32_t>(i)).GetValueId().GetAsSemtraString().ToUtf8();
-    }
-    return offered.empty() ? "nothing" : offered;
 }
 
 /// The media of the job and those that fall back to them.
