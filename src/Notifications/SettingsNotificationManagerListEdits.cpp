@@ -131,18 +131,17 @@ void SettingsNotificationManager::AnnounceListEdit(const EventId& event, const S
 void SettingsNotificationManager::UpdateWaitingNotifications(const ListEdit& edit) {
     // Renumbering the staged ones runs immediate observers, and what those defer or report already has the new numbers.
     UpdateDeferredNotifications(edit);
-    if (m_featureChanges->IsDelivering() || (m_events != nullptr && m_events->IsDelivering())) {
-        UpdateFollowers(edit);
-    }
+    UpdateFollowers(edit, m_featureChanges->IsDelivering() || (m_events != nullptr && m_events->IsDelivering()));
     UpdatePendingNotifications(edit);
 }
 
-void SettingsNotificationManager::FollowListEdits(SetOfSettingIds& paths) {
-    m_followers.push_back(&paths);
+void SettingsNotificationManager::FollowListEdits(SetOfSettingIds& paths, FollowedEdits edits) {
+    m_followers.push_back({&paths, edits});
 }
 
 void SettingsNotificationManager::StopFollowingListEdits(const SetOfSettingIds& paths) noexcept {
-    const auto found = std::find(m_followers.rbegin(), m_followers.rend(), &paths);
+    const auto found = std::find_if(m_followers.rbegin(), m_followers.rend(),
+                                    [&](const Follower& follower) { return follower.paths == &paths; });
     if (found != m_followers.rend()) {
         m_followers.erase(std::next(found).base());
     }
@@ -152,8 +151,11 @@ bool SettingsNotificationManager::MayObserversHearAtOnce() const noexcept {
     return m_featureChanges->MayHaveObserversThatHearAtOnce();
 }
 
-void SettingsNotificationManager::UpdateFollowers(const ListEdit& edit) {
-    for (SetOfSettingIds* rest : m_followers) {
+void SettingsNotificationManager::UpdateFollowers(const ListEdit& edit, bool byObserver) {
+    for (const auto& [rest, edits] : m_followers) {
+        if (!byObserver && edits != FollowedEdits::kAll) {
+            continue;
+        }
         SetOfSettingIds moved;
         rest->ForEachConditionallyRemove(edit);
         rest->ForEach(edit, moved);
