@@ -127,6 +127,11 @@ public:
     /// Where the host collection stands now; empty, the job itself, once observers have deleted it.
     SettingIdentifier Host() const { return m_host != nullptr ? FollowedPaths::Now(*m_host) : SettingIdentifier(); }
     bool IsHostGone() const noexcept { return m_host == nullptr || m_host->IsEmpty(); }
+    /// True for an item of the edit that is still there and is not the host collection: an observer's edit that ends
+    /// the host's designation lets the list read the host as one of its exceptions.
+    bool IsAnotherException(ExceptionItem& item) const {
+        return item.Relocate() && (IsHostGone() || item.GetFeatureIdWithContext() != Host());
+    }
 
     /// The items that the edit has emptied and that are still there, where they stand.
     std::vector<ListOfValuesItemId> Emptied() const {
@@ -246,7 +251,7 @@ void ExceptionList::GivePages(Edit& edit, const std::vector<PageRange>& ranges) 
 
 bool ExceptionList::GiveToTheSame(Edit& edit, const std::vector<PageRange>& ranges) {
     for (const ExceptionItem::Shared& item : edit.Items()) {
-        if (item->Relocate() && item->AreSettingsTheSameExceptFor(edit.Host(), m_excludedFromUICopy)) {
+        if (edit.IsAnotherException(*item) && item->AreSettingsTheSameExceptFor(edit.Host(), m_excludedFromUICopy)) {
             item->AddPageRanges(ranges);
             return true;
         }
@@ -306,7 +311,7 @@ void ExceptionList::EditOneOfSeveralRows(Edit& edit, const ExceptionSummaryItem&
         return;
     }
     for (const ExceptionItem::Shared& item : edit.Items()) {
-        if (item->Relocate() && item->AreSettingsTheSameExceptFor(FollowedPaths::Now(copy), {})) {
+        if (edit.IsAnotherException(*item) && item->AreSettingsTheSameExceptFor(FollowedPaths::Now(copy), {})) {
             item->m_pages.AddPageRange(row.GetPageRange());
             item->UpdatePageRangesInSettings();
             item->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);

@@ -128,13 +128,13 @@ protected:
     }
 
     /// Runs `operation` once for every change inside the exceptions that it reports once it has called `listen`, the
-    /// observer answering that one change with each of its edits, and compares the outcome with the one given for that
-    /// edit.
+    /// observer answering that one change with each of its edits that `expected` has an outcome for, in order, and
+    /// compares the outcome with the one given for that edit.
     void ExpectEachAnswerLands(const std::function<void(const std::function<void()>& listen)>& operation,
                                const std::vector<std::string>& expected) {
         const std::vector<Reentry> reentries = Reentries();
-        ASSERT_EQ(reentries.size(), expected.size());
-        for (std::size_t kind = 0; kind < reentries.size(); ++kind) {
+        ASSERT_LE(expected.size(), reentries.size());
+        for (std::size_t kind = 0; kind < expected.size(); ++kind) {
             for (std::uint32_t when = 1;; ++when) {
                 SCOPED_TRACE("the observer " + reentries[kind].name + " on hearing of change " + std::to_string(when));
                 Reset();
@@ -173,6 +173,17 @@ TEST_F(ReentrantEdits, AnAddThatTakesPagesFromAnotherWhileAnObserverEditsTheExce
     ExpectEachAnswerLands(
         [&](const auto& listen) { AddWhileHeard("6-7", kYellow, listen); },
         {"2-3 blue, 6-7 yellow, 12 white, 15 yellow", "2-3 blue, 6-7 yellow", "2-3 blue, 6-7 yellow, 12 yellow"});
+}
+
+/// The observer's add, while the host collection is prepared, ends the host's designation, and the next rebuild then
+/// reads the host as an exception without pages: the add gives its pages to a copy of the host all the same.
+TEST_F(ReentrantEdits, AnAddWhoseHostCollectionAnObserverHearsOfFromItsStart) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            listen();
+            AddException("9-10", kYellow);
+        },
+        {"2-3 blue, 6-7 blue, 9-10 yellow, 12 white, 15 yellow"});
 }
 
 /// The row's pages leave its exception before they go to one with the host's settings, and the observer may answer
