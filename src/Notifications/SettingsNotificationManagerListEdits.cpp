@@ -3,12 +3,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Notifications/EventWithFeatureNotification.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Notifications/SettingsNotificationManager.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 
@@ -129,6 +132,9 @@ void SettingsNotificationManager::AnnounceListEdit(const EventId& event, const S
 }
 
 void SettingsNotificationManager::UpdateWaitingNotifications(const ListEdit& edit) {
+    for (std::vector<ListEdit>* later : m_editsDuringRenumbering) {
+        later->push_back(edit);
+    }
     // Renumbering the staged ones runs immediate observers, and what those defer or report already has the new numbers.
     UpdateDeferredNotifications(edit);
     UpdateFollowers(edit, m_featureChanges->IsDelivering() || (m_events != nullptr && m_events->IsDelivering()));
@@ -197,11 +203,30 @@ void SettingsNotificationManager::UpdatePendingNotifications(const ListEdit& edi
     if (edit.MovesNothing()) {
         return;
     }
+    // Sending one again runs immediate observers, who may edit a list once more before the rest is sent.
+    std::vector<ListEdit> later;
+    m_editsDuringRenumbering.push_back(&later);
+    const ScopeExit done([this] { m_editsDuringRenumbering.pop_back(); });
     m_featureChanges->ReplaceMatchingNotifications(
-        [&](Instance instance, Setting setting, Change) { return isOurs(instance) && edit.Move(setting).has_value(); },
-        [](Instance instance, Setting, Change) { return instance; },
-        [&](Instance, Setting setting, Change) { return *edit.Move(setting); },
-        [](Instance, Setting, Change change) { return change; });
+        [&](const Notification& staged) {
+            const auto* change = dynamic_cast<const FeatureChangeNotification*>(&staged);
+            return change != nullptr && isOurs(change->GetSettingsInstanceId()) &&
+                   edit.Move(change->GetSettingIdWithContext()).has_value();
+        },
+        [&](const Notification& staged) -> OrvUniquePtr<Notification> {
+            const auto& change = static_cast<const FeatureChangeNotification&>(staged);
+            SettingIdentifier setting = *edit.Move(change.GetSettingIdWithContext());
+            for (const ListEdit& next : later) {
+                if (next.Deletes(setting)) {
+                    return nullptr;
+                }
+                if (std::optional<SettingIdentifier> moved = next.Move(setting)) {
+                    setting = std::move(*moved);
+                }
+            }
+            return std::make_unique<FeatureChangeNotification>(change.GetSettingsInstanceId(), std::move(setting),
+                                                               change.GetFeatureChangeId());
+        });
 }
 
 }  // namespace orvane

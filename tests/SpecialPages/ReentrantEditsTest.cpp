@@ -1,6 +1,6 @@
 // An observer that hears at once may call the special pages again while they write an edit: it adds, deletes or edits
-// exceptions in the middle of an add or an edit. Both edits land where their pages are, and the list mirrors the
-// settings afterwards, whichever change the observer answers.
+// exceptions in the middle of an add or an edit. Both edits land where their pages are, the list mirrors the settings
+// afterwards, and no observer hears of an item that is not there, whichever change the observer answers.
 
 #include <cstdint>
 #include <functional>
@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "SpecialPagesFixture.h"
+#include "Testing/ItemWitness.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
 
@@ -56,7 +59,7 @@ private:
     bool m_editing = false;
 };
 
-/// What the observer does, and what it leaves of "12 white, 2-3 blue, 6-7 blue" besides the pages the edit gives.
+/// What the observer does to "12 white, 2-3 blue, 6-7 blue" besides the pages the edit gives.
 struct Reentry {
     std::string name;
     std::function<void()> edit;
@@ -108,6 +111,8 @@ protected:
                      Services().EditAndCreateExceptions(row, Ranges("12"), host);
                  });
              }},
+            {"deletes the first exception through a handle",
+             [&] { Host().GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteItem(0); }},
         };
     }
 
@@ -139,10 +144,18 @@ protected:
                 SCOPED_TRACE("the observer " + reentries[kind].name + " on hearing of change " + std::to_string(when));
                 Reset();
                 std::optional<ReentrantEditor> editor;
-                operation([&] { editor.emplace(Host(), when, reentries[kind].edit); });
+                std::optional<ItemWitness> witness;
+                operation([&] {
+                    editor.emplace(Host(), when, reentries[kind].edit);
+                    witness.emplace(Host());
+                });
                 Host().NotifyObservers();
                 const bool edited = editor.has_value() && editor->HasEdited();
                 editor.reset();
+                if (witness.has_value()) {
+                    EXPECT_THAT(witness->GoneItems(), testing::IsEmpty());
+                }
+                witness.reset();
                 if (!edited) {
                     EXPECT_GT(when, 1U);  // The operation reported a change inside the exceptions.
                     break;
@@ -160,19 +173,19 @@ protected:
 TEST_F(ReentrantEdits, AnAddThatJoinsAnExceptionWhileAnObserverEditsTheExceptions) {
     ExpectEachAnswerLands([&](const auto& listen) { AddWhileHeard("9-10", kBlue, listen); },
                           {"2-3 blue, 6-7 blue, 9-10 blue, 12 white, 15 yellow", "2-3 blue, 6-7 blue, 9-10 blue",
-                           "2-3 blue, 6-7 blue, 9-10 blue, 12 yellow"});
+                           "2-3 blue, 6-7 blue, 9-10 blue, 12 yellow", "2-3 blue, 6-7 blue, 9-10 blue"});
 }
 
 TEST_F(ReentrantEdits, AnAddThatMakesAnExceptionWhileAnObserverEditsTheExceptions) {
     ExpectEachAnswerLands([&](const auto& listen) { AddWhileHeard("9-10", kYellow, listen); },
                           {"2-3 blue, 6-7 blue, 9-10 yellow, 12 white, 15 yellow", "2-3 blue, 6-7 blue, 9-10 yellow",
-                           "2-3 blue, 6-7 blue, 9-10 yellow, 12 yellow"});
+                           "2-3 blue, 6-7 blue, 9-10 yellow, 12 yellow", "2-3 blue, 6-7 blue, 9-10 yellow"});
 }
 
 TEST_F(ReentrantEdits, AnAddThatTakesPagesFromAnotherWhileAnObserverEditsTheExceptions) {
-    ExpectEachAnswerLands(
-        [&](const auto& listen) { AddWhileHeard("6-7", kYellow, listen); },
-        {"2-3 blue, 6-7 yellow, 12 white, 15 yellow", "2-3 blue, 6-7 yellow", "2-3 blue, 6-7 yellow, 12 yellow"});
+    ExpectEachAnswerLands([&](const auto& listen) { AddWhileHeard("6-7", kYellow, listen); },
+                          {"2-3 blue, 6-7 yellow, 12 white, 15 yellow", "2-3 blue, 6-7 yellow",
+                           "2-3 blue, 6-7 yellow, 12 yellow", "2-3 blue, 6-7 yellow"});
 }
 
 /// The observer's add, while the host collection is prepared, ends the host's designation, and the next rebuild then
@@ -197,7 +210,8 @@ TEST_F(ReentrantEdits, AnEditOfOneRowWhileAnObserverEditsTheExceptions) {
             listen();
             Services().EditAndCreateExceptions(row, Ranges("2-3"), host);
         },
-        {"2-3 yellow, 6-7 blue, 12 white, 15 yellow", "2-3 yellow, 6-7 blue", "2-3 yellow, 6-7 blue, 12 yellow"});
+        {"2-3 yellow, 6-7 blue, 12 white, 15 yellow", "2-3 yellow, 6-7 blue", "2-3 yellow, 6-7 blue, 12 yellow",
+         "2-3 yellow, 6-7 blue"});
 }
 
 /// Each row takes the host's settings in a copy of its exception made after all the others.
@@ -210,7 +224,8 @@ TEST_F(ReentrantEdits, AnEditOfSeveralRowsWhileAnObserverEditsTheExceptions) {
             listen();
             Services().EditAndCreateExceptions(rows, {}, host);
         },
-        {"2-3 yellow, 6-7 yellow, 12 white, 15 yellow", "2-3 yellow, 6-7 yellow", "2-3 yellow, 6-7 yellow, 12 yellow"});
+        {"2-3 yellow, 6-7 yellow, 12 white, 15 yellow", "2-3 yellow, 6-7 yellow", "2-3 yellow, 6-7 yellow, 12 yellow",
+         "2-3 yellow, 6-7 yellow"});
 }
 
 /// The two rows empty the exception after the one that the observer may delete, between them or after them.
@@ -221,7 +236,7 @@ TEST_F(ReentrantEdits, DeletingRowsWhileAnObserverEditsTheExceptions) {
             listen();
             Services().DeleteItems(rows);
         },
-        {"12 white, 15 yellow", "", "12 yellow"});
+        {"12 white, 15 yellow", "", "12 yellow", ""});
 }
 
 }  // namespace

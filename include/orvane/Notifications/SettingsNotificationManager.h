@@ -170,6 +170,9 @@ private:
         FollowedEdits edits;
     };
     std::vector<Follower> m_followers;
+    /// For each renumbering of the staged notifications under way, the innermost last, the list edits made while it
+    /// sends them again: those it has yet to send follow these as well.
+    std::vector<std::vector<ListEdit>*> m_editsDuringRenumbering;
 };
 
 }  // namespace orvane
