@@ -3,12 +3,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "orvane/Notifications/EventObserverManager.h"
 #include "orvane/Notifications/EventWithFeatureNotification.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Notifications/SettingsNotificationManager.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 
@@ -129,20 +132,22 @@ void SettingsNotificationManager::AnnounceListEdit(const EventId& event, const S
 }
 
 void SettingsNotificationManager::UpdateWaitingNotifications(const ListEdit& edit) {
+    for (std::vector<ListEdit>* later : m_editsDuringRenumbering) {
+        later->push_back(edit);
+    }
     // Renumbering the staged ones runs immediate observers, and what those defer or report already has the new numbers.
     UpdateDeferredNotifications(edit);
-    if (m_featureChanges->IsDelivering() || (m_events != nullptr && m_events->IsDelivering())) {
-        UpdateFollowers(edit);
-    }
+    UpdateFollowers(edit, m_featureChanges->IsDelivering() || (m_events != nullptr && m_events->IsDelivering()));
     UpdatePendingNotifications(edit);
 }
 
-void SettingsNotificationManager::FollowListEdits(SetOfSettingIds& paths) {
-    m_followers.push_back(&paths);
+void SettingsNotificationManager::FollowListEdits(SetOfSettingIds& paths, FollowedEdits edits) {
+    m_followers.push_back({&paths, edits});
 }
 
 void SettingsNotificationManager::StopFollowingListEdits(const SetOfSettingIds& paths) noexcept {
-    const auto found = std::find(m_followers.rbegin(), m_followers.rend(), &paths);
+    const auto found = std::find_if(m_followers.rbegin(), m_followers.rend(),
+                                    [&](const Follower& follower) { return follower.paths == &paths; });
     if (found != m_followers.rend()) {
         m_followers.erase(std::next(found).base());
     }
@@ -152,8 +157,11 @@ bool SettingsNotificationManager::MayObserversHearAtOnce() const noexcept {
     return m_featureChanges->MayHaveObserversThatHearAtOnce();
 }
 
-void SettingsNotificationManager::UpdateFollowers(const ListEdit& edit) {
-    for (SetOfSettingIds* rest : m_followers) {
+void SettingsNotificationManager::UpdateFollowers(const ListEdit& edit, bool byObserver) {
+    for (const auto& [rest, edits] : m_followers) {
+        if (!byObserver && edits != FollowedEdits::kAll) {
+            continue;
+        }
         SetOfSettingIds moved;
         rest->ForEachConditionallyRemove(edit);
         rest->ForEach(edit, moved);
@@ -195,11 +203,30 @@ void SettingsNotificationManager::UpdatePendingNotifications(const ListEdit& edi
     if (edit.MovesNothing()) {
         return;
     }
+    // Sending one again runs immediate observers, who may edit a list once more before the rest is sent.
+    std::vector<ListEdit> later;
+    m_editsDuringRenumbering.push_back(&later);
+    const ScopeExit done([this] { m_editsDuringRenumbering.pop_back(); });
     m_featureChanges->ReplaceMatchingNotifications(
-        [&](Instance instance, Setting setting, Change) { return isOurs(instance) && edit.Move(setting).has_value(); },
-        [](Instance instance, Setting, Change) { return instance; },
-        [&](Instance, Setting setting, Change) { return *edit.Move(setting); },
-        [](Instance, Setting, Change change) { return change; });
+        [&](const Notification& staged) {
+            const auto* change = dynamic_cast<const FeatureChangeNotification*>(&staged);
+            return change != nullptr && isOurs(change->GetSettingsInstanceId()) &&
+                   edit.Move(change->GetSettingIdWithContext()).has_value();
+        },
+        [&](const Notification& staged) -> OrvUniquePtr<Notification> {
+            const auto& change = static_cast<const FeatureChangeNotification&>(staged);
+            SettingIdentifier setting = *edit.Move(change.GetSettingIdWithContext());
+            for (const ListEdit& next : later) {
+                if (next.Deletes(setting)) {
+                    return nullptr;
+                }
+                if (std::optional<SettingIdentifier> moved = next.Move(setting)) {
+                    setting = std::move(*moved);
+                }
+            }
+            return std::make_unique<FeatureChangeNotification>(change.GetSettingsInstanceId(), std::move(setting),
+                                                               change.GetFeatureChangeId());
+        });
 }
 
 }  // namespace orvane

@@ -42,8 +42,11 @@ void ObserverManagerWithNotificationBundling::ReplaceMatchingNotifications(
     const NotificationPredicate& matches,
     const std::function<OrvUniquePtr<Notification>(const Notification&)>& makeReplacement) {
     try {
-        m_staging.ReplaceMatchingNotifications(
-            matches, [&](const Notification& old) { SendNotification(*makeReplacement(old)); });
+        m_staging.ReplaceMatchingNotifications(matches, [&](const Notification& old) {
+            if (const OrvUniquePtr<Notification> replacement = makeReplacement(old)) {
+                SendNotification(*replacement);
+            }
+        });
     } catch (...) {
         // What was taken out of the bundles and not yet sent again is lost to its observers.
         NoteIncompleteSend();

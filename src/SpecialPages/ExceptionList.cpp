@@ -16,9 +16,10 @@
 namespace orvane {
 namespace {
 
-/// Follows the paths of the items and of the host collection through the edits that observers make while the list
-/// writes, for those who hear of its writes at once may edit the list. The items take their places from here until
-/// `Release`, which must come before they go.
+/// Follows the paths of the items and of the host collection through the edits made while the list writes, its own
+/// among them: those who hear of its writes at once may edit the list, or call the list again, and find its items where
+/// they stand. The items take their places from here until `Release`, which must come before they go, and which gives
+/// each item back the place it followed before.
 class FollowedPaths {
 public:
     explicit FollowedPaths(SettingsNotificationManager& notifications) : m_notifications(notifications) {}
@@ -31,18 +32,17 @@ public:
         }
     }
 
-    const SetOfSettingIds& Follow(const SettingIdentifier& path) {
-        SettingIdentifier normalised = path;
-        normalised.EnsureParentListOfValuesHaveItemIds();
-        m_paths.push_back(std::make_unique<SetOfSettingIds>());
-        m_paths.back()->InsertSetting(normalised);
-        m_notifications.FollowListEdits(*m_paths.back());
-        return *m_paths.back();
-    }
+    const SetOfSettingIds& Follow(const SettingIdentifier& path) { return Start(path); }
 
+    /// From where the item stands now, for an edit around this one may follow it too.
     void Follow(SpecialPageItem& item) {
-        m_items.push_back(&item);
-        item.TakePlaceFrom(&Follow(item.GetFeatureIdWithContext()));
+        m_items.reserve(m_items.size() + 1);  // Once the item takes its place from here, nothing may fail.
+        const bool there = item.Relocate();
+        SetOfSettingIds& paths = Start(item.GetFeatureIdWithContext());
+        if (!there) {
+            paths.Clear();
+        }
+        m_items.push_back({&item, item.TakePlaceFrom(&paths)});
     }
 
     /// Where the path stands now; empty once observers have taken it away.
@@ -51,18 +51,36 @@ public:
     }
 
     /// Lets an item that never reached the list go unfollowed; the item itself may be gone already.
-    void Forget(const SpecialPageItem* item) noexcept { std::erase(m_items, item); }
+    void Forget(const SpecialPageItem* item) noexcept {
+        std::erase_if(m_items, [&](const Followed& followed) { return followed.item == item; });
+    }
 
+    /// Last followed first, so that an item followed twice ends where it stood.
     void Release() noexcept {
-        for (SpecialPageItem* item : std::exchange(m_items, {})) {
-            item->TakePlaceFrom(nullptr);
+        const std::vector<Followed> items = std::exchange(m_items, {});
+        for (auto followed = items.rbegin(); followed != items.rend(); ++followed) {
+            followed->item->TakePlaceFrom(followed->before);
         }
     }
 
 private:
+    struct Followed {
+        SpecialPageItem* item;
+        const SetOfSettingIds* before;
+    };
+
+    SetOfSettingIds& Start(const SettingIdentifier& path) {
+        SettingIdentifier normalised = path;
+        normalised.EnsureParentListOfValuesHaveItemIds();
+        m_paths.push_back(std::make_unique<SetOfSettingIds>());
+        m_paths.back()->InsertSetting(normalised);
+        m_notifications.FollowListEdits(*m_paths.back(), SettingsNotificationManager::FollowedEdits::kAll);
+        return *m_paths.back();
+    }
+
     SettingsNotificationManager& m_notifications;
     std::vector<std::unique_ptr<SetOfSettingIds>> m_paths;
-    std::vector<SpecialPageItem*> m_items;
+    std::vector<Followed> m_items;
 };
 
 bool NamesAListItem(const SettingIdentifier& path) noexcept {
@@ -78,6 +96,71 @@ bool IsMediaSpecified(const Settings& settings, const SettingIdentifier& collect
 }
 
 }  // namespace
+
+/// What one edit of the list works on: the items as the edit found them and those it makes, and the host collection,
+/// each followed to where it stands. An observer that hears of the edit's writes may call the list again, and the edit
+/// it runs there rebuilds the list: the items stay alive here for this edit's walks, which never walk the list itself.
+/// An edit marks the items with statuses of its own, and gives them back the statuses it found when it ends.
+class ExceptionList::Edit {
+public:
+    Edit(ExceptionList& list, const SettingIdentifier& host) : Edit(list) { m_host = &m_followed.Follow(host); }
+    /// An edit without a host collection.
+    explicit Edit(ExceptionList& list)
+        : m_list(list), m_items(list.m_items), m_followed(list.GetSettings().GetSettingsContext()) {
+        for (const ExceptionItem::Shared& item : m_items) {
+            m_statuses.push_back(item->GetProcessingStatus());
+            item->SetProcessingStatus(SpecialPageItem::PS_UNCHANGED);
+            m_followed.Follow(*item);
+        }
+    }
+    Edit(const Edit&) = delete;
+    Edit& operator=(const Edit&) = delete;
+    ~Edit() {
+        m_followed.Release();
+        for (std::size_t index = 0; index < m_statuses.size(); ++index) {
+            m_items[index]->SetProcessingStatus(m_statuses[index]);
+        }
+    }
+
+    /// The edit's own vector, which no observer reaches.
+    const std::vector<ExceptionItem::Shared>& Items() const noexcept { return m_items; }
+    /// Where the host collection stands now; empty, the job itself, once observers have deleted it.
+    SettingIdentifier Host() const { return m_host != nullptr ? FollowedPaths::Now(*m_host) : SettingIdentifier(); }
+    bool IsHostGone() const noexcept { return m_host == nullptr || m_host->IsEmpty(); }
+    /// True for an item of the edit that is still there and is not the host collection: an observer's edit that ends
+    /// the host's designation lets the list read the host as one of its exceptions.
+    bool IsAnotherException(ExceptionItem& item) const {
+        return item.Relocate() && (IsHostGone() || item.GetFeatureIdWithContext() != Host());
+    }
+
+    /// The items that the edit has emptied and that are still there, where they stand.
+    std::vector<ListOfValuesItemId> Emptied() const {
+        std::vector<ListOfValuesItemId> emptied;
+        for (const ExceptionItem::Shared& item : m_items) {
+            if (item->GetProcessingStatus() == SpecialPageItem::PS_TO_BE_DELETED && item->Relocate()) {
+                emptied.emplace_back(item->GetIndexInSettings());
+            }
+        }
+        return emptied;
+    }
+    FollowedPaths& Followed() noexcept { return m_followed; }
+
+    /// An item made by the edit, kept here before it is followed.
+    void Add(const ExceptionItem::Shared& item, bool follow) {
+        m_items.push_back(item);
+        m_list.m_items.push_back(item);
+        if (follow) {
+            m_followed.Follow(*item);
+        }
+    }
+
+private:
+    ExceptionList& m_list;
+    std::vector<ExceptionItem::Shared> m_items;
+    std::vector<SpecialPageItem::ProcessingStatus> m_statuses;
+    FollowedPaths m_followed;
+    const SetOfSettingIds* m_host = nullptr;
+};
 
 ExceptionList::ExceptionList(FeatureServices& services, Settings& settings) : SpecialPageItemList(services, settings) {
     RegisterForChangeNotifications();
@@ -137,53 +220,48 @@ void ExceptionList::StoreMergedPages() {
 }
 
 void ExceptionList::AddExceptions(const std::vector<PageRange>& ranges, const SettingIdentifier& host) {
+    Edit edit(*this, host);
+    GivePages(edit, ranges);
+    CloseEdit(edit);
+}
+
+void ExceptionList::GivePages(Edit& edit, const std::vector<PageRange>& ranges) {
     if (ranges.empty()) {
-        CloseEdit(host);  // No pages: nothing to create, revive or take from the others.
-        return;
+        return;  // No pages: nothing to create, revive or take from the others.
     }
-    FollowedPaths followed(GetSettings().GetSettingsContext());
-    for (const ExceptionItem::Shared& item : m_items) {
-        followed.Follow(*item);
-    }
-    const SetOfSettingIds& hostPaths = followed.Follow(host);
-    bool given = false;
-    for (const ExceptionItem::Shared& item : m_items) {
-        if (item->AreSettingsTheSameExceptFor(host, m_excludedFromUICopy)) {
-            item->AddPageRanges(ranges);
-            given = true;
-            break;
-        }
-    }
-    if (!given && !hostPaths.IsEmpty()) {
+    if (!edit.IsHostGone() && !GiveToTheSame(edit, ranges)) {
         const ExceptionItem* unlisted = nullptr;
         // A new item that fails on its way into the list is gone before the paths it follows are let go.
-        const ScopeExit forget([&] { followed.Forget(unlisted); });
-        ExceptionItem::Shared created(new ExceptionItem(FollowedPaths::Now(hostPaths), GetSettings(), ranges,
-                                                        m_excludedFromUICopy, [&](ExceptionItem& item) {
-                                                            unlisted = &item;
-                                                            followed.Follow(item);
-                                                        }));
+        const ScopeExit forget([&] { edit.Followed().Forget(unlisted); });
+        ExceptionItem::Shared created(
+            new ExceptionItem(edit.Host(), GetSettings(), ranges, m_excludedFromUICopy, [&](ExceptionItem& item) {
+                unlisted = &item;
+                edit.Followed().Follow(item);
+            }));
         created->SetProcessingStatus(SpecialPageItem::PS_NEW);
-        m_items.push_back(std::move(created));
+        edit.Add(created, false);
         unlisted = nullptr;
     }
-    for (const ExceptionItem::Shared& item : m_items) {
+    for (const ExceptionItem::Shared& item : edit.Items()) {
         if (item->GetProcessingStatus() == SpecialPageItem::PS_UNCHANGED && item->Relocate()) {
             static_cast<void>(item->RemovePages(ranges));
         }
     }
-    // An item that observers have taken away is no longer the list's to delete.
-    for (const ExceptionItem::Shared& item : m_items) {
-        if (!item->Relocate()) {
-            item->SetProcessingStatus(SpecialPageItem::PS_UNCHANGED);
+}
+
+bool ExceptionList::GiveToTheSame(Edit& edit, const std::vector<PageRange>& ranges) {
+    for (const ExceptionItem::Shared& item : edit.Items()) {
+        if (edit.IsAnotherException(*item) && item->AreSettingsTheSameExceptFor(edit.Host(), m_excludedFromUICopy)) {
+            item->AddPageRanges(ranges);
+            return true;
         }
     }
-    followed.Release();
-    CloseEdit(FollowedPaths::Now(hostPaths));
+    return false;
 }
 
 void ExceptionList::EditAndCreateExceptions(SelectedSpecialPageItems& selection, const std::vector<PageRange>& ranges,
                                             const SettingIdentifier& host) {
+    Edit edit(*this, host);
     const bool severalRows = selection.GetNumberSelected() > 1;
     for (selection.ResetIndex(); selection.HasMoreSelectedItems();) {
         const SpecialPageSummaryItem& row = selection.GetNextSelectedItem();
@@ -197,43 +275,60 @@ void ExceptionList::EditAndCreateExceptions(SelectedSpecialPageItems& selection,
         static_cast<void>(ItemOf(exceptionRow).RemovePages(removed));
     }
     if (selection.GetNumberSelected() == 1) {
-        AddExceptions(ranges, host);
-        return;
-    }
-    if (severalRows) {
+        GivePages(edit, ranges);
+    } else if (severalRows) {
         for (selection.ResetIndex(); selection.HasMoreSelectedItems();) {
             const SpecialPageSummaryItem& row = selection.GetNextSelectedItem();
             if (ExceptionSummaryItem::IsAnInstanceOf(row)) {
-                EditOneOfSeveralRows(static_cast<const ExceptionSummaryItem&>(row), host);
+                EditOneOfSeveralRows(edit, static_cast<const ExceptionSummaryItem&>(row));
             }
         }
     }
-    CloseEdit(host);
+    CloseEdit(edit);
 }
 
-void ExceptionList::EditOneOfSeveralRows(const ExceptionSummaryItem& row, const SettingIdentifier& host) {
-    Settings& settings = GetSettings();
-    const SettingIdentifier& source = row.GetExceptionItem().GetFeatureIdWithContext();
-    const std::uint32_t index = settings.GetNumberOfChildren(GetRootFeatureIdWithContext());
-    const SettingIdentifier copy(FEAT_PAGE_EXCEPTION, index);
-    settings.CopyFilteredListOfAttributes(source, copy, GetExceptionFeaturesToIgnoreWhenComparing());
-    settings.ApplyFilteredListOfSpecifiedSettings(host, copy, m_excludedFromUICopy);
-    if (IsMediaSpecified(settings, source) && !IsMediaSpecified(settings, host)) {
-        settings.SetIsSpecified(SettingIdentifier(copy, FEAT_MEDIA), false, true);
+void ExceptionList::EditOneOfSeveralRows(Edit& edit, const ExceptionSummaryItem& row) {
+    ExceptionItem& exception = ItemOf(row);
+    if (!exception.Relocate()) {
+        return;  // Observers have deleted the row's exception, and its pages with it.
     }
-    for (const ExceptionItem::Shared& item : m_items) {
-        if (item->AreSettingsTheSameExceptFor(copy, {})) {
+    Settings& settings = GetSettings();
+    const SettingIdentifier source = exception.GetFeatureIdWithContext();
+    const bool paperGoesUnspecified =
+        IsMediaSpecified(settings, source) && !edit.IsHostGone() && !IsMediaSpecified(settings, edit.Host());
+    const SetOfSettingIds& copy = edit.Followed().Follow(
+        SettingIdentifier(FEAT_PAGE_EXCEPTION, settings.GetNumberOfChildren(GetRootFeatureIdWithContext())));
+    // Each write may let observers move or delete the copy, the row's exception and the host collection.
+    settings.CopyFilteredListOfAttributes(source, FollowedPaths::Now(copy),
+                                          GetExceptionFeaturesToIgnoreWhenComparing());
+    if (!copy.IsEmpty() && !edit.IsHostGone()) {
+        settings.ApplyFilteredListOfSpecifiedSettings(edit.Host(), FollowedPaths::Now(copy), m_excludedFromUICopy);
+    }
+    if (paperGoesUnspecified && !copy.IsEmpty()) {
+        settings.SetIsSpecified(SettingIdentifier(FollowedPaths::Now(copy), FEAT_MEDIA), false, true);
+    }
+    if (copy.IsEmpty()) {
+        return;
+    }
+    for (const ExceptionItem::Shared& item : edit.Items()) {
+        if (edit.IsAnotherException(*item) && item->AreSettingsTheSameExceptFor(FollowedPaths::Now(copy), {})) {
             item->m_pages.AddPageRange(row.GetPageRange());
             item->UpdatePageRangesInSettings();
             item->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
-            settings.DeleteValue(copy);
+            if (!copy.IsEmpty()) {
+                settings.DeleteValue(FollowedPaths::Now(copy));
+            }
             return;
         }
     }
-    ExceptionItem::StorePages(settings, copy, ExceptionItemPageRangeList(std::vector<PageRange>{row.GetPageRange()}));
-    ExceptionItem::Shared created(new ExceptionItem(settings, index));
+    ExceptionItem::StorePages(settings, FollowedPaths::Now(copy),
+                              ExceptionItemPageRangeList(std::vector<PageRange>{row.GetPageRange()}));
+    if (copy.IsEmpty()) {
+        return;
+    }
+    ExceptionItem::Shared created(new ExceptionItem(settings, FollowedPaths::Now(copy)));
     created->SetProcessingStatus(SpecialPageItem::PS_NEW);
-    m_items.push_back(std::move(created));
+    edit.Add(created, true);
 }
 
 ExceptionItem& ExceptionList::ItemOf(const ExceptionSummaryItem& row) {
@@ -241,15 +336,11 @@ ExceptionItem& ExceptionList::ItemOf(const ExceptionSummaryItem& row) {
     return const_cast<ExceptionItem&>(row.GetExceptionItem());
 }
 
-void ExceptionList::CloseEdit(const SettingIdentifier& host) {
-    std::vector<ListOfValuesItemId> deleted;
-    for (const ExceptionItem::Shared& item : m_items) {
-        if (item->GetProcessingStatus() == SpecialPageItem::PS_TO_BE_DELETED) {
-            deleted.emplace_back(item->GetIndexInSettings());
-        }
-    }
-    if (NamesAListItem(host)) {
-        deleted.emplace_back(host.GetLeafListOfValuesItemIdIndex());
+void ExceptionList::CloseEdit(Edit& edit) {
+    // An item that observers have taken away is no longer the list's to delete.
+    std::vector<ListOfValuesItemId> deleted = edit.Emptied();
+    if (!edit.IsHostGone() && NamesAListItem(edit.Host())) {
+        deleted.emplace_back(edit.Host().GetLeafListOfValuesItemIdIndex());
     }
     if (!deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
@@ -259,8 +350,8 @@ void ExceptionList::CloseEdit(const SettingIdentifier& host) {
 }
 
 bool ExceptionList::DeleteItems(const std::vector<const ExceptionSummaryItem*>& rows) {
+    Edit edit(*this);
     bool removed = false;
-    std::vector<ListOfValuesItemId> deleted;
     for (const ExceptionSummaryItem* row : rows) {
         ExceptionItem& item = ItemOf(*row);
         if (!item.m_pages.RemovePageRange(row->GetPageRange())) {
@@ -268,14 +359,10 @@ bool ExceptionList::DeleteItems(const std::vector<const ExceptionSummaryItem*>& 
         }
         item.UpdatePageRangesInSettings();
         removed = true;
-        if (item.GetNumberOfRanges() != 0) {
-            item.SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
-        } else {
-            item.SetProcessingStatus(SpecialPageItem::PS_TO_BE_DELETED);
-            deleted.emplace_back(item.GetIndexInSettings());
-        }
+        item.SetProcessingStatus(item.GetNumberOfRanges() != 0 ? SpecialPageItem::PS_MODIFIED
+                                                               : SpecialPageItem::PS_TO_BE_DELETED);
     }
-    if (!deleted.empty()) {
+    if (const std::vector<ListOfValuesItemId> deleted = edit.Emptied(); !deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
     }
     ReinitializeFromSettings();

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialPages/SpecialPagesFixture.h"
-#include "Testing/RecordingObserver.h"
+#include "Testing/ItemWitness.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
@@ -89,59 +89,6 @@ private:
     const tagFeatureEnum m_list;
     const Edit m_edit;
     bool m_done = false;
-};
-
-/// Hears every change of the current settings, at once and staged, and writes down each item that it is told of and
-/// that is not there when it is told: "FEAT_FINISHINGS[1] at once".
-class ItemWitness : public IObserver {
-public:
-    explicit ItemWitness(example::OfficePrinterHost& host) : m_host(host) {
-        for (const std::uint32_t priority : kPriorities) {
-            m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
-        }
-    }
-    ~ItemWitness() override {
-        for (const std::uint32_t priority : kPriorities) {
-            m_host.UnregisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
-        }
-    }
-
-    const std::vector<std::string>& GoneItems() const { return m_gone; }
-
-    void ProcessNotification(const INotification& delivery, std::uint32_t) override {
-        const bool isBundle = dynamic_cast<const NotificationBundle*>(&delivery) != nullptr;
-        ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
-            if (!Exists(change.GetSettingIdWithContext())) {
-                m_gone.push_back(RecordingObserver::Describe(change.GetSettingIdWithContext()) +
-                                 (isBundle ? " staged" : " at once"));
-            }
-        });
-    }
-
-private:
-    inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
-    static constexpr std::uint32_t kPriorities[] = {OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION,
-                                                    OBSERVER_PRIORITY_FEATURE_DEFAULT};
-
-    /// Every item on the path is in its list.
-    bool Exists(const SettingIdentifier& path) const {
-        SettingIdentifier way;
-        for (const SettingPathElement& element : path.GetElements()) {
-            const SettingIdentifier list(way, element.feature);
-            if (!element.HasItem()) {
-                way = list;
-            } else if (static_cast<std::uint32_t>(element.itemIndex) <
-                       m_host.GetCurrentSettings().GetNumberOfChildren(list)) {
-                way = SettingIdentifier(way, element.feature, element.itemIndex);
-            } else {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    example::OfficePrinterHost& m_host;
-    std::vector<std::string> m_gone;
 };
 
 /// A job with exception pages 2-3 and 6-7 on blue paper, a yellow sheet inserted after page 3 and a hole punch, as a

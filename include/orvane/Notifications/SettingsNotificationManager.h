@@ -86,11 +86,18 @@ public:
     void UpdateListOfValuesNotificationsDueToReorderedItems(const SettingIdentifier& list,
                                                             const std::vector<ItemMove>& moves);
 
+    /// Which edits a followed set of paths is kept in line with.
+    enum class FollowedEdits : std::uint32_t {
+        /// Those made during a delivery, by observers: the operation's own edits leave the set alone.
+        kObservers,
+        /// Every edit, the operation's own too: for an operation whose own edits observers hear of at once, and who
+        /// may then reach what it follows.
+        kAll,
+    };
     /// Keeps a set of paths that an operation is yet to report in line with the edits that observers make, as what is
-    /// deferred is kept: the paths through deleted items go, those through moved ones are renumbered. The edits that
-    /// the operation makes itself, outside any delivery, leave the set alone. Until the matching stop, which comes
-    /// before the set goes. Registrations nest.
-    void FollowListEdits(SetOfSettingIds& paths);
+    /// deferred is kept: the paths through deleted items go, those through moved ones are renumbered. Until the
+    /// matching stop, which comes before the set goes. Registrations nest.
+    void FollowListEdits(SetOfSettingIds& paths, FollowedEdits edits = FollowedEdits::kObservers);
     void StopFollowingListEdits(const SetOfSettingIds& paths) noexcept;
     /// False when no observer of these changes hears of one at once: then nothing that is reported can run an observer
     /// before the caller goes on, and a walk may hold on to the lists it reads.
@@ -142,7 +149,8 @@ private:
     void AnnounceListEdit(const EventId& event, const SettingIdentifier& list, const void* items) const;
     void UpdateWaitingNotifications(const ListEdit& edit);
     void UpdateDeferredNotifications(const ListEdit& edit);
-    void UpdateFollowers(const ListEdit& edit);
+    /// `byObserver` when an observer makes the edit, during a delivery.
+    void UpdateFollowers(const ListEdit& edit, bool byObserver);
     void UpdatePendingNotifications(const ListEdit& edit);
 
     SettingsInstanceId m_instance;
@@ -157,7 +165,14 @@ private:
     SettingsByChange m_deferred;
     /// What operations are yet to report, and what each report that is being sent has yet to send: an immediate
     /// observer that edits a list in the middle of a report renumbers the rest of it, too.
-    std::vector<SetOfSettingIds*> m_followers;
+    struct Follower {
+        SetOfSettingIds* paths;
+        FollowedEdits edits;
+    };
+    std::vector<Follower> m_followers;
+    /// For each renumbering of the staged notifications under way, the innermost last, the list edits made while it
+    /// sends them again: those it has yet to send follow these as well.
+    std::vector<std::vector<ListEdit>*> m_editsDuringRenumbering;
 };
 
 }  // namespace orvane

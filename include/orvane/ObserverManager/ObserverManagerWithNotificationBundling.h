@@ -38,6 +38,7 @@ public:
     virtual void ReplaceNotification(const Notification& old, const Notification& replacement);
     /// As above, for all that match. They are revoked before the first replacement is sent, so they may trade places.
     /// One that fails is counted among the incomplete sends: the notices it had revoked and not yet replaced are lost.
+    /// Each replacement is made just before it is sent; none, one that is no longer true, is sent for nobody.
     void ReplaceMatchingNotifications(
         const NotificationPredicate& matches,
         const std::function<OrvUniquePtr<Notification>(const Notification&)>& makeReplacement);

@@ -76,10 +76,16 @@ protected:
     void RemoveAllListItems() override { m_items.clear(); }
 
 private:
+    class Edit;
+
+    /// The pages go to the first exception with the host's settings or to a new copy of the host, and leave the others.
+    void GivePages(Edit& edit, const std::vector<PageRange>& ranges);
+    /// Gives the pages to the first exception with the host's settings; false when there is none.
+    bool GiveToTheSame(Edit& edit, const std::vector<PageRange>& ranges);
     /// Deletes the emptied exceptions and the host collection, ends the designation and rebuilds.
-    void CloseEdit(const SettingIdentifier& host);
+    void CloseEdit(Edit& edit);
     /// The exception that takes a selected row's pages with the host's settings, in a second pass of an edit.
-    void EditOneOfSeveralRows(const ExceptionSummaryItem& row, const SettingIdentifier& host);
+    void EditOneOfSeveralRows(Edit& edit, const ExceptionSummaryItem& row);
     ExceptionItem& ItemOf(const ExceptionSummaryItem& row);
 
     std::vector<ExceptionItem::Shared> m_items;

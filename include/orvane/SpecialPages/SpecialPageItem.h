@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "orvane/Identifiers/FeatureId.h"
 #include "orvane/Identifiers/SettingIdentifier.h"
@@ -50,8 +51,11 @@ public:
     std::uint32_t GetIndexInSettings() const noexcept { return m_index; }
     /// While a list edits its items, it keeps the path of each in a set that follows the edits that observers make to
     /// the list; the item then takes its place from that set, and once the set is empty, the item is no longer in the
-    /// settings and is written no more. Null ends it. A copy of the item follows nothing.
-    void TakePlaceFrom(const SetOfSettingIds* followed) noexcept { m_followed.set = followed; }
+    /// settings and is written no more. Null ends it. A copy of the item follows nothing. Returns the set followed
+    /// until now, which an edit that runs inside another gives back when it ends.
+    const SetOfSettingIds* TakePlaceFrom(const SetOfSettingIds* followed) noexcept {
+        return std::exchange(m_followed.set, followed);
+    }
     /// False once observers have taken the item out of the settings; otherwise the path is where the item stands now.
     bool Relocate();
     ProcessingStatus GetProcessingStatus() const noexcept { return m_status; }

@@ -1,0 +1,243 @@
+// An observer that hears at once may call the special pages again while they write an edit: it adds, deletes or edits
+// exceptions in the middle of an add or an edit. Both edits land where their pages are, the list mirrors the settings
+// afterwards, and no observer hears of an item that is not there, whichever change the observer answers.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SpecialPagesFixture.h"
+#include "Testing/ItemWitness.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/ObserverManager/NotificationBundle.h"
+
+namespace orvane {
+namespace {
+
+/// Hears every change of the current settings at once and, at the chosen change inside the exceptions, runs its edit.
+class ReentrantEditor : public IObserver {
+public:
+    ReentrantEditor(example::OfficePrinterHost& host, std::uint32_t when, std::function<void()> edit)
+        : m_host(host), m_when(when), m_edit(std::move(edit)) {
+        m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
+                                OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+    ~ReentrantEditor() override {
+        m_host.UnregisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
+                                  OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+    ReentrantEditor(const ReentrantEditor&) = delete;
+    ReentrantEditor& operator=(const ReentrantEditor&) = delete;
+
+    bool HasEdited() const { return m_heard >= m_when; }
+
+    void ProcessNotification(const INotification& delivery, std::uint32_t) override {
+        ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
+            const auto& path = change.GetSettingIdWithContext().GetElements();
+            if (!path.empty() && path[0].feature == FEAT_PAGE_EXCEPTION && !m_editing && ++m_heard == m_when) {
+                m_editing = true;
+                m_edit();
+                m_editing = false;
+            }
+        });
+    }
+
+private:
+    inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
+
+    example::OfficePrinterHost& m_host;
+    const std::uint32_t m_when;
+    const std::function<void()> m_edit;
+    std::uint32_t m_heard = 0;
+    bool m_editing = false;
+};
+
+/// What the observer does to "12 white, 2-3 blue, 6-7 blue" besides the pages the edit gives.
+struct Reentry {
+    std::string name;
+    std::function<void()> edit;
+};
+
+/// An exception on white paper for page 12, stored first, and one on blue paper for pages 2-3 and 6-7.
+class ReentrantEdits : public SpecialPagesFixture {
+protected:
+    void Reset() {
+        Services().DeleteAllItems();
+        AddException("12", kWhite);
+        AddException("2-3,6-7", kBlue);
+        Host().NotifyObservers();
+    }
+
+    /// The rows of a summary that the list's caller builds anew, as a dialog does after each edit.
+    std::vector<const SpecialPageSummaryItem*> Rows(SpecialPagesSummaryItemList& list) {
+        list.PopulateFromSpecialPages(Services(), false, true, false);
+        std::vector<const SpecialPageSummaryItem*> rows;
+        for (const auto& row : list.GetItemList()) {
+            rows.push_back(row.get());
+        }
+        return rows;
+    }
+
+    /// The observer's row for page 12, found in its own summary.
+    void WithRowOfPage12(const std::function<void(SelectedSpecialPageItems&)>& use) {
+        SpecialPagesSummaryItemList list;
+        SelectedSpecialPageItems selection;
+        for (const SpecialPageSummaryItem* row : Rows(list)) {
+            if (Text(row->GetPagesControlString()) == "12") {
+                selection.AddSelectedItem(*row);
+            }
+        }
+        ASSERT_EQ(selection.GetNumberSelected(), 1U);
+        use(selection);
+    }
+
+    std::vector<Reentry> Reentries() {
+        return {
+            {"adds 15 on yellow paper", [&] { AddException("15", kYellow); }},
+            {"deletes the row of page 12, and with it the first exception",
+             [&] { WithRowOfPage12([&](SelectedSpecialPageItems& row) { Services().DeleteItems(row); }); }},
+            {"edits the row of page 12 to yellow paper",
+             [&] {
+                 WithRowOfPage12([&](SelectedSpecialPageItems& row) {
+                     const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(row);
+                     SetColor(host, kYellow);
+                     Services().EditAndCreateExceptions(row, Ranges("12"), host);
+                 });
+             }},
+            {"deletes the first exception through a handle",
+             [&] { Host().GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteItem(0); }},
+        };
+    }
+
+    /// The summary of a list built anew from the settings, which the services' own list must equal.
+    std::string SummaryReadAgain() {
+        SpecialPagesSummaryItemList list;
+        const auto services = SpecialPagesServices::PopulateSummaryList(Services(), Current(),
+                                                                        SpecialPageSummaryItem::OE_EXCEPTION, list);
+        return Summary(*services);
+    }
+
+    /// The host collection of a new exception with the given pages and paper, and its add, from which on the observer
+    /// hears.
+    void AddWhileHeard(const std::string& pages, tagValueEnum color, const std::function<void()>& listen) {
+        const SettingIdentifier host = PrepareException(color);
+        listen();
+        Services().AddExceptions(Ranges(pages), host);
+    }
+
+    /// Runs `operation` once for every change inside the exceptions that it reports once it has called `listen`, the
+    /// observer answering that one change with each of its edits that `expected` has an outcome for, in order, and
+    /// compares the outcome with the one given for that edit.
+    void ExpectEachAnswerLands(const std::function<void(const std::function<void()>& listen)>& operation,
+                               const std::vector<std::string>& expected) {
+        const std::vector<Reentry> reentries = Reentries();
+        ASSERT_LE(expected.size(), reentries.size());
+        for (std::size_t kind = 0; kind < expected.size(); ++kind) {
+            for (std::uint32_t when = 1;; ++when) {
+                SCOPED_TRACE("the observer " + reentries[kind].name + " on hearing of change " + std::to_string(when));
+                Reset();
+                std::optional<ReentrantEditor> editor;
+                std::optional<ItemWitness> witness;
+                operation([&] {
+                    editor.emplace(Host(), when, reentries[kind].edit);
+                    witness.emplace(Host());
+                });
+                Host().NotifyObservers();
+                const bool edited = editor.has_value() && editor->HasEdited();
+                editor.reset();
+                if (witness.has_value()) {
+                    EXPECT_THAT(witness->GoneItems(), testing::IsEmpty());
+                }
+                witness.reset();
+                if (!edited) {
+                    EXPECT_GT(when, 1U);  // The operation reported a change inside the exceptions.
+                    break;
+                }
+                EXPECT_EQ(Summary(), expected[kind]);
+                EXPECT_EQ(Summary(), SummaryReadAgain());
+                if (HasFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(ReentrantEdits, AnAddThatJoinsAnExceptionWhileAnObserverEditsTheExceptions) {
+    ExpectEachAnswerLands([&](const auto& listen) { AddWhileHeard("9-10", kBlue, listen); },
+                          {"2-3 blue, 6-7 blue, 9-10 blue, 12 white, 15 yellow", "2-3 blue, 6-7 blue, 9-10 blue",
+                           "2-3 blue, 6-7 blue, 9-10 blue, 12 yellow", "2-3 blue, 6-7 blue, 9-10 blue"});
+}
+
+TEST_F(ReentrantEdits, AnAddThatMakesAnExceptionWhileAnObserverEditsTheExceptions) {
+    ExpectEachAnswerLands([&](const auto& listen) { AddWhileHeard("9-10", kYellow, listen); },
+                          {"2-3 blue, 6-7 blue, 9-10 yellow, 12 white, 15 yellow", "2-3 blue, 6-7 blue, 9-10 yellow",
+                           "2-3 blue, 6-7 blue, 9-10 yellow, 12 yellow", "2-3 blue, 6-7 blue, 9-10 yellow"});
+}
+
+TEST_F(ReentrantEdits, AnAddThatTakesPagesFromAnotherWhileAnObserverEditsTheExceptions) {
+    ExpectEachAnswerLands([&](const auto& listen) { AddWhileHeard("6-7", kYellow, listen); },
+                          {"2-3 blue, 6-7 yellow, 12 white, 15 yellow", "2-3 blue, 6-7 yellow",
+                           "2-3 blue, 6-7 yellow, 12 yellow", "2-3 blue, 6-7 yellow"});
+}
+
+/// The observer's add, while the host collection is prepared, ends the host's designation, and the next rebuild then
+/// reads the host as an exception without pages: the add gives its pages to a copy of the host all the same.
+TEST_F(ReentrantEdits, AnAddWhoseHostCollectionAnObserverHearsOfFromItsStart) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            listen();
+            AddException("9-10", kYellow);
+        },
+        {"2-3 blue, 6-7 blue, 9-10 yellow, 12 white, 15 yellow"});
+}
+
+/// The row's pages leave its exception before they go to one with the host's settings, and the observer may answer
+/// either write.
+TEST_F(ReentrantEdits, AnEditOfOneRowWhileAnObserverEditsTheExceptions) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems row = Select({0});
+            const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(row);
+            SetColor(host, kYellow);
+            listen();
+            Services().EditAndCreateExceptions(row, Ranges("2-3"), host);
+        },
+        {"2-3 yellow, 6-7 blue, 12 white, 15 yellow", "2-3 yellow, 6-7 blue", "2-3 yellow, 6-7 blue, 12 yellow",
+         "2-3 yellow, 6-7 blue"});
+}
+
+/// Each row takes the host's settings in a copy of its exception made after all the others.
+TEST_F(ReentrantEdits, AnEditOfSeveralRowsWhileAnObserverEditsTheExceptions) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems rows = Select({0, 1});
+            const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(rows);
+            SetColor(host, kYellow);
+            listen();
+            Services().EditAndCreateExceptions(rows, {}, host);
+        },
+        {"2-3 yellow, 6-7 yellow, 12 white, 15 yellow", "2-3 yellow, 6-7 yellow", "2-3 yellow, 6-7 yellow, 12 yellow",
+         "2-3 yellow, 6-7 yellow"});
+}
+
+/// The two rows empty the exception after the one that the observer may delete, between them or after them.
+TEST_F(ReentrantEdits, DeletingRowsWhileAnObserverEditsTheExceptions) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems rows = Select({0, 1});
+            listen();
+            Services().DeleteItems(rows);
+        },
+        {"12 white, 15 yellow", "", "12 yellow", ""});
+}
+
+}  // namespace
+}  // namespace orvane
