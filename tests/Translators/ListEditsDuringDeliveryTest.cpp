@@ -12,7 +12,10 @@
 
 #include "SpecialPages/SpecialPagesFixture.h"
 #include "Testing/RecordingObserver.h"
+#include "Testing/TemporaryFolder.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/Platform/ByteBuffer.h"
+#include "orvane/Platform/SimpleFile.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
 #include "orvane/Translators/Xml/TolvicTranslator.h"
@@ -299,6 +302,41 @@ TEST_F(ListEditsDuringDelivery, ValidationRemovesWhatIsUnsupportedWhileAnObserve
         ListEditor editor(host, FEAT_PAGE_EXCEPTION, edit);
         const ItemWitness witness(host);
         host.ExecuteCapabilitiesValidationOnCurrentSettings(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+        host.NotifyObservers();
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
+/// The capabilities require a media type in an exception's media, and the exceptions leave theirs unspecified. With
+/// the feature-change debugger on, the validation that makes it specified is heard of at once while its walk is inside
+/// the exception; the observer edits the exceptions then.
+TEST_F(ListEditsDuringDelivery, ValidationEnforcesRequiredFeaturesWhileAnObserverEditsTheList) {
+    for (const Edit edit : {Edit::kDeleteFirst, Edit::kAdd, Edit::kEmpty}) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        example::OfficePrinterHost host;
+        const TemporaryFolder folder;
+        ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
+        SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
+            .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
+        host.StartFeatureChangeDebugging(folder.Path());
+        for (const std::uint32_t item : {0U, 1U}) {
+            host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                                     kBlue);
+        }
+        host.NotifyObservers();
+        host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
+            SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL), {FEAT_MEDIA_TYPE}, /*merge=*/false);
+        host.NotifyObservers();
+        for (const std::uint32_t item : {0U, 1U}) {
+            host.GetCurrentSettings().SetIsSpecified({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                                     false);
+        }
+        host.NotifyObservers();
+        ListEditor editor(host, FEAT_PAGE_EXCEPTION, edit);
+        const ItemWitness witness(host);
+        host.ExecuteCapabilitiesValidationOnCurrentSettings(
+            FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
         host.NotifyObservers();
         EXPECT_TRUE(editor.HasEdited());
         EXPECT_THAT(witness.GoneItems(), IsEmpty());

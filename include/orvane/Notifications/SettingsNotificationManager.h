@@ -130,11 +130,11 @@ private:
     template <typename Changed>
     void DeferOrSend(Changed& changed, const FeatureChangeId& change);
     template <typename Changed>
-    void Defer(const Changed& changed, const FeatureChangeId& change);
+    void Defer(Changed& changed, const FeatureChangeId& change);
     template <typename Changed>
     void Send(Changed& changed, const FeatureChangeId& change);
-    void SendEach(const SettingIdentifier& changed, const FeatureChangeId& change);
-    void SendEach(SetOfSettingIds& changed, const FeatureChangeId& change);
+    void SendEach(const SettingIdentifier& changed, const FeatureChangeId& change, bool immediateOnly);
+    void SendEach(SetOfSettingIds& changed, const FeatureChangeId& change, bool immediateOnly);
 
     void ObserveMarker();
     void ReleaseDeferredNotifications();
