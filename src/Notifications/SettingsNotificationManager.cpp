@@ -94,15 +94,17 @@ bool SettingsNotificationManager::AreNotificationsEnabled() const {
 
 void SettingsNotificationManager::ReportSettingChange(SettingIdentifier setting, const FeatureChangeId& change) {
     if (AreNotificationsEnabled()) {
-        setting.EnsureParentListOfValuesHaveItemIds();
-        DeferOrSend(setting, change);
+        Reporting([&] {
+            setting.EnsureParentListOfValuesHaveItemIds();
+            DeferOrSend(setting, change);
+        });
     }
 }
 
 void SettingsNotificationManager::ReportSettingsChanged(const SetOfSettingIds& settings,
                                                         const FeatureChangeId& change) {
-    if (AreNotificationsEnabled()) {
-        ReportSettingsChanged(SetOfSettingIds(settings), change);
+    if (AreNotificationsEnabled() && !settings.IsEmpty()) {
+        Reporting([&] { ReportSettingsChanged(SetOfSettingIds(settings), change); });
     }
 }
 
@@ -110,10 +112,24 @@ void SettingsNotificationManager::ReportSettingsChanged(SetOfSettingIds&& settin
     if (settings.IsEmpty() || !AreNotificationsEnabled()) {
         return;
     }
-    // An immediate observer may well reach the caller's set.
-    SetOfSettingIds changed = std::move(settings);
-    changed.EnsureParentListOfValuesHaveItemIds();
-    DeferOrSend(changed, change);
+    Reporting([&] {
+        // An immediate observer may well reach the caller's set.
+        SetOfSettingIds changed = std::move(settings);
+        changed.EnsureParentListOfValuesHaveItemIds();
+        DeferOrSend(changed, change);
+    });
+}
+
+/// A report that fails may have reached some observers and not others, so it counts as a send that may have missed
+/// observers, before the failure goes on to the caller.
+template <typename Report>
+void SettingsNotificationManager::Reporting(const Report& report) {
+    try {
+        report();
+    } catch (...) {
+        m_featureChanges->NoteReportThatMayHaveMissedObservers();
+        throw;
+    }
 }
 
 template <typename Changed>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -14,8 +15,10 @@
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/Identifiers/CapabilityId.h"
+#include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/Support/Failure.h"
 #include "orvane/Support/Formatter.h"
 #include "orvane/Support/ScopeExit.h"
 
@@ -169,7 +172,12 @@ bool SettingsValidator::ValidateSettings(SettingsValidatorModeEnum mode,
     try {
         ValidateCollection(rootTrail, root, job, job, std::nullopt, std::nullopt, /*parentUnspecified=*/false);
     } catch (...) {
-        ReportDeletions();
+        // The caller is to learn why the validation failed, so a failure to tell of the removals is only logged.
+        try {
+            ReportDeletions();
+        } catch (...) {
+            ReportCaughtFailure("Could not tell of the members that a validation that failed removed.");
+        }
         throw;
     }
     ReportDeletions();
@@ -431,8 +439,16 @@ void SettingsValidator::DeleteUnsupported(ListValue& list, const SettingIdentifi
         if (const AttributeValue* value = child->GetValue(); value != nullptr && value->IsList()) {
             m_settings.IdentifyAllChildren(problem->GetPath(), value->GetListValue(), deleted);
         }
-        list.DeleteAttribute(child);
+        // Kept before the member goes, so that a removal is never made that nobody is to hear of.
         m_deleted.push_back(std::make_unique<SetOfSettingIds>(std::move(deleted)));
+        try {
+            list.DeleteAttribute(child);
+        } catch (...) {
+            if (list.FindAttribute(problem->GetMember()) == child) {
+                m_deleted.pop_back();
+            }
+            throw;
+        }
     }
 }
 
@@ -444,12 +460,31 @@ void SettingsValidator::ReportDeletions() {
             context.StopFollowingListEdits(*deleted);
         }
     });
-    for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
-        context.FollowListEdits(*deleted);
+    try {
+        for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
+            context.FollowListEdits(*deleted);
+        }
+    } catch (...) {
+        if (!deletions.empty()) {
+            context.GetFeatureChangeObserverManager().NoteReportThatMayHaveMissedObservers();
+        }
+        throw;
     }
+    std::exception_ptr failure;
     for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
-        context.ReportSettingsChanged(*deleted, FEAT_CHANGE_VALUE_CHANGED);
-        RevokeNotificationsForDeletedSettings(m_settings, *deleted);
+        try {
+            context.ReportSettingsChanged(*deleted, FEAT_CHANGE_VALUE_CHANGED);
+            RevokeNotificationsForDeletedSettings(m_settings, *deleted);
+        } catch (...) {
+            if (failure) {
+                ReportCaughtFailure("Could not tell of a member that the validation removed.");
+            } else {
+                failure = std::current_exception();
+            }
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

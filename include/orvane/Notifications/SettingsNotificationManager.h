@@ -126,6 +126,8 @@ private:
     friend class SettingsNotificationRevoker;
     class ListEdit;
 
+    template <typename Report>
+    void Reporting(const Report& report);
     // `Changed` is one path or a set of them. Sending takes the set's paths out of it one by one.
     template <typename Changed>
     void DeferOrSend(Changed& changed, const FeatureChangeId& change);

@@ -118,6 +118,8 @@ private:
                            const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported);
     /// Reports each removal in turn, and takes back what its observers were yet to hear of it. An observer that hears
     /// at once may edit the lists, so the walk holds none by then, and the removals yet to be told follow its edits.
+    /// Each removal is told also when telling another fails, as an observer's failure or a lack of memory: the first
+    /// failure goes on to the caller once all have been told, and any later one is only logged.
     void ReportDeletions();
 
     void ValidateValue(const FindValue& find, const SettingIdentifier& path, const SettingIdentifier& lookup,
