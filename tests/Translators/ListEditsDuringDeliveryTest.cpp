@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -98,13 +99,15 @@ private:
 /// that is not there when it is told: "FEAT_FINISHINGS[1] at once".
 class ItemWitness : public IObserver {
 public:
-    explicit ItemWitness(example::OfficePrinterHost& host) : m_host(host) {
-        for (const std::uint32_t priority : kPriorities) {
+    /// Only staged, it leaves the library with no observer that hears at once.
+    explicit ItemWitness(example::OfficePrinterHost& host, bool alsoAtOnce = true)
+        : m_host(host), m_priorities(alsoAtOnce ? 2 : 1) {
+        for (const std::uint32_t priority : Priorities()) {
             m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
         }
     }
     ~ItemWitness() override {
-        for (const std::uint32_t priority : kPriorities) {
+        for (const std::uint32_t priority : Priorities()) {
             m_host.UnregisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
         }
     }
@@ -123,8 +126,10 @@ public:
 
 private:
     inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
-    static constexpr std::uint32_t kPriorities[] = {OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION,
-                                                    OBSERVER_PRIORITY_FEATURE_DEFAULT};
+    static constexpr std::uint32_t kPriorities[] = {OBSERVER_PRIORITY_FEATURE_DEFAULT,
+                                                    OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION};
+
+    std::span<const std::uint32_t> Priorities() const { return std::span(kPriorities).first(m_priorities); }
 
     /// Every item on the path is in its list.
     bool Exists(const SettingIdentifier& path) const {
@@ -144,7 +149,44 @@ private:
     }
 
     example::OfficePrinterHost& m_host;
+    const std::size_t m_priorities;
     std::vector<std::string> m_gone;
+};
+
+/// Hears at once, as every event observer does, that the items of a list are gone, and edits the exceptions, once.
+class EventListEditor : public IObserver {
+public:
+    EventListEditor(example::OfficePrinterHost& host, Edit edit) : m_host(host), m_edit(edit) {
+        m_host.RegisterObserver(*this, EventId(EVENT_SETTINGS_LIST_ITEMS_DELETED), OBSERVER_PRIORITY_EVENT_DEFAULT);
+    }
+    ~EventListEditor() override {
+        m_host.UnregisterObserver(*this, EventId(EVENT_SETTINGS_LIST_ITEMS_DELETED), OBSERVER_PRIORITY_EVENT_DEFAULT);
+    }
+
+    bool HasEdited() const { return m_done; }
+
+    void ProcessNotification(const INotification& /*delivery*/, std::uint32_t /*priority*/) override {
+        ListOfValuesRef exceptions = m_host.GetListOfValues(FEAT_PAGE_EXCEPTION);
+        if (m_done || (m_edit != Edit::kAdd && exceptions.GetNumItems() == 0)) {
+            return;
+        }
+        m_done = true;
+        switch (m_edit) {
+            case Edit::kDeleteFirst: exceptions.DeleteItem(0); break;
+            case Edit::kEmpty: exceptions.DeleteAllItems(); break;
+            case Edit::kAdd:
+                exceptions.CreateListOfFeatures()
+                    .GetListOfFeatures(FEAT_MEDIA_COL)
+                    .GetOptionFeature(FEAT_MEDIA_COLOR)
+                    .SetValue(kYellow);
+                break;
+        }
+    }
+
+private:
+    example::OfficePrinterHost& m_host;
+    const Edit m_edit;
+    bool m_done = false;
 };
 
 /// A job with exception pages 2-3 and 6-7 on blue paper, a yellow sheet inserted after page 3 and a hole punch, as a
@@ -338,6 +380,22 @@ TEST_F(ListEditsDuringDelivery, ValidationEnforcesRequiredFeaturesWhileAnObserve
         host.ExecuteCapabilitiesValidationOnCurrentSettings(
             FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
         host.NotifyObservers();
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
+/// A ticket read in place of another empties the lists of the job first, which is announced at once to the event
+/// observers, while no observer of the settings hears at once; the event observer edits the exceptions then.
+TEST_F(ListEditsDuringDelivery, AnEventObserverEditsAListWhileATicketIsRead) {
+    const std::string ticket = Ticket();
+    for (const Edit edit : {Edit::kDeleteFirst, Edit::kAdd, Edit::kEmpty}) {
+        SCOPED_TRACE("the event observer " + Describe(edit));
+        example::OfficePrinterHost reader;
+        ImportTicket(reader, ticket);
+        EventListEditor editor(reader, edit);
+        const ItemWitness witness(reader, /*alsoAtOnce=*/false);
+        ImportTicket(reader, ticket);
         EXPECT_TRUE(editor.HasEdited());
         EXPECT_THAT(witness.GoneItems(), IsEmpty());
     }
