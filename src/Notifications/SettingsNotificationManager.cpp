@@ -104,7 +104,9 @@ void SettingsNotificationManager::ReportSettingChange(SettingIdentifier setting,
 void SettingsNotificationManager::ReportSettingsChanged(const SetOfSettingIds& settings,
                                                         const FeatureChangeId& change) {
     if (AreNotificationsEnabled() && !settings.IsEmpty()) {
-        Reporting([&] { ReportSettingsChanged(SetOfSettingIds(settings), change); });
+        SetOfSettingIds copy;
+        Reporting([&] { copy = settings; });
+        ReportSettingsChanged(std::move(copy), change);
     }
 }
 

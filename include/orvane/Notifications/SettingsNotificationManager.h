@@ -24,7 +24,8 @@ class IStatusFeatureManager;
 ///
 /// A report is dropped while notifications are disabled or nobody observes anything, collected while they are
 /// deferred, and otherwise sent: immediate observers hear of it at once, the others at the next flush. Nothing here
-/// flushes. An observer's standard exception passes to the caller. Use it on one thread at a time.
+/// flushes. An observer's standard exception passes to the caller; a report that fails, so or for want of memory,
+/// counts among the sends that may have missed observers. Use it on one thread at a time.
 class ORVANE_API SettingsNotificationManager : public IObserver {
 public:
     using SettingsByChange = std::map<FeatureChangeId, SetOfSettingIds>;
