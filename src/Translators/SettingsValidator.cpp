@@ -471,10 +471,9 @@ void SettingsValidator::ReportDeletions() {
         throw;
     }
     std::exception_ptr failure;
-    for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
+    const auto attempt = [&](const auto& step) {
         try {
-            context.ReportSettingsChanged(*deleted, FEAT_CHANGE_VALUE_CHANGED);
-            RevokeNotificationsForDeletedSettings(m_settings, *deleted);
+            step();
         } catch (...) {
             if (failure) {
                 ReportCaughtFailure("Could not tell of a member that the validation removed.");
@@ -482,6 +481,10 @@ void SettingsValidator::ReportDeletions() {
                 failure = std::current_exception();
             }
         }
+    };
+    for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
+        attempt([&] { context.ReportSettingsChanged(*deleted, FEAT_CHANGE_VALUE_CHANGED); });
+        attempt([&] { RevokeNotificationsForDeletedSettings(m_settings, *deleted); });
     }
     if (failure) {
         std::rethrow_exception(failure);
