@@ -94,15 +94,19 @@ bool SettingsNotificationManager::AreNotificationsEnabled() const {
 
 void SettingsNotificationManager::ReportSettingChange(SettingIdentifier setting, const FeatureChangeId& change) {
     if (AreNotificationsEnabled()) {
-        setting.EnsureParentListOfValuesHaveItemIds();
-        DeferOrSend(setting, change);
+        Reporting([&] {
+            setting.EnsureParentListOfValuesHaveItemIds();
+            DeferOrSend(setting, change);
+        });
     }
 }
 
 void SettingsNotificationManager::ReportSettingsChanged(const SetOfSettingIds& settings,
                                                         const FeatureChangeId& change) {
-    if (AreNotificationsEnabled()) {
-        ReportSettingsChanged(SetOfSettingIds(settings), change);
+    if (AreNotificationsEnabled() && !settings.IsEmpty()) {
+        SetOfSettingIds copy;
+        Reporting([&] { copy = settings; });
+        ReportSettingsChanged(std::move(copy), change);
     }
 }
 
@@ -110,10 +114,24 @@ void SettingsNotificationManager::ReportSettingsChanged(SetOfSettingIds&& settin
     if (settings.IsEmpty() || !AreNotificationsEnabled()) {
         return;
     }
-    // An immediate observer may well reach the caller's set.
-    SetOfSettingIds changed = std::move(settings);
-    changed.EnsureParentListOfValuesHaveItemIds();
-    DeferOrSend(changed, change);
+    Reporting([&] {
+        // An immediate observer may well reach the caller's set.
+        SetOfSettingIds changed = std::move(settings);
+        changed.EnsureParentListOfValuesHaveItemIds();
+        DeferOrSend(changed, change);
+    });
+}
+
+/// A report that fails may have reached some observers and not others, so it counts as a send that may have missed
+/// observers, before the failure goes on to the caller.
+template <typename Report>
+void SettingsNotificationManager::Reporting(const Report& report) {
+    try {
+        report();
+    } catch (...) {
+        m_featureChanges->NoteReportThatMayHaveMissedObservers();
+        throw;
+    }
 }
 
 template <typename Changed>
@@ -125,17 +143,18 @@ void SettingsNotificationManager::DeferOrSend(Changed& changed, const FeatureCha
     }
 }
 
+/// What is deferred is kept first, so that the edits of the immediate observers that hear of it at once reach it too.
 template <typename Changed>
-void SettingsNotificationManager::Defer(const Changed& changed, const FeatureChangeId& change) {
+void SettingsNotificationManager::Defer(Changed& changed, const FeatureChangeId& change) {
+    Insert(m_deferred[change], changed);
     if (m_isDebuggerRegistered) {
         const BasicExecutionContext context(
             kDeferContextId, "SettingsNotificationManager::ReportSettingsChangedHelper", [] {
                 return "(Other components won't see this until deferred notifications are released or a non-deferred "
                        "notification is added/sent.)";
             });
-        m_featureChanges->AddNotification(m_instance, changed, change, /*immediateOnly=*/true);
+        SendEach(changed, change, /*immediateOnly=*/true);
     }
-    Insert(m_deferred[change], changed);
 }
 
 template <typename Changed>
@@ -146,27 +165,28 @@ void SettingsNotificationManager::Send(Changed& changed, const FeatureChangeId& 
     if (m_statusFeatures != nullptr && change == FEAT_CHANGE_VALUE_CHANGED) {
         m_statusFeatures->ReportCapabilitiesChangesForAnyStatusFeatureValueChanges(m_instance, changed);
     }
-    SendEach(changed, change);
+    SendEach(changed, change, /*immediateOnly=*/false);
 }
 
-void SettingsNotificationManager::SendEach(const SettingIdentifier& changed, const FeatureChangeId& change) {
-    m_featureChanges->AddNotification(m_instance, changed, change, /*immediateOnly=*/false);
+void SettingsNotificationManager::SendEach(const SettingIdentifier& changed, const FeatureChangeId& change,
+                                           bool immediateOnly) {
+    m_featureChanges->AddNotification(m_instance, changed, change, immediateOnly);
 }
 
 /// One by one, from a set that the list edits of immediate observers keep in line with the lists, so that the rest of
 /// the report names the items where they stand; once no observer hears at once, the rest goes as one, in the same
 /// order.
-void SettingsNotificationManager::SendEach(SetOfSettingIds& rest, const FeatureChangeId& change) {
+void SettingsNotificationManager::SendEach(SetOfSettingIds& rest, const FeatureChangeId& change, bool immediateOnly) {
     FollowListEdits(rest);
     const ScopeExit done([&] { StopFollowingListEdits(rest); });
     while (!rest.IsEmpty()) {
         if (!MayObserversHearAtOnce()) {
-            m_featureChanges->AddNotification(m_instance, rest, change, /*immediateOnly=*/false);
+            m_featureChanges->AddNotification(m_instance, rest, change, immediateOnly);
             return;
         }
         SettingIdentifier next = *rest.begin();
         rest.RemoveSetting(next);
-        m_featureChanges->AddNotification(m_instance, std::move(next), change, /*immediateOnly=*/false);
+        m_featureChanges->AddNotification(m_instance, std::move(next), change, immediateOnly);
     }
 }
 

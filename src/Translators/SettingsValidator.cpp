@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -14,8 +15,10 @@
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/Identifiers/CapabilityId.h"
+#include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Settings.h"
+#include "orvane/Support/Failure.h"
 #include "orvane/Support/Formatter.h"
 #include "orvane/Support/ScopeExit.h"
 
@@ -53,13 +56,15 @@ std::unique_ptr<AttributeValue> ReplaceOutOfLimits(const AttributeValue& value, 
     if ((value.As<Scalar>() == nullptr && value.As<Range>() == nullptr) || KeepsTo<Scalar, Range>(value, limits)) {
         return nullptr;
     }
+    // Reading the default may let observers at the tree, so nothing of the value is read after it.
+    const auto type = value.GetAttributeValueType();
+    const bool isScalar = value.As<Scalar>() != nullptr;
     std::unique_ptr<AttributeValue> replacement = readDefault();
-    if (replacement->GetAttributeValueType() == value.GetAttributeValueType() &&
-        KeepsTo<Scalar, Range>(*replacement, limits)) {
+    if (replacement->GetAttributeValueType() == type && KeepsTo<Scalar, Range>(*replacement, limits)) {
         return replacement;
     }
     const Bound fallback = limits.GetFallback();
-    if (value.As<Scalar>() != nullptr) {
+    if (isScalar) {
         return std::make_unique<Scalar>(fallback);
     }
     return std::make_unique<Range>(fallback, fallback);
@@ -87,7 +92,44 @@ bool IsAmong(const ValueId& value, const std::vector<ValueId>& options) {
     return std::ranges::find(options, value) != options.end();
 }
 
+std::vector<std::unique_ptr<AttributeId>> IdsOfMembers(const ListValue& list) {
+    std::vector<std::unique_ptr<AttributeId>> ids;
+    ids.reserve(list.GetSize());
+    for (const Attribute& member : list) {
+        ids.push_back(member.GetAttributeId().Clone());
+    }
+    return ids;
+}
+
 }  // namespace
+
+/// Finds a list of the validated settings again, from their root, by the identities of the members on the way.
+class SettingsValidator::ListTrail {
+public:
+    explicit ListTrail(Settings& settings) : m_settings(&settings) {}
+    /// The list that is the value of the member of the parent's list. The parent must outlive this one.
+    ListTrail(const ListTrail& parent, const AttributeId& member) : m_parent(&parent), m_member(member.Clone()) {}
+
+    /// Null once the list, or one on the way to it, has gone or is no longer a list.
+    ListValue* Find() const {
+        if (m_parent == nullptr) {
+            return &GetListOfAttributesFromSettings(*m_settings);
+        }
+        Attribute* member = m_parent->FindMember(*m_member);
+        AttributeValue* value = member != nullptr ? member->GetValue() : nullptr;
+        return value != nullptr && value->IsList() ? &value->GetListValue() : nullptr;
+    }
+
+    Attribute* FindMember(const AttributeId& id) const {
+        ListValue* list = Find();
+        return list != nullptr ? list->FindAttribute(id) : nullptr;
+    }
+
+private:
+    Settings* m_settings = nullptr;
+    const ListTrail* m_parent = nullptr;
+    std::unique_ptr<AttributeId> m_member;
+};
 
 SettingsValidatorProblem::~SettingsValidatorProblem() = default;
 
@@ -126,10 +168,16 @@ bool SettingsValidator::ValidateSettings(SettingsValidatorModeEnum mode,
     notifications.FollowListEdits(m_changedValues);
     notifications.FollowListEdits(m_specifiedParents);
     const SettingIdentifier job;
+    const ListTrail rootTrail(m_settings);
     try {
-        ValidateCollection(root, job, job, std::nullopt, std::nullopt, /*parentUnspecified=*/false);
+        ValidateCollection(rootTrail, root, job, job, std::nullopt, std::nullopt, /*parentUnspecified=*/false);
     } catch (...) {
-        ReportDeletions();
+        // The caller is to learn why the validation failed, so a failure to tell of the removals is only logged.
+        try {
+            ReportDeletions();
+        } catch (...) {
+            ReportCaughtFailure("Could not tell of the members that a validation that failed removed.");
+        }
         throw;
     }
     ReportDeletions();
@@ -145,10 +193,14 @@ bool SettingsValidator::ChildrenMustBeSpecified() const {
            m_filter->GetUnspecifiedAttributesPolicy() == AttributeFilter::E_ALLOW_ONLY_SPECIFIED;
 }
 
-void SettingsValidator::ValidateCollection(ListValue& list, const SettingIdentifier& context,
+void SettingsValidator::ValidateCollection(const ListTrail& trail, ListValue& list, const SettingIdentifier& context,
                                            const SettingIdentifier& lookup, FeatureList supported,
                                            FeatureList userDefinable, bool parentUnspecified) {
     const bool isCollection = list.GetAttributeValueType() == AttributeValue::AVTE_LISTOFATTRIBUTES;
+    const bool isUnspecified = parentUnspecified || !list.IsSpecified();
+    // The capabilities that are read and the required features that are made specified may be heard of at once, and
+    // whoever hears may edit the tree: then no list is held across them, but each is found again.
+    const bool follows = m_settings.GetSettingsContext().MayObserversHearAtOnce();
     if (isCollection || !supported || supported->IsEmpty()) {
         bool foundElsewhere = false;
         bool copied = false;
@@ -159,55 +211,87 @@ void SettingsValidator::ValidateCollection(ListValue& list, const SettingIdentif
     if (isCollection || !userDefinable || userDefinable->IsEmpty()) {
         userDefinable = m_capabilities.GetFeaturesSupportingUserDefinedValues(lookup);
     }
-    const bool isUnspecified = parentUnspecified || !list.IsSpecified();
+    ListValue* walked = follows ? trail.Find() : &list;
+    if (walked == nullptr) {
+        return;
+    }
     if (m_enforce != FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced && isCollection && !isUnspecified) {
         if (m_enforce == FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly) {
-            EnforceRequiredFeatures(context, lookup, list);
+            EnforceRequiredFeatures(context, lookup, *walked);
+            if (follows && (walked = trail.Find()) == nullptr) {
+                return;
+            }
         } else {
             m_specifiedParents.InsertSetting(context);
         }
     }
 
+    const Members members{trail, context, lookup, *supported, *userDefinable, isCollection, isUnspecified, follows};
     std::vector<OrvSharedPtr<SettingsValidatorProblem>> unsupported;
-    for (Attribute& child : list) {
-        if (!child.HasSpecifiedValue() && ChildrenMustBeSpecified()) {
-            continue;
+    if (!follows) {
+        for (Attribute& child : *walked) {
+            ValidateMember(members, child, unsupported);
         }
-        const AttributeId& id = child.GetAttributeId();
-        const SettingIdentifier path = m_settings.GetUpdatedContextForAttribute(context, id, false);
-        const SettingIdentifier childLookup = m_settings.GetUpdatedContextForAttribute(lookup, id, true);
-        if (!path.IsFeatureIdentifier() || !childLookup.IsFeatureIdentifier()) {
-            continue;
+    } else {
+        for (const std::unique_ptr<AttributeId>& id : IdsOfMembers(*walked)) {
+            if (Attribute* child = trail.FindMember(*id)) {
+                ValidateMember(members, *child, unsupported);
+            }
         }
-        const bool supportIsValidated = m_filter->IsSupportValidated(childLookup);
-        const bool valuesAreValidated = m_filter->AreValuesValidated(childLookup);
-        if (!m_filter->IsNoFiltering() && !supportIsValidated && !valuesAreValidated) {
-            continue;
-        }
-        const FeatureId* feature = id.As<FeatureId>();
-        if (isCollection && supportIsValidated && feature != nullptr &&
-            !IsSupported(*feature, child, childLookup, *supported, isUnspecified)) {
-            const bool isSpecified = !isUnspecified && child.HasSpecifiedValue();
-            auto problem =
-                MakeShared<UnsupportedFeatureProblem>(context, OrvSharedPtr<AttributeId>(id.Clone()), path,
-                                                      isSpecified ? SettingsValidatorProblem::E_IN_SPECIFIED_SETTING
-                                                                  : SettingsValidatorProblem::E_IN_UNSPECIFIED_SETTING);
-            m_problems.push_back(problem);
-            unsupported.push_back(std::move(problem));
-            continue;
-        }
-        if (!valuesAreValidated || child.GetValue() == nullptr) {
-            continue;
-        }
-        AttributeValue& value = *child.GetValue();
-        if (value.IsList()) {
-            ValidateCollection(value.GetListValue(), path, childLookup, supported, userDefinable, isUnspecified);
-        } else {
-            ValidateValue(value, path, childLookup, *userDefinable, isUnspecified);
-        }
+        walked = trail.Find();
     }
-    if (m_repairs) {
-        DeleteUnsupported(list, context, unsupported);
+    if (m_repairs && walked != nullptr) {
+        DeleteUnsupported(*walked, context, unsupported);
+    }
+}
+
+void SettingsValidator::ValidateMember(const Members& members, Attribute& child,
+                                       std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported) {
+    if (!child.HasSpecifiedValue() && ChildrenMustBeSpecified()) {
+        return;
+    }
+    // Once an observer may have been at work, the member is found again by its identity.
+    const std::unique_ptr<AttributeId> kept = members.follows ? child.GetAttributeId().Clone() : nullptr;
+    const AttributeId& id = members.follows ? *kept : child.GetAttributeId();
+    const auto findChild = [&]() -> Attribute* { return members.follows ? members.trail.FindMember(id) : &child; };
+
+    const SettingIdentifier path = m_settings.GetUpdatedContextForAttribute(members.context, id, false);
+    const SettingIdentifier childLookup = m_settings.GetUpdatedContextForAttribute(members.lookup, id, true);
+    if (!path.IsFeatureIdentifier() || !childLookup.IsFeatureIdentifier()) {
+        return;
+    }
+    const bool supportIsValidated = m_filter->IsSupportValidated(childLookup);
+    const bool valuesAreValidated = m_filter->AreValuesValidated(childLookup);
+    if (!m_filter->IsNoFiltering() && !supportIsValidated && !valuesAreValidated) {
+        return;
+    }
+    const FeatureId* feature = id.As<FeatureId>();
+    const bool isSpecified = !members.isUnspecified && child.HasSpecifiedValue();
+    if (members.isCollection && supportIsValidated && feature != nullptr &&
+        !IsSupported(*feature, child, childLookup, members.supported, members.isUnspecified)) {
+        auto problem =
+            MakeShared<UnsupportedFeatureProblem>(members.context, OrvSharedPtr<AttributeId>(id.Clone()), path,
+                                                  isSpecified ? SettingsValidatorProblem::E_IN_SPECIFIED_SETTING
+                                                              : SettingsValidatorProblem::E_IN_UNSPECIFIED_SETTING);
+        m_problems.push_back(problem);
+        unsupported.push_back(std::move(problem));
+        return;
+    }
+    Attribute* found = findChild();
+    if (!valuesAreValidated || found == nullptr || found->GetValue() == nullptr) {
+        return;
+    }
+    AttributeValue& value = *found->GetValue();
+    if (value.IsList()) {
+        const ListTrail below(members.trail, id);
+        ValidateCollection(below, value.GetListValue(), path, childLookup, members.supported, members.userDefinable,
+                           members.isUnspecified);
+    } else {
+        const auto findValue = [&]() -> AttributeValue* {
+            Attribute* again = findChild();
+            return again != nullptr ? again->GetValue() : nullptr;
+        };
+        ValidateValue(findValue, path, childLookup, members.userDefinable, members.isUnspecified);
     }
 }
 
@@ -227,7 +311,9 @@ bool SettingsValidator::IsSupported(const FeatureId& feature, const Attribute& c
            m_capabilities.GetIsSupportedCapabilityValue_ThisIsNotATestForIsSupported(lookup);
 }
 
-void SettingsValidator::ValidateValue(AttributeValue& value, const SettingIdentifier& path,
+/// Each capability is read before the value is: a read may copy the capability down, and whoever hears of that at once
+/// may edit the tree.
+void SettingsValidator::ValidateValue(const FindValue& find, const SettingIdentifier& path,
                                       const SettingIdentifier& lookup,
                                       const ListOfFeaturesSettingsReference& userDefinable,
                                       bool collectionUnspecified) {
@@ -242,32 +328,44 @@ void SettingsValidator::ValidateValue(AttributeValue& value, const SettingIdenti
                 Limits<std::int32_t> limits{std::numeric_limits<std::int32_t>::min(),
                                             std::numeric_limits<std::int32_t>::max()};
                 if (m_capabilities.GetIntegerRange(lookup, limits.minimum, limits.maximum)) {
-                    replacement = ReplaceOutOfLimits<IntegerValue, RangeOfIntegerValue>(value, limits, readDefault);
+                    if (const AttributeValue* value = find()) {
+                        replacement =
+                            ReplaceOutOfLimits<IntegerValue, RangeOfIntegerValue>(*value, limits, readDefault);
+                    }
                 }
                 break;
             }
             case CAPTYPE_DIMENSION_RANGE: {
                 Limits<Dimension> limits{};
                 if (m_capabilities.GetDimensionRange(lookup, limits.minimum, limits.maximum, false)) {
-                    replacement = ReplaceOutOfLimits<DimensionValue, RangeOfDimensionValue>(value, limits, readDefault);
+                    if (const AttributeValue* value = find()) {
+                        replacement =
+                            ReplaceOutOfLimits<DimensionValue, RangeOfDimensionValue>(*value, limits, readDefault);
+                    }
                 }
                 break;
             }
             case CAPTYPE_LIST_OF_RANGES: {
                 std::vector<RangeOfInteger> ranges;
-                if (value.As<IntegerValue>() != nullptr && m_capabilities.GetListOfRanges(lookup, ranges, false)) {
-                    replacement = ReplaceOutOfLimits<IntegerValue, RangeOfIntegerValue>(value, GetOuterLimits(ranges),
-                                                                                        readDefault);
+                const AttributeValue* before = find();
+                if (before != nullptr && before->As<IntegerValue>() != nullptr &&
+                    m_capabilities.GetListOfRanges(lookup, ranges, false)) {
+                    if (const AttributeValue* value = find()) {
+                        replacement = ReplaceOutOfLimits<IntegerValue, RangeOfIntegerValue>(
+                            *value, GetOuterLimits(ranges), readDefault);
+                    }
                 }
                 break;
             }
             case CAPTYPE_SUPPORTED_VALUES:
-                replacement = ReplaceUnsupportedOption(value, lookup, userDefinable, readDefault);
+                if (const AttributeValue* value = find()) {
+                    replacement = ReplaceUnsupportedOption(*value, lookup, userDefinable, readDefault);
+                }
                 break;
             default: break;
         }
         if (replacement) {
-            ApplyReplacement(value, *replacement, path, lookup, collectionUnspecified);
+            ApplyReplacement(find, *replacement, path, lookup, collectionUnspecified);
         }
     }
 }
@@ -275,16 +373,18 @@ void SettingsValidator::ValidateValue(AttributeValue& value, const SettingIdenti
 std::unique_ptr<AttributeValue> SettingsValidator::ReplaceUnsupportedOption(
     const AttributeValue& value, const SettingIdentifier& lookup, const ListOfFeaturesSettingsReference& userDefinable,
     const ReadDefault& readDefault) const {
-    const ValueId* chosen = GetChosenValue(value);
-    if (chosen == nullptr || chosen->GetValueEnum() == VAL_UNSPECIFIED) {
+    const ValueId* option = GetChosenValue(value);
+    if (option == nullptr || option->GetValueEnum() == VAL_UNSPECIFIED) {
         return nullptr;
     }
-    if (chosen->IsDynamicallyGeneratedAttributeId() && userDefinable.IsFeatureIdInList(lookup.GetFeatureIdByRef())) {
+    if (option->IsDynamicallyGeneratedAttributeId() && userDefinable.IsFeatureIdInList(lookup.GetFeatureIdByRef())) {
         return nullptr;
     }
+    // Nothing of the value is read after the capabilities and the default are.
+    const ValueId chosen = *option;
     std::vector<ValueId> options;
     m_capabilities.GetOptions(lookup, options);
-    if (IsAmong(*chosen, options)) {
+    if (IsAmong(chosen, options)) {
         return nullptr;
     }
     std::unique_ptr<AttributeValue> byDefault = readDefault();
@@ -301,19 +401,24 @@ std::unique_ptr<AttributeValue> SettingsValidator::ReplaceUnsupportedOption(
     return std::make_unique<OptionValue>(ValueId(VAL_UNSPECIFIED));
 }
 
-void SettingsValidator::ApplyReplacement(AttributeValue& value, AttributeValue& replacement,
+void SettingsValidator::ApplyReplacement(const FindValue& find, AttributeValue& replacement,
                                          const SettingIdentifier& path, const SettingIdentifier& lookup,
                                          bool collectionUnspecified) {
-    const bool wasSpecified = value.IsSpecified();
+    const AttributeValue* before = find();
+    if (before == nullptr) {
+        return;
+    }
+    const bool wasSpecified = before->IsSpecified();
     if (!wasSpecified) {
         replacement.SetIsSpecified(false);
     } else if (!replacement.IsSpecified() && !collectionUnspecified && m_capabilities.IsRequired(lookup, true)) {
         replacement.SetIsSpecified(true);
     }
-    if (!m_repairs) {
+    AttributeValue* value = m_repairs ? find() : nullptr;
+    if (value == nullptr) {
         return;
     }
-    value.Assign(replacement);
+    value->Assign(replacement);
     if (m_isObserved && wasSpecified && !collectionUnspecified) {
         m_changedValues.InsertSetting(path);
     }
@@ -334,8 +439,16 @@ void SettingsValidator::DeleteUnsupported(ListValue& list, const SettingIdentifi
         if (const AttributeValue* value = child->GetValue(); value != nullptr && value->IsList()) {
             m_settings.IdentifyAllChildren(problem->GetPath(), value->GetListValue(), deleted);
         }
-        list.DeleteAttribute(child);
+        // Kept before the member goes, so that a removal is never made that nobody is to hear of.
         m_deleted.push_back(std::make_unique<SetOfSettingIds>(std::move(deleted)));
+        try {
+            list.DeleteAttribute(child);
+        } catch (...) {
+            if (list.FindAttribute(problem->GetMember()) == child) {
+                m_deleted.pop_back();
+            }
+            throw;
+        }
     }
 }
 
@@ -347,12 +460,34 @@ void SettingsValidator::ReportDeletions() {
             context.StopFollowingListEdits(*deleted);
         }
     });
-    for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
-        context.FollowListEdits(*deleted);
+    try {
+        for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
+            context.FollowListEdits(*deleted);
+        }
+    } catch (...) {
+        if (!deletions.empty()) {
+            context.GetFeatureChangeObserverManager().NoteReportThatMayHaveMissedObservers();
+        }
+        throw;
     }
+    std::exception_ptr failure;
+    const auto attempt = [&](const auto& step) {
+        try {
+            step();
+        } catch (...) {
+            if (failure) {
+                ReportCaughtFailure("Could not tell of a member that the validation removed.");
+            } else {
+                failure = std::current_exception();
+            }
+        }
+    };
     for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
-        context.ReportSettingsChanged(*deleted, FEAT_CHANGE_VALUE_CHANGED);
-        RevokeNotificationsForDeletedSettings(m_settings, *deleted);
+        attempt([&] { context.ReportSettingsChanged(*deleted, FEAT_CHANGE_VALUE_CHANGED); });
+        attempt([&] { RevokeNotificationsForDeletedSettings(m_settings, *deleted); });
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,13 +18,15 @@ namespace orvane {
 /// that is not there when it is told: "FEAT_FINISHINGS[1] at once".
 class ItemWitness : public IObserver {
 public:
-    explicit ItemWitness(example::OfficePrinterHost& host) : m_host(host) {
-        for (const std::uint32_t priority : kPriorities) {
+    /// Only staged, it leaves the library with no observer that hears at once.
+    explicit ItemWitness(example::OfficePrinterHost& host, bool alsoAtOnce = true)
+        : m_host(host), m_priorities(alsoAtOnce ? 2 : 1) {
+        for (const std::uint32_t priority : Priorities()) {
             m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
         }
     }
     ~ItemWitness() override {
-        for (const std::uint32_t priority : kPriorities) {
+        for (const std::uint32_t priority : Priorities()) {
             m_host.UnregisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, priority);
         }
     }
@@ -41,8 +45,10 @@ public:
 
 private:
     inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
-    static constexpr std::uint32_t kPriorities[] = {OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION,
-                                                    OBSERVER_PRIORITY_FEATURE_DEFAULT};
+    static constexpr std::uint32_t kPriorities[] = {OBSERVER_PRIORITY_FEATURE_DEFAULT,
+                                                    OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION};
+
+    std::span<const std::uint32_t> Priorities() const { return std::span(kPriorities).first(m_priorities); }
 
     /// Every item on the path is in its list.
     bool Exists(const SettingIdentifier& path) const {
@@ -62,6 +68,7 @@ private:
     }
 
     example::OfficePrinterHost& m_host;
+    const std::size_t m_priorities;
     std::vector<std::string> m_gone;
 };
 

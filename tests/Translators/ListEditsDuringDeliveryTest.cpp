@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 
 #include "SpecialPages/SpecialPagesFixture.h"
 #include "Testing/ItemWitness.h"
+#include "Testing/TemporaryFolder.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
+#include "orvane/Platform/ByteBuffer.h"
+#include "orvane/Platform/SimpleFile.h"
 #include "orvane/Translators/Binary/AttributeBytesListTranslator.h"
 #include "orvane/Translators/Xml/JotifTranslator.h"
 #include "orvane/Translators/Xml/TolvicTranslator.h"
@@ -87,6 +91,42 @@ private:
 
     example::OfficePrinterHost& m_host;
     const tagFeatureEnum m_list;
+    const Edit m_edit;
+    bool m_done = false;
+};
+
+/// Hears at once, as every event observer does, that the items of a list are gone, and edits the exceptions, once.
+class EventListEditor : public IObserver {
+public:
+    EventListEditor(example::OfficePrinterHost& host, Edit edit) : m_host(host), m_edit(edit) {
+        m_host.RegisterObserver(*this, EventId(EVENT_SETTINGS_LIST_ITEMS_DELETED), OBSERVER_PRIORITY_EVENT_DEFAULT);
+    }
+    ~EventListEditor() override {
+        m_host.UnregisterObserver(*this, EventId(EVENT_SETTINGS_LIST_ITEMS_DELETED), OBSERVER_PRIORITY_EVENT_DEFAULT);
+    }
+
+    bool HasEdited() const { return m_done; }
+
+    void ProcessNotification(const INotification& /*delivery*/, std::uint32_t /*priority*/) override {
+        ListOfValuesRef exceptions = m_host.GetListOfValues(FEAT_PAGE_EXCEPTION);
+        if (m_done || (m_edit != Edit::kAdd && exceptions.GetNumItems() == 0)) {
+            return;
+        }
+        m_done = true;
+        switch (m_edit) {
+            case Edit::kDeleteFirst: exceptions.DeleteItem(0); break;
+            case Edit::kEmpty: exceptions.DeleteAllItems(); break;
+            case Edit::kAdd:
+                exceptions.CreateListOfFeatures()
+                    .GetListOfFeatures(FEAT_MEDIA_COL)
+                    .GetOptionFeature(FEAT_MEDIA_COLOR)
+                    .SetValue(kYellow);
+                break;
+        }
+    }
+
+private:
+    example::OfficePrinterHost& m_host;
     const Edit m_edit;
     bool m_done = false;
 };
@@ -247,6 +287,57 @@ TEST_F(ListEditsDuringDelivery, ValidationRemovesWhatIsUnsupportedWhileAnObserve
         const ItemWitness witness(host);
         host.ExecuteCapabilitiesValidationOnCurrentSettings(FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
         host.NotifyObservers();
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
+/// The capabilities require a media type in an exception's media, and the exceptions leave theirs unspecified. With
+/// the feature-change debugger on, the validation that makes it specified is heard of at once while its walk is inside
+/// the exception; the observer edits the exceptions then.
+TEST_F(ListEditsDuringDelivery, ValidationEnforcesRequiredFeaturesWhileAnObserverEditsTheList) {
+    for (const Edit edit : {Edit::kDeleteFirst, Edit::kAdd, Edit::kEmpty}) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        example::OfficePrinterHost host;
+        const TemporaryFolder folder;
+        ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
+        SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
+            .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
+        host.StartFeatureChangeDebugging(folder.Path());
+        for (const std::uint32_t item : {0U, 1U}) {
+            host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                                     kBlue);
+        }
+        host.NotifyObservers();
+        host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
+            SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL), {FEAT_MEDIA_TYPE}, /*merge=*/false);
+        host.NotifyObservers();
+        for (const std::uint32_t item : {0U, 1U}) {
+            host.GetCurrentSettings().SetIsSpecified({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                                     false);
+        }
+        host.NotifyObservers();
+        ListEditor editor(host, FEAT_PAGE_EXCEPTION, edit);
+        const ItemWitness witness(host);
+        host.ExecuteCapabilitiesValidationOnCurrentSettings(
+            FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+        host.NotifyObservers();
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+    }
+}
+
+/// A ticket read in place of another empties the lists of the job first, which is announced at once to the event
+/// observers, while no observer of the settings hears at once; the event observer edits the exceptions then.
+TEST_F(ListEditsDuringDelivery, AnEventObserverEditsAListWhileATicketIsRead) {
+    const std::string ticket = Ticket();
+    for (const Edit edit : {Edit::kDeleteFirst, Edit::kAdd, Edit::kEmpty}) {
+        SCOPED_TRACE("the event observer " + Describe(edit));
+        example::OfficePrinterHost reader;
+        ImportTicket(reader, ticket);
+        EventListEditor editor(reader, edit);
+        const ItemWitness witness(reader, /*alsoAtOnce=*/false);
+        ImportTicket(reader, ticket);
         EXPECT_TRUE(editor.HasEdited());
         EXPECT_THAT(witness.GoneItems(), IsEmpty());
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +227,33 @@ TEST_F(SettingsValidation, OnlyTheRemovalOfASpecifiedFeatureChangesItsCollection
         EXPECT_EQ(Show(Current(), kAnnotation), "missing");
         EXPECT_EQ(Reports(), heard) << specified;
     }
+}
+
+/// An observer that hears at once fails on hearing of the first removal; the second is told all the same, and the
+/// observer's failure goes on to the caller.
+TEST_F(SettingsValidation, EachRemovalIsToldWhenAnObserverFailsOnHearingOfAnother) {
+    const SettingIdentifier exceptionCopies(FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES);
+    Current().SetIntegerValue(exceptionCopies, 2);
+    Current().SetStringValue(kAnnotationText, L"Draft");
+    Host().NotifyObservers();
+    RecordingObserver immediate;
+    Host().RegisterObserver(immediate, SETTINGS_CURRENT, FEAT_ANY, FEAT_CHANGE_VALUE_CHANGED,
+                            OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    bool hasFailed = false;
+    immediate.SetReaction([&] {
+        if (!hasFailed && Show(Current(), exceptionCopies) == "missing") {
+            hasFailed = true;
+            throw std::runtime_error("the observer fails");
+        }
+    });
+
+    EXPECT_THROW(Validate(E_VALIDATOR_REPAIR), std::runtime_error);
+    EXPECT_TRUE(hasFailed);
+    EXPECT_EQ(Show(Current(), kAnnotation), "missing");
+    EXPECT_THAT(immediate.Heard(), Contains("FEAT_PAGE_EXCEPTION[0]/FEAT_COPIES VALUE_CHANGED"));
+    EXPECT_THAT(immediate.Heard(), Contains("FEAT_ANNOTATION_COL VALUE_CHANGED"));
+    Host().UnregisterObserver(immediate, SETTINGS_CURRENT, FEAT_ANY, FEAT_CHANGE_VALUE_CHANGED,
+                              OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
 }
 
 }  // namespace

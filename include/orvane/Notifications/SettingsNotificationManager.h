@@ -24,7 +24,8 @@ class IStatusFeatureManager;
 ///
 /// A report is dropped while notifications are disabled or nobody observes anything, collected while they are
 /// deferred, and otherwise sent: immediate observers hear of it at once, the others at the next flush. Nothing here
-/// flushes. An observer's standard exception passes to the caller. Use it on one thread at a time.
+/// flushes. An observer's standard exception passes to the caller; a report that fails, so or for want of memory,
+/// counts among the sends that may have missed observers. Use it on one thread at a time.
 class ORVANE_API SettingsNotificationManager : public IObserver {
 public:
     using SettingsByChange = std::map<FeatureChangeId, SetOfSettingIds>;
@@ -133,15 +134,17 @@ private:
     friend class SettingsNotificationRevoker;
     class ListEdit;
 
+    template <typename Report>
+    void Reporting(const Report& report);
     // `Changed` is one path or a set of them. Sending takes the set's paths out of it one by one.
     template <typename Changed>
     void DeferOrSend(Changed& changed, const FeatureChangeId& change);
     template <typename Changed>
-    void Defer(const Changed& changed, const FeatureChangeId& change);
+    void Defer(Changed& changed, const FeatureChangeId& change);
     template <typename Changed>
     void Send(Changed& changed, const FeatureChangeId& change);
-    void SendEach(const SettingIdentifier& changed, const FeatureChangeId& change);
-    void SendEach(SetOfSettingIds& changed, const FeatureChangeId& change);
+    void SendEach(const SettingIdentifier& changed, const FeatureChangeId& change, bool immediateOnly);
+    void SendEach(SetOfSettingIds& changed, const FeatureChangeId& change, bool immediateOnly);
 
     void ObserveMarker();
     void ReleaseDeferredNotifications();

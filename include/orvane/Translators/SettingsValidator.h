@@ -82,12 +82,32 @@ public:
 private:
     /// Handed down from a collection to the lists below it; empty until asked for.
     using FeatureList = std::optional<ListOfFeaturesSettingsReference>;
+    class ListTrail;
+    /// What the members of one list share.
+    struct Members {
+        const ListTrail& trail;
+        const SettingIdentifier& context;
+        const SettingIdentifier& lookup;
+        const ListOfFeaturesSettingsReference& supported;
+        const ListOfFeaturesSettingsReference& userDefinable;
+        bool isCollection;
+        bool isUnspecified;
+        /// Whether the walk finds each list and member again after what may have let an observer at work.
+        bool follows;
+    };
+    /// The value where it stands now, or null once it has gone.
+    using FindValue = std::function<AttributeValue*()>;
 
     /// True when the filter passes over unspecified members.
     bool ChildrenMustBeSpecified() const;
-    /// `context` is the list's path in the settings and `lookup` the path under which the capabilities are asked.
-    void ValidateCollection(ListValue& list, const SettingIdentifier& context, const SettingIdentifier& lookup,
-                            FeatureList supported, FeatureList userDefinable, bool parentUnspecified);
+    /// `context` is the list's path in the settings and `lookup` the path under which the capabilities are asked;
+    /// `trail` finds the list again.
+    void ValidateCollection(const ListTrail& trail, ListValue& list, const SettingIdentifier& context,
+                            const SettingIdentifier& lookup, FeatureList supported, FeatureList userDefinable,
+                            bool parentUnspecified);
+    /// Holds an unsupported member for deletion, or validates what it holds.
+    void ValidateMember(const Members& members, Attribute& child,
+                        std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported);
     bool IsSupported(const FeatureId& feature, const Attribute& child, const SettingIdentifier& lookup,
                      const ListOfFeaturesSettingsReference& supported, bool collectionUnspecified) const;
     /// Makes the required features of the collection specified; defined with the handler of required features.
@@ -98,9 +118,11 @@ private:
                            const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported);
     /// Reports each removal in turn, and takes back what its observers were yet to hear of it. An observer that hears
     /// at once may edit the lists, so the walk holds none by then, and the removals yet to be told follow its edits.
+    /// Each removal is told also when telling another fails, as an observer's failure or a lack of memory: the first
+    /// failure goes on to the caller once all have been told, and any later one is only logged.
     void ReportDeletions();
 
-    void ValidateValue(AttributeValue& value, const SettingIdentifier& path, const SettingIdentifier& lookup,
+    void ValidateValue(const FindValue& find, const SettingIdentifier& path, const SettingIdentifier& lookup,
                        const ListOfFeaturesSettingsReference& userDefinable, bool collectionUnspecified);
     using ReadDefault = std::function<std::unique_ptr<AttributeValue>()>;
     /// Null while the option is allowed. The default is read only for an option that is not.
@@ -109,7 +131,7 @@ private:
                                                              const ListOfFeaturesSettingsReference& userDefinable,
                                                              const ReadDefault& readDefault) const;
     /// The replacement keeps an unspecified value unspecified, and a required one specified.
-    void ApplyReplacement(AttributeValue& value, AttributeValue& replacement, const SettingIdentifier& path,
+    void ApplyReplacement(const FindValue& find, AttributeValue& replacement, const SettingIdentifier& path,
                           const SettingIdentifier& lookup, bool collectionUnspecified);
 
     const CapabilitiesManager& m_capabilities;

@@ -1,0 +1,107 @@
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "OfficePrinterHost.h"
+#include "Testing/FailingAllocation.h"
+#include "orvane/Notifications/FeatureChangeNotification.h"
+#include "orvane/ObserverManager/IObserver.h"
+#include "orvane/ObserverManager/NotificationBundle.h"
+
+namespace orvane {
+namespace {
+
+/// The copies of the first exception page, which no exception page supports.
+const SettingIdentifier kExceptionCopies(FEAT_PAGE_EXCEPTION, 0, FEAT_COPIES);
+
+/// Hears at once whether the copies of the first exception page have changed. It allocates nothing as it hears, so that
+/// no failure is its own.
+class CopiesObserver final : public IObserver {
+public:
+    void ProcessNotification(const INotification& delivery, std::uint32_t /*priority*/) override {
+        ForEachNotification<FeatureChangeNotification>(delivery, [this](const FeatureChangeNotification& change) {
+            m_heard = m_heard || change.GetSettingIdWithContext() == kExceptionCopies;
+        });
+    }
+
+    bool HasHeard() const noexcept { return m_heard; }
+
+private:
+    bool m_heard = false;
+};
+
+/// A job whose first exception page holds copies, and an observer of its changes that hears at once.
+class ExceptionWithCopies {
+public:
+    ExceptionWithCopies() {
+        m_host.GetCurrentSettings().SetIntegerValue(kExceptionCopies, 2);
+        m_host.NotifyObservers();
+        m_host.RegisterObserver(m_observer, SETTINGS_CURRENT, SettingIdentifier(FEAT_ANY, CAPTYPE_NO_MORE_ENUMS),
+                                FEAT_CHANGE_VALUE_CHANGED, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+    ExceptionWithCopies(const ExceptionWithCopies&) = delete;
+    ExceptionWithCopies& operator=(const ExceptionWithCopies&) = delete;
+    ~ExceptionWithCopies() {
+        m_host.UnregisterObserver(m_observer, SETTINGS_CURRENT, SettingIdentifier(FEAT_ANY, CAPTYPE_NO_MORE_ENUMS),
+                                  FEAT_CHANGE_VALUE_CHANGED, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+
+    void Validate() {
+        m_host.ExecuteCapabilitiesValidationOnCurrentSettings(
+            FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced);
+    }
+
+    /// "kept", "removed and heard" or "removed unheard".
+    std::string Copies() {
+        m_host.NotifyObservers();
+        if (m_host.GetCurrentSettings().IsSpecified(kExceptionCopies)) {
+            return "kept";
+        }
+        return m_observer.HasHeard() ? "removed and heard" : "removed unheard";
+    }
+
+    std::uint64_t IncompleteSends() { return m_host.GetFeatureChangeObserverManagerRef().GetIncompleteSends(); }
+
+private:
+    example::OfficePrinterHost m_host;
+    CopiesObserver m_observer;
+};
+
+// A member that the validation removes is told of, however the validation ends, unless the send that was to tell of it
+// counts as one that may have missed observers.
+TEST(ValidationThatRunsOutOfMemory, TellsOfEachMemberThatItRemoves) {
+    {
+        ExceptionWithCopies job;
+        job.Validate();
+        ASSERT_EQ(job.Copies(), "removed and heard");
+    }
+    FailEachAllocation([&](std::uint64_t allocation) {
+        ExceptionWithCopies job;
+        const std::uint64_t incompleteSends = job.IncompleteSends();
+        std::string got;
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            got = Caught([&] { job.Validate(); });
+            hasFailed = failing.HasFailed();
+        }
+        const std::string copies = job.Copies();
+        if (got.empty()) {
+            EXPECT_EQ(copies, "removed and heard") << "with a failure absorbed";
+        } else {
+            EXPECT_EQ(got, "std::bad_alloc");
+        }
+        if (copies == "removed unheard") {
+            EXPECT_GT(job.IncompleteSends(), incompleteSends) << "the removal was told to nobody";
+        }
+        ExceptionWithCopies again;
+        again.Validate();
+        EXPECT_EQ(again.Copies(), "removed and heard");
+        return hasFailed;
+    });
+}
+
+}  // namespace
+}  // namespace orvane
