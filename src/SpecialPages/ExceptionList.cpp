@@ -133,11 +133,17 @@ public:
         return item.Relocate() && (IsHostGone() || item.GetFeatureIdWithContext() != Host());
     }
 
-    /// The items that the edit has emptied and that are still there, where they stand.
+    /// The items that the edit has emptied and that are still there, where they stand, without pages: an observer may
+    /// have given one pages since.
     std::vector<ListOfValuesItemId> Emptied() const {
         std::vector<ListOfValuesItemId> emptied;
+        std::vector<PageRange> pages;
         for (const ExceptionItem::Shared& item : m_items) {
-            if (item->GetProcessingStatus() == SpecialPageItem::PS_TO_BE_DELETED && item->Relocate()) {
+            if (item->GetProcessingStatus() != SpecialPageItem::PS_TO_BE_DELETED || !item->Relocate()) {
+                continue;
+            }
+            ExceptionItem::GetPagesFromSettingsItem(m_list.GetSettings(), item->GetIndexInSettings(), pages);
+            if (pages.empty()) {
                 emptied.emplace_back(item->GetIndexInSettings());
             }
         }

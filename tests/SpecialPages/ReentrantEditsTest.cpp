@@ -239,5 +239,54 @@ TEST_F(ReentrantEdits, DeletingRowsWhileAnObserverEditsTheExceptions) {
         {"12 white, 15 yellow", "", "12 yellow", ""});
 }
 
+/// The edit moves page 12 off the white exception, which it empties; the observer's new white page joins that
+/// exception, which then keeps it.
+TEST_F(ReentrantEdits, PagesThatAnObserverGivesAnExceptionTheEditEmptiesStay) {
+    for (std::uint32_t when = 1;; ++when) {
+        SCOPED_TRACE("the observer adds 15 on white paper on hearing of change " + std::to_string(when));
+        Reset();
+        SelectedSpecialPageItems row = Select({2});
+        const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(row);
+        SetColor(host, kYellow);
+        std::optional<ReentrantEditor> editor;
+        editor.emplace(Host(), when, [&] { AddException("15", kWhite); });
+        Services().EditAndCreateExceptions(row, Ranges("12"), host);
+        Host().NotifyObservers();
+        const bool edited = editor->HasEdited();
+        editor.reset();
+        if (!edited) {
+            break;
+        }
+        EXPECT_EQ(Summary(), "2-3 blue, 6-7 blue, 12 yellow, 15 white");
+        EXPECT_EQ(Summary(), SummaryReadAgain());
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+/// Pages given on yellow paper while the observer adds a yellow page: both land. Where the observer adds its page
+/// while the new exception is being made, the two stay apart, two exceptions on the same paper.
+TEST_F(ReentrantEdits, PagesGivenWhileAnObserverAddsOnTheSamePaperBothLand) {
+    for (std::uint32_t when = 1;; ++when) {
+        SCOPED_TRACE("the observer adds 15 on yellow paper on hearing of change " + std::to_string(when));
+        Reset();
+        std::optional<ReentrantEditor> editor;
+        editor.emplace(Host(), when, [&] { AddException("15", kYellow); });
+        AddException("9-10", kYellow);
+        Host().NotifyObservers();
+        const bool edited = editor->HasEdited();
+        editor.reset();
+        if (!edited) {
+            break;
+        }
+        EXPECT_EQ(Summary(), "2-3 blue, 6-7 blue, 9-10 yellow, 12 white, 15 yellow");
+        EXPECT_EQ(Summary(), SummaryReadAgain());
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvane
