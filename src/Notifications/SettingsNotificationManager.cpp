@@ -122,14 +122,18 @@ void SettingsNotificationManager::ReportSettingsChanged(SetOfSettingIds&& settin
     });
 }
 
-/// A report that fails may have reached some observers and not others, so it counts as a send that may have missed
-/// observers, before the failure goes on to the caller.
+/// A report that fails may have reached some observers and not others, so it counts as one send that may have missed
+/// observers, before the failure goes on to the caller: here when it fails before its send, or when its send ended
+/// without being counted.
 template <typename Report>
 void SettingsNotificationManager::Reporting(const Report& report) {
+    const std::uint64_t countedBefore = m_featureChanges->GetIncompleteSends();
     try {
         report();
     } catch (...) {
-        m_featureChanges->NoteReportThatMayHaveMissedObservers();
+        if (m_featureChanges->GetIncompleteSends() == countedBefore) {
+            m_featureChanges->NoteIncompleteSend();
+        }
         throw;
     }
 }

@@ -439,12 +439,20 @@ void SettingsValidator::DeleteUnsupported(ListValue& list, const SettingIdentifi
         if (const AttributeValue* value = child->GetValue(); value != nullptr && value->IsList()) {
             m_settings.IdentifyAllChildren(problem->GetPath(), value->GetListValue(), deleted);
         }
-        // Kept before the member goes, so that a removal is never made that nobody is to hear of.
+        // Kept, and followed through the edits of observers, before the member goes, so that a removal is never made
+        // that nobody is to hear of.
         m_deleted.push_back(std::make_unique<SetOfSettingIds>(std::move(deleted)));
+        try {
+            m_settings.GetSettingsContext().FollowListEdits(*m_deleted.back());
+        } catch (...) {
+            m_deleted.pop_back();
+            throw;
+        }
         try {
             list.DeleteAttribute(child);
         } catch (...) {
             if (list.FindAttribute(problem->GetMember()) == child) {
+                m_settings.GetSettingsContext().StopFollowingListEdits(*m_deleted.back());
                 m_deleted.pop_back();
             }
             throw;
@@ -460,16 +468,6 @@ void SettingsValidator::ReportDeletions() {
             context.StopFollowingListEdits(*deleted);
         }
     });
-    try {
-        for (const std::unique_ptr<SetOfSettingIds>& deleted : deletions) {
-            context.FollowListEdits(*deleted);
-        }
-    } catch (...) {
-        if (!deletions.empty()) {
-            context.GetFeatureChangeObserverManager().NoteReportThatMayHaveMissedObservers();
-        }
-        throw;
-    }
     std::exception_ptr failure;
     const auto attempt = [&](const auto& step) {
         try {

@@ -105,3 +105,55 @@ TEST(ValidationThatRunsOutOfMemory, TellsOfEachMemberThatItRemoves) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+/// The walk that finds each list and member again, with required features enforced and a value replaced,
+/// while an observer hears at once; each allocation fails in turn.
+TEST(ValidationThatRunsOutOfMemory, AWalkBesideAnObserverRepairsOnceMemoryIsBack) {
+    const auto prepare = [](example::OfficePrinterHost& host) {
+        host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                                 VAL_MEDIA_COLOR_BLUE);
+        host.GetCurrentSettings().SetIntegerValue(SettingIdentifier(FEAT_COPIES), 1000000);
+        host.GetCurrentSettings().SetIntegerValue(kExceptionCopies, 2);
+        host.NotifyObservers();
+        host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
+            SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL), {FEAT_MEDIA_TYPE, FEAT_MEDIA_WEIGHT}, false);
+        host.GetCurrentSettings().SetIsSpecified({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}, false);
+        host.NotifyObservers();
+    };
+    const SettingIdentifier any(FEAT_ANY, CAPTYPE_NO_MORE_ENUMS);
+    FailEachAllocation([&](std::uint64_t allocation) {
+        example::OfficePrinterHost host;
+        prepare(host);
+        CopiesObserver observer;
+        host.RegisterObserver(observer, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
+                              OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+        std::string got;
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            got = Caught([&] {
+                host.ExecuteCapabilitiesValidationOnCurrentSettings(
+                    FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+            });
+            hasFailed = failing.HasFailed();
+        }
+        if (!got.empty()) {
+            EXPECT_EQ(got, "std::bad_alloc");
+        }
+        host.NotifyObservers();
+        host.ExecuteCapabilitiesValidationOnCurrentSettings(
+            FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+        host.NotifyObservers();
+        EXPECT_FALSE(host.GetCurrentSettings().IsSpecified(kExceptionCopies));
+        EXPECT_TRUE(host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}));
+        host.UnregisterObserver(observer, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
+                                OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+        return hasFailed;
+    });
+}
+
+}  // namespace
+}  // namespace orvane

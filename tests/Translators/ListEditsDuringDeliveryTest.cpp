@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,21 @@ TEST_F(ListEditsDuringDelivery, AnEventObserverEditsAListWhileATicketIsRead) {
         EXPECT_TRUE(editor.HasEdited());
         EXPECT_THAT(witness.GoneItems(), IsEmpty());
     }
+}
+
+/// An immediate observer fails with a standard exception on hearing of one change; that one send ended by
+/// an exception counts once among the sends that may have missed observers.
+TEST_F(ListEditsDuringDelivery, AReportThatAnObserverEndsCountsAsOneSendThatMayHaveMissedObservers) {
+    example::OfficePrinterHost host;
+    struct Failing : IObserver {
+        void ProcessNotification(const INotification&, std::uint32_t) override { throw std::runtime_error("fails"); }
+    } failing;
+    const SettingIdentifier any{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
+    host.RegisterObserver(failing, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    const std::uint64_t before = host.GetFeatureChangeObserverManagerRef().GetIncompleteSends();
+    EXPECT_THROW(host.GetCurrentSettings().SetIntegerValue(SettingIdentifier(FEAT_COPIES), 3), std::runtime_error);
+    EXPECT_EQ(host.GetFeatureChangeObserverManagerRef().GetIncompleteSends() - before, 1U);
+    host.UnregisterObserver(failing, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY, OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ public:
     }
 
 private:
+    /// Counts a report of settings that failed on its way here as a send that may have missed observers.
+    friend class SettingsNotificationManager;
+
     static constexpr std::size_t kInstances = SETTINGS_TEMP - SETTINGS_CURRENT + 1;
     static constexpr std::size_t kKindsOfChange = FEAT_CHANGE_NO_MORE_FEAT_CHANGES - FEAT_CHANGE_STATE_CHANGED;
 

@@ -71,8 +71,6 @@ public:
     /// registration could not take in. An observer that keeps what it has heard, and finds the count grown since it
     /// last looked, cannot rely on having heard of every change.
     std::uint64_t GetIncompleteSends() const noexcept { return m_incompleteSends; }
-    /// Counts among those a report that failed on its way to this manager's observers, before or during its send.
-    void NoteReportThatMayHaveMissedObservers() noexcept { ++m_incompleteSends; }
 
 protected:
     /// Serves one registration. Here that means delivering at once, whatever the priority and the flag.
@@ -94,7 +92,8 @@ protected:
     void EndBundleDelivery() noexcept { --m_bundleDeliveries; }
 
     void AssertUseByOnlyOneThread() const {}
-    /// For a manager that goes on with a send after one registration could not take it in.
+    /// For a manager that goes on with a send after one registration could not take it in, and for a report that
+    /// failed on its way to this manager's observers.
     void NoteIncompleteSend() noexcept { ++m_incompleteSends; }
 
 private:

@@ -142,7 +142,8 @@ private:
     SettingsValidatorProblemSet m_problems;
     SetOfSettingIds m_changedValues;
     SetOfSettingIds m_specifiedParents;
-    /// One set for each member removed, in the order of the removals.
+    /// One set for each member removed, in the order of the removals, kept in line with the edits of observers until it
+    /// is reported.
     std::vector<std::unique_ptr<SetOfSettingIds>> m_deleted;
     bool m_isObserved = false;
     bool m_repairs = false;
