@@ -54,6 +54,47 @@ bool IsOnPath(const SettingIdentifier& path, const FeatureId& feature) {
     });
 }
 
+/// Where a collection stands while the required features are made specified in it: whoever hears of that at once may
+/// edit the lists around it, so the path then follows those edits, and the handler's own, until the collection goes.
+/// Without such observers nothing moves, and the collection stays where it was found.
+class FollowedCollection {
+public:
+    FollowedCollection(Settings& settings, const SettingIdentifier& path)
+        : m_settings(settings), m_follows(!path.IsFeatJob() && settings.GetSettingsContext().MayObserversHearAtOnce()) {
+        if (m_follows) {
+            m_place.InsertSetting(path);
+            settings.GetSettingsContext().FollowListEdits(m_place, SettingsNotificationManager::FollowedEdits::kAll);
+        }
+    }
+    FollowedCollection(const FollowedCollection&) = delete;
+    FollowedCollection& operator=(const FollowedCollection&) = delete;
+    ~FollowedCollection() {
+        if (m_follows) {
+            m_settings.GetSettingsContext().StopFollowingListEdits(m_place);
+        }
+    }
+
+    bool IsThere() const noexcept { return !m_follows || !m_place.IsEmpty(); }
+    const SettingIdentifier& Now(const SettingIdentifier& found) const { return m_follows ? *m_place.begin() : found; }
+    /// The collection where it stands now, in place of the one found before; null once it is not a collection there.
+    const ListValue* Find(const ListValue* found) const {
+        if (!m_follows || found == nullptr) {
+            return found;
+        }
+        if (m_place.IsEmpty()) {
+            return nullptr;
+        }
+        Settings::SettingStateEnum state = Settings::SSET_NONEXISTENT;
+        const AttributeValue* value = m_settings.GetActualValue(*m_place.begin(), state);
+        return value != nullptr && value->IsList() ? &value->GetListValue() : nullptr;
+    }
+
+private:
+    Settings& m_settings;
+    const bool m_follows;
+    SetOfSettingIds m_place;
+};
+
 }  // namespace
 
 void RequiredFeatureHandler::StartEnforcingRequiredFeatures() {
@@ -103,8 +144,14 @@ void RequiredFeatureHandler::RequiredFeaturesSettingsValidation(Settings& settin
     if (!required || !createMissing || policies.IsLeafOrAnyParentAStatusFeature(parent)) {
         return;
     }
+    const FollowedCollection collection(settings, context);
+    const bool passesOverPresent = present != nullptr;
     for (const OrvSharedPtr<const FeatureId>& shared : *required) {
         const FeatureId& feature = *shared;
+        present = collection.Find(present);
+        if (!collection.IsThere() || (passesOverPresent && present == nullptr)) {
+            break;
+        }
         if (policies.IsStatusFeature(feature) || IsPresent(present, feature)) {
             continue;
         }
@@ -112,7 +159,7 @@ void RequiredFeatureHandler::RequiredFeaturesSettingsValidation(Settings& settin
         if (isCollection && IsOnPath(parent, feature)) {
             continue;
         }
-        SettingIdentifier path = settings.GetUpdatedContextForAttribute(context, feature, false);
+        SettingIdentifier path = settings.GetUpdatedContextForAttribute(collection.Now(context), feature, false);
         if (IsSimpleList(feature)) {
             path = settings.GetUpdatedContextForAttribute(path, ListOfValuesItemId(0), false);
         }

@@ -344,6 +344,100 @@ TEST_F(ListEditsDuringDelivery, AnEventObserverEditsAListWhileATicketIsRead) {
     }
 }
 
+/// Edits the exceptions once, on hearing at once of a change of the given feature inside them.
+class TriggeredEditor : public IObserver {
+public:
+    TriggeredEditor(example::OfficePrinterHost& host, tagFeatureEnum trigger, Edit edit)
+        : m_host(host), m_trigger(trigger), m_edit(edit) {
+        m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
+                                OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+    ~TriggeredEditor() override {
+        m_host.UnregisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
+                                  OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+    }
+    bool HasEdited() const { return m_done; }
+    std::vector<std::string> heard;
+    void ProcessNotification(const INotification& delivery, std::uint32_t) override {
+        ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
+            const auto& path = change.GetSettingIdWithContext().GetElements();
+            heard.push_back(change.GetSettingIdWithContext().GetDumpDisplayString().ToUtf8());
+            if (m_done || path.empty() || path[0].feature != FEAT_PAGE_EXCEPTION || path.back().feature != m_trigger) {
+                return;
+            }
+            ListOfValuesRef list = m_host.GetListOfValues(FEAT_PAGE_EXCEPTION);
+            m_done = true;
+            switch (m_edit) {
+                case Edit::kDeleteFirst: list.DeleteItem(0); break;
+                case Edit::kEmpty: list.DeleteAllItems(); break;
+                case Edit::kAdd:
+                    list.CreateListOfFeatures()
+                        .GetListOfFeatures(FEAT_MEDIA_COL)
+                        .GetOptionFeature(FEAT_MEDIA_COLOR)
+                        .SetValue(kYellow);
+                    break;
+            }
+        });
+    }
+
+private:
+    inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
+    example::OfficePrinterHost& m_host;
+    const tagFeatureEnum m_trigger;
+    const Edit m_edit;
+    bool m_done = false;
+};
+
+/// Two required features missing in each exception's media; the observer edits the exceptions on hearing, at
+/// once through the debugger, that the first is made specified; the second is then looked for in the media.
+TEST_F(ListEditsDuringDelivery, TwoRequiredFeaturesWhileAnObserverEditsTheList) {
+    for (const std::vector<tagFeatureEnum>& required :
+         {std::vector<tagFeatureEnum>{FEAT_MEDIA_TYPE},
+          std::vector<tagFeatureEnum>{FEAT_MEDIA_TYPE, FEAT_MEDIA_WEIGHT}})
+        for (const Edit edit : {Edit::kAdd, Edit::kEmpty}) {
+            SCOPED_TRACE("the observer " + Describe(edit) + ", required " + std::to_string(required.size()));
+            example::OfficePrinterHost host;
+            const TemporaryFolder folder;
+            ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
+            SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
+                .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
+            host.StartFeatureChangeDebugging(folder.Path());
+            for (const std::uint32_t item : {0U, 1U}) {
+                host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                                         kBlue);
+            }
+            host.NotifyObservers();
+            host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
+                SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL),
+                std::vector<FeatureId>(required.begin(), required.end()),
+                /*merge=*/false);
+            host.NotifyObservers();
+            for (const std::uint32_t item : {0U, 1U}) {
+                for (const tagFeatureEnum feature : required) {
+                    host.GetCurrentSettings().SetIsSpecified({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, feature},
+                                                             false);
+                }
+            }
+            host.NotifyObservers();
+            TriggeredEditor editor(host, FEAT_MEDIA_TYPE, edit);
+            const ItemWitness witness(host);
+            host.ExecuteCapabilitiesValidationOnCurrentSettings(
+                FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+            host.NotifyObservers();
+            EXPECT_TRUE(editor.HasEdited());
+            const std::uint32_t expected = edit == Edit::kEmpty ? 0U : edit == Edit::kDeleteFirst ? 1U : 3U;
+            EXPECT_EQ(host.GetListOfValues(FEAT_PAGE_EXCEPTION).GetNumItems(), expected);
+            for (std::uint32_t item = 0; item < host.GetListOfValues(FEAT_PAGE_EXCEPTION).GetNumItems(); ++item) {
+                for (const tagFeatureEnum feature : required) {
+                    EXPECT_TRUE(
+                        host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, feature}))
+                        << "exception " << item << " feature " << feature;
+                }
+            }
+            EXPECT_THAT(witness.GoneItems(), IsEmpty());
+        }
+}
+
 /// An immediate observer fails with a standard exception on hearing of one change; that one send ended by
 /// an exception counts once among the sends that may have missed observers.
 TEST_F(ListEditsDuringDelivery, AReportThatAnObserverEndsCountsAsOneSendThatMayHaveMissedObservers) {

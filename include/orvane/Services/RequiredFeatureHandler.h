@@ -32,7 +32,8 @@ public:
 
     /// Completes the collection at `context` of any instance with what the capabilities require below `parent`, with
     /// the instance's notifications deferred. What is specified in `present`, if that is given, is passed over. Without
-    /// `createMissing` nothing changes.
+    /// `createMissing` nothing changes. While observers who hear at once edit the lists, each feature goes into the
+    /// collection where it stands now, and none once it has gone.
     static void RequiredFeaturesSettingsValidation(Settings& settings, const CapabilitiesManager& capabilities,
                                                    const SettingIdentifier& context, const SettingIdentifier& parent,
                                                    bool createMissing, const ListValue* present = nullptr);
