@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Capabilities/CapabilitiesManager.h"
 #include "orvane/Identifiers/CapabilityId.h"
+#include "orvane/Identifiers/ListOfValuesItemId.h"
 #include "orvane/Notifications/FeatureChangeObserverManager.h"
 #include "orvane/Platform/ExecutionContext.h"
 #include "orvane/Settings/Settings.h"
@@ -103,19 +105,67 @@ std::vector<std::unique_ptr<AttributeId>> IdsOfMembers(const ListValue& list) {
 
 }  // namespace
 
-/// Finds a list of the validated settings again, from their root, by the identities of the members on the way.
+/// Where a member stands while the walk follows the edits of observers: its path follows those edits and the
+/// validation's own, and empties once the member has gone. A member of a list of values is known by its place, so
+/// what names it follows the path.
+class SettingsValidator::Place {
+public:
+    Place(SettingsContext& notifications, const SettingIdentifier& path, const AttributeId& id)
+        : m_notifications(notifications),
+          m_found(path),
+          m_kept(id.Clone()),
+          m_isItem(id.As<ListOfValuesItemId>() != nullptr) {
+        m_path.InsertSetting(path);
+        m_notifications.FollowListEdits(m_path, SettingsContext::FollowedEdits::kAll);
+    }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() { m_notifications.StopFollowingListEdits(m_path); }
+
+    bool IsThere() const noexcept { return !m_path.IsEmpty(); }
+    /// Where the member stands now; once it has gone, where it was found.
+    const SettingIdentifier& Path() const noexcept { return IsThere() ? *m_path.begin() : m_found; }
+    /// What named the member where it was found.
+    const AttributeId& Kept() const noexcept { return *m_kept; }
+    /// What names the member now; null once it has gone.
+    const AttributeId* Now() const noexcept {
+        if (!IsThere()) {
+            return nullptr;
+        }
+        if (!m_isItem) {
+            return m_kept.get();
+        }
+        m_item.swap(ListOfValuesItemId(Path().GetLeaf().GetItemIndex()));
+        return &m_item;
+    }
+    Attribute* Find(const ListTrail& trail) const;
+
+private:
+    SettingsContext& m_notifications;
+    SetOfSettingIds m_path;
+    const SettingIdentifier m_found;
+    const std::unique_ptr<AttributeId> m_kept;
+    const bool m_isItem;
+    mutable ListOfValuesItemId m_item;
+};
+
+/// Finds a list of the validated settings again, from their root, by the identities of the members on the way, or by
+/// where they stand now.
 class SettingsValidator::ListTrail {
 public:
     explicit ListTrail(Settings& settings) : m_settings(&settings) {}
     /// The list that is the value of the member of the parent's list. The parent must outlive this one.
     ListTrail(const ListTrail& parent, const AttributeId& member) : m_parent(&parent), m_member(member.Clone()) {}
+    /// The list that is the value of the member where it stands now. The parent and the place must outlive this one.
+    ListTrail(const ListTrail& parent, const Place& place) : m_parent(&parent), m_place(&place) {}
 
     /// Null once the list, or one on the way to it, has gone or is no longer a list.
     ListValue* Find() const {
         if (m_parent == nullptr) {
             return &GetListOfAttributesFromSettings(*m_settings);
         }
-        Attribute* member = m_parent->FindMember(*m_member);
+        const AttributeId* id = m_place != nullptr ? m_place->Now() : m_member.get();
+        Attribute* member = id != nullptr ? m_parent->FindMember(*id) : nullptr;
         AttributeValue* value = member != nullptr ? member->GetValue() : nullptr;
         return value != nullptr && value->IsList() ? &value->GetListValue() : nullptr;
     }
@@ -125,11 +175,27 @@ public:
         return list != nullptr ? list->FindAttribute(id) : nullptr;
     }
 
+    /// Whether the walk below may follow the edits of observers: the root and a list found where it stands can.
+    bool CanFollow() const noexcept { return m_parent == nullptr || m_place != nullptr; }
+    /// Where the list stands now, for a trail that can follow.
+    const SettingIdentifier& Path() const noexcept { return m_place != nullptr ? m_place->Path() : m_job; }
+
 private:
     Settings* m_settings = nullptr;
     const ListTrail* m_parent = nullptr;
     std::unique_ptr<AttributeId> m_member;
+    const Place* m_place = nullptr;
+    const SettingIdentifier m_job;
 };
+
+Attribute* SettingsValidator::Place::Find(const ListTrail& trail) const {
+    const AttributeId* id = Now();
+    return id != nullptr ? trail.FindMember(*id) : nullptr;
+}
+
+const SettingIdentifier& SettingsValidator::MemberPath::Now() const {
+    return place != nullptr ? place->Path() : found;
+}
 
 SettingsValidatorProblem::~SettingsValidatorProblem() = default;
 
@@ -200,7 +266,7 @@ void SettingsValidator::ValidateCollection(const ListTrail& trail, ListValue& li
     const bool isUnspecified = parentUnspecified || !list.IsSpecified();
     // The capabilities that are read and the required features that are made specified may be heard of at once, and
     // whoever hears may edit the tree: then no list is held across them, but each is found again.
-    const bool follows = m_settings.GetSettingsContext().MayObserversHearAtOnce();
+    const bool follows = trail.CanFollow() && m_settings.GetSettingsContext().MayObserversHearAtOnce();
     if (isCollection || !supported || supported->IsEmpty()) {
         bool foundElsewhere = false;
         bool copied = false;
@@ -217,12 +283,16 @@ void SettingsValidator::ValidateCollection(const ListTrail& trail, ListValue& li
     }
     if (m_enforce != FeatureServices::EnforceRequiredFeaturesEnum::kNotEnforced && isCollection && !isUnspecified) {
         if (m_enforce == FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly) {
-            EnforceRequiredFeatures(context, lookup, *walked);
-            if (follows && (walked = trail.Find()) == nullptr) {
-                return;
+            if (!follows) {
+                EnforceRequiredFeatures(context, lookup, *walked);
+            } else {
+                EnforceRequiredFeatures(SettingIdentifier(trail.Path()), lookup, *walked);
+                if ((walked = trail.Find()) == nullptr) {
+                    return;
+                }
             }
         } else {
-            m_specifiedParents.InsertSetting(context);
+            m_specifiedParents.InsertSetting(follows ? trail.Path() : context);
         }
     }
 
@@ -232,16 +302,56 @@ void SettingsValidator::ValidateCollection(const ListTrail& trail, ListValue& li
         for (Attribute& child : *walked) {
             ValidateMember(members, child, unsupported);
         }
-    } else {
-        for (const std::unique_ptr<AttributeId>& id : IdsOfMembers(*walked)) {
+        if (m_repairs) {
+            DeleteUnsupported(*walked, context, unsupported, /*follows=*/false);
+        }
+        return;
+    }
+    ValidateFollowedMembers(trail, members, unsupported);
+    if (m_repairs && (walked = trail.Find()) != nullptr) {
+        DeleteUnsupported(*walked, SettingIdentifier(trail.Path()), unsupported, /*follows=*/true);
+    }
+}
+
+void SettingsValidator::ValidateFollowedMembers(const ListTrail& trail, const Members& shared,
+                                                std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported) {
+    const auto validate = [&](Attribute& child) {
+        const SettingIdentifier context = trail.Path();
+        const Members members{trail,
+                              context,
+                              shared.lookup,
+                              shared.supported,
+                              shared.userDefinable,
+                              shared.isCollection,
+                              shared.isUnspecified,
+                              shared.follows};
+        ValidateMember(members, child, unsupported);
+    };
+    ListValue* list = trail.Find();
+    if (list == nullptr) {
+        return;
+    }
+    if (list->GetAttributeValueType() != AttributeValue::AVTE_LISTOFVALUES) {
+        for (const std::unique_ptr<AttributeId>& id : IdsOfMembers(*list)) {
             if (Attribute* child = trail.FindMember(*id)) {
-                ValidateMember(members, *child, unsupported);
+                validate(*child);
             }
         }
-        walked = trail.Find();
+        return;
     }
-    if (m_repairs && walked != nullptr) {
-        DeleteUnsupported(*walked, context, unsupported);
+    SetOfSettingIds rest;
+    for (const Attribute& member : *list) {
+        rest.InsertSetting(m_settings.GetUpdatedContextForAttribute(trail.Path(), member.GetAttributeId(), false));
+    }
+    SettingsContext& notifications = m_settings.GetSettingsContext();
+    notifications.FollowListEdits(rest, SettingsContext::FollowedEdits::kAll);
+    const ScopeExit stopFollowing([&] { notifications.StopFollowingListEdits(rest); });
+    while (!rest.IsEmpty()) {
+        const SettingIdentifier next = *rest.begin();
+        rest.RemoveSetting(next);
+        if (Attribute* child = trail.FindMember(ListOfValuesItemId(next.GetLeaf().GetItemIndex()))) {
+            validate(*child);
+        }
     }
 }
 
@@ -250,13 +360,10 @@ void SettingsValidator::ValidateMember(const Members& members, Attribute& child,
     if (!child.HasSpecifiedValue() && ChildrenMustBeSpecified()) {
         return;
     }
-    // Once an observer may have been at work, the member is found again by its identity.
-    const std::unique_ptr<AttributeId> kept = members.follows ? child.GetAttributeId().Clone() : nullptr;
-    const AttributeId& id = members.follows ? *kept : child.GetAttributeId();
-    const auto findChild = [&]() -> Attribute* { return members.follows ? members.trail.FindMember(id) : &child; };
-
-    const SettingIdentifier path = m_settings.GetUpdatedContextForAttribute(members.context, id, false);
-    const SettingIdentifier childLookup = m_settings.GetUpdatedContextForAttribute(members.lookup, id, true);
+    const SettingIdentifier path =
+        m_settings.GetUpdatedContextForAttribute(members.context, child.GetAttributeId(), false);
+    const SettingIdentifier childLookup =
+        m_settings.GetUpdatedContextForAttribute(members.lookup, child.GetAttributeId(), true);
     if (!path.IsFeatureIdentifier() || !childLookup.IsFeatureIdentifier()) {
         return;
     }
@@ -265,12 +372,25 @@ void SettingsValidator::ValidateMember(const Members& members, Attribute& child,
     if (!m_filter->IsNoFiltering() && !supportIsValidated && !valuesAreValidated) {
         return;
     }
+    // Once an observer may have been at work, the member is found again where it stands now.
+    std::optional<Place> place;
+    if (members.follows) {
+        place.emplace(m_settings.GetSettingsContext(), path, child.GetAttributeId());
+    }
+    const AttributeId& id = members.follows ? place->Kept() : child.GetAttributeId();
+    const auto findChild = [&]() -> Attribute* { return members.follows ? place->Find(members.trail) : &child; };
+    const MemberPath where{path, members.follows ? &*place : nullptr};
+
     const FeatureId* feature = id.As<FeatureId>();
     const bool isSpecified = !members.isUnspecified && child.HasSpecifiedValue();
     if (members.isCollection && supportIsValidated && feature != nullptr &&
         !IsSupported(*feature, child, childLookup, members.supported, members.isUnspecified)) {
+        if (members.follows && !place->IsThere()) {
+            return;
+        }
         auto problem =
-            MakeShared<UnsupportedFeatureProblem>(members.context, OrvSharedPtr<AttributeId>(id.Clone()), path,
+            MakeShared<UnsupportedFeatureProblem>(members.follows ? members.trail.Path() : members.context,
+                                                  OrvSharedPtr<AttributeId>(id.Clone()), where.Now(),
                                                   isSpecified ? SettingsValidatorProblem::E_IN_SPECIFIED_SETTING
                                                               : SettingsValidatorProblem::E_IN_UNSPECIFIED_SETTING);
         m_problems.push_back(problem);
@@ -282,7 +402,11 @@ void SettingsValidator::ValidateMember(const Members& members, Attribute& child,
         return;
     }
     AttributeValue& value = *found->GetValue();
-    if (value.IsList()) {
+    if (value.IsList() && members.follows) {
+        const ListTrail below(members.trail, *place);
+        ValidateCollection(below, value.GetListValue(), SettingIdentifier(place->Path()), childLookup,
+                           members.supported, members.userDefinable, members.isUnspecified);
+    } else if (value.IsList()) {
         const ListTrail below(members.trail, id);
         ValidateCollection(below, value.GetListValue(), path, childLookup, members.supported, members.userDefinable,
                            members.isUnspecified);
@@ -291,7 +415,7 @@ void SettingsValidator::ValidateMember(const Members& members, Attribute& child,
             Attribute* again = findChild();
             return again != nullptr ? again->GetValue() : nullptr;
         };
-        ValidateValue(findValue, path, childLookup, members.userDefinable, members.isUnspecified);
+        ValidateValue(findValue, where, childLookup, members.userDefinable, members.isUnspecified);
     }
 }
 
@@ -313,13 +437,12 @@ bool SettingsValidator::IsSupported(const FeatureId& feature, const Attribute& c
 
 /// Each capability is read before the value is: a read may copy the capability down, and whoever hears of that at once
 /// may edit the tree.
-void SettingsValidator::ValidateValue(const FindValue& find, const SettingIdentifier& path,
-                                      const SettingIdentifier& lookup,
+void SettingsValidator::ValidateValue(const FindValue& find, const MemberPath& path, const SettingIdentifier& lookup,
                                       const ListOfFeaturesSettingsReference& userDefinable,
                                       bool collectionUnspecified) {
     const tagFeatureEnum feature = lookup.GetLeafFeatureEnum();
     const ReadDefault readDefault = [&] {
-        return m_settings.GetSettingsContext().GetSettingsDefaultAttributeValue(path, false);
+        return m_settings.GetSettingsContext().GetSettingsDefaultAttributeValue(path.Now(), false);
     };
     for (const CapabilityTypeEnum type : CapabilityId::GetCapabilityTypes(feature)) {
         std::unique_ptr<AttributeValue> replacement;
@@ -401,9 +524,8 @@ std::unique_ptr<AttributeValue> SettingsValidator::ReplaceUnsupportedOption(
     return std::make_unique<OptionValue>(ValueId(VAL_UNSPECIFIED));
 }
 
-void SettingsValidator::ApplyReplacement(const FindValue& find, AttributeValue& replacement,
-                                         const SettingIdentifier& path, const SettingIdentifier& lookup,
-                                         bool collectionUnspecified) {
+void SettingsValidator::ApplyReplacement(const FindValue& find, AttributeValue& replacement, const MemberPath& path,
+                                         const SettingIdentifier& lookup, bool collectionUnspecified) {
     const AttributeValue* before = find();
     if (before == nullptr) {
         return;
@@ -420,24 +542,29 @@ void SettingsValidator::ApplyReplacement(const FindValue& find, AttributeValue& 
     }
     value->Assign(replacement);
     if (m_isObserved && wasSpecified && !collectionUnspecified) {
-        m_changedValues.InsertSetting(path);
+        m_changedValues.InsertSetting(path.Now());
     }
 }
 
 void SettingsValidator::DeleteUnsupported(ListValue& list, const SettingIdentifier& context,
-                                          const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported) {
+                                          const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported,
+                                          bool follows) {
     for (const OrvSharedPtr<SettingsValidatorProblem>& problem : unsupported) {
         const Attribute* child = list.FindAttribute(problem->GetMember());
         if (child == nullptr) {
             continue;
         }
+        // Where the member stands now, when observers may have moved the list since the problem was found.
+        const SettingIdentifier path =
+            follows ? m_settings.GetUpdatedContextForAttribute(context, problem->GetMember(), false)
+                    : problem->GetPath();
         if (m_isObserved && problem->GetKind() == SettingsValidatorProblem::E_IN_SPECIFIED_SETTING) {
             m_changedValues.InsertSetting(context);
         }
         SetOfSettingIds deleted;
-        deleted.InsertSetting(problem->GetPath());
+        deleted.InsertSetting(path);
         if (const AttributeValue* value = child->GetValue(); value != nullptr && value->IsList()) {
-            m_settings.IdentifyAllChildren(problem->GetPath(), value->GetListValue(), deleted);
+            m_settings.IdentifyAllChildren(path, value->GetListValue(), deleted);
         }
         // Kept, and followed through the edits of observers, before the member goes, so that a removal is never made
         // that nobody is to hear of.

@@ -394,7 +394,7 @@ TEST_F(ListEditsDuringDelivery, TwoRequiredFeaturesWhileAnObserverEditsTheList) 
     for (const std::vector<tagFeatureEnum>& required :
          {std::vector<tagFeatureEnum>{FEAT_MEDIA_TYPE},
           std::vector<tagFeatureEnum>{FEAT_MEDIA_TYPE, FEAT_MEDIA_WEIGHT}})
-        for (const Edit edit : {Edit::kAdd, Edit::kEmpty}) {
+        for (const Edit edit : {Edit::kDeleteFirst, Edit::kAdd, Edit::kEmpty}) {
             SCOPED_TRACE("the observer " + Describe(edit) + ", required " + std::to_string(required.size()));
             example::OfficePrinterHost host;
             const TemporaryFolder folder;
@@ -436,6 +436,34 @@ TEST_F(ListEditsDuringDelivery, TwoRequiredFeaturesWhileAnObserverEditsTheList) 
             }
             EXPECT_THAT(witness.GoneItems(), IsEmpty());
         }
+}
+
+/// The observer deletes the first exception on hearing, through the debugger, that its media type is made
+/// specified; the second exception holds copies, which no exception supports.
+TEST_F(ListEditsDuringDelivery, TheMembersAfterADeletedOneAreStillValidated) {
+    example::OfficePrinterHost host;
+    const TemporaryFolder folder;
+    ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
+    SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
+        .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
+    host.StartFeatureChangeDebugging(folder.Path());
+    for (const std::uint32_t item : {0U, 1U}) {
+        host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, kBlue);
+    }
+    host.GetCurrentSettings().SetIntegerValue({FEAT_PAGE_EXCEPTION, 1U, FEAT_COPIES}, 2);
+    host.NotifyObservers();
+    host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
+        SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL), {FEAT_MEDIA_TYPE}, /*merge=*/false);
+    host.NotifyObservers();
+    host.GetCurrentSettings().SetIsSpecified({FEAT_PAGE_EXCEPTION, 0U, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}, false);
+    host.NotifyObservers();
+    TriggeredEditor editor(host, FEAT_MEDIA_TYPE, Edit::kDeleteFirst);
+    host.ExecuteCapabilitiesValidationOnCurrentSettings(
+        FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+    host.NotifyObservers();
+    EXPECT_TRUE(editor.HasEdited());
+    ASSERT_EQ(host.GetListOfValues(FEAT_PAGE_EXCEPTION).GetNumItems(), 1U);
+    EXPECT_FALSE(host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, 0U, FEAT_COPIES}));
 }
 
 /// An immediate observer fails with a standard exception on hearing of one change; that one send ended by

@@ -83,6 +83,14 @@ private:
     /// Handed down from a collection to the lists below it; empty until asked for.
     using FeatureList = std::optional<ListOfFeaturesSettingsReference>;
     class ListTrail;
+    class Place;
+    /// A member's path: as it was found, or, while the walk follows the edits of observers, where it stands now.
+    struct MemberPath {
+        const SettingIdentifier& found;
+        const Place* place;
+        /// Only while the member is there.
+        const SettingIdentifier& Now() const;
+    };
     /// What the members of one list share.
     struct Members {
         const ListTrail& trail;
@@ -115,14 +123,19 @@ private:
                                  const ListValue& collection);
     /// Removes the unsupported members; their observers hear of it once the walk is over.
     void DeleteUnsupported(ListValue& list, const SettingIdentifier& context,
-                           const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported);
+                           const std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported, bool follows);
+    /// Walks the members of the list that are still there, each once, while observers who hear at once may edit it:
+    /// a member of a list of values is known by its place, which their edits change, so those yet to be walked follow
+    /// the edits.
+    void ValidateFollowedMembers(const ListTrail& trail, const Members& shared,
+                                 std::vector<OrvSharedPtr<SettingsValidatorProblem>>& unsupported);
     /// Reports each removal in turn, and takes back what its observers were yet to hear of it. An observer that hears
     /// at once may edit the lists, so the walk holds none by then, and the removals yet to be told follow its edits.
     /// Each removal is told also when telling another fails, as an observer's failure or a lack of memory: the first
     /// failure goes on to the caller once all have been told, and any later one is only logged.
     void ReportDeletions();
 
-    void ValidateValue(const FindValue& find, const SettingIdentifier& path, const SettingIdentifier& lookup,
+    void ValidateValue(const FindValue& find, const MemberPath& path, const SettingIdentifier& lookup,
                        const ListOfFeaturesSettingsReference& userDefinable, bool collectionUnspecified);
     using ReadDefault = std::function<std::unique_ptr<AttributeValue>()>;
     /// Null while the option is allowed. The default is read only for an option that is not.
@@ -131,7 +144,7 @@ private:
                                                              const ListOfFeaturesSettingsReference& userDefinable,
                                                              const ReadDefault& readDefault) const;
     /// The replacement keeps an unspecified value unspecified, and a required one specified.
-    void ApplyReplacement(const FindValue& find, AttributeValue& replacement, const SettingIdentifier& path,
+    void ApplyReplacement(const FindValue& find, AttributeValue& replacement, const MemberPath& path,
                           const SettingIdentifier& lookup, bool collectionUnspecified);
 
     const CapabilitiesManager& m_capabilities;
