@@ -50,10 +50,23 @@ public:
         : EditedItems(list.m_items, list.GetSettings().GetSettingsContext()),
           m_open(list),
           m_list(list),
-          m_mapper(list.m_mapper) {}
+          m_mapper(list.m_mapper) {
+        for (const InsertItem::Shared& item : Items()) {
+            m_paths.push_back(item->GetFeatureIdWithContext());
+        }
+    }
 
     /// The mapper of the edit's items.
     InsertPageMapper& Mapper() const noexcept { return *m_mapper; }
+    /// True once an observer's call has rebuilt the list, or an observer has moved or deleted one of its inserts.
+    bool IsListEdited() const {
+        for (std::size_t index = 0; index < m_paths.size(); ++index) {
+            if (!Items()[index]->Relocate() || Items()[index]->GetFeatureIdWithContext() != m_paths[index]) {
+                return true;
+            }
+        }
+        return m_list.m_mapper != m_mapper;
+    }
 
     /// The mapper keeps the entries of the edit's items that are still there: the others are no longer the edit's to
     /// number.
@@ -95,6 +108,8 @@ private:
     Open m_open;
     InsertList& m_list;
     std::shared_ptr<InsertPageMapper> m_mapper;
+    /// Where the edit found its items.
+    std::vector<SettingIdentifier> m_paths;
 };
 
 InsertList::InsertList(FeatureServices& services, Settings& settings) : SpecialPageItemList(services, settings) {
@@ -360,8 +375,9 @@ void InsertList::PromoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsPromotable(selection)) {
         return;
     }
+    Edit edit(*this);
     // Every selected row goes after one page; its orders become places first, so the rows are taken in list order.
-    m_mapper->SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
+    edit.Mapper().SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (const SharedPageEntry& entry : entries) {
@@ -374,7 +390,8 @@ void InsertList::DemoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsDemotable(selection)) {
         return;
     }
-    m_mapper->SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
+    Edit edit(*this);
+    edit.Mapper().SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
@@ -387,8 +404,12 @@ void InsertList::MoveInsert(const SpecialPageSummaryItem& row, std::int32_t amou
     if (!IsSelectedInsertMovableByThisAmount(row, amount)) {
         return;
     }
+    const Edit edit(*this);
     const SharedPageEntry entry = EntryOf(row);
     entry->GetInsertItem().MoveInsert(entry, amount);
+    if (edit.IsListEdited()) {
+        ReinitializeFromSettings();  // The rows taken before no longer match the list's items.
+    }
 }
 
 bool InsertList::DeleteItems(SelectedSpecialPageItems& selection) {

@@ -122,12 +122,18 @@ bool InsertPageMapper::SwapWithNeighbour(const SharedPageEntry& entry, std::int3
         return false;
     }
     Entries& entries = found->second;
-    const std::int64_t place = GetPosition(entry);
-    const std::int64_t target = place + step;
+    std::int64_t place = GetPosition(entry);
+    std::int64_t target = place + step;
     if (place < 0 || target < 0 || target >= static_cast<std::int64_t>(entries.size())) {
         return false;
     }
     MakeOrdersPlaces(entries);
+    // Storing the orders may have let observers call the list again.
+    place = GetPosition(entry);
+    target = place + step;
+    if (place < 0 || target < 0 || target >= static_cast<std::int64_t>(entries.size())) {
+        return false;
+    }
     const auto moved = std::next(entries.begin(), place);
     const auto other = std::next(entries.begin(), target);
     const SharedPageEntry neighbour = *other;

@@ -396,5 +396,45 @@ TEST_F(ReentrantInsertEdits, DeletingRowsWhileAnObserverEditsTheInserts) {
         {"after 12 white, after 15 yellow", "", "after 12 yellow", ""});
 }
 
+/// A second insert after page 6, on yellow paper, moves in front of the blue one, or back behind it once in front.
+TEST_F(ReentrantInsertEdits, PromotionsDemotionsAndMovesWhileAnObserverEditsTheInserts) {
+    struct Step {
+        std::string name;
+        bool yellowInFront;
+        std::function<void(SpecialPagesServices&, SelectedSpecialPageItems&)> run;
+    };
+    const std::vector<Step> steps = {
+        {"promotes", false, [](auto& services, auto& row) { services.PromoteInserts(row); }},
+        {"moves to the front", false,
+         [](auto& services, auto& row) { services.MoveInsert(row.GetFirstSelectedItem(), -1); }},
+        {"demotes", true, [](auto& services, auto& row) { services.DemoteInserts(row); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("the edit " + step.name + " the yellow insert");
+        ExpectEachAnswerLands(
+            [&](const auto& listen) {
+                AddInsert({6}, kYellow);
+                SelectedSpecialPageItems yellow = Select({2});
+                if (step.yellowInFront) {
+                    Services().PromoteInserts(yellow);
+                    yellow = Select({1});
+                }
+                listen();
+                step.run(Services(), yellow);
+            },
+            step.yellowInFront
+                ? std::vector<
+                      std::string>{"after 2 blue, after 6 blue, after 6 yellow, after 12 white, after 15 yellow",
+                                   "after 2 blue, after 6 blue, after 6 yellow",
+                                   "after 2 blue, after 6 blue, after 6 yellow, after 12 yellow",
+                                   "after 2 blue, after 6 blue, after 6 yellow"}
+                : std::vector<std::string>{
+                      "after 2 blue, after 6 yellow, after 6 blue, after 12 white, after 15 yellow",
+                      "after 2 blue, after 6 yellow, after 6 blue",
+                      "after 2 blue, after 6 yellow, after 6 blue, after 12 yellow",
+                      "after 2 blue, after 6 yellow, after 6 blue"});
+    }
+}
+
 }  // namespace
 }  // namespace orvane

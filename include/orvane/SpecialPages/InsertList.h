@@ -22,7 +22,8 @@ class SpecialPagesSummaryItemList;
 ///
 /// An observer that hears of an add's, an edit's or a deletion's writes at once may call the list again: the outer
 /// step goes on with the items and the mapper it began with, writes each item where it stands now and not once it is
-/// gone, and deletes only the inserts that it emptied and that are still there.
+/// gone, and deletes only the inserts that it emptied and that are still there. A move that an observer's edit meets
+/// rebuilds the list after all.
 class ORVANE_API InsertList final : public SpecialPageItemList {
 public:
     using Pages = InsertItem::Pages;
