@@ -158,6 +158,19 @@ protected:
             ->ExportSettings(IExportSettingsServices::E_EXPORT_CURRENT_SETTINGS_FOR_DEBUGGING);
     }
 
+    /// Starts the feature-change debugger, which sends at once what it defers, on a host with two exceptions on blue
+    /// paper.
+    static void DebugTwoBlueExceptions(example::OfficePrinterHost& host, const TemporaryFolder& folder) {
+        ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
+        SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
+            .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
+        host.StartFeatureChangeDebugging(folder.Path());
+        for (const std::uint32_t item : {0U, 1U}) {
+            host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                                     kBlue);
+        }
+    }
+
     static void ImportTicket(example::OfficePrinterHost& host, const std::string& ticket) {
         host.GetJotifTranslator(FPE_JOTIF_PRINT_FEATURES)
             ->ImportFromString(CPString(ticket), AttributeTranslator::E_EXTERNAL_DATA_MAY_BE_OLD_VERSION,
@@ -301,14 +314,7 @@ TEST_F(ListEditsDuringDelivery, ValidationEnforcesRequiredFeaturesWhileAnObserve
         SCOPED_TRACE("the observer " + Describe(edit));
         example::OfficePrinterHost host;
         const TemporaryFolder folder;
-        ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
-        SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
-            .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
-        host.StartFeatureChangeDebugging(folder.Path());
-        for (const std::uint32_t item : {0U, 1U}) {
-            host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
-                                                     kBlue);
-        }
+        ASSERT_NO_FATAL_FAILURE(DebugTwoBlueExceptions(host, folder));
         host.NotifyObservers();
         host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
             SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL), {FEAT_MEDIA_TYPE}, /*merge=*/false);
@@ -398,14 +404,7 @@ TEST_F(ListEditsDuringDelivery, TwoRequiredFeaturesWhileAnObserverEditsTheList) 
             SCOPED_TRACE("the observer " + Describe(edit) + ", required " + std::to_string(required.size()));
             example::OfficePrinterHost host;
             const TemporaryFolder folder;
-            ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
-            SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
-                .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
-            host.StartFeatureChangeDebugging(folder.Path());
-            for (const std::uint32_t item : {0U, 1U}) {
-                host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
-                                                         kBlue);
-            }
+            ASSERT_NO_FATAL_FAILURE(DebugTwoBlueExceptions(host, folder));
             host.NotifyObservers();
             host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
                 SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL),
@@ -443,13 +442,7 @@ TEST_F(ListEditsDuringDelivery, TwoRequiredFeaturesWhileAnObserverEditsTheList) 
 TEST_F(ListEditsDuringDelivery, TheMembersAfterADeletedOneAreStillValidated) {
     example::OfficePrinterHost host;
     const TemporaryFolder folder;
-    ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
-    SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
-        .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
-    host.StartFeatureChangeDebugging(folder.Path());
-    for (const std::uint32_t item : {0U, 1U}) {
-        host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR}, kBlue);
-    }
+    ASSERT_NO_FATAL_FAILURE(DebugTwoBlueExceptions(host, folder));
     host.GetCurrentSettings().SetIntegerValue({FEAT_PAGE_EXCEPTION, 1U, FEAT_COPIES}, 2);
     host.NotifyObservers();
     host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
