@@ -6,9 +6,13 @@
 
 #include "OfficePrinterHost.h"
 #include "Testing/FailingAllocation.h"
+#include "Testing/TemporaryFolder.h"
+#include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/Notifications/FeatureChangeNotification.h"
 #include "orvane/ObserverManager/IObserver.h"
 #include "orvane/ObserverManager/NotificationBundle.h"
+#include "orvane/Platform/ByteBuffer.h"
+#include "orvane/Platform/SimpleFile.h"
 
 namespace orvane {
 namespace {
@@ -150,6 +154,95 @@ TEST(ValidationThatRunsOutOfMemory, AWalkBesideAnObserverRepairsOnceMemoryIsBack
         EXPECT_FALSE(host.GetCurrentSettings().IsSpecified(kExceptionCopies));
         EXPECT_TRUE(host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}));
         host.UnregisterObserver(observer, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
+                                OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+        return hasFailed;
+    });
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+/// Deletes the first exception, once, on hearing at once that a media type in the exceptions is made specified.
+class FirstExceptionDeleter final : public IObserver {
+public:
+    explicit FirstExceptionDeleter(example::OfficePrinterHost& host) : m_host(host) {}
+    bool done = false;
+    void ProcessNotification(const INotification& delivery, std::uint32_t) override {
+        bool edit = false;
+        ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
+            const auto& path = change.GetSettingIdWithContext().GetElements();
+            edit = edit ||
+                   (!path.empty() && path[0].feature == FEAT_PAGE_EXCEPTION && path.back().feature == FEAT_MEDIA_TYPE);
+        });
+        if (edit && !done) {
+            done = true;
+            m_host.GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteItem(0);
+        }
+    }
+
+private:
+    example::OfficePrinterHost& m_host;
+};
+
+TEST(ValidationThatRunsOutOfMemory, AnObserverDeletesAnExceptionWhileTheWalkFollowsTheRest) {
+    const SettingIdentifier any(FEAT_ANY, CAPTYPE_NO_MORE_ENUMS);
+    const TemporaryFolder folder;
+    ASSERT_TRUE(XFolder::CreateFolderAndItsAncestors(folder.PathOf(L"Debug")));
+    SimpleFile(XFolder::XPathCombine(folder.PathOf(L"Debug"), L"FeatureChangeDebuggerConfiguration.txt"))
+        .WriteTheFile(ByteBuffer::createByteBufferWithUtf8EncodedStringData(L"copies\r\n"));
+    FailEachAllocation([&](std::uint64_t allocation) {
+        example::OfficePrinterHost host;
+        host.StartFeatureChangeDebugging(folder.Path());
+        for (const std::uint32_t item : {0U, 1U, 2U}) {
+            host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                                     VAL_MEDIA_COLOR_BLUE);
+        }
+        host.GetCurrentSettings().SetIntegerValue({FEAT_PAGE_EXCEPTION, 2U, FEAT_COPIES}, 2);
+        host.NotifyObservers();
+        host.GetCapabilitiesManager().AddListOfFeaturesRequiredCapability(
+            SettingIdentifier(FEAT_PAGE_EXCEPTION, FEAT_MEDIA_COL), {FEAT_MEDIA_TYPE}, false);
+        host.NotifyObservers();
+        for (const std::uint32_t item : {0U, 1U, 2U}) {
+            host.GetCurrentSettings().SetIsSpecified({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE},
+                                                     false);
+        }
+        host.NotifyObservers();
+        FirstExceptionDeleter deleter(host);
+        host.RegisterObserver(deleter, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
+                              OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
+        std::string got;
+        bool hasFailed = false;
+        {
+            const FailingAllocation failing(allocation);
+            got = Caught([&] {
+                host.ExecuteCapabilitiesValidationOnCurrentSettings(
+                    FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+            });
+            hasFailed = failing.HasFailed();
+        }
+        if (!got.empty()) {
+            EXPECT_EQ(got, "std::bad_alloc");
+        }
+        host.NotifyObservers();
+        host.ExecuteCapabilitiesValidationOnCurrentSettings(
+            FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+        host.NotifyObservers();
+        const std::uint32_t count = host.GetListOfValues(FEAT_PAGE_EXCEPTION).GetNumItems();
+        EXPECT_TRUE(count == 2U || count == 3U) << "allocation " << allocation;
+        for (std::uint32_t item = 0; item < count; ++item) {
+            EXPECT_FALSE(host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, item, FEAT_COPIES}))
+                << "allocation " << allocation << " exception " << item;
+            EXPECT_TRUE(
+                host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}))
+                << "allocation " << allocation << " exception " << item;
+        }
+        // Any follower left behind by the failed walk would be reached by this edit.
+        host.GetListOfValues(FEAT_PAGE_EXCEPTION).DeleteItem(0);
+        host.NotifyObservers();
+        host.UnregisterObserver(deleter, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
                                 OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
         return hasFailed;
     });

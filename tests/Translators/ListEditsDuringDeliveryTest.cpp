@@ -363,11 +363,10 @@ public:
                                   OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
     }
     bool HasEdited() const { return m_done; }
-    std::vector<std::string> heard;
+
     void ProcessNotification(const INotification& delivery, std::uint32_t) override {
         ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
             const auto& path = change.GetSettingIdWithContext().GetElements();
-            heard.push_back(change.GetSettingIdWithContext().GetDumpDisplayString().ToUtf8());
             if (m_done || path.empty() || path[0].feature != FEAT_PAGE_EXCEPTION || path.back().feature != m_trigger) {
                 return;
             }
