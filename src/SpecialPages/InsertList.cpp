@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
-#include <vector>
 
-#include "SpecialPages/FollowedPaths.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Identifiers/ListOfValuesItemId.h"
 #include "orvane/SpecialPages/InsertSummaryItem.h"
 #include "orvane/SpecialPages/SelectedSpecialPageItems.h"
 #include "orvane/SpecialPages/SpecialPagesSummaryItemList.h"
 #include "orvane/Support/Failure.h"
-#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -23,15 +19,11 @@ bool NamesAListItem(const SettingIdentifier& path) noexcept {
     return !path.IsFeatJob() && path.IsLeafAListOfValuesItemId();
 }
 
-/// The list items of the emptied inserts that are still there and still empty, where they stand now.
-std::vector<ListOfValuesItemId> WhereTheyStand(const std::vector<const InsertItem*>& emptied) {
-    std::vector<ListOfValuesItemId> indexes;
-    for (const InsertItem* item : emptied) {
-        if (item->GetPageCount() == 0 && const_cast<InsertItem*>(item)->Relocate()) {
-            indexes.emplace_back(item->GetIndexInSettings());
-        }
-    }
-    return indexes;
+bool IsMediaSpecified(const Settings& settings, const SettingIdentifier& collection) {
+    bool containerUnspecified = false;
+    const AttributeValue* media = Settings::FindSpecifiedAttributeValuePtr(
+        settings.GetAttributes(), SettingIdentifier(collection, FEAT_MEDIA), containerUnspecified);
+    return media != nullptr && media->IsSpecified() && !containerUnspecified;
 }
 
 SharedPageEntry EntryOf(const SpecialPageSummaryItem& row) {
@@ -39,78 +31,6 @@ SharedPageEntry EntryOf(const SpecialPageSummaryItem& row) {
 }
 
 }  // namespace
-
-/// An edit of the inserts, which also keeps the page mapper that orders its items' entries: the rebuild that ends an
-/// observer's call of the list gives the list new items and a new mapper, and leaves these to the edit.
-class InsertList::Edit : public EditedItems<InsertItem::Shared> {
-public:
-    Edit(InsertList& list, const SettingIdentifier& host) : Edit(list) { FollowHost(host); }
-    /// An edit without a host collection.
-    explicit Edit(InsertList& list)
-        : EditedItems(list.m_items, list.GetSettings().GetSettingsContext()),
-          m_open(list),
-          m_list(list),
-          m_mapper(list.m_mapper) {
-        for (const InsertItem::Shared& item : Items()) {
-            m_paths.push_back(item->GetFeatureIdWithContext());
-        }
-    }
-
-    /// The mapper of the edit's items.
-    InsertPageMapper& Mapper() const noexcept { return *m_mapper; }
-    /// True once an observer's call has rebuilt the list, or an observer has moved or deleted one of its inserts.
-    bool IsListEdited() const {
-        for (std::size_t index = 0; index < m_paths.size(); ++index) {
-            if (!Items()[index]->Relocate() || Items()[index]->GetFeatureIdWithContext() != m_paths[index]) {
-                return true;
-            }
-        }
-        return m_list.m_mapper != m_mapper;
-    }
-
-    /// The mapper keeps the entries of the edit's items that are still there: the others are no longer the edit's to
-    /// number.
-    void KeepOwnEntries() {
-        m_mapper->KeepOnlyEntriesOf([&](const InsertItem& entryItem) {
-            return std::ranges::any_of(
-                Items(), [&](const InsertItem::Shared& item) { return item.get() == &entryItem && item->Relocate(); });
-        });
-    }
-
-    /// An item made by the edit; the list takes it too while its mapper is still the edit's.
-    void Add(const InsertItem::Shared& item, bool follow) {
-        Keep(item, false);
-        if (m_list.m_mapper == m_mapper) {
-            m_list.m_items.push_back(item);
-        }
-        if (follow) {
-            Followed().Follow(*item);
-        }
-    }
-
-private:
-    /// Counts the edit in progress, and lets the retired items go once the outermost one ends.
-    class Open {
-    public:
-        explicit Open(InsertList& list) noexcept : m_list(list) { ++m_list.m_openEdits; }
-        Open(const Open&) = delete;
-        Open& operator=(const Open&) = delete;
-        ~Open() {
-            if (--m_list.m_openEdits == 0) {
-                m_list.m_retired.clear();
-            }
-        }
-
-    private:
-        InsertList& m_list;
-    };
-
-    Open m_open;
-    InsertList& m_list;
-    std::shared_ptr<InsertPageMapper> m_mapper;
-    /// Where the edit found its items.
-    std::vector<SettingIdentifier> m_paths;
-};
 
 InsertList::InsertList(FeatureServices& services, Settings& settings) : SpecialPageItemList(services, settings) {
     RegisterForChangeNotifications();
@@ -133,7 +53,7 @@ void InsertList::Obsolete_EnsurePaperSizeIsSpecified(const Dimension& width, con
 
 void InsertList::CreateAndAddSpecialPageItemFromSettings(std::uint32_t index) {
     try {
-        m_items.emplace_back(new InsertItem(GetSettings(), index, *m_mapper));
+        m_items.emplace_back(new InsertItem(GetSettings(), index, m_mapper));
     } catch (const CPExceptionFeatureNotFound&) {
         // An insert stored without its page, as a document from outside may give it, has no row: it is left out, as
         // an exception without pages is, so that the list still follows the settings.
@@ -150,14 +70,8 @@ void InsertList::AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::
 }
 
 void InsertList::RemoveAllListItems() {
-    if (m_openEdits == 0) {
-        m_items.clear();
-        m_mapper->DeleteAllInserts();
-        return;
-    }
-    m_retired.insert(m_retired.end(), m_items.begin(), m_items.end());
     m_items.clear();
-    m_mapper = std::make_shared<InsertPageMapper>();
+    m_mapper.DeleteAllInserts();
 }
 
 std::uint32_t InsertList::GetNumberOfSheets(const SettingIdentifier& host) const {
@@ -172,49 +86,48 @@ std::uint32_t InsertList::GetNumberOfSheets(const SettingIdentifier& host) const
 }
 
 void InsertList::AddInserts(const Pages& pages, const SettingIdentifier& host) {
-    Edit edit(*this, host);
     // Without a page an insert would have no location, and no list could read it again.
     if (!pages.empty()) {
-        PlaceInserts(edit, pages, nullptr);
+        AddInserts(pages, host, nullptr, false);
     }
-    if (!edit.IsHostGone() && NamesAListItem(edit.Host())) {
-        GetSettings().DeleteValue(edit.Host());
+    if (NamesAListItem(host)) {
+        GetSettings().DeleteValue(host);
     }
     NoCollectionInSettingsIsHostForUserEdits();
     ReinitializeFromSettings();
 }
 
-void InsertList::PlaceInserts(Edit& edit, const Pages& pages, const SelectedSpecialPageItems* selection) {
-    if (edit.IsHostGone()) {
-        return;  // Observers have deleted the host collection, and the settings to give with it.
-    }
-    const std::uint32_t sheets = GetNumberOfSheets(edit.Host());
-    for (const InsertItem::Shared& item : edit.Items()) {
-        if (item->Relocate() && item->AreSettingsTheSameExceptFor(edit.Host(), m_excludedFromUICopy)) {
+void InsertList::AddInserts(const Pages& pages, const SettingIdentifier& host,
+                            const SelectedSpecialPageItems* selection, bool finish) {
+    const std::uint32_t sheets = GetNumberOfSheets(host);
+    bool added = false;
+    for (const InsertItem::Shared& item : m_items) {
+        if (item->AreSettingsTheSameExceptFor(host, m_excludedFromUICopy)) {
             if (selection != nullptr) {
                 item->AddPages(selection, sheets);
             } else {
                 item->AddPages(pages, sheets);
             }
             item->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
-            return;
+            added = true;
+            break;
         }
     }
-    const InsertItem* unlisted = nullptr;
-    // A new item that fails on its way into the list is gone before the paths it follows are let go.
-    const ScopeExit forget([&] { edit.Followed().Forget(unlisted); });
-    InsertItem::Shared created(
-        new InsertItem(edit.Host(), GetSettings(), edit.Mapper(), m_excludedFromUICopy, [&](InsertItem& item) {
-            unlisted = &item;
-            edit.Followed().Follow(item);
-        }));
-    created->SetProcessingStatus(SpecialPageItem::PS_NEW);
-    edit.Add(created, false);
-    unlisted = nullptr;
-    if (selection != nullptr) {
-        created->AddPages(selection, sheets);
-    } else {
-        created->AddPages(pages, sheets);
+    if (!added) {
+        InsertItem::Shared created = selection != nullptr
+                                         ? InsertItem::CreateCopyButWithDifferentPages(
+                                               host, GetSettings(), selection, sheets, m_mapper, m_excludedFromUICopy)
+                                         : InsertItem::CreateCopyButWithDifferentPages(
+                                               host, GetSettings(), pages, sheets, m_mapper, m_excludedFromUICopy);
+        created->SetProcessingStatus(SpecialPageItem::PS_NEW);
+        m_items.push_back(std::move(created));
+    }
+    if (finish) {
+        if (NamesAListItem(host)) {
+            GetSettings().DeleteValue(host);
+        }
+        NoCollectionInSettingsIsHostForUserEdits();
+        ReinitializeFromSettings();
     }
 }
 
@@ -234,7 +147,6 @@ void InsertList::GenerateSortedMappingItemList(const SelectedSpecialPageItems& s
 
 void InsertList::EditAndCreateInserts(SelectedSpecialPageItems& selection, const Pages& pages,
                                       const SettingIdentifier& host) {
-    Edit edit(*this, host);
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
@@ -246,78 +158,69 @@ void InsertList::EditAndCreateInserts(SelectedSpecialPageItems& selection, const
         const bool staysInPlace = InsertSummaryItem::IsAnInstanceOf(row) && pages.size() == 1 &&
                                   pages.front() == EntryOf(row).get()->GetAfterPage();
         if (!pages.empty() || staysInPlace) {
-            PlaceInserts(edit, pages, staysInPlace ? &selection : nullptr);
+            AddInserts(pages, host, staysInPlace ? &selection : nullptr, false);
         }
     } else {
         for (selection.ResetIndex(); selection.HasMoreSelectedItems();) {
             const SpecialPageSummaryItem& row = selection.GetNextSelectedItem();
-            if (InsertSummaryItem::IsAnInstanceOf(row)) {
-                EditOneOfSeveralRows(edit, row);
+            if (!InsertSummaryItem::IsAnInstanceOf(row)) {
+                continue;
+            }
+            const SharedPageEntry entry = EntryOf(row);
+            const InsertItem& item = entry->GetInsertItem();
+            Settings& settings = GetSettings();
+            const std::uint32_t index = settings.GetNumberOfChildren(GetRootFeatureIdWithContext());
+            const SettingIdentifier copy(FEAT_PAGE_INSERT, index);
+            settings.CopyFilteredListOfAttributes(item.GetFeatureIdWithContext(), copy,
+                                                  GetInsertFeaturesToIgnoreWhenComparing());
+            settings.ApplyFilteredListOfSpecifiedSettings(host, copy, m_excludedFromUICopy);
+            if (IsMediaSpecified(settings, item.GetFeatureIdWithContext()) && !IsMediaSpecified(settings, host)) {
+                settings.SetIsSpecified(SettingIdentifier(copy, FEAT_MEDIA), false, true);
+            }
+            const std::uint32_t sheets = GetNumberOfSheets(host);
+            SelectedSpecialPageItems one;
+            one.AddSelectedItem(row);
+            bool joined = false;
+            for (const InsertItem::Shared& other : m_items) {
+                if (other->AreSettingsTheSameExceptFor(copy, {})) {
+                    other->AddPages(&one, sheets);
+                    other->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
+                    settings.DeleteValue(copy);
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined) {
+                const SettingIdentifier first(copy, FEAT_PAGE_INSERTS_PAGES_COL, 0);
+                settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_AFTER),
+                                         static_cast<std::int32_t>(entry->GetAfterPage()));
+                settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_COUNT),
+                                         static_cast<std::int32_t>(sheets));
+                settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_AFTER_INDEX), entry->GetOrder());
+                InsertItem::Shared created(new InsertItem(settings, index, m_mapper));
+                created->SetProcessingStatus(SpecialPageItem::PS_NEW);
+                m_items.push_back(std::move(created));
             }
         }
     }
-    FinishEdit(edit);
+    FinishEdit(host);
 }
 
-void InsertList::EditOneOfSeveralRows(Edit& edit, const SpecialPageSummaryItem& row) {
-    const SharedPageEntry entry = EntryOf(row);
-    Settings& settings = GetSettings();
-    const SetOfSettingIds* copied =
-        edit.CopyWithHostSettings(entry->GetInsertItem(), settings, GetRootFeatureIdWithContext(),
-                                  GetInsertFeaturesToIgnoreWhenComparing(), m_excludedFromUICopy);
-    if (copied == nullptr || copied->IsEmpty()) {
-        return;  // Observers have deleted the row's insert, and its place with it, or the copy.
-    }
-    const SetOfSettingIds& copy = *copied;
-    const std::uint32_t sheets = GetNumberOfSheets(edit.Host());
-    SelectedSpecialPageItems one;
-    one.AddSelectedItem(row);
-    for (const InsertItem::Shared& other : edit.Items()) {
-        if (other->Relocate() && other->AreSettingsTheSameExceptFor(FollowedPaths::Now(copy), {})) {
-            other->AddPages(&one, sheets);
-            other->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
-            if (!copy.IsEmpty()) {
-                settings.DeleteValue(FollowedPaths::Now(copy));
-            }
-            return;
-        }
-    }
-    const std::pair<tagFeatureEnum, std::int32_t> location[] = {
-        {FEAT_PAGE_INSERTS_AFTER, static_cast<std::int32_t>(entry->GetAfterPage())},
-        {FEAT_PAGE_INSERTS_COUNT, static_cast<std::int32_t>(sheets)},
-        {FEAT_PAGE_INSERTS_AFTER_INDEX, entry->GetOrder()}};
-    for (const auto& [member, value] : location) {
-        if (copy.IsEmpty()) {
-            return;
-        }
-        const SettingIdentifier first(FollowedPaths::Now(copy), FEAT_PAGE_INSERTS_PAGES_COL, 0);
-        settings.SetIntegerValue(SettingIdentifier(first, member), value);
-    }
-    if (copy.IsEmpty()) {
-        return;
-    }
-    InsertItem::Shared created(new InsertItem(settings, FollowedPaths::Now(copy), edit.Mapper()));
-    created->SetProcessingStatus(SpecialPageItem::PS_NEW);
-    edit.Add(created, true);
-}
-
-void InsertList::FinishEdit(Edit& edit) {
-    std::vector<const InsertItem*> emptied;
-    for (const InsertItem::Shared& item : edit.Items()) {
+void InsertList::FinishEdit(const SettingIdentifier& host) {
+    std::vector<ListOfValuesItemId> deleted;
+    for (const InsertItem::Shared& item : m_items) {
         if (item->GetProcessingStatus() == SpecialPageItem::PS_TO_BE_DELETED) {
-            emptied.push_back(item.get());
+            deleted.emplace_back(item->GetIndexInSettings());
         } else if (item->GetProcessingStatus() == SpecialPageItem::PS_MODIFIED) {
             static_cast<void>(item->UpdatePagesInSettings());
         }
     }
+    if (NamesAListItem(host)) {
+        deleted.emplace_back(host.GetLeafListOfValuesItemIdIndex());
+    }
     NoCollectionInSettingsIsHostForUserEdits();
     // The orders are written while every item still names its own list item.
-    edit.KeepOwnEntries();
-    static_cast<void>(edit.Mapper().RationalizeOrderPositionsForAllEntries());
-    std::vector<ListOfValuesItemId> deleted = WhereTheyStand(emptied);
-    if (!edit.IsHostGone() && NamesAListItem(edit.Host())) {
-        deleted.emplace_back(edit.Host().GetLeafListOfValuesItemIdIndex());
-    }
+    static_cast<void>(m_mapper.RationalizeOrderPositionsForAllEntries());
     if (!deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
     }
@@ -333,7 +236,7 @@ bool InsertList::AreSelectedInsertsPromotable(const SelectedSpecialPageItems& se
     while (selection.HasMoreSelectedItems()) {
         const SpecialPageSummaryItem& row = selection.GetNextSelectedItem();
         if (!InsertSummaryItem::IsAnInstanceOf(row) || row.GetStartingPage() != page ||
-            m_mapper->GetPosition(EntryOf(row)) <= 0) {
+            m_mapper.GetPosition(EntryOf(row)) <= 0) {
             return false;
         }
     }
@@ -351,8 +254,8 @@ bool InsertList::AreSelectedInsertsDemotable(const SelectedSpecialPageItems& sel
         if (!InsertSummaryItem::IsAnInstanceOf(row) || row.GetStartingPage() != page) {
             return false;
         }
-        const std::int64_t position = m_mapper->GetPosition(EntryOf(row));
-        if (position < 0 || position + 1 >= std::int64_t{m_mapper->GetTotalInsertsAfterPage(page)}) {
+        const std::int64_t position = m_mapper.GetPosition(EntryOf(row));
+        if (position < 0 || position + 1 >= std::int64_t{m_mapper.GetTotalInsertsAfterPage(page)}) {
             return false;
         }
     }
@@ -363,21 +266,20 @@ bool InsertList::IsSelectedInsertMovableByThisAmount(const SpecialPageSummaryIte
     if (!InsertSummaryItem::IsAnInstanceOf(row)) {
         return false;
     }
-    const std::int64_t position = m_mapper->GetPosition(EntryOf(row));
+    const std::int64_t position = m_mapper.GetPosition(EntryOf(row));
     if (position < 0) {
         return false;
     }
     const std::int64_t target = position + amount;
-    return target >= 0 && target < std::int64_t{m_mapper->GetTotalInsertsAfterPage(row.GetStartingPage())};
+    return target >= 0 && target < std::int64_t{m_mapper.GetTotalInsertsAfterPage(row.GetStartingPage())};
 }
 
 void InsertList::PromoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsPromotable(selection)) {
         return;
     }
-    Edit edit(*this);
     // Every selected row goes after one page; its orders become places first, so the rows are taken in list order.
-    edit.Mapper().SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
+    m_mapper.SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (const SharedPageEntry& entry : entries) {
@@ -390,8 +292,7 @@ void InsertList::DemoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsDemotable(selection)) {
         return;
     }
-    Edit edit(*this);
-    edit.Mapper().SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
+    m_mapper.SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
@@ -404,33 +305,25 @@ void InsertList::MoveInsert(const SpecialPageSummaryItem& row, std::int32_t amou
     if (!IsSelectedInsertMovableByThisAmount(row, amount)) {
         return;
     }
-    const Edit edit(*this);
     const SharedPageEntry entry = EntryOf(row);
     entry->GetInsertItem().MoveInsert(entry, amount);
-    if (edit.IsListEdited()) {
-        ReinitializeFromSettings();  // The rows taken before no longer match the list's items.
-    }
 }
 
 bool InsertList::DeleteItems(SelectedSpecialPageItems& selection) {
-    Edit edit(*this);
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
-    std::vector<const InsertItem*> emptied;
+    std::vector<ListOfValuesItemId> deleted;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         InsertItem& item = (*entry)->GetInsertItem();
-        if (!item.Relocate()) {
-            continue;  // Observers have deleted the insert, and the row's place with it.
-        }
         item.DeletePageEntry(*entry, false);
         if (item.GetPageCount() == 0) {
-            emptied.push_back(&item);
+            deleted.emplace_back(item.GetIndexInSettings());
         }
     }
-    for (const InsertItem::Shared& item : edit.Items()) {
+    for (const InsertItem::Shared& item : m_items) {
         static_cast<void>(item->UpdatePagesInSettings());
     }
-    if (const std::vector<ListOfValuesItemId> deleted = WhereTheyStand(emptied); !deleted.empty()) {
+    if (!deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
     } else if (!entries.empty()) {
         // Locations went without an insert: the list as a whole changed all the same.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "orvane/SpecialPages/InsertItem.h"
@@ -19,11 +18,6 @@ class SpecialPagesSummaryItemList;
 /// Adds, edits and deletions change the items and the mapper, write the outcome and rebuild the list, so rows taken
 /// before are stale; promotions and demotions rebuild too. `MoveInsert` writes the new orders and does not rebuild, so
 /// rows stay valid. A step that the matching check refuses does nothing.
-///
-/// An observer that hears of an add's, an edit's or a deletion's writes at once may call the list again: the outer
-/// step goes on with the items and the mapper it began with, writes each item where it stands now and not once it is
-/// gone, and deletes only the inserts that it emptied and that are still there. A move that an observer's edit meets
-/// rebuilds the list after all.
 class ORVANE_API InsertList final : public SpecialPageItemList {
 public:
     using Pages = InsertItem::Pages;
@@ -45,7 +39,7 @@ public:
     static ExcludedFeatures GetInsertFeaturesToIgnoreWhenComparing();
 
     const std::vector<InsertItem::Shared>& GetItems() const noexcept { return m_items; }
-    const InsertPageMapper& GetPageMapper() const noexcept { return *m_mapper; }
+    const InsertPageMapper& GetPageMapper() const noexcept { return m_mapper; }
 
     /// Places an insert with the host collection's settings after each page; adds nothing when no page is given. The
     /// host collection is deleted either way.
@@ -71,7 +65,7 @@ public:
     /// The number of locations, not of sheets.
     std::uint32_t GetTotalInserts() const;
     /// True when some location goes after page 0.
-    bool ArePagesInsertedBeforePageOne() const { return m_mapper->HasInsertsAfterPage(0); }
+    bool ArePagesInsertedBeforePageOne() const { return m_mapper.HasInsertsAfterPage(0); }
 
 protected:
     const FeatureId& GetRootFeatureId() const override { return InsertItem::GetRootFeatureIdRef(); }
@@ -85,8 +79,7 @@ protected:
     void CreateAndAddSpecialPageItemFromSettings(std::uint32_t index) override;
     void AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::uint32_t index,
                                                                    std::uint32_t position) override;
-    /// The items and the mapper's entries go together. While an edit is in progress it keeps its items and their
-    /// mapper, and the list reads new ones.
+    /// The items and the mapper's entries go together.
     void RemoveAllListItems() override;
 
     /// The selected rows' page entries, ascending by order; equal orders keep the selection's order.
@@ -94,24 +87,13 @@ protected:
                                        std::vector<SharedPageEntry>& entries) const;
 
 private:
-    class Edit;
-
-    /// The pages, or the selected rows' places, go to the first insert with the host's settings or to a new copy of
-    /// the host.
-    void PlaceInserts(Edit& edit, const Pages& pages, const SelectedSpecialPageItems* selection);
-    /// The insert that takes a selected row's place with the host's settings, when several rows are edited.
-    void EditOneOfSeveralRows(Edit& edit, const SpecialPageSummaryItem& row);
-    /// Writes the modified inserts, deletes the emptied ones and the host collection, ends the designation and
-    /// rebuilds.
-    void FinishEdit(Edit& edit);
+    void AddInserts(const Pages& pages, const SettingIdentifier& host, const SelectedSpecialPageItems* selection,
+                    bool finish);
+    void FinishEdit(const SettingIdentifier& host);
     std::uint32_t GetNumberOfSheets(const SettingIdentifier& host) const;
 
-    std::shared_ptr<InsertPageMapper> m_mapper = std::make_shared<InsertPageMapper>();
+    InsertPageMapper m_mapper;
     std::vector<InsertItem::Shared> m_items;
-    /// The items that rebuilds took out of the list while edits were in progress, which those edits' mappers still
-    /// name; they go when the outermost edit ends.
-    std::vector<InsertItem::Shared> m_retired;
-    std::uint32_t m_openEdits = 0;
     Settings::ExcludedSettings m_excludedFromUICopy;
 };
 
