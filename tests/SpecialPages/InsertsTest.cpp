@@ -163,6 +163,28 @@ TEST_F(Inserts, TheMapperItsEntriesAndTheRowsDescribeThemselves) {
               "for ");
 }
 
+/// The list owns one page mapper for its whole life: a reference taken before an edit names it after the edit.
+TEST_F(Inserts, TheListKeepsItsPageMapperThroughEdits) {
+    AddInsert({3}, kBlue);
+    const InsertPageMapper& mapper = Services().GetInserts().GetPageMapper();
+    AddInsert({5}, kYellow);
+    EXPECT_EQ(&Services().GetInserts().GetPageMapper(), &mapper);
+    EXPECT_EQ(mapper.GetTotalInsertsAfterPage(3), 1U);
+    EXPECT_EQ(mapper.GetTotalInsertsAfterPage(5), 1U);
+}
+
+/// A move stores new orders and keeps the list: both inserts whose orders it stored read as modified.
+TEST_F(Inserts, AMoveLeavesTheInsertsItReorderedModified) {
+    AddInsert({3}, kBlue);
+    AddInsert({3}, kYellow);
+    SelectedSpecialPageItems first = Select({0});
+    Services().MoveInsert(first.GetFirstSelectedItem(), 1);
+    EXPECT_EQ(Summary(), "after 3 yellow, after 3 blue");
+    for (const InsertItem::Shared& item : Services().GetInserts().GetItems()) {
+        EXPECT_EQ(item->GetProcessingStatus(), SpecialPageItem::PS_MODIFIED) << item->GetIndexInSettings();
+    }
+}
+
 TEST_F(Inserts, MovesGoByPlaceWhateverTheStoredOrders) {
     for (const auto& [insert, page, color, order] : {std::tuple{0U, 3, kBlue, 0}, std::tuple{1U, 3, kYellow, 4},
                                                      std::tuple{2U, 3, kWhite, 7}, std::tuple{3U, 9, kBlue, 7}}) {
