@@ -23,7 +23,12 @@ void LookUp(const SettingIdentifier& path) {
     static_cast<void>(current.GetValue(path, state));
     static_cast<void>(current.GetNumberOfChildren(path));
     static_cast<void>(current.GetSettingIdWithContextChildren(path));
-    static_cast<void>(Host().GetFeatureDefaultAttributeValue(path, UFA_NEVER_CHECK));
+    try {
+        static_cast<void>(Host().GetFeatureDefaultAttributeValue(path, UFA_NEVER_CHECK));
+    } catch (const CPExceptionFeatureIsOfADifferentType&) {
+        // A path whose contexts hold a setting that is no collection may fall back to that setting's own default,
+        // which the handle of a collection refuses.
+    }
     static_cast<void>(path.GetDumpDisplayString());
     static_cast<void>(path.GetDumpDisplayString(false, true));
 }
