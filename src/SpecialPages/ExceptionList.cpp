@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "SpecialPages/FollowedPaths.h"
 #include "orvane/Identifiers/ListOfValuesItemId.h"
 #include "orvane/Identifiers/SetOfSettingIds.h"
 #include "orvane/Notifications/SettingsNotificationManager.h"
@@ -16,117 +17,20 @@
 namespace orvane {
 namespace {
 
-/// Follows the paths of the items and of the host collection through the edits made while the list writes, its own
-/// among them: those who hear of its writes at once may edit the list, or call the list again, and find its items where
-/// they stand. The items take their places from here until `Release`, which must come before they go, and which gives
-/// each item back the place it followed before.
-class FollowedPaths {
-public:
-    explicit FollowedPaths(SettingsNotificationManager& notifications) : m_notifications(notifications) {}
-    FollowedPaths(const FollowedPaths&) = delete;
-    FollowedPaths& operator=(const FollowedPaths&) = delete;
-    ~FollowedPaths() {
-        Release();
-        for (const std::unique_ptr<SetOfSettingIds>& paths : m_paths) {
-            m_notifications.StopFollowingListEdits(*paths);
-        }
-    }
-
-    const SetOfSettingIds& Follow(const SettingIdentifier& path) { return Start(path); }
-
-    /// From where the item stands now, for an edit around this one may follow it too.
-    void Follow(SpecialPageItem& item) {
-        m_items.reserve(m_items.size() + 1);  // Once the item takes its place from here, nothing may fail.
-        const bool there = item.Relocate();
-        SetOfSettingIds& paths = Start(item.GetFeatureIdWithContext());
-        if (!there) {
-            paths.Clear();
-        }
-        m_items.push_back({&item, item.TakePlaceFrom(&paths)});
-    }
-
-    /// Where the path stands now; empty once observers have taken it away.
-    static SettingIdentifier Now(const SetOfSettingIds& paths) {
-        return paths.IsEmpty() ? SettingIdentifier() : *paths.begin();
-    }
-
-    /// Lets an item that never reached the list go unfollowed; the item itself may be gone already.
-    void Forget(const SpecialPageItem* item) noexcept {
-        std::erase_if(m_items, [&](const Followed& followed) { return followed.item == item; });
-    }
-
-    /// Last followed first, so that an item followed twice ends where it stood.
-    void Release() noexcept {
-        const std::vector<Followed> items = std::exchange(m_items, {});
-        for (auto followed = items.rbegin(); followed != items.rend(); ++followed) {
-            followed->item->TakePlaceFrom(followed->before);
-        }
-    }
-
-private:
-    struct Followed {
-        SpecialPageItem* item;
-        const SetOfSettingIds* before;
-    };
-
-    SetOfSettingIds& Start(const SettingIdentifier& path) {
-        SettingIdentifier normalised = path;
-        normalised.EnsureParentListOfValuesHaveItemIds();
-        m_paths.push_back(std::make_unique<SetOfSettingIds>());
-        m_paths.back()->InsertSetting(normalised);
-        m_notifications.FollowListEdits(*m_paths.back(), SettingsNotificationManager::FollowedEdits::kAll);
-        return *m_paths.back();
-    }
-
-    SettingsNotificationManager& m_notifications;
-    std::vector<std::unique_ptr<SetOfSettingIds>> m_paths;
-    std::vector<Followed> m_items;
-};
-
 bool NamesAListItem(const SettingIdentifier& path) noexcept {
     return !path.IsFeatJob() && path.IsLeafAListOfValuesItemId();
 }
 
-/// True when the media at the path is there, specified, and inside no unspecified list.
-bool IsMediaSpecified(const Settings& settings, const SettingIdentifier& collection) {
-    bool containerUnspecified = false;
-    const AttributeValue* media = Settings::FindSpecifiedAttributeValuePtr(
-        settings.GetAttributes(), SettingIdentifier(collection, FEAT_MEDIA), containerUnspecified);
-    return media != nullptr && media->IsSpecified() && !containerUnspecified;
-}
-
 }  // namespace
 
-/// What one edit of the list works on: the items as the edit found them and those it makes, and the host collection,
-/// each followed to where it stands. An observer that hears of the edit's writes may call the list again, and the edit
-/// it runs there rebuilds the list: the items stay alive here for this edit's walks, which never walk the list itself.
-/// An edit marks the items with statuses of its own, and gives them back the statuses it found when it ends.
-class ExceptionList::Edit {
+/// An edit of the exceptions, whose items the list takes as the edit makes them.
+class ExceptionList::Edit : public EditedItems<ExceptionItem::Shared> {
 public:
-    Edit(ExceptionList& list, const SettingIdentifier& host) : Edit(list) { m_host = &m_followed.Follow(host); }
+    Edit(ExceptionList& list, const SettingIdentifier& host) : Edit(list) { FollowHost(host); }
     /// An edit without a host collection.
     explicit Edit(ExceptionList& list)
-        : m_list(list), m_items(list.m_items), m_followed(list.GetSettings().GetSettingsContext()) {
-        for (const ExceptionItem::Shared& item : m_items) {
-            m_statuses.push_back(item->GetProcessingStatus());
-            item->SetProcessingStatus(SpecialPageItem::PS_UNCHANGED);
-            m_followed.Follow(*item);
-        }
-    }
-    Edit(const Edit&) = delete;
-    Edit& operator=(const Edit&) = delete;
-    ~Edit() {
-        m_followed.Release();
-        for (std::size_t index = 0; index < m_statuses.size(); ++index) {
-            m_items[index]->SetProcessingStatus(m_statuses[index]);
-        }
-    }
+        : EditedItems(list.m_items, list.GetSettings().GetSettingsContext()), m_list(list) {}
 
-    /// The edit's own vector, which no observer reaches.
-    const std::vector<ExceptionItem::Shared>& Items() const noexcept { return m_items; }
-    /// Where the host collection stands now; empty, the job itself, once observers have deleted it.
-    SettingIdentifier Host() const { return m_host != nullptr ? FollowedPaths::Now(*m_host) : SettingIdentifier(); }
-    bool IsHostGone() const noexcept { return m_host == nullptr || m_host->IsEmpty(); }
     /// True for an item of the edit that is still there and is not the host collection: an observer's edit that ends
     /// the host's designation lets the list read the host as one of its exceptions.
     bool IsAnotherException(ExceptionItem& item) const {
@@ -138,7 +42,7 @@ public:
     std::vector<ListOfValuesItemId> Emptied() const {
         std::vector<ListOfValuesItemId> emptied;
         std::vector<PageRange> pages;
-        for (const ExceptionItem::Shared& item : m_items) {
+        for (const ExceptionItem::Shared& item : Items()) {
             if (item->GetProcessingStatus() != SpecialPageItem::PS_TO_BE_DELETED || !item->Relocate()) {
                 continue;
             }
@@ -149,23 +53,18 @@ public:
         }
         return emptied;
     }
-    FollowedPaths& Followed() noexcept { return m_followed; }
 
     /// An item made by the edit, kept here before it is followed.
     void Add(const ExceptionItem::Shared& item, bool follow) {
-        m_items.push_back(item);
+        Keep(item, false);
         m_list.m_items.push_back(item);
         if (follow) {
-            m_followed.Follow(*item);
+            Followed().Follow(*item);
         }
     }
 
 private:
     ExceptionList& m_list;
-    std::vector<ExceptionItem::Shared> m_items;
-    std::vector<SpecialPageItem::ProcessingStatus> m_statuses;
-    FollowedPaths m_followed;
-    const SetOfSettingIds* m_host = nullptr;
 };
 
 ExceptionList::ExceptionList(FeatureServices& services, Settings& settings) : SpecialPageItemList(services, settings) {
@@ -294,28 +193,14 @@ void ExceptionList::EditAndCreateExceptions(SelectedSpecialPageItems& selection,
 }
 
 void ExceptionList::EditOneOfSeveralRows(Edit& edit, const ExceptionSummaryItem& row) {
-    ExceptionItem& exception = ItemOf(row);
-    if (!exception.Relocate()) {
-        return;  // Observers have deleted the row's exception, and its pages with it.
-    }
     Settings& settings = GetSettings();
-    const SettingIdentifier source = exception.GetFeatureIdWithContext();
-    const bool paperGoesUnspecified =
-        IsMediaSpecified(settings, source) && !edit.IsHostGone() && !IsMediaSpecified(settings, edit.Host());
-    const SetOfSettingIds& copy = edit.Followed().Follow(
-        SettingIdentifier(FEAT_PAGE_EXCEPTION, settings.GetNumberOfChildren(GetRootFeatureIdWithContext())));
-    // Each write may let observers move or delete the copy, the row's exception and the host collection.
-    settings.CopyFilteredListOfAttributes(source, FollowedPaths::Now(copy),
-                                          GetExceptionFeaturesToIgnoreWhenComparing());
-    if (!copy.IsEmpty() && !edit.IsHostGone()) {
-        settings.ApplyFilteredListOfSpecifiedSettings(edit.Host(), FollowedPaths::Now(copy), m_excludedFromUICopy);
+    const SetOfSettingIds* copied =
+        edit.CopyWithHostSettings(ItemOf(row), settings, GetRootFeatureIdWithContext(),
+                                  GetExceptionFeaturesToIgnoreWhenComparing(), m_excludedFromUICopy);
+    if (copied == nullptr || copied->IsEmpty()) {
+        return;  // Observers have deleted the row's exception, and its pages with it, or the copy.
     }
-    if (paperGoesUnspecified && !copy.IsEmpty()) {
-        settings.SetIsSpecified(SettingIdentifier(FollowedPaths::Now(copy), FEAT_MEDIA), false, true);
-    }
-    if (copy.IsEmpty()) {
-        return;
-    }
+    const SetOfSettingIds& copy = *copied;
     for (const ExceptionItem::Shared& item : edit.Items()) {
         if (edit.IsAnotherException(*item) && item->AreSettingsTheSameExceptFor(FollowedPaths::Now(copy), {})) {
             item->m_pages.AddPageRange(row.GetPageRange());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "orvane/SpecialPages/InsertPageMapper.h"
 #include "orvane/SpecialPages/InsertSummaryItem.h"
@@ -96,10 +98,11 @@ InsertItem::InsertItem(Settings& settings, std::uint32_t index, InsertPageMapper
     ReinitializeFromSettings();
 }
 
-InsertItem::InsertItem(const SettingIdentifier& source, Settings& settings, std::uint32_t /*quantity*/,
-                       InsertPageMapper& mapper, const Settings::ExcludedSettings& exclusions)
+InsertItem::InsertItem(const SettingIdentifier& source, Settings& settings, InsertPageMapper& mapper,
+                       const Settings::ExcludedSettings& exclusions, const std::function<void(InsertItem&)>& follow)
     : SpecialPageItem(settings, SettingIdentifier()), m_mapper(&mapper) {
     SetFeatureIdWithContext(InsertPath(GetSettings().GetNumberOfChildren(GetRootFeatureIdWithContextRef())));
+    follow(*this);
     GetSettings().CopyFilteredListOfAttributes(source, GetFeatureIdWithContext(), exclusions);
 }
 
@@ -107,7 +110,7 @@ InsertItem::Shared InsertItem::CreateCopyButWithDifferentPages(const SettingIden
                                                                const Pages& pages, std::uint32_t quantity,
                                                                InsertPageMapper& mapper,
                                                                const Settings::ExcludedSettings& exclusions) {
-    Shared created(new InsertItem(source, settings, quantity, mapper, exclusions));
+    Shared created(new InsertItem(source, settings, mapper, exclusions, [](InsertItem&) {}));
     created->AddPages(pages, quantity);
     return created;
 }
@@ -116,7 +119,7 @@ InsertItem::Shared InsertItem::CreateCopyButWithDifferentPages(const SettingIden
                                                                const SelectedSpecialPageItems* selection,
                                                                std::uint32_t quantity, InsertPageMapper& mapper,
                                                                const Settings::ExcludedSettings& exclusions) {
-    Shared created(new InsertItem(source, settings, quantity, mapper, exclusions));
+    Shared created(new InsertItem(source, settings, mapper, exclusions, [](InsertItem&) {}));
     created->AddPages(selection, quantity);
     return created;
 }
@@ -170,16 +173,42 @@ void InsertItem::ReinitializeFromSettings() {
     SetProcessingStatus(PS_UNCHANGED);
 }
 
-void InsertItem::AddPageDataToSettings(const SharedPageEntry& entry) {
-    const std::uint32_t location = GetSettings().GetNumberOfChildren(GetPagesCollectionPath());
-    WriteLocation(GetSettings(), GetFeatureIdWithContext(), location, entry->GetAfterPage(), entry->GetQuantity(),
-                  entry->GetOrder());
-    entry->SetSettingsIndex(location);
+void InsertItem::WriteOwnLocation(std::uint32_t location, std::uint32_t afterPage, std::uint32_t quantity,
+                                  std::int32_t order) {
+    // Each write may let observers move or delete the item.
+    const std::pair<tagFeatureEnum, std::int32_t> members[] = {
+        {FEAT_PAGE_INSERTS_AFTER, static_cast<std::int32_t>(afterPage)},
+        {FEAT_PAGE_INSERTS_COUNT, static_cast<std::int32_t>(quantity)},
+        {FEAT_PAGE_INSERTS_AFTER_INDEX, order}};
+    const std::uint32_t rewrites = m_rewrites;
+    for (const auto& [member, value] : members) {
+        if (m_rewrites != rewrites || !Relocate()) {
+            return;  // Gone, or an observer's edit has written all the item's locations anew.
+        }
+        GetSettings().SetIntegerValue(LocationMember(GetFeatureIdWithContext(), location, member), value);
+    }
 }
 
-void InsertItem::AddPageDataToSettings() {
-    for (const SharedPageEntry& entry : m_entries) {
-        AddPageDataToSettings(entry);
+void InsertItem::AddPageDataToSettings(const SharedPageEntry& entry) {
+    if (!Relocate()) {
+        return;
+    }
+    const std::uint32_t location = GetSettings().GetNumberOfChildren(GetPagesCollectionPath());
+    entry->SetSettingsIndex(location);
+    WriteOwnLocation(location, entry->GetAfterPage(), entry->GetQuantity(), entry->GetOrder());
+}
+
+void InsertItem::AddPageDataToSettings(const std::vector<SharedPageEntry>& entries) {
+    // An observer that hears of a write may call the list again: an entry that it adds meanwhile it writes itself, and
+    // one that it takes away is written no more.
+    const std::uint32_t rewrites = m_rewrites;
+    for (const SharedPageEntry& entry : entries) {
+        if (m_rewrites != rewrites) {
+            return;  // An observer's edit has written all the item's locations anew.
+        }
+        if (std::ranges::find(m_entries, entry) != m_entries.end()) {
+            AddPageDataToSettings(entry);
+        }
     }
 }
 
@@ -233,10 +262,13 @@ void InsertItem::AddLocationFeaturesForItemInSettings(std::uint32_t index) {
 }
 
 void InsertItem::UpdatePageIndex(const SharedPageEntry& entry) {
+    SetProcessingStatus(PS_MODIFIED);
+    if (!Relocate()) {
+        return;
+    }
     GetSettings().SetIntegerValue(
         LocationMember(GetFeatureIdWithContext(), entry->GetSettingsIndex(), FEAT_PAGE_INSERTS_AFTER_INDEX),
         entry->GetOrder());
-    SetProcessingStatus(PS_MODIFIED);
 }
 
 void InsertItem::DeletePageEntry(const SharedPageEntry& entry, bool keepOrders) {
@@ -264,11 +296,15 @@ void InsertItem::DemoteInsert(const SharedPageEntry& entry) {
 }
 
 bool InsertItem::UpdatePagesInSettings() {
-    if (GetProcessingStatus() != PS_MODIFIED) {
+    if (GetProcessingStatus() != PS_MODIFIED || !Relocate()) {
         return false;
     }
+    const std::vector<SharedPageEntry> entries(m_entries.begin(), m_entries.end());
+    const std::uint32_t rewrite = ++m_rewrites;
     GetSettings().DeleteAllValues(GetPagesCollectionPath());
-    AddPageDataToSettings();
+    if (m_rewrites == rewrite) {
+        AddPageDataToSettings(entries);
+    }
     return true;
 }
 

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "SpecialPages/FollowedPaths.h"
 #include "orvane/Attributes/ScalarValues.h"
 #include "orvane/Identifiers/ListOfValuesItemId.h"
 #include "orvane/SpecialPages/InsertSummaryItem.h"
 #include "orvane/SpecialPages/SelectedSpecialPageItems.h"
 #include "orvane/SpecialPages/SpecialPagesSummaryItemList.h"
 #include "orvane/Support/Failure.h"
+#include "orvane/Support/ScopeExit.h"
 
 namespace orvane {
 namespace {
@@ -19,11 +23,15 @@ bool NamesAListItem(const SettingIdentifier& path) noexcept {
     return !path.IsFeatJob() && path.IsLeafAListOfValuesItemId();
 }
 
-bool IsMediaSpecified(const Settings& settings, const SettingIdentifier& collection) {
-    bool containerUnspecified = false;
-    const AttributeValue* media = Settings::FindSpecifiedAttributeValuePtr(
-        settings.GetAttributes(), SettingIdentifier(collection, FEAT_MEDIA), containerUnspecified);
-    return media != nullptr && media->IsSpecified() && !containerUnspecified;
+/// The list items of the emptied inserts that are still there and still empty, where they stand now.
+std::vector<ListOfValuesItemId> WhereTheyStand(const std::vector<const InsertItem*>& emptied) {
+    std::vector<ListOfValuesItemId> indexes;
+    for (const InsertItem* item : emptied) {
+        if (item->GetPageCount() == 0 && const_cast<InsertItem*>(item)->Relocate()) {
+            indexes.emplace_back(item->GetIndexInSettings());
+        }
+    }
+    return indexes;
 }
 
 SharedPageEntry EntryOf(const SpecialPageSummaryItem& row) {
@@ -31,6 +39,100 @@ SharedPageEntry EntryOf(const SpecialPageSummaryItem& row) {
 }
 
 }  // namespace
+
+/// One step of the inserts. Besides its items it keeps their page entries: the rebuild that ends an observer's call of
+/// the list moves them to a mapper of their own, the step's from then on, and fills the list's mapper anew.
+class InsertList::Edit : public EditedItems<InsertItem::Shared> {
+public:
+    enum class Kind : std::uint8_t {
+        /// Adds, edits, deletions, promotions and demotions, which end in a rebuild.
+        kRebuilding,
+        /// A move, which keeps the list and leaves the inserts it reorders modified.
+        kMove,
+    };
+
+    Edit(InsertList& list, const SettingIdentifier& host) : Edit(list, Kind::kRebuilding) { FollowHost(host); }
+    Edit(InsertList& list, Kind kind)
+        : EditedItems(list.m_items, list.GetSettings().GetSettingsContext(), StatusesOf(list, kind)),
+          m_list(list),
+          m_generation(list.m_retiredMappers.size()) {
+        if (kind == Kind::kMove) {
+            for (const InsertItem::Shared& item : Items()) {
+                m_indexes.push_back(item->GetIndexInSettings());
+            }
+        }
+        ++m_list.m_openEdits;
+    }
+    Edit(const Edit&) = delete;
+    Edit& operator=(const Edit&) = delete;
+    ~Edit() { Close(); }
+
+    /// The mapper of the edit's items: the list's until a rebuild has taken them out of the list.
+    InsertPageMapper& Mapper() const noexcept {
+        return IsOvertaken() ? *m_list.m_retiredMappers[m_generation] : m_list.m_mapper;
+    }
+    /// True once an observer's call has rebuilt the list.
+    bool IsOvertaken() const noexcept { return m_generation < m_list.m_retiredMappers.size(); }
+    /// True once an observer's call has rebuilt the list, or an observer has moved or deleted one of its inserts.
+    bool IsListEdited() const {
+        for (std::size_t index = 0; index < m_indexes.size(); ++index) {
+            if (!Items()[index]->Relocate() || Items()[index]->GetIndexInSettings() != m_indexes[index]) {
+                return true;
+            }
+        }
+        return IsOvertaken();
+    }
+
+    /// The mapper keeps the entries of the edit's items that are still there: the others are no longer the edit's to
+    /// number. Until a rebuild overtakes the edit, every entry of the list's mapper is one of its items'.
+    void KeepOwnEntries() {
+        if (!IsOvertaken()) {
+            Mapper().KeepOnlyEntriesOf([](InsertItem& item) { return item.Relocate(); });
+            return;
+        }
+        std::vector<const InsertItem*> own;
+        for (const InsertItem::Shared& item : Items()) {
+            own.push_back(item.get());
+        }
+        std::ranges::sort(own);
+        Mapper().KeepOnlyEntriesOf(
+            [&](InsertItem& item) { return std::ranges::binary_search(own, &item) && item.Relocate(); });
+    }
+
+    /// An item made by the edit; the list takes it too while the edit's items are still the list's.
+    void Add(const InsertItem::Shared& item, bool follow) {
+        Keep(item, false);
+        if (!IsOvertaken()) {
+            m_list.m_items.push_back(item);
+        }
+        if (follow) {
+            Followed().Follow(*item);
+        }
+    }
+
+    /// Ends the edit before the rebuild that closes it, so that the rebuild lets its items go with the list's mapper
+    /// unless an edit around it still works on them. The outermost edit lets go of what rebuilds retired.
+    void Close() noexcept {
+        if (std::exchange(m_open, false) && --m_list.m_openEdits == 0) {
+            m_list.m_retired.clear();
+            m_list.m_retiredMappers.clear();
+        }
+    }
+
+private:
+    /// An edit inside another marks its items with statuses of its own; the outermost one, and a move, leave them as
+    /// they are, as the list does when nobody calls it again.
+    static Statuses StatusesOf(const InsertList& list, Kind kind) noexcept {
+        return kind == Kind::kRebuilding && list.m_openEdits != 0 ? Statuses::kOwn : Statuses::kLeft;
+    }
+
+    InsertList& m_list;
+    /// How many mappers rebuilds had retired when the edit began: the edit's own mapper is retired as this one.
+    const std::size_t m_generation;
+    bool m_open = true;
+    /// For a move, where it found its items.
+    std::vector<std::uint32_t> m_indexes;
+};
 
 InsertList::InsertList(FeatureServices& services, Settings& settings) : SpecialPageItemList(services, settings) {
     RegisterForChangeNotifications();
@@ -70,6 +172,14 @@ void InsertList::AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::
 }
 
 void InsertList::RemoveAllListItems() {
+    if (m_openEdits != 0) {
+        // The entries go with the items to a mapper of their own; the list keeps its mapper object.
+        m_retiredMappers.push_back(std::make_unique<InsertPageMapper>(std::move(m_mapper)));
+        for (const InsertItem::Shared& item : m_items) {
+            item->m_mapper = m_retiredMappers.back().get();
+        }
+        m_retired.insert(m_retired.end(), m_items.begin(), m_items.end());
+    }
     m_items.clear();
     m_mapper.DeleteAllInserts();
 }
@@ -86,48 +196,50 @@ std::uint32_t InsertList::GetNumberOfSheets(const SettingIdentifier& host) const
 }
 
 void InsertList::AddInserts(const Pages& pages, const SettingIdentifier& host) {
+    Edit edit(*this, host);
     // Without a page an insert would have no location, and no list could read it again.
     if (!pages.empty()) {
-        AddInserts(pages, host, nullptr, false);
+        PlaceInserts(edit, pages, nullptr);
     }
-    if (NamesAListItem(host)) {
-        GetSettings().DeleteValue(host);
+    if (!edit.IsHostGone() && NamesAListItem(edit.Host())) {
+        GetSettings().DeleteValue(edit.Host());
     }
     NoCollectionInSettingsIsHostForUserEdits();
+    edit.Close();
     ReinitializeFromSettings();
 }
 
-void InsertList::AddInserts(const Pages& pages, const SettingIdentifier& host,
-                            const SelectedSpecialPageItems* selection, bool finish) {
-    const std::uint32_t sheets = GetNumberOfSheets(host);
-    bool added = false;
-    for (const InsertItem::Shared& item : m_items) {
-        if (item->AreSettingsTheSameExceptFor(host, m_excludedFromUICopy)) {
+void InsertList::PlaceInserts(Edit& edit, const Pages& pages, const SelectedSpecialPageItems* selection) {
+    if (edit.IsHostGone()) {
+        return;  // Observers have deleted the host collection, and the settings to give with it.
+    }
+    const std::uint32_t sheets = GetNumberOfSheets(edit.Host());
+    for (const InsertItem::Shared& item : edit.Items()) {
+        if (item->Relocate() && item->AreSettingsTheSameExceptFor(edit.Host(), m_excludedFromUICopy)) {
             if (selection != nullptr) {
                 item->AddPages(selection, sheets);
             } else {
                 item->AddPages(pages, sheets);
             }
             item->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
-            added = true;
-            break;
+            return;
         }
     }
-    if (!added) {
-        InsertItem::Shared created = selection != nullptr
-                                         ? InsertItem::CreateCopyButWithDifferentPages(
-                                               host, GetSettings(), selection, sheets, m_mapper, m_excludedFromUICopy)
-                                         : InsertItem::CreateCopyButWithDifferentPages(
-                                               host, GetSettings(), pages, sheets, m_mapper, m_excludedFromUICopy);
-        created->SetProcessingStatus(SpecialPageItem::PS_NEW);
-        m_items.push_back(std::move(created));
-    }
-    if (finish) {
-        if (NamesAListItem(host)) {
-            GetSettings().DeleteValue(host);
-        }
-        NoCollectionInSettingsIsHostForUserEdits();
-        ReinitializeFromSettings();
+    const InsertItem* unlisted = nullptr;
+    // A new item that fails on its way into the list is gone before the paths it follows are let go.
+    const ScopeExit forget([&] { edit.Followed().Forget(unlisted); });
+    InsertItem::Shared created(
+        new InsertItem(edit.Host(), GetSettings(), edit.Mapper(), m_excludedFromUICopy, [&](InsertItem& item) {
+            unlisted = &item;
+            edit.Followed().Follow(item);
+        }));
+    created->SetProcessingStatus(SpecialPageItem::PS_NEW);
+    edit.Add(created, false);
+    unlisted = nullptr;
+    if (selection != nullptr) {
+        created->AddPages(selection, sheets);
+    } else {
+        created->AddPages(pages, sheets);
     }
 }
 
@@ -147,6 +259,7 @@ void InsertList::GenerateSortedMappingItemList(const SelectedSpecialPageItems& s
 
 void InsertList::EditAndCreateInserts(SelectedSpecialPageItems& selection, const Pages& pages,
                                       const SettingIdentifier& host) {
+    Edit edit(*this, host);
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
@@ -158,72 +271,82 @@ void InsertList::EditAndCreateInserts(SelectedSpecialPageItems& selection, const
         const bool staysInPlace = InsertSummaryItem::IsAnInstanceOf(row) && pages.size() == 1 &&
                                   pages.front() == EntryOf(row).get()->GetAfterPage();
         if (!pages.empty() || staysInPlace) {
-            AddInserts(pages, host, staysInPlace ? &selection : nullptr, false);
+            PlaceInserts(edit, pages, staysInPlace ? &selection : nullptr);
         }
     } else {
         for (selection.ResetIndex(); selection.HasMoreSelectedItems();) {
             const SpecialPageSummaryItem& row = selection.GetNextSelectedItem();
-            if (!InsertSummaryItem::IsAnInstanceOf(row)) {
-                continue;
-            }
-            const SharedPageEntry entry = EntryOf(row);
-            const InsertItem& item = entry->GetInsertItem();
-            Settings& settings = GetSettings();
-            const std::uint32_t index = settings.GetNumberOfChildren(GetRootFeatureIdWithContext());
-            const SettingIdentifier copy(FEAT_PAGE_INSERT, index);
-            settings.CopyFilteredListOfAttributes(item.GetFeatureIdWithContext(), copy,
-                                                  GetInsertFeaturesToIgnoreWhenComparing());
-            settings.ApplyFilteredListOfSpecifiedSettings(host, copy, m_excludedFromUICopy);
-            if (IsMediaSpecified(settings, item.GetFeatureIdWithContext()) && !IsMediaSpecified(settings, host)) {
-                settings.SetIsSpecified(SettingIdentifier(copy, FEAT_MEDIA), false, true);
-            }
-            const std::uint32_t sheets = GetNumberOfSheets(host);
-            SelectedSpecialPageItems one;
-            one.AddSelectedItem(row);
-            bool joined = false;
-            for (const InsertItem::Shared& other : m_items) {
-                if (other->AreSettingsTheSameExceptFor(copy, {})) {
-                    other->AddPages(&one, sheets);
-                    other->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
-                    settings.DeleteValue(copy);
-                    joined = true;
-                    break;
-                }
-            }
-            if (!joined) {
-                const SettingIdentifier first(copy, FEAT_PAGE_INSERTS_PAGES_COL, 0);
-                settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_AFTER),
-                                         static_cast<std::int32_t>(entry->GetAfterPage()));
-                settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_COUNT),
-                                         static_cast<std::int32_t>(sheets));
-                settings.SetIntegerValue(SettingIdentifier(first, FEAT_PAGE_INSERTS_AFTER_INDEX), entry->GetOrder());
-                InsertItem::Shared created(new InsertItem(settings, index, m_mapper));
-                created->SetProcessingStatus(SpecialPageItem::PS_NEW);
-                m_items.push_back(std::move(created));
+            if (InsertSummaryItem::IsAnInstanceOf(row)) {
+                EditOneOfSeveralRows(edit, row);
             }
         }
     }
-    FinishEdit(host);
+    FinishEdit(edit);
 }
 
-void InsertList::FinishEdit(const SettingIdentifier& host) {
-    std::vector<ListOfValuesItemId> deleted;
-    for (const InsertItem::Shared& item : m_items) {
+void InsertList::EditOneOfSeveralRows(Edit& edit, const SpecialPageSummaryItem& row) {
+    const SharedPageEntry entry = EntryOf(row);
+    Settings& settings = GetSettings();
+    const SetOfSettingIds* copied =
+        edit.CopyWithHostSettings(entry->GetInsertItem(), settings, GetRootFeatureIdWithContext(),
+                                  GetInsertFeaturesToIgnoreWhenComparing(), m_excludedFromUICopy);
+    if (copied == nullptr || copied->IsEmpty()) {
+        return;  // Observers have deleted the row's insert, and its place with it, or the copy.
+    }
+    const SetOfSettingIds& copy = *copied;
+    const std::uint32_t sheets = GetNumberOfSheets(edit.Host());
+    SelectedSpecialPageItems one;
+    one.AddSelectedItem(row);
+    for (const InsertItem::Shared& other : edit.Items()) {
+        if (other->Relocate() && other->AreSettingsTheSameExceptFor(FollowedPaths::Now(copy), {})) {
+            other->AddPages(&one, sheets);
+            other->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
+            if (!copy.IsEmpty()) {
+                settings.DeleteValue(FollowedPaths::Now(copy));
+            }
+            return;
+        }
+    }
+    const std::pair<tagFeatureEnum, std::int32_t> location[] = {
+        {FEAT_PAGE_INSERTS_AFTER, static_cast<std::int32_t>(entry->GetAfterPage())},
+        {FEAT_PAGE_INSERTS_COUNT, static_cast<std::int32_t>(sheets)},
+        {FEAT_PAGE_INSERTS_AFTER_INDEX, entry->GetOrder()}};
+    for (const auto& [member, value] : location) {
+        if (copy.IsEmpty()) {
+            return;
+        }
+        const SettingIdentifier first(FollowedPaths::Now(copy), FEAT_PAGE_INSERTS_PAGES_COL, 0);
+        settings.SetIntegerValue(SettingIdentifier(first, member), value);
+    }
+    if (copy.IsEmpty()) {
+        return;
+    }
+    InsertItem::Shared created(new InsertItem(settings, FollowedPaths::Now(copy), edit.Mapper()));
+    created->SetProcessingStatus(SpecialPageItem::PS_NEW);
+    edit.Add(created, true);
+}
+
+void InsertList::FinishEdit(Edit& edit) {
+    std::vector<const InsertItem*> emptied;
+    for (const InsertItem::Shared& item : edit.Items()) {
         if (item->GetProcessingStatus() == SpecialPageItem::PS_TO_BE_DELETED) {
-            deleted.emplace_back(item->GetIndexInSettings());
+            emptied.push_back(item.get());
         } else if (item->GetProcessingStatus() == SpecialPageItem::PS_MODIFIED) {
             static_cast<void>(item->UpdatePagesInSettings());
         }
     }
-    if (NamesAListItem(host)) {
-        deleted.emplace_back(host.GetLeafListOfValuesItemIdIndex());
-    }
     NoCollectionInSettingsIsHostForUserEdits();
     // The orders are written while every item still names its own list item.
-    static_cast<void>(m_mapper.RationalizeOrderPositionsForAllEntries());
+    edit.KeepOwnEntries();
+    static_cast<void>(edit.Mapper().RationalizeOrderPositionsForAllEntries());
+    std::vector<ListOfValuesItemId> deleted = WhereTheyStand(emptied);
+    if (!edit.IsHostGone() && NamesAListItem(edit.Host())) {
+        deleted.emplace_back(edit.Host().GetLeafListOfValuesItemIdIndex());
+    }
     if (!deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
     }
+    edit.Close();
     ReinitializeFromSettings();
 }
 
@@ -278,13 +401,15 @@ void InsertList::PromoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsPromotable(selection)) {
         return;
     }
+    Edit edit(*this, Edit::Kind::kRebuilding);
     // Every selected row goes after one page; its orders become places first, so the rows are taken in list order.
-    m_mapper.SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
+    edit.Mapper().SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (const SharedPageEntry& entry : entries) {
         entry->GetInsertItem().PromoteInsert(entry);
     }
+    edit.Close();
     ReinitializeFromSettings();
 }
 
@@ -292,12 +417,14 @@ void InsertList::DemoteInserts(SelectedSpecialPageItems& selection) {
     if (!AreSelectedInsertsDemotable(selection)) {
         return;
     }
-    m_mapper.SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
+    Edit edit(*this, Edit::Kind::kRebuilding);
+    edit.Mapper().SetOrdersToPlaces(selection.GetFirstSelectedItem().GetStartingPage());
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         (*entry)->GetInsertItem().DemoteInsert(*entry);
     }
+    edit.Close();
     ReinitializeFromSettings();
 }
 
@@ -305,30 +432,40 @@ void InsertList::MoveInsert(const SpecialPageSummaryItem& row, std::int32_t amou
     if (!IsSelectedInsertMovableByThisAmount(row, amount)) {
         return;
     }
+    Edit edit(*this, Edit::Kind::kMove);
     const SharedPageEntry entry = EntryOf(row);
     entry->GetInsertItem().MoveInsert(entry, amount);
+    if (edit.IsListEdited()) {
+        edit.Close();
+        ReinitializeFromSettings();  // The rows taken before no longer match the list's items.
+    }
 }
 
 bool InsertList::DeleteItems(SelectedSpecialPageItems& selection) {
+    Edit edit(*this, Edit::Kind::kRebuilding);
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
-    std::vector<ListOfValuesItemId> deleted;
+    std::vector<const InsertItem*> emptied;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         InsertItem& item = (*entry)->GetInsertItem();
+        if (!item.Relocate()) {
+            continue;  // Observers have deleted the insert, and the row's place with it.
+        }
         item.DeletePageEntry(*entry, false);
         if (item.GetPageCount() == 0) {
-            deleted.emplace_back(item.GetIndexInSettings());
+            emptied.push_back(&item);
         }
     }
-    for (const InsertItem::Shared& item : m_items) {
+    for (const InsertItem::Shared& item : edit.Items()) {
         static_cast<void>(item->UpdatePagesInSettings());
     }
-    if (!deleted.empty()) {
+    if (const std::vector<ListOfValuesItemId> deleted = WhereTheyStand(emptied); !deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
     } else if (!entries.empty()) {
         // Locations went without an insert: the list as a whole changed all the same.
         GetSettings().ReportSettingChange(GetRootFeatureIdWithContext());
     }
+    edit.Close();
     ReinitializeFromSettings();
     return !entries.empty();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "orvane/SpecialPages/InsertItem.h"
@@ -18,6 +19,16 @@ void StoreOrder(const SharedPageEntry& entry, std::int32_t order) {
     entry->GetInsertItem().UpdatePageIndex(entry);
 }
 
+/// New orders, all worked out before the first is stored: each store may reach an observer that calls the list
+/// again and changes the mapper under a walk.
+using NewOrders = std::vector<std::pair<SharedPageEntry, std::int32_t>>;
+
+void StoreOrders(const NewOrders& orders) {
+    for (const auto& [entry, order] : orders) {
+        StoreOrder(entry, order);
+    }
+}
+
 /// The entry itself, or else the first one equal to it.
 InsertPageMapper::Entries::iterator Find(InsertPageMapper::Entries& entries, const SharedPageEntry& entry) {
     const auto same = std::ranges::find(entries, entry);
@@ -26,14 +37,16 @@ InsertPageMapper::Entries::iterator Find(InsertPageMapper::Entries& entries, con
                : std::ranges::find_if(entries, [&](const SharedPageEntry& element) { return *element == *entry; });
 }
 
-void MakeOrdersPlaces(InsertPageMapper::Entries& entries) {
+void MakeOrdersPlaces(const InsertPageMapper::Entries& entries) {
+    NewOrders orders;
     std::int32_t place = 0;
     for (const SharedPageEntry& element : entries) {
         if (element->GetOrder() != place) {
-            StoreOrder(element, place);
+            orders.emplace_back(element, place);
         }
         ++place;
     }
+    StoreOrders(orders);
 }
 
 }  // namespace
@@ -74,14 +87,16 @@ void InsertPageMapper::DeleteInsert(const SharedPageEntry& entry, bool keepOrder
     if (deleted == entries.end()) {
         return;
     }
+    NewOrders orders;
     if (!keepOrders) {
         auto later = std::next(deleted);
         for (auto place = static_cast<std::int32_t>(std::distance(entries.begin(), later)); later != entries.end();
              ++later, ++place) {
-            StoreOrder(*later, place - 1);
+            orders.emplace_back(*later, place - 1);
         }
     }
     entries.erase(deleted);
+    StoreOrders(orders);
 }
 
 std::int64_t InsertPageMapper::GetPosition(const SharedPageEntry& entry) const {
@@ -107,12 +122,18 @@ bool InsertPageMapper::SwapWithNeighbour(const SharedPageEntry& entry, std::int3
         return false;
     }
     Entries& entries = found->second;
-    const std::int64_t place = GetPosition(entry);
-    const std::int64_t target = place + step;
+    std::int64_t place = GetPosition(entry);
+    std::int64_t target = place + step;
     if (place < 0 || target < 0 || target >= static_cast<std::int64_t>(entries.size())) {
         return false;
     }
     MakeOrdersPlaces(entries);
+    // Storing the orders may have let observers call the list again.
+    place = GetPosition(entry);
+    target = place + step;
+    if (place < 0 || target < 0 || target >= static_cast<std::int64_t>(entries.size())) {
+        return false;
+    }
     const auto moved = std::next(entries.begin(), place);
     const auto other = std::next(entries.begin(), target);
     const SharedPageEntry neighbour = *other;
@@ -145,7 +166,7 @@ void InsertPageMapper::MoveInsert(const SharedPageEntry& entry, std::int32_t ste
     }
 }
 
-bool InsertPageMapper::RationalizePage(Entries& entries) {
+void InsertPageMapper::RationalizePage(const Entries& entries, NewOrders& renumbered) {
     std::vector<std::int32_t> orders;
     orders.reserve(entries.size());
     for (const SharedPageEntry& element : entries) {
@@ -157,11 +178,10 @@ bool InsertPageMapper::RationalizePage(Entries& entries) {
         needed = needed || orders[rank] != static_cast<std::int32_t>(rank);
     }
     if (!needed) {
-        return false;
+        return;
     }
     // The ranks of one order are handed out in list order.
     std::vector<bool> taken(orders.size(), false);
-    bool changed = false;
     for (const SharedPageEntry& element : entries) {
         const auto first = std::ranges::lower_bound(orders, element->GetOrder());
         auto rank = static_cast<std::size_t>(std::distance(orders.begin(), first));
@@ -170,19 +190,24 @@ bool InsertPageMapper::RationalizePage(Entries& entries) {
         }
         taken[rank] = true;
         if (static_cast<std::int32_t>(rank) != element->GetOrder()) {
-            StoreOrder(element, static_cast<std::int32_t>(rank));
-            changed = true;
+            renumbered.emplace_back(element, static_cast<std::int32_t>(rank));
         }
     }
-    return changed;
 }
 
 bool InsertPageMapper::RationalizeOrderPositionsForAllEntries() {
-    bool changed = false;
-    for (auto& [page, entries] : m_pages) {
-        changed = RationalizePage(entries) || changed;
+    NewOrders renumbered;
+    for (const auto& [page, entries] : m_pages) {
+        RationalizePage(entries, renumbered);
     }
-    return changed;
+    StoreOrders(renumbered);
+    return !renumbered.empty();
+}
+
+void InsertPageMapper::KeepOnlyEntriesOf(const std::function<bool(InsertItem&)>& keep) {
+    for (auto& [page, entries] : m_pages) {
+        std::erase_if(entries, [&](const SharedPageEntry& element) { return !keep(element->GetInsertItem()); });
+    }
 }
 
 CXString InsertPageMapper::GetDumpDisplayString(bool /*verbose*/) const {

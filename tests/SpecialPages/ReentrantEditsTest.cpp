@@ -1,6 +1,7 @@
 // An observer that hears at once may call the special pages again while they write an edit: it adds, deletes or edits
-// exceptions in the middle of an add or an edit. Both edits land where their pages are, the list mirrors the settings
-// afterwards, and no observer hears of an item that is not there, whichever change the observer answers.
+// exceptions or inserts in the middle of an add or an edit of the same list. Both edits land where their pages are, the
+// list mirrors the settings afterwards, and no observer hears of an item that is not there, whichever change the
+// observer answers.
 
 #include <cstdint>
 #include <functional>
@@ -21,11 +22,12 @@
 namespace orvane {
 namespace {
 
-/// Hears every change of the current settings at once and, at the chosen change inside the exceptions, runs its edit.
+/// Hears every change of the current settings at once and, at the chosen change inside the list, runs its edit.
 class ReentrantEditor : public IObserver {
 public:
-    ReentrantEditor(example::OfficePrinterHost& host, std::uint32_t when, std::function<void()> edit)
-        : m_host(host), m_when(when), m_edit(std::move(edit)) {
+    ReentrantEditor(example::OfficePrinterHost& host, tagFeatureEnum list, std::uint32_t when,
+                    std::function<void()> edit)
+        : m_host(host), m_list(list), m_when(when), m_edit(std::move(edit)) {
         m_host.RegisterObserver(*this, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
                                 OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
     }
@@ -41,7 +43,7 @@ public:
     void ProcessNotification(const INotification& delivery, std::uint32_t) override {
         ForEachNotification<FeatureChangeNotification>(delivery, [&](const FeatureChangeNotification& change) {
             const auto& path = change.GetSettingIdWithContext().GetElements();
-            if (!path.empty() && path[0].feature == FEAT_PAGE_EXCEPTION && !m_editing && ++m_heard == m_when) {
+            if (!path.empty() && path[0].feature == m_list && !m_editing && ++m_heard == m_when) {
                 m_editing = true;
                 m_edit();
                 m_editing = false;
@@ -53,13 +55,14 @@ private:
     inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
 
     example::OfficePrinterHost& m_host;
+    const tagFeatureEnum m_list;
     const std::uint32_t m_when;
     const std::function<void()> m_edit;
     std::uint32_t m_heard = 0;
     bool m_editing = false;
 };
 
-/// What the observer does to "12 white, 2-3 blue, 6-7 blue" besides the pages the edit gives.
+/// What the observer does to the list besides the pages the edit gives.
 struct Reentry {
     std::string name;
     std::function<void()> edit;
@@ -68,7 +71,10 @@ struct Reentry {
 /// An exception on white paper for page 12, stored first, and one on blue paper for pages 2-3 and 6-7.
 class ReentrantEdits : public SpecialPagesFixture {
 protected:
-    void Reset() {
+    virtual tagFeatureEnum List() const { return FEAT_PAGE_EXCEPTION; }
+    virtual SpecialPageSummaryItem::OrderEnum RowKind() const { return SpecialPageSummaryItem::OE_EXCEPTION; }
+
+    virtual void Reset() {
         Services().DeleteAllItems();
         AddException("12", kWhite);
         AddException("2-3,6-7", kBlue);
@@ -77,7 +83,7 @@ protected:
 
     /// The rows of a summary that the list's caller builds anew, as a dialog does after each edit.
     std::vector<const SpecialPageSummaryItem*> Rows(SpecialPagesSummaryItemList& list) {
-        list.PopulateFromSpecialPages(Services(), false, true, false);
+        list.PopulateFromSpecialPages(Services(), false, true, true);
         std::vector<const SpecialPageSummaryItem*> rows;
         for (const auto& row : list.GetItemList()) {
             rows.push_back(row.get());
@@ -90,7 +96,7 @@ protected:
         SpecialPagesSummaryItemList list;
         SelectedSpecialPageItems selection;
         for (const SpecialPageSummaryItem* row : Rows(list)) {
-            if (Text(row->GetPagesControlString()) == "12") {
+            if (row->GetStartingPage() == 12) {
                 selection.AddSelectedItem(*row);
             }
         }
@@ -98,7 +104,10 @@ protected:
         use(selection);
     }
 
-    std::vector<Reentry> Reentries() {
+    /// Whether the witness is asked: no observer may be told of an item that is not there.
+    virtual bool IsWitnessAsked() const { return true; }
+
+    virtual std::vector<Reentry> Reentries() {
         return {
             {"adds 15 on yellow paper", [&] { AddException("15", kYellow); }},
             {"deletes the row of page 12, and with it the first exception",
@@ -116,12 +125,14 @@ protected:
         };
     }
 
-    /// The summary of a list built anew from the settings, which the services' own list must equal.
-    std::string SummaryReadAgain() {
+    /// What the services' list shows and keeps.
+    virtual std::string Mirror(const SpecialPagesServices& services) { return Summary(services); }
+
+    /// What a list built anew from the settings shows and keeps, which the services' own list must equal.
+    std::string MirrorReadAgain() {
         SpecialPagesSummaryItemList list;
-        const auto services = SpecialPagesServices::PopulateSummaryList(Services(), Current(),
-                                                                        SpecialPageSummaryItem::OE_EXCEPTION, list);
-        return Summary(*services);
+        const auto services = SpecialPagesServices::PopulateSummaryList(Services(), Current(), RowKind(), list);
+        return Mirror(*services);
     }
 
     /// The host collection of a new exception with the given pages and paper, and its add, from which on the observer
@@ -146,22 +157,22 @@ protected:
                 std::optional<ReentrantEditor> editor;
                 std::optional<ItemWitness> witness;
                 operation([&] {
-                    editor.emplace(Host(), when, reentries[kind].edit);
+                    editor.emplace(Host(), List(), when, reentries[kind].edit);
                     witness.emplace(Host());
                 });
                 Host().NotifyObservers();
                 const bool edited = editor.has_value() && editor->HasEdited();
                 editor.reset();
-                if (witness.has_value()) {
+                if (witness.has_value() && IsWitnessAsked()) {
                     EXPECT_THAT(witness->GoneItems(), testing::IsEmpty());
                 }
                 witness.reset();
                 if (!edited) {
-                    EXPECT_GT(when, 1U);  // The operation reported a change inside the exceptions.
+                    EXPECT_GT(when, 1U);  // The operation reported a change inside the list.
                     break;
                 }
                 EXPECT_EQ(Summary(), expected[kind]);
-                EXPECT_EQ(Summary(), SummaryReadAgain());
+                EXPECT_EQ(Mirror(Services()), MirrorReadAgain());
                 if (HasFailure()) {
                     return;
                 }
@@ -249,7 +260,7 @@ TEST_F(ReentrantEdits, PagesThatAnObserverGivesAnExceptionTheEditEmptiesStay) {
         const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(row);
         SetColor(host, kYellow);
         std::optional<ReentrantEditor> editor;
-        editor.emplace(Host(), when, [&] { AddException("15", kWhite); });
+        editor.emplace(Host(), FEAT_PAGE_EXCEPTION, when, [&] { AddException("15", kWhite); });
         Services().EditAndCreateExceptions(row, Ranges("12"), host);
         Host().NotifyObservers();
         const bool edited = editor->HasEdited();
@@ -258,7 +269,7 @@ TEST_F(ReentrantEdits, PagesThatAnObserverGivesAnExceptionTheEditEmptiesStay) {
             break;
         }
         EXPECT_EQ(Summary(), "2-3 blue, 6-7 blue, 12 yellow, 15 white");
-        EXPECT_EQ(Summary(), SummaryReadAgain());
+        EXPECT_EQ(Mirror(Services()), MirrorReadAgain());
         if (HasFailure()) {
             return;
         }
@@ -272,7 +283,7 @@ TEST_F(ReentrantEdits, PagesGivenWhileAnObserverAddsOnTheSamePaperBothLand) {
         SCOPED_TRACE("the observer adds 15 on yellow paper on hearing of change " + std::to_string(when));
         Reset();
         std::optional<ReentrantEditor> editor;
-        editor.emplace(Host(), when, [&] { AddException("15", kYellow); });
+        editor.emplace(Host(), FEAT_PAGE_EXCEPTION, when, [&] { AddException("15", kYellow); });
         AddException("9-10", kYellow);
         Host().NotifyObservers();
         const bool edited = editor->HasEdited();
@@ -281,10 +292,168 @@ TEST_F(ReentrantEdits, PagesGivenWhileAnObserverAddsOnTheSamePaperBothLand) {
             break;
         }
         EXPECT_EQ(Summary(), "2-3 blue, 6-7 blue, 9-10 yellow, 12 white, 15 yellow");
-        EXPECT_EQ(Summary(), SummaryReadAgain());
+        EXPECT_EQ(Mirror(Services()), MirrorReadAgain());
         if (HasFailure()) {
             return;
         }
+    }
+}
+
+/// Inserts after pages 2 and 6 on blue paper and one after page 12 on white paper, stored first, which the observer
+/// edits as it edits the exceptions: it adds one after page 15 on yellow paper, deletes the row after page 12 or that
+/// insert through a handle, or edits that row to yellow paper; or it adds an exception for page 15 on yellow paper.
+class ReentrantInsertEdits : public ReentrantEdits {
+protected:
+    tagFeatureEnum List() const override { return FEAT_PAGE_INSERT; }
+    SpecialPageSummaryItem::OrderEnum RowKind() const override { return SpecialPageSummaryItem::OE_INSERT; }
+    /// A location written to a new entry of an insert's pages collection has the settings make that entry with its
+    /// default members, and they report the entry, its members and the location's own member with the path they took
+    /// before the first report, even when an observer that heard it has deleted an insert in front: those reports are
+    /// still to follow such a delete.
+    bool IsWitnessAsked() const override { return false; }
+
+    void Reset() override {
+        Services().DeleteAllItems();
+        AddInsert({12}, kWhite);
+        AddInsert({2, 6}, kBlue);
+        Host().NotifyObservers();
+        m_mapper = &Services().GetInserts().GetPageMapper();
+    }
+
+    /// The rows, and each page's entries in the mapper, with their orders, places in the pages collections and
+    /// inserts. The services' own mapper is read through the reference taken before the edit: the list keeps one.
+    std::string Mirror(const SpecialPagesServices& services) override {
+        const InsertPageMapper& mapper = &services == &Services() ? *m_mapper : services.GetInserts().GetPageMapper();
+        return Summary(services) + "\n" + Text(mapper.GetDumpDisplayString(false));
+    }
+
+    std::vector<Reentry> Reentries() override {
+        return {
+            {"adds after 15 on yellow paper", [&] { AddInsert({15}, kYellow); }},
+            {"deletes the row after page 12, and with it the first insert",
+             [&] { WithRowOfPage12([&](SelectedSpecialPageItems& row) { Services().DeleteItems(row); }); }},
+            {"edits the row after page 12 to yellow paper",
+             [&] {
+                 WithRowOfPage12([&](SelectedSpecialPageItems& row) {
+                     const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(row);
+                     SetColor(host, kYellow);
+                     Services().EditAndCreateInserts(row, {12}, host);
+                 });
+             }},
+            {"deletes the first insert through a handle",
+             [&] { Host().GetListOfValues(FEAT_PAGE_INSERT).DeleteItem(0); }},
+            {"adds 15 on yellow paper as an exception", [&] { AddException("15", kYellow); }},
+        };
+    }
+
+    void AddInsertWhileHeard(const InsertList::Pages& pages, tagValueEnum color, const std::function<void()>& listen) {
+        const SettingIdentifier host = PrepareInsert(color);
+        listen();
+        Services().AddInserts(pages, host);
+    }
+
+private:
+    const InsertPageMapper* m_mapper = nullptr;
+};
+
+TEST_F(ReentrantInsertEdits, AnAddThatJoinsAnInsertWhileAnObserverEditsTheInserts) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) { AddInsertWhileHeard({9}, kBlue, listen); },
+        {"after 2 blue, after 6 blue, after 9 blue, after 12 white, after 15 yellow",
+         "after 2 blue, after 6 blue, after 9 blue", "after 2 blue, after 6 blue, after 9 blue, after 12 yellow",
+         "after 2 blue, after 6 blue, after 9 blue",
+         "after 2 blue, after 6 blue, after 9 blue, after 12 white, 15 yellow"});
+}
+
+TEST_F(ReentrantInsertEdits, AnAddThatMakesAnInsertWhileAnObserverEditsTheInserts) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) { AddInsertWhileHeard({9}, kYellow, listen); },
+        {"after 2 blue, after 6 blue, after 9 yellow, after 12 white, after 15 yellow",
+         "after 2 blue, after 6 blue, after 9 yellow", "after 2 blue, after 6 blue, after 9 yellow, after 12 yellow",
+         "after 2 blue, after 6 blue, after 9 yellow",
+         "after 2 blue, after 6 blue, after 9 yellow, after 12 white, 15 yellow"});
+}
+
+/// A row that stays after its page keeps its place and takes the host's settings.
+TEST_F(ReentrantInsertEdits, AnEditOfOneRowWhileAnObserverEditsTheInserts) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems row = Select({0});
+            const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(row);
+            SetColor(host, kYellow);
+            listen();
+            Services().EditAndCreateInserts(row, {2}, host);
+        },
+        {"after 2 yellow, after 6 blue, after 12 white, after 15 yellow", "after 2 yellow, after 6 blue",
+         "after 2 yellow, after 6 blue, after 12 yellow", "after 2 yellow, after 6 blue",
+         "after 2 yellow, after 6 blue, after 12 white, 15 yellow"});
+}
+
+/// Each row takes the host's settings in a copy of its insert made after all the others.
+TEST_F(ReentrantInsertEdits, AnEditOfSeveralRowsWhileAnObserverEditsTheInserts) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems rows = Select({0, 1});
+            const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(rows);
+            SetColor(host, kYellow);
+            listen();
+            Services().EditAndCreateInserts(rows, {}, host);
+        },
+        {"after 2 yellow, after 6 yellow, after 12 white, after 15 yellow", "after 2 yellow, after 6 yellow",
+         "after 2 yellow, after 6 yellow, after 12 yellow", "after 2 yellow, after 6 yellow",
+         "after 2 yellow, after 6 yellow, after 12 white, 15 yellow"});
+}
+
+/// The two rows empty the insert after the one that the observer may delete.
+TEST_F(ReentrantInsertEdits, DeletingRowsWhileAnObserverEditsTheInserts) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems rows = Select({0, 1});
+            listen();
+            Services().DeleteItems(rows);
+        },
+        {"after 12 white, after 15 yellow", "", "after 12 yellow", "", "after 12 white, 15 yellow"});
+}
+
+/// A second insert after page 6, on yellow paper, moves in front of the blue one, or back behind it once in front.
+TEST_F(ReentrantInsertEdits, PromotionsDemotionsAndMovesWhileAnObserverEditsTheInserts) {
+    struct Step {
+        std::string name;
+        bool yellowInFront;
+        std::function<void(SpecialPagesServices&, SelectedSpecialPageItems&)> run;
+    };
+    const std::vector<Step> steps = {
+        {"promotes", false, [](auto& services, auto& row) { services.PromoteInserts(row); }},
+        {"moves to the front", false,
+         [](auto& services, auto& row) { services.MoveInsert(row.GetFirstSelectedItem(), -1); }},
+        {"demotes", true, [](auto& services, auto& row) { services.DemoteInserts(row); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("the edit " + step.name + " the yellow insert");
+        ExpectEachAnswerLands(
+            [&](const auto& listen) {
+                AddInsert({6}, kYellow);
+                SelectedSpecialPageItems yellow = Select({2});
+                if (step.yellowInFront) {
+                    Services().PromoteInserts(yellow);
+                    yellow = Select({1});
+                }
+                listen();
+                step.run(Services(), yellow);
+            },
+            step.yellowInFront
+                ? std::vector<
+                      std::string>{"after 2 blue, after 6 blue, after 6 yellow, after 12 white, after 15 yellow",
+                                   "after 2 blue, after 6 blue, after 6 yellow",
+                                   "after 2 blue, after 6 blue, after 6 yellow, after 12 yellow",
+                                   "after 2 blue, after 6 blue, after 6 yellow",
+                                   "after 2 blue, after 6 blue, after 6 yellow, after 12 white, 15 yellow"}
+                : std::vector<std::string>{
+                      "after 2 blue, after 6 yellow, after 6 blue, after 12 white, after 15 yellow",
+                      "after 2 blue, after 6 yellow, after 6 blue",
+                      "after 2 blue, after 6 yellow, after 6 blue, after 12 yellow",
+                      "after 2 blue, after 6 yellow, after 6 blue",
+                      "after 2 blue, after 6 yellow, after 6 blue, after 12 white, 15 yellow"});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -93,17 +94,23 @@ protected:
 private:
     friend class InsertList;
 
-    InsertItem(const SettingIdentifier& source, Settings& settings, std::uint32_t quantity, InsertPageMapper& mapper,
-               const Settings::ExcludedSettings& exclusions);
+    /// The copy goes after every item of (183); `follow` hears of the new item before the copy is written.
+    InsertItem(const SettingIdentifier& source, Settings& settings, InsertPageMapper& mapper,
+               const Settings::ExcludedSettings& exclusions, const std::function<void(InsertItem&)>& follow);
 
     SettingIdentifier GetPagesCollectionPath() const;
-    void AddPageDataToSettings();
+    /// Writes the entries given that are still the item's, each as a new entry of the pages collection.
+    void AddPageDataToSettings(const std::vector<SharedPageEntry>& entries);
     void AddPageDataToSettings(const SharedPageEntry& entry);
+    /// Writes one location of the item where it stands, member by member, while it is still there.
+    void WriteOwnLocation(std::uint32_t location, std::uint32_t afterPage, std::uint32_t quantity, std::int32_t order);
     /// Registers a new entry with the mapper and the item, and writes it as a new entry of the pages collection.
     void AddEntry(std::uint32_t afterPage, std::uint32_t quantity, std::int32_t order);
 
     InsertPageMapper* m_mapper;
     std::list<SharedPageEntry> m_entries;
+    /// Counts the rewrites of all the locations: a write that an observer's rewrite overtakes stops.
+    std::uint32_t m_rewrites = 0;
 };
 
 }  // namespace orvane

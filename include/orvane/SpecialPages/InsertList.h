@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "orvane/SpecialPages/InsertItem.h"
@@ -18,6 +19,12 @@ class SpecialPagesSummaryItemList;
 /// Adds, edits and deletions change the items and the mapper, write the outcome and rebuild the list, so rows taken
 /// before are stale; promotions and demotions rebuild too. `MoveInsert` writes the new orders and does not rebuild, so
 /// rows stay valid. A step that the matching check refuses does nothing.
+///
+/// The list keeps one page mapper for its life. An observer that hears of a step's writes at once may call the list
+/// again: the outer step goes on with the items it began with and with their page entries, writes each item where it
+/// stands now and not once it is gone, and deletes only the inserts that it emptied and that are still there. A
+/// rebuild that ends the observer's call fills the list's mapper anew, and the entries that the outer step still
+/// works on move to a mapper of that step's own. A move that an observer's edit meets rebuilds the list after all.
 class ORVANE_API InsertList final : public SpecialPageItemList {
 public:
     using Pages = InsertItem::Pages;
@@ -79,7 +86,8 @@ protected:
     void CreateAndAddSpecialPageItemFromSettings(std::uint32_t index) override;
     void AddLocationFeaturesForItemInSettingsToThisSpecialPageItem(std::uint32_t index,
                                                                    std::uint32_t position) override;
-    /// The items and the mapper's entries go together.
+    /// The items and the mapper's entries go together. While a step is in progress the items and their entries stay
+    /// with it, in a mapper of their own, and the list's mapper is left empty for the items read next.
     void RemoveAllListItems() override;
 
     /// The selected rows' page entries, ascending by order; equal orders keep the selection's order.
@@ -87,13 +95,26 @@ protected:
                                        std::vector<SharedPageEntry>& entries) const;
 
 private:
-    void AddInserts(const Pages& pages, const SettingIdentifier& host, const SelectedSpecialPageItems* selection,
-                    bool finish);
-    void FinishEdit(const SettingIdentifier& host);
+    class Edit;
+
+    /// The pages, or the selected rows' places, go to the first insert with the host's settings or to a new copy of
+    /// the host.
+    void PlaceInserts(Edit& edit, const Pages& pages, const SelectedSpecialPageItems* selection);
+    /// The insert that takes a selected row's place with the host's settings, when several rows are edited.
+    void EditOneOfSeveralRows(Edit& edit, const SpecialPageSummaryItem& row);
+    /// Writes the modified inserts, deletes the emptied ones and the host collection, ends the designation and
+    /// rebuilds.
+    void FinishEdit(Edit& edit);
     std::uint32_t GetNumberOfSheets(const SettingIdentifier& host) const;
 
     InsertPageMapper m_mapper;
     std::vector<InsertItem::Shared> m_items;
+    /// What rebuilds took out of the list while steps were in progress, oldest first: the items, which rows and page
+    /// entries of those steps still name, and the mapper of each generation of items. They go when the outermost step
+    /// ends.
+    std::vector<InsertItem::Shared> m_retired;
+    std::vector<std::unique_ptr<InsertPageMapper>> m_retiredMappers;
+    std::uint32_t m_openEdits = 0;
     Settings::ExcludedSettings m_excludedFromUICopy;
 };
 

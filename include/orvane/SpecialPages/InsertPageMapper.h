@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
@@ -15,7 +18,9 @@ namespace orvane {
 /// Whenever the mapper changes an entry's order it has the entry's insert item store it
 /// (`InsertItem::UpdatePageIndex`). Moves find an entry by its place in its page's list, so orders that differ from
 /// places (gaps or ties left by an add with a given order) are renumbered before an entry is moved; a move past either
-/// end of the list does nothing. A page whose list became empty stays in the map. A copy shares the entries.
+/// end of the list does nothing. A page whose list became empty stays in the map. A copy shares the entries. Orders
+/// that change together are all worked out before the first is stored, since each store may reach an observer that
+/// calls the list again.
 class ORVANE_API InsertPageMapper {
 public:
     using Entries = std::list<SharedPageEntry>;
@@ -39,6 +44,8 @@ public:
     bool RationalizeOrderPositionsForAllEntries();
     /// Makes every order of the page its place in the page's list, storing each order that changes.
     void SetOrdersToPlaces(std::uint32_t page);
+    /// Takes out the entries of the insert items that `keep` refuses; stores nothing.
+    void KeepOnlyEntriesOf(const std::function<bool(InsertItem&)>& keep);
 
     /// The entry's place in its page's list, or -1.
     std::int64_t GetPosition(const SharedPageEntry& entry) const;
@@ -47,8 +54,9 @@ public:
     void Dump(bool /*verbose*/) const {}
 
 private:
-    /// Renumbers one page; true when any order changed.
-    static bool RationalizePage(Entries& entries);
+    /// The new orders of one page, appended.
+    static void RationalizePage(const Entries& entries,
+                                std::vector<std::pair<SharedPageEntry, std::int32_t>>& renumbered);
     /// Swaps the entry with its neighbour `step` (+1 or -1) places away; false when there is none.
     bool SwapWithNeighbour(const SharedPageEntry& entry, std::int32_t step);
 
