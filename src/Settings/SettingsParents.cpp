@@ -1,6 +1,7 @@
 // Creating the lists and collections on the way to a setting.
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "Settings/ListItems.h"
@@ -63,58 +64,133 @@ void Settings::RequireWithinMaxDepth(const SettingIdentifier& path) {
     }
 }
 
+/// The path of a write, whose lists and collections on the way are being created, kept in line with the edits that
+/// observers make on hearing of each one created: the rest of the way is found, created and reported where the path
+/// stands now, and nothing more is reported once they have taken it away. It follows from the first report on, and
+/// only while an observer may hear of one at once.
+class Settings::CreatedWay {
+public:
+    CreatedWay(SettingsContext& context, const SettingIdentifier& path) noexcept : m_context(context), m_path(path) {}
+    CreatedWay(const CreatedWay&) = delete;
+    CreatedWay& operator=(const CreatedWay&) = delete;
+    ~CreatedWay() {
+        if (m_follows) {
+            m_context.StopFollowingListEdits(m_followed);
+        }
+    }
+
+    /// Before each report of what was created or specified on the way.
+    void Follow() {
+        if (m_follows || !m_context.MayObserversHearAtOnce()) {
+            return;
+        }
+        m_normalised = m_path;
+        m_normalised.EnsureParentListOfValuesHaveItemIds();
+        m_followed.InsertSetting(m_normalised);
+        m_context.FollowListEdits(m_followed);
+        m_follows = true;
+    }
+    bool IsGone() const noexcept { return m_follows && m_followed.IsEmpty(); }
+    bool HasMoved() const { return m_follows && !m_followed.Contains(m_normalised); }
+    /// Where the path stands now; where it stood, once it is gone.
+    const SettingIdentifier& Now() {
+        if (!HasMoved() || IsGone()) {
+            return m_path;
+        }
+        m_now = *m_followed.begin();
+        return m_now;
+    }
+    /// The path of the list or collection that the first `elements` parents name, where it stands now.
+    SettingIdentifier Parent(std::size_t elements) {
+        return SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, Now().GetParents().first(elements));
+    }
+    std::optional<std::optional<SettingIdentifier>> MovedTo() {
+        if (IsGone()) {
+            return std::optional<SettingIdentifier>();
+        }
+        if (!HasMoved()) {
+            return std::nullopt;
+        }
+        return Now();
+    }
+
+private:
+    SettingsContext& m_context;
+    const SettingIdentifier& m_path;
+    SettingIdentifier m_normalised;
+    SettingIdentifier m_now;
+    SetOfSettingIds m_followed;
+    bool m_follows = false;
+};
+
 Settings::ParentList Settings::CreateParentLists(const SettingIdentifier& path) {
     const bool inForce = m_nextWriteInForce;
-    ParentList position = CreateParentCollections(path);
+    CreatedWay created(m_context, path);
+    ParentList position = CreateParentCollections(path, created);
     const WayIn way = !inForce                           ? WayIn::kAsItIs
                       : path.IsLeafAListOfValuesItemId() ? WayIn::kInForceToAnItem
                                                          : WayIn::kInForce;
-    EnterLeafList(position, path.GetSetting().GetNestedAttributeId(), path.GetParents(), way);
+    EnterLeafList(position, path.GetSetting().GetNestedAttributeId(), path.GetParents().size(), way, created);
+    position.movedTo = created.MovedTo();
     return position;
 }
 
 Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& path) {
+    CreatedWay created(m_context, path);
+    ParentList position = CreateParentCollections(path, created);
+    position.movedTo = created.MovedTo();
+    return position;
+}
+
+Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& path, CreatedWay& created) {
     const bool inForce = std::exchange(m_nextWriteInForce, false);
     RequireWithinMaxDepth(path);
     ForgetCopiesWrittenAt(path);
     ParentList position;
     position.list = &GetAttributes();
-    const auto parents = path.GetParents();
-    for (std::size_t depth = 0; depth < parents.size(); ++depth) {
-        const PathStep parent(parents[depth]);
-        EnterLeafList(position, parent.GetKey(), parents.first(depth),
-                      inForce ? WayIn::kInForceToAnItem : WayIn::kAsItIs);
+    const std::size_t parents = path.GetParents().size();
+    for (std::size_t depth = 0; depth < parents; ++depth) {
+        EnterLeafList(position, PathStep(created.Now().GetParents()[depth]).GetKey(), depth,
+                      inForce ? WayIn::kInForceToAnItem : WayIn::kAsItIs, created);
+        // Observers told of the list may have moved the item on the way.
+        const PathStep parent(created.Now().GetParents()[depth]);
         if (Attribute* found = FindChild(*position.list, parent.GetId(), position.containerUnspecified)) {
             position.list = &found->GetValue()->GetListValue();
             if (inForce && !position.list->IsSpecified()) {
-                SpecifyOnTheWay(position, SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)),
-                                WayIn::kInForce);
+                created.Follow();
+                if (!created.IsGone()) {
+                    SpecifyOnTheWay(position, created.Parent(depth + 1), WayIn::kInForce);
+                }
             }
         } else {
-            CreateParent(position, parent.GetId(), SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, parents.first(depth + 1)));
+            CreateParent(position, parent.GetId(), depth + 1, created);
         }
     }
     position.createdLeafList = false;
     return position;
 }
 
-/// Steps from the collection at `context` into the list of a list setting. Any other setting needs no such step.
-void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
-                             std::span<const SettingPathElement> context, WayIn way) {
+/// Steps from the collection that the first `context` parents name into the list of a list setting. Any other setting
+/// needs no such step.
+void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key, std::size_t context, WayIn way,
+                             CreatedWay& created) {
     ListValue& container = *position.list;
     if (key.IsNested() && container.FindAttribute(key.GetLeafAttributeId()) == nullptr) {
         RequireNewAttributesAllowed();
+        created.Follow();  // Before the list is made, so that a failure leaves nothing made.
     }
-    const auto [list, created] = ParentLists::FindOrCreateLeafList(key, container, position.containerUnspecified);
+    const auto [list, isNew] = ParentLists::FindOrCreateLeafList(key, container, position.containerUnspecified);
     position.list = &list;
-    position.createdLeafList = created && !position.containerUnspecified;
+    position.createdLeafList = isNew && !position.containerUnspecified;
     const auto listPath = [&] {
-        return GetUpdatedContextForAttribute(SettingIdentifier(CAPTYPE_NO_MORE_ENUMS, context),
-                                             key.GetLeafAttributeId());
+        return GetUpdatedContextForAttribute(created.Parent(context), key.GetLeafAttributeId());
     };
-    if (!created) {
+    if (!isNew) {
         if (way != WayIn::kAsItIs && !list.IsSpecified()) {
-            SpecifyOnTheWay(position, listPath(), way);
+            created.Follow();
+            if (!created.IsGone()) {
+                SpecifyOnTheWay(position, listPath(), way);
+            }
         }
         return;
     }
@@ -127,7 +203,14 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
     }
     if (position.createdLeafList) {
         position.created = container.ShareLastAttribute();
-        ReportCreatedParent(path, list);
+        if (created.IsGone()) {
+            return;
+        }
+        ReportSettingChange(path);
+        if (!created.IsGone()) {
+            ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(created.HasMoved() ? listPath() : path,
+                                                                                 list, ListChange::kCreated);
+        }
     }
 }
 
@@ -166,46 +249,59 @@ void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifi
     ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(path, list, ListChange::kFlagChanged);
 }
 
-/// Adds the parent at `path` to the list at hand, and steps into it.
-void Settings::CreateParent(ParentList& position, const AttributeId& id, const SettingIdentifier& path) {
+/// Adds the parent that the first `elements` parents of the way name to the list at hand, and steps into it.
+void Settings::CreateParent(ParentList& position, const AttributeId& id, std::size_t elements, CreatedWay& created) {
     RequireNewAttributesAllowed();
     ListValue& container = *position.list;
     const bool isItem = container.GetAttributeValueType() == AVTE_LISTOFVALUES;
+    SettingIdentifier path = created.Parent(elements);
+    created.Follow();  // Before the parent is made, so that a failure leaves nothing made.
     position.list = &container.AddListAttribute(id, path.GetSetting().GetSyntax());
     position.created = container.ShareLastAttribute();
 
+    // Each report may let observers move the new parent, or take it away.
+    const auto isThere = [&] {
+        if (created.HasMoved() && !created.IsGone()) {
+            path = created.Parent(elements);
+        }
+        return !created.IsGone();
+    };
     if (isItem) {
         ReportSettingChange(WithoutLeafItem(path));
     }
-    if (position.list->GetAttributeValueType() == AVTE_LISTOFATTRIBUTES) {
+    if (position.list->GetAttributeValueType() == AVTE_LISTOFATTRIBUTES && isThere()) {
         try {
-            ApplyListOfAttributesDefaultValueOnCreation(FirstItemIfWholeList(path), position);
+            ApplyListOfAttributesDefaultValueOnCreation(position, elements, created);
         } catch (...) {
             // A collection is never left without its default.
             container.DeleteAttribute(position.created.get());
             throw;
         }
     }
-    if (!position.containerUnspecified) {
-        ReportCreatedParent(path, *position.list);
+    if (!position.containerUnspecified && isThere()) {
+        ReportSettingChange(path);
+        if (isThere()) {
+            ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(path, *position.list,
+                                                                                 ListChange::kCreated);
+        }
     }
 }
 
-void Settings::ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position) {
+void Settings::ApplyListOfAttributesDefaultValueOnCreation(const ParentList& position, std::size_t elements,
+                                                           CreatedWay& created) {
+    const SettingIdentifier path = FirstItemIfWholeList(created.Parent(elements));
     const BasicExecutionContext applying(
         kApplyDefaultContextId, "Settings::ApplyListOfAttributesDefaultValueOnCreation",
         [&] { return formatToCXString("Default for %s", path.GetSetting().GetDumpDisplayString(true)); });
 
     const std::unique_ptr<AttributeValue> defaults = m_context.GetSettingsDefaultAttributeValue(path, true);
     ReportSettingChange(path);
-
+    if (created.IsGone()) {
+        return;  // Nobody is told of the members of a collection that observers have taken away.
+    }
     // An empty default is imported too, because observers count on the event that ends an import.
-    ImportList(defaults->GetListValue(), path, position.containerUnspecified, *position.list, {});
-}
-
-void Settings::ReportCreatedParent(const SettingIdentifier& path, const ListValue& list) {
-    ReportSettingChange(path);
-    ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(path, list, ListChange::kCreated);
+    ImportList(defaults->GetListValue(), created.HasMoved() ? FirstItemIfWholeList(created.Parent(elements)) : path,
+               position.containerUnspecified, *position.list, {});
 }
 
 void Settings::RequireNewAttributesAllowed() const {

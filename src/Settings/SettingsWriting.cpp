@@ -84,6 +84,8 @@ public:
 
 private:
     void Add(std::unique_ptr<AttributeValue> value);
+    /// Where the setting stands now; where it stood, once observers have taken it away.
+    const SettingIdentifier& Path() const noexcept { return m_movedTo && *m_movedTo ? **m_movedTo : m_path; }
     void Import(const ListValue& source, WriteOptions options);
     bool NamesItemOfExistingScalarList() const;
     void ForgetFeaturesOfList() const;
@@ -111,7 +113,8 @@ Settings::Write::Write(Settings& settings, const SettingIdentifier& path, Subjec
       m_leaf(path),
       m_id(subject == Subject::kWholeList ? m_leaf.GetKey().GetLeafAttributeId() : m_leaf.GetId()),
       m_position(subject == Subject::kWholeList ? settings.CreateParentCollections(path)
-                                                : settings.CreateParentLists(path)) {
+                                                : settings.CreateParentLists(path)),
+      m_movedTo(m_position.movedTo) {
     if (const ListOfValues* list = m_position.list->As<ListOfValues>();
         list != nullptr && m_path.IsLeafAListOfValuesItemId() && IsSettingAListOfFeatures(WithoutLeafItem(m_path))) {
         m_isItemOfListOfFeatures = true;
@@ -170,13 +173,13 @@ bool Settings::Write::ChangeFlag(bool specified) {
     }
     m_value->SetIsSpecified(specified);
 
-    if (m_value->IsList() && !m_position.containerUnspecified) {
+    if (m_value->IsList() && !m_position.containerUnspecified && (!m_movedTo || *m_movedTo)) {
         const BasicExecutionContext reporting(kDeferChildrenContextId, kContextName, [&] {
             return formatToCXString(
                 "Notifications now deferred for children of a list that has experienced a 'specified' state change: %s",
                 m_path.GetDumpDisplayString());
         });
-        m_settings.ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(m_path, m_value->GetListValue(),
+        m_settings.ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(Path(), m_value->GetListValue(),
                                                                                         ListChange::kFlagChanged);
     }
     return true;
@@ -186,7 +189,7 @@ void Settings::Write::Report(bool changed) {
     if (m_movedTo && !*m_movedTo) {
         return;  // Nobody is told of an item that is no longer there.
     }
-    const SettingIdentifier& path = m_movedTo ? **m_movedTo : m_path;
+    const SettingIdentifier& path = Path();
     if (changed) {
         ForgetFeaturesOfList();
         m_settings.ReportSettingChange(path);
@@ -195,7 +198,7 @@ void Settings::Write::Report(bool changed) {
     }
     // A list of scalars is observed as a whole.
     if (NamesItemOfExistingScalarList()) {
-        m_settings.ReportSettingChange(WithoutLeafItem(m_path));
+        m_settings.ReportSettingChange(WithoutLeafItem(path));
     }
 }
 
@@ -206,13 +209,17 @@ void Settings::Write::Add(std::unique_ptr<AttributeValue> value) {
     m_value = m_attribute->GetValue();
     m_position.created = std::move(attribute);
 
+    if (m_movedTo && !*m_movedTo) {
+        return;  // Observers told of the lists created on the way have taken them away.
+    }
+    const SettingIdentifier& path = Path();
     const auto reportCreation = [&] {
         if (m_value->IsList()) {
             m_settings.ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(
-                m_path, m_value->GetListValue(), ListChange::kCreated);
+                path, m_value->GetListValue(), ListChange::kCreated);
         }
         if (isItem) {
-            m_settings.ReportSettingChange(WithoutLeafItem(m_path));
+            m_settings.ReportSettingChange(WithoutLeafItem(path));
         }
     };
     if (!m_settings.m_context.MayObserversHearAtOnce()) {
@@ -222,7 +229,7 @@ void Settings::Write::Add(std::unique_ptr<AttributeValue> value) {
     // Immediate observers hear of the new list or item at once, and may edit the list before the write reports the
     // setting itself; the path of that report follows their edits.
     SetOfSettingIds reported;
-    SettingIdentifier normalised = m_path;
+    SettingIdentifier normalised = path;
     normalised.EnsureParentListOfValuesHaveItemIds();
     reported.InsertSetting(normalised);
     m_settings.m_context.FollowListEdits(reported);
@@ -247,8 +254,7 @@ void Settings::Write::Import(const ListValue& source, WriteOptions options) {
             "Notifications now deferred for children of a list that we import in SetValueHelper(): %s",
             m_path.GetDumpDisplayString());
     });
-    m_settings.ImportList(source, m_movedTo ? **m_movedTo : m_path, m_position.containerUnspecified,
-                          m_value->GetListValue(), options);
+    m_settings.ImportList(source, Path(), m_position.containerUnspecified, m_value->GetListValue(), options);
 }
 
 /// An item of a list of features names another feature, or one more, from now on.

@@ -104,9 +104,6 @@ protected:
         use(selection);
     }
 
-    /// Whether the witness is asked: no observer may be told of an item that is not there.
-    virtual bool IsWitnessAsked() const { return true; }
-
     virtual std::vector<Reentry> Reentries() {
         return {
             {"adds 15 on yellow paper", [&] { AddException("15", kYellow); }},
@@ -163,7 +160,7 @@ protected:
                 Host().NotifyObservers();
                 const bool edited = editor.has_value() && editor->HasEdited();
                 editor.reset();
-                if (witness.has_value() && IsWitnessAsked()) {
+                if (witness.has_value()) {
                     EXPECT_THAT(witness->GoneItems(), testing::IsEmpty());
                 }
                 witness.reset();
@@ -306,11 +303,6 @@ class ReentrantInsertEdits : public ReentrantEdits {
 protected:
     tagFeatureEnum List() const override { return FEAT_PAGE_INSERT; }
     SpecialPageSummaryItem::OrderEnum RowKind() const override { return SpecialPageSummaryItem::OE_INSERT; }
-    /// A location written to a new entry of an insert's pages collection has the settings make that entry with its
-    /// default members, and they report the entry, its members and the location's own member with the path they took
-    /// before the first report, even when an observer that heard it has deleted an insert in front: those reports are
-    /// still to follow such a delete.
-    bool IsWitnessAsked() const override { return false; }
 
     void Reset() override {
         Services().DeleteAllItems();

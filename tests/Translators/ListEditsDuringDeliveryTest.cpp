@@ -458,6 +458,43 @@ TEST_F(ListEditsDuringDelivery, TheMembersAfterADeletedOneAreStillValidated) {
     EXPECT_FALSE(host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, 0U, FEAT_COPIES}));
 }
 
+/// A write into the second of two inserts creates the list of its locations, the location and the location's members
+/// on its way; the observer edits the inserts on hearing of the first. What the write creates after that, and the value
+/// it writes, land where the insert now stands, and are reported there, or not at all once the insert is gone.
+TEST_F(ListEditsDuringDelivery, AWriteThatCreatesCollectionsOnItsWayFollowsADeletionHeardOfTheFirst) {
+    const auto afterPageOf = [](std::uint32_t insert) {
+        return SettingIdentifier(
+            SettingIdentifier(SettingIdentifier(FEAT_PAGE_INSERT, insert), FEAT_PAGE_INSERTS_PAGES_COL, 0),
+            FEAT_PAGE_INSERTS_AFTER);
+    };
+    const struct {
+        Edit edit;
+        std::uint32_t inserts;
+    } cases[] = {{Edit::kDeleteFirst, 1}, {Edit::kEmpty, 0}};
+    for (const auto& [edit, inserts] : cases) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        example::OfficePrinterHost host;
+        Settings& settings = host.GetCurrentSettings();
+        settings.SetOptionValue(ColorOf(SettingIdentifier(FEAT_PAGE_INSERT, 0)), kWhite);
+        settings.SetOptionValue(ColorOf(SettingIdentifier(FEAT_PAGE_INSERT, 1)), kBlue);
+        host.NotifyObservers();
+        ListEditor editor(host, FEAT_PAGE_INSERT, edit);
+        const ItemWitness witness(host);
+        settings.SetIntegerValue(afterPageOf(1), 5);
+        host.NotifyObservers();
+
+        EXPECT_TRUE(editor.HasEdited());
+        EXPECT_THAT(witness.GoneItems(), IsEmpty());
+        ASSERT_EQ(settings.GetNumberOfChildren(FEAT_PAGE_INSERT), inserts);
+        if (inserts != 0) {
+            std::int32_t after = 0;
+            EXPECT_EQ(settings.GetIntegerValue(afterPageOf(0), after), Settings::SSET_SPECIFIED);
+            EXPECT_EQ(after, 5);
+            EXPECT_EQ(ColorName(SettingIdentifier(FEAT_PAGE_INSERT, 0), settings), "blue");
+        }
+    }
+}
+
 /// An immediate observer fails with a standard exception on hearing of one change; that one send ended by
 /// an exception counts once among the sends that may have missed observers.
 TEST_F(ListEditsDuringDelivery, AReportThatAnObserverEndsCountsAsOneSendThatMayHaveMissedObservers) {

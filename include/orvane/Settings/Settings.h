@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <utility>
@@ -444,6 +445,9 @@ private:
         bool createdLeafList = false;
         /// The attribute created last. It keeps `list` alive should an observer, on hearing of it, delete it.
         OrvSharedPtr<Attribute> created;
+        /// Where the path stands once observers told of what was created on the way have edited the lists it goes
+        /// through, or nothing if they have taken it away. Unset while they have left it where it was.
+        std::optional<std::optional<SettingIdentifier>> movedTo;
     };
 
     /// How a collection or a list of collections is imported into the stored one.
@@ -487,14 +491,16 @@ private:
     /// How a walk treats a list on its way that is not specified: as it is, or, for a write in force, specifies it,
     /// and empties a list of scalar values that it enters for one of its items.
     enum class WayIn : std::uint8_t { kAsItIs, kInForce, kInForceToAnItem };
-    void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::span<const SettingPathElement> context,
-                       WayIn way);
+    class CreatedWay;
+    ParentList CreateParentCollections(const SettingIdentifier& path, CreatedWay& created);
+    void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::size_t context, WayIn way,
+                       CreatedWay& created);
     /// For a write in force: the list at hand, which lies at `path` and is not specified, becomes so. A collection
     /// first takes its default; a list of scalar values entered for one of its items is emptied.
     void SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path, WayIn way);
-    void CreateParent(ParentList& position, const AttributeId& id, const SettingIdentifier& path);
-    void ApplyListOfAttributesDefaultValueOnCreation(const SettingIdentifier& path, const ParentList& position);
-    void ReportCreatedParent(const SettingIdentifier& path, const ListValue& list);
+    void CreateParent(ParentList& position, const AttributeId& id, std::size_t elements, CreatedWay& created);
+    void ApplyListOfAttributesDefaultValueOnCreation(const ParentList& position, std::size_t elements,
+                                                     CreatedWay& created);
     void RequireNewAttributesAllowed() const;
 
     template <typename Value, typename Element, typename Read>
