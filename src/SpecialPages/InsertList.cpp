@@ -49,6 +49,8 @@ public:
         kRebuilding,
         /// A move, which keeps the list and leaves the inserts it reorders modified.
         kMove,
+        /// No step of its own: it keeps the items and their entries for the steps that run inside it.
+        kKeep,
     };
 
     Edit(InsertList& list, const SettingIdentifier& host) : Edit(list, Kind::kRebuilding) { FollowHost(host); }
@@ -62,6 +64,10 @@ public:
             }
         }
         ++m_list.m_openEdits;
+        if (kind != Kind::kKeep) {
+            ++m_list.m_openSteps;
+            m_isStep = true;
+        }
     }
     Edit(const Edit&) = delete;
     Edit& operator=(const Edit&) = delete;
@@ -113,23 +119,30 @@ public:
     /// Ends the edit before the rebuild that closes it, so that the rebuild lets its items go with the list's mapper
     /// unless an edit around it still works on them. The outermost edit lets go of what rebuilds retired.
     void Close() noexcept {
-        if (std::exchange(m_open, false) && --m_list.m_openEdits == 0) {
+        if (!std::exchange(m_open, false)) {
+            return;
+        }
+        if (std::exchange(m_isStep, false)) {
+            --m_list.m_openSteps;
+        }
+        if (--m_list.m_openEdits == 0) {
             m_list.m_retired.clear();
             m_list.m_retiredMappers.clear();
         }
     }
 
 private:
-    /// An edit inside another marks its items with statuses of its own; the outermost one, and a move, leave them as
+    /// A step inside another marks its items with statuses of its own; the outermost one, and a move, leave them as
     /// they are, as the list does when nobody calls it again.
     static Statuses StatusesOf(const InsertList& list, Kind kind) noexcept {
-        return kind == Kind::kRebuilding && list.m_openEdits != 0 ? Statuses::kOwn : Statuses::kLeft;
+        return kind == Kind::kRebuilding && list.m_openSteps != 0 ? Statuses::kOwn : Statuses::kLeft;
     }
 
     InsertList& m_list;
     /// How many mappers rebuilds had retired when the edit began: the edit's own mapper is retired as this one.
     const std::size_t m_generation;
     bool m_open = true;
+    bool m_isStep = false;
     /// For a move, where it found its items.
     std::vector<std::uint32_t> m_indexes;
 };
@@ -446,18 +459,32 @@ bool InsertList::DeleteItems(SelectedSpecialPageItems& selection) {
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
     std::vector<const InsertItem*> emptied;
+    // Rows taken before a rebuild that observers ran name items that the list keeps apart, and they are written apart.
+    const bool mayNameRetired = !m_retired.empty();
+    std::vector<InsertItem*> retired;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         InsertItem& item = (*entry)->GetInsertItem();
         if (!item.Relocate()) {
             continue;  // Observers have deleted the insert, and the row's place with it.
         }
         item.DeletePageEntry(*entry, false);
+        if (mayNameRetired) {
+            retired.push_back(&item);
+        }
         if (item.GetPageCount() == 0) {
             emptied.push_back(&item);
         }
     }
     for (const InsertItem::Shared& item : edit.Items()) {
         static_cast<void>(item->UpdatePagesInSettings());
+    }
+    for (auto item = retired.begin(); item != retired.end(); ++item) {
+        const bool isWritten =
+            std::ranges::any_of(edit.Items(), [&](const InsertItem::Shared& own) { return own.get() == *item; }) ||
+            std::find(retired.begin(), item, *item) != item;
+        if (!isWritten) {
+            static_cast<void>((*item)->UpdatePagesInSettings());
+        }
     }
     if (const std::vector<ListOfValuesItemId> deleted = WhereTheyStand(emptied); !deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
@@ -468,6 +495,11 @@ bool InsertList::DeleteItems(SelectedSpecialPageItems& selection) {
     edit.Close();
     ReinitializeFromSettings();
     return !entries.empty();
+}
+
+void InsertList::KeepItemsWhile(const std::function<void()>& step) {
+    const Edit kept(*this, Edit::Kind::kKeep);
+    step();
 }
 
 void InsertList::DeleteAllItems() {

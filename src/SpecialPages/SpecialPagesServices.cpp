@@ -1,7 +1,10 @@
 #include "orvane/SpecialPages/SpecialPagesServices.h"
 
 #include <exception>
+#include <utility>
+#include <vector>
 
+#include "SpecialPages/FollowedPaths.h"
 #include "orvane/Capabilities/FeatureServices.h"
 #include "orvane/SpecialPages/CoverSummaryItem.h"
 #include "orvane/SpecialPages/Covers.h"
@@ -15,6 +18,12 @@
 namespace orvane {
 namespace {
 
+/// A selected row, and where the collection of its page stands.
+struct SelectedCollection {
+    const SpecialPageSummaryItem* row;
+    const SetOfSettingIds* path;
+};
+
 bool NamesAListItem(const SettingIdentifier& path) noexcept {
     return !path.IsFeatJob() && path.IsLeafAListOfValuesItemId();
 }
@@ -25,6 +34,24 @@ bool IsInsertRow(const SpecialPageSummaryItem& row) {
 
 bool IsSelectionOfInserts(const SelectedSpecialPageItems& selection) {
     return selection.AreAnySelected() && selection.AreItemsOfOneType() && IsInsertRow(selection.GetFirstSelectedItem());
+}
+
+/// Deletes the host collection and ends its designation. Items that observers added behind it while it was being
+/// filled move up, and the list reads them again where they now stand, as it does after observers' edits of the list
+/// while it did not observe.
+template <typename List>
+void RemoveHostCollection(Settings& settings, List& list, const SettingIdentifier& host) {
+    const SettingIdentifier& root = list.GetRootFeatureIdWithContext();
+    const std::uint32_t items = settings.GetNumberOfChildren(root);
+    const bool isLast = !NamesAListItem(host) || host.GetLeafListOfValuesItemIdIndex() + 1 >= items;
+    if (NamesAListItem(host)) {
+        settings.DeleteValue(host);
+    }
+    list.NoCollectionInSettingsIsHostForUserEdits();
+    // Observers that heard of the deletion may have edited the list while it did not observe.
+    if (!isLast || settings.GetNumberOfChildren(root) + (NamesAListItem(host) ? 1 : 0) != items) {
+        list.ReinitializeFromSettings();
+    }
 }
 
 }  // namespace
@@ -141,50 +168,82 @@ template <typename List, typename Fill>
 SettingIdentifier SpecialPagesServices::InitializeHostCollection(List& list, SelectedSpecialPageItems& selection,
                                                                  Fill fill) {
     Frame frame(*this);
-    const SettingIdentifier& root = list.GetRootFeatureIdWithContext();
-    const SettingIdentifier host(root.GetLeafFeatureEnum(), m_settings->GetNumberOfChildren(root));
-    list.DesignateCollectionInSettingsAsHostForUserEdits(host.GetLeafListOfValuesItemIdIndex());
-    if (!selection.AreAnySelected()) {
-        // On the services' own settings, so that the host collection of other settings is the one filled.
-        ListOfFeaturesRef(m_components, host).RestoreToDefaultValue();
-    } else {
-        fill(host);
+    // Taken before anything is written, and followed with the host collection: observers that hear of the writes at
+    // once may edit the list, and rebuild it, which frees the items that the rows name.
+    FollowedPaths followed(m_settings->GetSettingsContext());
+    std::vector<SelectedCollection> collections;
+    for (selection.ResetIndex(); selection.HasMoreSelectedItems();) {
+        const SpecialPageSummaryItem& row = selection.GetNextSelectedItem();
+        collections.push_back({&row, &followed.Follow(row.GetSpecialPageItem().GetFeatureIdWithContext())});
     }
-    m_settings->SetIsSpecified(host, true, true);
+    const SettingIdentifier& root = list.GetRootFeatureIdWithContext();
+    const SetOfSettingIds& host =
+        followed.Follow(SettingIdentifier(root.GetLeafFeatureEnum(), m_settings->GetNumberOfChildren(root)));
+    list.DesignateCollectionInSettingsAsHostForUserEdits(FollowedPaths::Now(host).GetLeafListOfValuesItemIdIndex());
+    if (collections.empty()) {
+        // On the services' own settings, so that the host collection of other settings is the one filled.
+        ListOfFeaturesRef(m_components, FollowedPaths::Now(host)).RestoreToDefaultValue();
+    } else {
+        // The first collection still there is copied, and of the others the host keeps only what they share.
+        bool copied = false;
+        for (const auto& [row, path] : collections) {
+            if (path->IsEmpty() || host.IsEmpty()) {
+                continue;  // Observers have taken the row's page, or the host collection, away.
+            }
+            if (!std::exchange(copied, true)) {
+                fill(host, *row, FollowedPaths::Now(*path));
+            } else {
+                m_settings->IntersectSettings(FollowedPaths::Now(*path), FollowedPaths::Now(host));
+            }
+        }
+    }
+    if (!host.IsEmpty()) {
+        m_settings->SetIsSpecified(FollowedPaths::Now(host), true, true);
+    }
+    // Observers' edits of the list while it did not observe leave it to be read again, and a rebuild that they ran
+    // while the host collection stood elsewhere may have read the host as an item of the list.
+    std::uint32_t items = FollowedPaths::Now(host).GetLeafListOfValuesItemIdIndex() + 1;
+    const auto readAgainIfEdited = [&] {
+        const std::uint32_t index = FollowedPaths::Now(host).GetLeafListOfValuesItemIdIndex();
+        if (host.IsEmpty()) {
+            list.NoCollectionInSettingsIsHostForUserEdits();
+        } else if (index == list.GetHostIndex() && m_settings->GetNumberOfChildren(root) == items) {
+            return;
+        } else {
+            list.DesignateCollectionInSettingsAsHostForUserEdits(index);
+        }
+        list.ReinitializeFromSettings();
+        items = m_settings->GetNumberOfChildren(root);
+    };
+    readAgainIfEdited();
     frame.Close();
-    return host;
+    readAgainIfEdited();
+    // The job itself once observers have taken the host collection away.
+    return FollowedPaths::Now(host);
 }
 
 SettingIdentifier SpecialPagesServices::InitializeAnExceptionCollectionForAddOrEdit(
     SelectedSpecialPageItems& selection) {
-    return InitializeHostCollection(GetOrCreateExceptions(), selection, [&](const SettingIdentifier& host) {
-        selection.ResetIndex();
-        m_settings->CopyValue(
-            *m_settings, selection.GetNextSelectedItem().GetSpecialPageItem().GetFeatureIdWithContext(), host, true);
-        while (selection.HasMoreSelectedItems()) {
-            m_settings->IntersectSettings(
-                selection.GetNextSelectedItem().GetSpecialPageItem().GetFeatureIdWithContext(), host);
-        }
-    });
+    return InitializeHostCollection(
+        GetOrCreateExceptions(), selection,
+        [&](const SetOfSettingIds& host, const SpecialPageSummaryItem& /*row*/, const SettingIdentifier& first) {
+            m_settings->CopyValue(*m_settings, first, FollowedPaths::Now(host), true);
+        });
 }
 
 SettingIdentifier SpecialPagesServices::InitializeAnInsertCollectionForAddOrEdit(SelectedSpecialPageItems& selection) {
-    return InitializeHostCollection(GetOrCreateInserts(), selection, [&](const SettingIdentifier& host) {
-        selection.ResetIndex();
-        const SpecialPageSummaryItem& first = selection.GetNextSelectedItem();
-        Settings::ExcludedSettings locations;
-        locations.emplace_back(std::make_unique<FeatureId>(FEAT_PAGE_INSERTS_PAGES_COL));
-        m_settings->CopyFilteredListOfAttributes(first.GetSpecialPageItem().GetFeatureIdWithContext(), host, locations);
-        if (InsertSummaryItem::IsAnInstanceOf(first)) {
-            m_settings->SetIntegerValue(
-                SettingIdentifier(host, FEAT_PAGE_INSERTS_COUNT),
-                static_cast<std::int32_t>(static_cast<const InsertSummaryItem&>(first).GetQuantity()));
-        }
-        while (selection.HasMoreSelectedItems()) {
-            m_settings->IntersectSettings(
-                selection.GetNextSelectedItem().GetSpecialPageItem().GetFeatureIdWithContext(), host);
-        }
-    });
+    return InitializeHostCollection(
+        GetOrCreateInserts(), selection,
+        [&](const SetOfSettingIds& host, const SpecialPageSummaryItem& row, const SettingIdentifier& first) {
+            Settings::ExcludedSettings locations;
+            locations.emplace_back(std::make_unique<FeatureId>(FEAT_PAGE_INSERTS_PAGES_COL));
+            m_settings->CopyFilteredListOfAttributes(first, FollowedPaths::Now(host), locations);
+            if (InsertSummaryItem::IsAnInstanceOf(row) && !host.IsEmpty()) {
+                m_settings->SetIntegerValue(
+                    SettingIdentifier(FollowedPaths::Now(host), FEAT_PAGE_INSERTS_COUNT),
+                    static_cast<std::int32_t>(static_cast<const InsertSummaryItem&>(row).GetQuantity()));
+            }
+        });
 }
 
 void SpecialPagesServices::AddExceptions(const std::vector<PageRange>& ranges, const SettingIdentifier& host) {
@@ -221,20 +280,14 @@ void SpecialPagesServices::EditAndCreateInserts(SelectedSpecialPageItems& select
 void SpecialPagesServices::RemoveExceptionCollectionforAddOrEditDueToCancelOrError(const SettingIdentifier& host) {
     ExceptionList& exceptions = GetOrCreateExceptions();
     Frame frame(*this);
-    if (NamesAListItem(host)) {
-        m_settings->DeleteValue(host);
-    }
-    exceptions.NoCollectionInSettingsIsHostForUserEdits();
+    RemoveHostCollection(*m_settings, exceptions, host);
     frame.Close();
 }
 
 void SpecialPagesServices::RemoveInsertCollectionforAddOrEditDueToCancelOrError(const SettingIdentifier& host) {
     InsertList& inserts = GetOrCreateInserts();
     Frame frame(*this);
-    if (NamesAListItem(host)) {
-        m_settings->DeleteValue(host);
-    }
-    inserts.NoCollectionInSettingsIsHostForUserEdits();
+    RemoveHostCollection(*m_settings, inserts, host);
     frame.Close();
 }
 
@@ -264,8 +317,16 @@ void SpecialPagesServices::DeleteItems(SelectedSpecialPageItems& selection) {
         }
     }
     Frame frame(*this);
-    static_cast<void>(exceptions.DeleteItems(exceptionRows));
-    static_cast<void>(inserts.DeleteItems(insertRows));
+    if (exceptionRows.empty() || !insertRows.AreAnySelected()) {
+        static_cast<void>(exceptions.DeleteItems(exceptionRows));
+        static_cast<void>(inserts.DeleteItems(insertRows));
+    } else {
+        // Observers that hear of the exceptions' writes at once may rebuild the inserts, whose rows were taken before.
+        inserts.KeepItemsWhile([&] {
+            static_cast<void>(exceptions.DeleteItems(exceptionRows));
+            static_cast<void>(inserts.DeleteItems(insertRows));
+        });
+    }
     for (const CoverSummaryItem* row : coverRows) {
         covers.DeleteItem(row->GetCoverItem());
     }

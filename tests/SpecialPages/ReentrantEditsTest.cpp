@@ -236,6 +236,21 @@ TEST_F(ReentrantEdits, AnEditOfSeveralRowsWhileAnObserverEditsTheExceptions) {
          "2-3 yellow, 6-7 yellow"});
 }
 
+/// The host collection of an edit of two rows on blue paper takes their settings, wherever the observer's edit leaves
+/// their exception and the host itself; cancelled, it leaves the exceptions as the observer made them.
+TEST_F(ReentrantEdits, AHostCollectionForSeveralRowsWhileAnObserverEditsTheExceptions) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems rows = Select({0, 1});
+            listen();
+            const SettingIdentifier host = Services().InitializeAnExceptionCollectionForAddOrEdit(rows);
+            EXPECT_EQ(ColorName(host), "blue");
+            Services().RemoveExceptionCollectionforAddOrEditDueToCancelOrError(host);
+        },
+        {"2-3 blue, 6-7 blue, 12 white, 15 yellow", "2-3 blue, 6-7 blue", "2-3 blue, 6-7 blue, 12 yellow",
+         "2-3 blue, 6-7 blue"});
+}
+
 /// The two rows empty the exception after the one that the observer may delete, between them or after them.
 TEST_F(ReentrantEdits, DeletingRowsWhileAnObserverEditsTheExceptions) {
     ExpectEachAnswerLands(
@@ -396,6 +411,22 @@ TEST_F(ReentrantInsertEdits, AnEditOfSeveralRowsWhileAnObserverEditsTheInserts) 
          "after 2 yellow, after 6 yellow, after 12 white, 15 yellow"});
 }
 
+/// The host collection of an edit of the two rows of the blue insert takes its settings, wherever the observer's edit
+/// leaves that insert and the host itself; cancelled, it leaves the inserts as the observer made them.
+TEST_F(ReentrantInsertEdits, AHostCollectionForSeveralRowsWhileAnObserverEditsTheInserts) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            SelectedSpecialPageItems rows = Select({0, 1});
+            listen();
+            const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(rows);
+            EXPECT_EQ(ColorName(host), "blue");
+            Services().RemoveInsertCollectionforAddOrEditDueToCancelOrError(host);
+        },
+        {"after 2 blue, after 6 blue, after 12 white, after 15 yellow", "after 2 blue, after 6 blue",
+         "after 2 blue, after 6 blue, after 12 yellow", "after 2 blue, after 6 blue",
+         "after 2 blue, after 6 blue, after 12 white, 15 yellow"});
+}
+
 /// The two rows empty the insert after the one that the observer may delete.
 TEST_F(ReentrantInsertEdits, DeletingRowsWhileAnObserverEditsTheInserts) {
     ExpectEachAnswerLands(
@@ -405,6 +436,37 @@ TEST_F(ReentrantInsertEdits, DeletingRowsWhileAnObserverEditsTheInserts) {
             Services().DeleteItems(rows);
         },
         {"after 12 white, after 15 yellow", "", "after 12 yellow", "", "after 12 white, 15 yellow"});
+}
+
+/// The rows of an exception and of an insert go together; the observer adds an insert on hearing of the exception's
+/// deletion, and the list that it rebuilds no longer holds the insert that the selected row names.
+TEST_F(ReentrantInsertEdits, DeletingRowsOfBothKindsWhileAnObserverAddsAnInsertOnHearingOfTheExceptions) {
+    for (std::uint32_t when = 1;; ++when) {
+        SCOPED_TRACE("the observer adds after 15 on yellow paper on hearing of change " + std::to_string(when));
+        Reset();
+        AddException("4", kYellow);
+        Host().NotifyObservers();
+        SelectedSpecialPageItems rows = Select({0, 1});
+        std::optional<ReentrantEditor> editor;
+        editor.emplace(Host(), FEAT_PAGE_EXCEPTION, when, [&] { AddInsert({15}, kYellow); });
+        std::optional<ItemWitness> witness;
+        witness.emplace(Host());
+        Services().DeleteItems(rows);
+        Host().NotifyObservers();
+        const bool edited = editor->HasEdited();
+        editor.reset();
+        EXPECT_THAT(witness->GoneItems(), testing::IsEmpty());
+        witness.reset();
+        if (!edited) {
+            EXPECT_GT(when, 1U);  // The exceptions' deletion reported a change inside them.
+            break;
+        }
+        EXPECT_EQ(Summary(), "after 6 blue, after 12 white, after 15 yellow");
+        EXPECT_EQ(Mirror(Services()), MirrorReadAgain());
+        if (HasFailure()) {
+            return;
+        }
+    }
 }
 
 /// A second insert after page 6, on yellow paper, moves in front of the blue one, or back behind it once in front.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,10 @@ public:
 
     /// Deletes the selected locations, and the inserts left without one; true when a location was selected.
     bool DeleteItems(SelectedSpecialPageItems& selection);
+    /// Runs `step` while the list keeps its items and their page entries alive, each followed to where it stands:
+    /// observers that hear of what `step` writes at once may rebuild the list, and rows taken before, which `step` may
+    /// then hand to the list, still name them.
+    void KeepItemsWhile(const std::function<void()>& step);
     void DeleteAllItems();
 
     void AddSummaryItemsToSummaryItemList(SpecialPagesSummaryItemList& list) const;
@@ -114,7 +119,9 @@ private:
     /// ends.
     std::vector<InsertItem::Shared> m_retired;
     std::vector<std::unique_ptr<InsertPageMapper>> m_retiredMappers;
+    /// The edits open, and among them the steps that change the list.
     std::uint32_t m_openEdits = 0;
+    std::uint32_t m_openSteps = 0;
     Settings::ExcludedSettings m_excludedFromUICopy;
 };
 
