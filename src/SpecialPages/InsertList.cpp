@@ -24,14 +24,16 @@ bool NamesAListItem(const SettingIdentifier& path) noexcept {
 }
 
 /// Rewrites the locations of the emptied inserts that an observer's step has given locations again, which still hold
-/// the ones the step took away, until none is left: each rewrite may let observers refill another.
-void RewriteRefilled(const std::vector<InsertItem*>& emptied) {
+/// the ones the step took away. Each rewrite may let observers refill another, so the walk goes on until none is left.
+void RewriteRefilled(std::vector<InsertItem*> waiting) {
     for (bool rewrote = true; rewrote;) {
         rewrote = false;
-        for (InsertItem* item : emptied) {
-            if (item->GetProcessingStatus() == SpecialPageItem::PS_TO_BE_DELETED && item->GetPageCount() != 0) {
-                item->SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
-                rewrote = item->UpdatePagesInSettings() || rewrote;
+        for (InsertItem*& item : waiting) {
+            if (item != nullptr && item->GetPageCount() != 0) {
+                InsertItem& refilled = *std::exchange(item, nullptr);
+                refilled.SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
+                static_cast<void>(refilled.UpdatePagesInSettings());
+                rewrote = true;
             }
         }
     }
