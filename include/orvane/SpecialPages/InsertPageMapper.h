@@ -17,7 +17,7 @@ namespace orvane {
 /// places (gaps or ties left by an add with a given order) are renumbered before an entry is moved; a move past either
 /// end of the list does nothing. A page whose list became empty stays in the map. A copy shares the entries. Orders
 /// that change together are all worked out before the first is stored, since each store may reach an observer that
-/// calls the list again.
+/// calls the list again; an entry whose order such an observer changes in the meantime keeps the observer's.
 class ORVANE_API InsertPageMapper {
 public:
     using Entries = std::list<SharedPageEntry>;
