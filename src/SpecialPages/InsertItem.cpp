@@ -1,6 +1,7 @@
 #include "orvane/SpecialPages/InsertItem.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ namespace {
 /// What a location member that is missing reads as: one sheet after page 1, last among the inserts there.
 constexpr std::int32_t kDefaultAfterPage = 1;
 constexpr std::int32_t kDefaultQuantity = 1;
+
+/// The settings index of an entry whose location a rewrite has deleted and not yet written again.
+constexpr std::uint32_t kNotWrittenYet = std::numeric_limits<std::uint32_t>::max();
 
 constexpr const char* kNoLocation =
     "The specified page feature, '%s', can't be found. Can't find the root level after-page and count features as a "
@@ -98,11 +102,12 @@ InsertItem::InsertItem(Settings& settings, std::uint32_t index, InsertPageMapper
     ReinitializeFromSettings();
 }
 
-InsertItem::InsertItem(const SettingIdentifier& source, Settings& settings, InsertPageMapper& mapper,
-                       const Settings::ExcludedSettings& exclusions, const std::function<void(InsertItem&)>& follow)
+InsertItem::InsertItem(Settings& settings, InsertPageMapper& mapper)
     : SpecialPageItem(settings, SettingIdentifier()), m_mapper(&mapper) {
     SetFeatureIdWithContext(InsertPath(GetSettings().GetNumberOfChildren(GetRootFeatureIdWithContextRef())));
-    follow(*this);
+}
+
+void InsertItem::CopySettingsFrom(const SettingIdentifier& source, const Settings::ExcludedSettings& exclusions) {
     GetSettings().CopyFilteredListOfAttributes(source, GetFeatureIdWithContext(), exclusions);
 }
 
@@ -110,7 +115,8 @@ InsertItem::Shared InsertItem::CreateCopyButWithDifferentPages(const SettingIden
                                                                const Pages& pages, std::uint32_t quantity,
                                                                InsertPageMapper& mapper,
                                                                const Settings::ExcludedSettings& exclusions) {
-    Shared created(new InsertItem(source, settings, mapper, exclusions, [](InsertItem&) {}));
+    Shared created(new InsertItem(settings, mapper));
+    created->CopySettingsFrom(source, exclusions);
     created->AddPages(pages, quantity);
     return created;
 }
@@ -119,7 +125,8 @@ InsertItem::Shared InsertItem::CreateCopyButWithDifferentPages(const SettingIden
                                                                const SelectedSpecialPageItems* selection,
                                                                std::uint32_t quantity, InsertPageMapper& mapper,
                                                                const Settings::ExcludedSettings& exclusions) {
-    Shared created(new InsertItem(source, settings, mapper, exclusions, [](InsertItem&) {}));
+    Shared created(new InsertItem(settings, mapper));
+    created->CopySettingsFrom(source, exclusions);
     created->AddPages(selection, quantity);
     return created;
 }
@@ -173,19 +180,23 @@ void InsertItem::ReinitializeFromSettings() {
     SetProcessingStatus(PS_UNCHANGED);
 }
 
-void InsertItem::WriteOwnLocation(std::uint32_t location, std::uint32_t afterPage, std::uint32_t quantity,
-                                  std::int32_t order) {
-    // Each write may let observers move or delete the item.
-    const std::pair<tagFeatureEnum, std::int32_t> members[] = {
-        {FEAT_PAGE_INSERTS_AFTER, static_cast<std::int32_t>(afterPage)},
-        {FEAT_PAGE_INSERTS_COUNT, static_cast<std::int32_t>(quantity)},
-        {FEAT_PAGE_INSERTS_AFTER_INDEX, order}};
+void InsertItem::WriteOwnLocation(const SharedPageEntry& entry) {
+    // Each write may let observers move or delete the item, or store another order for the entry: every member is read
+    // from the entry as it is written, so that the observer's value stays.
+    using Member = std::int32_t (*)(const InsertPageMappingItem&);
+    static constexpr std::pair<tagFeatureEnum, Member> kMembers[] = {
+        {FEAT_PAGE_INSERTS_AFTER,
+         [](const InsertPageMappingItem& at) { return static_cast<std::int32_t>(at.GetAfterPage()); }},
+        {FEAT_PAGE_INSERTS_COUNT,
+         [](const InsertPageMappingItem& at) { return static_cast<std::int32_t>(at.GetQuantity()); }},
+        {FEAT_PAGE_INSERTS_AFTER_INDEX, [](const InsertPageMappingItem& at) { return at.GetOrder(); }}};
     const std::uint32_t rewrites = m_rewrites;
-    for (const auto& [member, value] : members) {
+    for (const auto& [member, value] : kMembers) {
         if (m_rewrites != rewrites || !Relocate()) {
             return;  // Gone, or an observer's edit has written all the item's locations anew.
         }
-        GetSettings().SetIntegerValue(LocationMember(GetFeatureIdWithContext(), location, member), value);
+        GetSettings().SetIntegerValue(LocationMember(GetFeatureIdWithContext(), entry->GetSettingsIndex(), member),
+                                      value(*entry));
     }
 }
 
@@ -193,9 +204,8 @@ void InsertItem::AddPageDataToSettings(const SharedPageEntry& entry) {
     if (!Relocate()) {
         return;
     }
-    const std::uint32_t location = GetSettings().GetNumberOfChildren(GetPagesCollectionPath());
-    entry->SetSettingsIndex(location);
-    WriteOwnLocation(location, entry->GetAfterPage(), entry->GetQuantity(), entry->GetOrder());
+    entry->SetSettingsIndex(GetSettings().GetNumberOfChildren(GetPagesCollectionPath()));
+    WriteOwnLocation(entry);
 }
 
 void InsertItem::AddPageDataToSettings(const std::vector<SharedPageEntry>& entries) {
@@ -263,8 +273,8 @@ void InsertItem::AddLocationFeaturesForItemInSettings(std::uint32_t index) {
 
 void InsertItem::UpdatePageIndex(const SharedPageEntry& entry) {
     SetProcessingStatus(PS_MODIFIED);
-    if (!Relocate()) {
-        return;
+    if (entry->GetSettingsIndex() == kNotWrittenYet || !Relocate()) {
+        return;  // A rewrite of the locations that is under way stores the order when it writes the entry.
     }
     GetSettings().SetIntegerValue(
         LocationMember(GetFeatureIdWithContext(), entry->GetSettingsIndex(), FEAT_PAGE_INSERTS_AFTER_INDEX),
@@ -301,6 +311,9 @@ bool InsertItem::UpdatePagesInSettings() {
     }
     const std::vector<SharedPageEntry> entries(m_entries.begin(), m_entries.end());
     const std::uint32_t rewrite = ++m_rewrites;
+    for (const SharedPageEntry& entry : entries) {
+        entry->SetSettingsIndex(kNotWrittenYet);
+    }
     GetSettings().DeleteAllValues(GetPagesCollectionPath());
     if (m_rewrites == rewrite) {
         AddPageDataToSettings(entries);

@@ -23,11 +23,27 @@ bool NamesAListItem(const SettingIdentifier& path) noexcept {
     return !path.IsFeatJob() && path.IsLeafAListOfValuesItemId();
 }
 
+/// Rewrites the locations of the emptied inserts that an observer's step has given locations again, which still hold
+/// the ones the step took away. Each rewrite may let observers refill another, so the walk goes on until none is left.
+void RewriteRefilled(std::vector<InsertItem*> waiting) {
+    for (bool rewrote = true; rewrote;) {
+        rewrote = false;
+        for (InsertItem*& item : waiting) {
+            if (item != nullptr && item->GetPageCount() != 0) {
+                InsertItem& refilled = *std::exchange(item, nullptr);
+                refilled.SetProcessingStatus(SpecialPageItem::PS_MODIFIED);
+                static_cast<void>(refilled.UpdatePagesInSettings());
+                rewrote = true;
+            }
+        }
+    }
+}
+
 /// The list items of the emptied inserts that are still there and still empty, where they stand now.
-std::vector<ListOfValuesItemId> WhereTheyStand(const std::vector<const InsertItem*>& emptied) {
+std::vector<ListOfValuesItemId> WhereTheyStand(const std::vector<InsertItem*>& emptied) {
     std::vector<ListOfValuesItemId> indexes;
-    for (const InsertItem* item : emptied) {
-        if (item->GetPageCount() == 0 && const_cast<InsertItem*>(item)->Relocate()) {
+    for (InsertItem* item : emptied) {
+        if (item->GetPageCount() == 0 && item->Relocate()) {
             indexes.emplace_back(item->GetIndexInSettings());
         }
     }
@@ -241,11 +257,11 @@ void InsertList::PlaceInserts(Edit& edit, const Pages& pages, const SelectedSpec
     const InsertItem* unlisted = nullptr;
     // A new item that fails on its way into the list is gone before the paths it follows are let go.
     const ScopeExit forget([&] { edit.Followed().Forget(unlisted); });
-    InsertItem::Shared created(
-        new InsertItem(edit.Host(), GetSettings(), edit.Mapper(), m_excludedFromUICopy, [&](InsertItem& item) {
-            unlisted = &item;
-            edit.Followed().Follow(item);
-        }));
+    InsertItem::Shared created(new InsertItem(GetSettings(), edit.Mapper()));
+    unlisted = created.get();
+    edit.Followed().Follow(*created);
+    // Observers that hear of the copy may move the new item: it is followed before the copy is written.
+    created->CopySettingsFrom(edit.Host(), m_excludedFromUICopy);
     created->SetProcessingStatus(SpecialPageItem::PS_NEW);
     edit.Add(created, false);
     unlisted = nullptr;
@@ -340,7 +356,7 @@ void InsertList::EditOneOfSeveralRows(Edit& edit, const SpecialPageSummaryItem& 
 }
 
 void InsertList::FinishEdit(Edit& edit) {
-    std::vector<const InsertItem*> emptied;
+    std::vector<InsertItem*> emptied;
     for (const InsertItem::Shared& item : edit.Items()) {
         if (item->GetProcessingStatus() == SpecialPageItem::PS_TO_BE_DELETED) {
             emptied.push_back(item.get());
@@ -352,6 +368,7 @@ void InsertList::FinishEdit(Edit& edit) {
     // The orders are written while every item still names its own list item.
     edit.KeepOwnEntries();
     static_cast<void>(edit.Mapper().RationalizeOrderPositionsForAllEntries());
+    RewriteRefilled(emptied);
     std::vector<ListOfValuesItemId> deleted = WhereTheyStand(emptied);
     if (!edit.IsHostGone() && NamesAListItem(edit.Host())) {
         deleted.emplace_back(edit.Host().GetLeafListOfValuesItemIdIndex());
@@ -458,7 +475,7 @@ bool InsertList::DeleteItems(SelectedSpecialPageItems& selection) {
     Edit edit(*this, Edit::Kind::kRebuilding);
     std::vector<SharedPageEntry> entries;
     GenerateSortedMappingItemList(selection, entries);
-    std::vector<const InsertItem*> emptied;
+    std::vector<InsertItem*> emptied;
     // Rows taken before a rebuild that observers ran name items that the list keeps apart, and they are written apart.
     const bool mayNameRetired = !m_retired.empty();
     std::vector<InsertItem*> retired;
@@ -486,6 +503,7 @@ bool InsertList::DeleteItems(SelectedSpecialPageItems& selection) {
             static_cast<void>((*item)->UpdatePagesInSettings());
         }
     }
+    RewriteRefilled(emptied);
     if (const std::vector<ListOfValuesItemId> deleted = WhereTheyStand(emptied); !deleted.empty()) {
         GetSettings().DeleteSpecificValues(GetRootFeatureIdWithContext(), deleted);
     } else if (!entries.empty()) {

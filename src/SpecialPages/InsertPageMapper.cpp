@@ -19,13 +19,23 @@ void StoreOrder(const SharedPageEntry& entry, std::int32_t order) {
     entry->GetInsertItem().UpdatePageIndex(entry);
 }
 
+/// A new order worked out for an entry, and the order the entry had then.
+struct NewOrder {
+    SharedPageEntry entry;
+    std::int32_t from;
+    std::int32_t to;
+};
+
 /// New orders, all worked out before the first is stored: each store may reach an observer that calls the list
 /// again and changes the mapper under a walk.
-using NewOrders = std::vector<std::pair<SharedPageEntry, std::int32_t>>;
+using NewOrders = std::vector<NewOrder>;
 
+/// An entry whose order an observer has changed since stores none: the observer's order is the later one.
 void StoreOrders(const NewOrders& orders) {
-    for (const auto& [entry, order] : orders) {
-        StoreOrder(entry, order);
+    for (const NewOrder& order : orders) {
+        if (order.entry->GetOrder() == order.from) {
+            StoreOrder(order.entry, order.to);
+        }
     }
 }
 
@@ -42,11 +52,41 @@ void MakeOrdersPlaces(const InsertPageMapper::Entries& entries) {
     std::int32_t place = 0;
     for (const SharedPageEntry& element : entries) {
         if (element->GetOrder() != place) {
-            orders.emplace_back(element, place);
+            orders.emplace_back(element, element->GetOrder(), place);
         }
         ++place;
     }
     StoreOrders(orders);
+}
+
+/// The new orders of one page, appended.
+void RationalizePage(const InsertPageMapper::Entries& entries, NewOrders& renumbered) {
+    std::vector<std::int32_t> orders;
+    orders.reserve(entries.size());
+    for (const SharedPageEntry& element : entries) {
+        orders.push_back(element->GetOrder());
+    }
+    std::ranges::sort(orders);
+    bool needed = false;
+    for (std::size_t rank = 0; rank < orders.size(); ++rank) {
+        needed = needed || orders[rank] != static_cast<std::int32_t>(rank);
+    }
+    if (!needed) {
+        return;
+    }
+    // The ranks of one order are handed out in list order.
+    std::vector<bool> taken(orders.size(), false);
+    for (const SharedPageEntry& element : entries) {
+        const auto first = std::ranges::lower_bound(orders, element->GetOrder());
+        auto rank = static_cast<std::size_t>(std::distance(orders.begin(), first));
+        while (taken[rank]) {
+            ++rank;
+        }
+        taken[rank] = true;
+        if (static_cast<std::int32_t>(rank) != element->GetOrder()) {
+            renumbered.emplace_back(element, element->GetOrder(), static_cast<std::int32_t>(rank));
+        }
+    }
 }
 
 }  // namespace
@@ -92,7 +132,7 @@ void InsertPageMapper::DeleteInsert(const SharedPageEntry& entry, bool keepOrder
         auto later = std::next(deleted);
         for (auto place = static_cast<std::int32_t>(std::distance(entries.begin(), later)); later != entries.end();
              ++later, ++place) {
-            orders.emplace_back(*later, place - 1);
+            orders.emplace_back(*later, (*later)->GetOrder(), place - 1);
         }
     }
     entries.erase(deleted);
@@ -166,35 +206,6 @@ void InsertPageMapper::MoveInsert(const SharedPageEntry& entry, std::int32_t ste
     }
 }
 
-void InsertPageMapper::RationalizePage(const Entries& entries, NewOrders& renumbered) {
-    std::vector<std::int32_t> orders;
-    orders.reserve(entries.size());
-    for (const SharedPageEntry& element : entries) {
-        orders.push_back(element->GetOrder());
-    }
-    std::ranges::sort(orders);
-    bool needed = false;
-    for (std::size_t rank = 0; rank < orders.size(); ++rank) {
-        needed = needed || orders[rank] != static_cast<std::int32_t>(rank);
-    }
-    if (!needed) {
-        return;
-    }
-    // The ranks of one order are handed out in list order.
-    std::vector<bool> taken(orders.size(), false);
-    for (const SharedPageEntry& element : entries) {
-        const auto first = std::ranges::lower_bound(orders, element->GetOrder());
-        auto rank = static_cast<std::size_t>(std::distance(orders.begin(), first));
-        while (taken[rank]) {
-            ++rank;
-        }
-        taken[rank] = true;
-        if (static_cast<std::int32_t>(rank) != element->GetOrder()) {
-            renumbered.emplace_back(element, static_cast<std::int32_t>(rank));
-        }
-    }
-}
-
 bool InsertPageMapper::RationalizeOrderPositionsForAllEntries() {
     NewOrders renumbered;
     for (const auto& [page, entries] : m_pages) {
@@ -202,12 +213,6 @@ bool InsertPageMapper::RationalizeOrderPositionsForAllEntries() {
     }
     StoreOrders(renumbered);
     return !renumbered.empty();
-}
-
-void InsertPageMapper::KeepOnlyEntriesOf(const std::function<bool(InsertItem&)>& keep) {
-    for (auto& [page, entries] : m_pages) {
-        std::erase_if(entries, [&](const SharedPageEntry& element) { return !keep(element->GetInsertItem()); });
-    }
 }
 
 CXString InsertPageMapper::GetDumpDisplayString(bool /*verbose*/) const {

@@ -3,8 +3,10 @@
 // list mirrors the settings afterwards, and no observer hears of an item that is not there, whichever change the
 // observer answers.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -508,6 +510,114 @@ TEST_F(ReentrantInsertEdits, PromotionsDemotionsAndMovesWhileAnObserverEditsTheI
                       "after 2 blue, after 6 yellow, after 6 blue, after 12 yellow",
                       "after 2 blue, after 6 yellow, after 6 blue",
                       "after 2 blue, after 6 yellow, after 6 blue, after 12 white, 15 yellow"});
+    }
+}
+
+/// Promotes the last row after the page in a summary built anew.
+void PromoteLastAfter(SpecialPagesServices& services, std::uint32_t page) {
+    SpecialPagesSummaryItemList list;
+    list.PopulateFromSpecialPages(services, true, true, true);
+    const SpecialPageSummaryItem* last = nullptr;
+    for (const auto& row : list.GetItemList()) {
+        if (InsertSummaryItem::IsAnInstanceOf(*row) && row->GetStartingPage() == page) {
+            last = row.get();
+        }
+    }
+    SelectedSpecialPageItems selection;
+    selection.AddSelectedItem(*last);
+    services.PromoteInserts(selection);
+}
+
+/// The orders stored after each page, sorted: "2: 0; 6: 0 1 2".
+std::string StoredOrders(const Settings& settings) {
+    std::map<std::int32_t, std::vector<std::int32_t>> orders;
+    for (std::uint32_t index = 0; index < settings.GetNumberOfChildren(FEAT_PAGE_INSERT); ++index) {
+        const SettingIdentifier pages(SettingIdentifier(FEAT_PAGE_INSERT, index), FEAT_PAGE_INSERTS_PAGES_COL);
+        for (std::uint32_t location = 0; location < settings.GetNumberOfChildren(pages); ++location) {
+            const SettingIdentifier at(SettingIdentifier(FEAT_PAGE_INSERT, index), FEAT_PAGE_INSERTS_PAGES_COL,
+                                       location);
+            std::int32_t after = -1;
+            std::int32_t order = -1;
+            static_cast<void>(settings.GetIntegerValue(SettingIdentifier(at, FEAT_PAGE_INSERTS_AFTER), after));
+            static_cast<void>(settings.GetIntegerValue(SettingIdentifier(at, FEAT_PAGE_INSERTS_AFTER_INDEX), order));
+            orders[after].push_back(order);
+        }
+    }
+    std::string text;
+    for (auto& [page, numbers] : orders) {
+        std::ranges::sort(numbers);
+        text += (text.empty() ? "" : "; ") + std::to_string(page) + ":";
+        for (const std::int32_t order : numbers) {
+            text += " " + std::to_string(order);
+        }
+    }
+    return text;
+}
+
+/// Inserts after page 6 on yellow and on white paper join those of the fixture; the step writes locations and the
+/// observer promotes among them, or gives the blue insert, which the step empties, a page after 9. What the observer
+/// stores stays, the emptied insert keeps only the observer's page, and no location appears that nobody wrote, which
+/// would read as one after page 1.
+TEST_F(ReentrantInsertEdits, WhatAnObserverStoresAmongTheLocationsThatAStepWritesStays) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::function<void()>& listen)> step;
+        std::function<void()> answer;
+        std::string expected;
+    };
+    const auto promote = [&] { PromoteLastAfter(Services(), 6); };
+    const auto refill = [&] { AddInsert({9}, kBlue); };
+    const auto editToYellow = [&](SelectedSpecialPageItems rows, const InsertList::Pages& pages,
+                                  const std::function<void()>& listen) {
+        const SettingIdentifier host = Services().InitializeAnInsertCollectionForAddOrEdit(rows);
+        SetColor(host, kYellow);
+        listen();
+        Services().EditAndCreateInserts(rows, pages, host);
+    };
+    const auto deleteBlue = [&](const std::function<void()>& listen) {
+        SelectedSpecialPageItems rows = Select({0, 1});
+        listen();
+        Services().DeleteItems(rows);
+    };
+    const std::vector<Case> cases = {
+        {"adds after 6 on blue paper and the observer promotes",
+         [&](const auto& listen) { AddInsertWhileHeard({6}, kBlue, listen); }, promote,
+         "after 2 blue, after 6 blue, after 6 yellow, after 6 blue, after 6 white, after 12 white\n"
+         "2: 0; 6: 0 1 2 3; 12: 0"},
+        {"edits the row after 2 in place to yellow paper and the observer promotes",
+         [&](const auto& listen) { editToYellow(Select({0}), {2}, listen); }, promote,
+         "after 2 yellow, after 6 blue, after 6 white, after 6 yellow, after 12 white\n2: 0; 6: 0 1 2; 12: 0"},
+        {"deletes the blue rows and the observer promotes", deleteBlue, promote,
+         "after 6 white, after 6 yellow, after 12 white\n6: 0 1; 12: 0"},
+        {"deletes the blue rows and the observer adds after 9 on blue paper", deleteBlue, refill,
+         "after 6 yellow, after 6 white, after 9 blue, after 12 white\n6: 0 1; 9: 0; 12: 0"},
+        {"edits the blue rows to yellow paper and the observer adds after 9 on blue paper",
+         [&](const auto& listen) { editToYellow(Select({0, 1}), {}, listen); }, refill,
+         "after 2 yellow, after 6 yellow, after 6 yellow, after 6 white, after 9 blue, after 12 white\n"
+         "2: 0; 6: 0 1 2; 9: 0; 12: 0"},
+    };
+    for (const Case& each : cases) {
+        for (std::uint32_t when = 1;; ++when) {
+            SCOPED_TRACE("the step " + each.name + " on hearing of change " + std::to_string(when));
+            Reset();
+            AddInsert({6}, kYellow);
+            AddInsert({6}, kWhite);
+            Host().NotifyObservers();
+            std::optional<ReentrantEditor> editor;
+            each.step([&] { editor.emplace(Host(), FEAT_PAGE_INSERT, when, each.answer); });
+            Host().NotifyObservers();
+            const bool edited = editor->HasEdited();
+            editor.reset();
+            if (!edited) {
+                break;
+            }
+            const std::string outcome = Summary() + "\n" + StoredOrders(Current());
+            EXPECT_EQ(outcome, each.expected);
+            EXPECT_EQ(Mirror(Services()), MirrorReadAgain());
+            if (outcome != each.expected || Mirror(Services()) != MirrorReadAgain()) {
+                break;  // The case's first fault is enough; the next case is still tried.
+            }
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <vector>
 
@@ -70,7 +69,8 @@ public:
     void AddPages(const SelectedSpecialPageItems* selection, std::uint32_t quantity);
     /// Takes over the locations of item `index` of (183), each last after its page.
     void AddLocationFeaturesForItemInSettings(std::uint32_t index);
-    /// Stores the entry's order; the item becomes modified.
+    /// Stores the entry's order; the item becomes modified. While the item's locations are being rewritten, an entry not
+    /// yet written again has its order stored when it is.
     void UpdatePageIndex(const SharedPageEntry& entry);
     /// Removes one location from the mapper and the item; the settings are written by `UpdatePagesInSettings`.
     void DeletePageEntry(const SharedPageEntry& entry, bool keepOrders);
@@ -94,16 +94,17 @@ protected:
 private:
     friend class InsertList;
 
-    /// The copy goes after every item of (183); `follow` hears of the new item before the copy is written.
-    InsertItem(const SettingIdentifier& source, Settings& settings, InsertPageMapper& mapper,
-               const Settings::ExcludedSettings& exclusions, const std::function<void(InsertItem&)>& follow);
+    /// An item after every item of (183), with nothing written yet: the list follows it before it writes the copy.
+    InsertItem(Settings& settings, InsertPageMapper& mapper);
+    /// Copies the collection at `source`, without the excluded features, into the item's place.
+    void CopySettingsFrom(const SettingIdentifier& source, const Settings::ExcludedSettings& exclusions);
 
     SettingIdentifier GetPagesCollectionPath() const;
     /// Writes the entries given that are still the item's, each as a new entry of the pages collection.
     void AddPageDataToSettings(const std::vector<SharedPageEntry>& entries);
     void AddPageDataToSettings(const SharedPageEntry& entry);
-    /// Writes one location of the item where it stands, member by member, while it is still there.
-    void WriteOwnLocation(std::uint32_t location, std::uint32_t afterPage, std::uint32_t quantity, std::int32_t order);
+    /// Writes the entry's location where the item stands, member by member, while it is still there.
+    void WriteOwnLocation(const SharedPageEntry& entry);
     /// Registers a new entry with the mapper and the item, and writes it as a new entry of the pages collection.
     void AddEntry(std::uint32_t afterPage, std::uint32_t quantity, std::int32_t order);
 

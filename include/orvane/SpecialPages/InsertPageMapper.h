@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <map>
-#include <utility>
-#include <vector>
 
 #include "orvane/Platform/CXString.h"
 #include "orvane/Platform/Export.h"
@@ -20,7 +17,7 @@ namespace orvane {
 /// places (gaps or ties left by an add with a given order) are renumbered before an entry is moved; a move past either
 /// end of the list does nothing. A page whose list became empty stays in the map. A copy shares the entries. Orders
 /// that change together are all worked out before the first is stored, since each store may reach an observer that
-/// calls the list again.
+/// calls the list again; an entry whose order such an observer changes in the meantime keeps the observer's.
 class ORVANE_API InsertPageMapper {
 public:
     using Entries = std::list<SharedPageEntry>;
@@ -45,7 +42,12 @@ public:
     /// Makes every order of the page its place in the page's list, storing each order that changes.
     void SetOrdersToPlaces(std::uint32_t page);
     /// Takes out the entries of the insert items that `keep` refuses; stores nothing.
-    void KeepOnlyEntriesOf(const std::function<bool(InsertItem&)>& keep);
+    template <typename Keep>
+    void KeepOnlyEntriesOf(const Keep& keep) {
+        for (auto& [page, entries] : m_pages) {
+            std::erase_if(entries, [&](const SharedPageEntry& element) { return !keep(element->GetInsertItem()); });
+        }
+    }
 
     /// The entry's place in its page's list, or -1.
     std::int64_t GetPosition(const SharedPageEntry& entry) const;
@@ -54,9 +56,6 @@ public:
     void Dump(bool /*verbose*/) const {}
 
 private:
-    /// The new orders of one page, appended.
-    static void RationalizePage(const Entries& entries,
-                                std::vector<std::pair<SharedPageEntry, std::int32_t>>& renumbered);
     /// Swaps the entry with its neighbour `step` (+1 or -1) places away; false when there is none.
     bool SwapWithNeighbour(const SharedPageEntry& entry, std::int32_t step);
 
