@@ -592,7 +592,10 @@ TEST_F(ReentrantInsertEdits, WhatAnObserverStoresAmongTheLocationsThatAStepWrite
         {"deletes the blue rows and the observer adds after 9 on blue paper", deleteBlue, refill,
          "after 6 yellow, after 6 white, after 9 blue, after 12 white\n6: 0 1; 9: 0; 12: 0"},
         {"edits the blue rows to yellow paper and the observer adds after 9 on blue paper",
-         [&](const auto& listen) { editToYellow(Select({0, 1}), {}, listen); }, refill,
+         [&](const auto& listen) {
+             editToYellow(Select({0, 1}), {}, listen);
+         },
+         refill,
          "after 2 yellow, after 6 yellow, after 6 yellow, after 6 white, after 9 blue, after 12 white\n"
          "2: 0; 6: 0 1 2; 9: 0; 12: 0"},
     };

@@ -69,8 +69,8 @@ public:
     void AddPages(const SelectedSpecialPageItems* selection, std::uint32_t quantity);
     /// Takes over the locations of item `index` of (183), each last after its page.
     void AddLocationFeaturesForItemInSettings(std::uint32_t index);
-    /// Stores the entry's order; the item becomes modified. While the item's locations are being rewritten, an entry not
-    /// yet written again has its order stored when it is.
+    /// Stores the entry's order; the item becomes modified. While the item's locations are being rewritten, an entry
+    /// not yet written again has its order stored when it is.
     void UpdatePageIndex(const SharedPageEntry& entry);
     /// Removes one location from the mapper and the item; the settings are written by `UpdatePagesInSettings`.
     void DeletePageEntry(const SharedPageEntry& entry, bool keepOrders);
