@@ -12,6 +12,7 @@
 #include "orvane/ObserverManager/ObserverPriorityEnum.h"
 #include "orvane/Platform/CPException.h"
 #include "orvane/SpecialPages/InsertItem.h"
+#include "orvane/Transactions/TransactionScope.h"
 
 namespace orvane {
 namespace {
@@ -66,6 +67,20 @@ TEST_F(Inserts, EachPageGetsALocationLastAfterItAndEqualInsertsJoin) {
     Services().AddInserts({7}, PrepareInsert(kBlue));
     EXPECT_EQ(Summary(), "after 3 blue, after 3 yellow, after 7 yellow, after 7 blue");
     EXPECT_EQ(ItemsOf(FEAT_PAGE_INSERT), 2U);
+}
+
+TEST_F(Inserts, AnUndoTakesBackTheLocationThatAnAddGaveAnEqualInsert) {
+    AddInsert({3}, kBlue);
+    const std::string before = Stored();
+    // The dialog makes the whole add one step that can be undone.
+    TransactionScope group(Host().GetOpenGroupTransactionRef());
+    AddInsert({5}, kBlue);
+    group.Close(/*keep=*/true);
+    ASSERT_EQ(Stored(), "3/1/0 5/1/0");
+
+    Services().ProcessUndo();
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Summary(), "after 3 blue");
 }
 
 TEST_F(Inserts, AnAddWithoutPagesAddsNothing) {
