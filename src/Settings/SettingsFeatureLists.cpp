@@ -61,18 +61,21 @@ bool Settings::MergeListOfFeatureValues(const SettingIdentifier& path,
     return SetOrMergeListOfFeatureValuesHelper(path, ToFeatureSet(features), /*merge=*/true);
 }
 
-bool Settings::SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& path, const SharedFeatureIdSet& features,
+bool Settings::SetOrMergeListOfFeatureValuesHelper(const SettingIdentifier& written, const SharedFeatureIdSet& features,
                                                    bool merge, const bool* specified) {
-    if (path.GetLeafSettingUniqueSyntax() != AVTE_LISTOFVALUES) {
+    if (written.GetLeafSettingUniqueSyntax() != AVTE_LISTOFVALUES) {
         return false;
     }
     // Each feature is one item, also when merged.
-    RequireNameableItems(path, features.GetSize());
-    const ParentList position = CreateParentLists(path);
+    RequireNameableItems(written, features.GetSize());
+    const ParentList position = CreateParentLists(written);
     ListOfValues* list = position.list->As<ListOfValues>();
-    if (list == nullptr) {
+    // Observers told of the lists created on the way may have moved the list, or taken it away.
+    const SettingIdentifier* const where = position.Where(written);
+    if (list == nullptr || where == nullptr) {
         return false;
     }
+    const SettingIdentifier& path = *where;
 
     const SharedFeatureIdSet current = m_featureLists.GetFeatureIdSet(*this, path, list);
     const SharedFeatureIdSet added = features.GetDifference(current);

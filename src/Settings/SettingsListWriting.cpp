@@ -133,20 +133,23 @@ bool Settings::MergeListOfPageSizeValues(const SettingIdentifier& path, const st
     return WriteList(*this, path, values, /*merge=*/true);
 }
 
-bool Settings::SetOrMergeListOfValuesHelper(const SettingIdentifier& path, ListOfValues::Values& values, bool merge,
+bool Settings::SetOrMergeListOfValuesHelper(const SettingIdentifier& written, ListOfValues::Values& values, bool merge,
                                             const bool* specified) {
-    if (!FitsListSetting(values, path.GetSetting())) {
+    if (!FitsListSetting(values, written.GetSetting())) {
         return false;
     }
     // A list that is not there yet is not made for values that it could not hold.
     if (values.size() > ListOfValues::kMaxItems) {
-        RequireRoomForItems(path, merge ? FindListOfValues(*this, path) : nullptr, values, merge);
+        RequireRoomForItems(written, merge ? FindListOfValues(*this, written) : nullptr, values, merge);
     }
-    const ParentList position = CreateParentLists(path);
+    const ParentList position = CreateParentLists(written);
     ListOfValues* list = position.list->As<ListOfValues>();
-    if (list == nullptr) {
+    // Observers told of the lists created on the way may have moved the list, or taken it away.
+    const SettingIdentifier* const where = position.Where(written);
+    if (list == nullptr || where == nullptr) {
         return false;
     }
+    const SettingIdentifier& path = *where;
     RequireRoomForItems(path, list, values, merge);
 
     const std::uint32_t oldSize = list->GetSize();

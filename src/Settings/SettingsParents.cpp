@@ -90,6 +90,7 @@ public:
         m_context.FollowListEdits(m_followed);
         m_follows = true;
     }
+    bool IsFollowing() const noexcept { return m_follows; }
     bool IsGone() const noexcept { return m_follows && m_followed.IsEmpty(); }
     bool HasMoved() const { return m_follows && !m_followed.Contains(m_normalised); }
     /// Where the path stands now; where it stood, once it is gone.
@@ -154,13 +155,12 @@ Settings::ParentList Settings::CreateParentCollections(const SettingIdentifier& 
                       inForce ? WayIn::kInForceToAnItem : WayIn::kAsItIs, created);
         // Observers told of the list may have moved the item on the way.
         const PathStep parent(created.Now().GetParents()[depth]);
-        if (Attribute* found = FindChild(*position.list, parent.GetId(), position.containerUnspecified)) {
+        ListValue& container = *position.list;
+        if (Attribute* found = FindChild(container, parent.GetId(), position.containerUnspecified)) {
             position.list = &found->GetValue()->GetListValue();
             if (inForce && !position.list->IsSpecified()) {
-                created.Follow();
-                if (!created.IsGone()) {
-                    SpecifyOnTheWay(position, created.Parent(depth + 1), WayIn::kInForce);
-                }
+                SpecifyOnTheWay(
+                    position, container, found, [&] { return created.Parent(depth + 1); }, WayIn::kInForce, created);
             }
         } else {
             CreateParent(position, parent.GetId(), depth + 1, created);
@@ -187,10 +187,8 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
     };
     if (!isNew) {
         if (way != WayIn::kAsItIs && !list.IsSpecified()) {
-            created.Follow();
-            if (!created.IsGone()) {
-                SpecifyOnTheWay(position, listPath(), way);
-            }
+            const Attribute* holder = key.IsNested() ? container.FindAttribute(key.GetLeafAttributeId()) : nullptr;
+            SpecifyOnTheWay(position, container, holder, listPath, way, created);
         }
         return;
     }
@@ -221,7 +219,18 @@ void Settings::EnterLeafList(ParentList& position, const NestedAttributeId& key,
 /// item written goes to its end. Made specified as a whole, a list keeps its items, and so does a list of collections,
 /// whose item at hand may be the one a dialog is filling for an exception page or an insert. Either is then reported as
 /// though its flag alone had been set.
-void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path, WayIn way) {
+template <typename PathNow>
+void Settings::SpecifyOnTheWay(ParentList& position, ListValue& container, const Attribute* holder,
+                               const PathNow& pathNow, WayIn way, CreatedWay& created) {
+    created.Follow();
+    if (created.IsGone()) {
+        return;
+    }
+    if (created.IsFollowing() && holder != nullptr) {
+        // Observers told of it may take it away while the walk stands in it.
+        position.created = container.ShareAttribute(*holder);
+    }
+    const SettingIdentifier path = pathNow();
     ListValue& list = *position.list;
     if (ListOfAttributes* collection = list.As<ListOfAttributes>()) {
         std::unique_ptr<AttributeValue> fresh =
@@ -246,7 +255,10 @@ void Settings::SpecifyOnTheWay(const ParentList& position, const SettingIdentifi
         list.SetIsSpecified(true);
     }
     ReportSettingChange(path);
-    ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(path, list, ListChange::kFlagChanged);
+    if (!created.IsGone()) {
+        ReportNewlySpecifiedParentAndLogicalSpecifiedStateChangesForChildren(created.HasMoved() ? pathNow() : path,
+                                                                             list, ListChange::kFlagChanged);
+    }
 }
 
 /// Adds the parent that the first `elements` parents of the way name to the list at hand, and steps into it.

@@ -260,7 +260,7 @@ void Settings::Write::Import(const ListValue& source, WriteOptions options) {
 /// An item of a list of features names another feature, or one more, from now on.
 void Settings::Write::ForgetFeaturesOfList() const {
     if (m_isItemOfListOfFeatures) {
-        ForgetCachedFeatures(m_settings, m_path, m_isItemOfListOfCollections);
+        ForgetCachedFeatures(m_settings, Path(), m_isItemOfListOfCollections);
     }
 }
 

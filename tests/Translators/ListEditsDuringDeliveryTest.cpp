@@ -1,12 +1,16 @@
 // An observer that hears at once may edit a list while the library is walking that very list: during an import, a
 // validation or a rebuild. Whatever it does, the walk ends soundly and no observer hears of an item that is not there.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -14,6 +18,7 @@
 
 #include "SpecialPages/SpecialPagesFixture.h"
 #include "Testing/ItemWitness.h"
+#include "Testing/RecordingObserver.h"
 #include "Testing/TemporaryFolder.h"
 #include "orvane/FeatureRef/ListOfValuesRef.h"
 #include "orvane/Platform/ByteBuffer.h"
@@ -491,6 +496,110 @@ TEST_F(ListEditsDuringDelivery, AWriteThatCreatesCollectionsOnItsWayFollowsADele
             EXPECT_EQ(settings.GetIntegerValue(afterPageOf(0), after), Settings::SSET_SPECIFIED);
             EXPECT_EQ(after, 5);
             EXPECT_EQ(ColorName(SettingIdentifier(FEAT_PAGE_INSERT, 0), settings), "blue");
+        }
+    }
+}
+
+/// Three exceptions, the second of which a write goes through. Once watched, an immediate observer edits the
+/// exceptions on hearing of the first change in one of them, and a staged observer writes down what it is told.
+class WriteIntoTheSecondException {
+public:
+    WriteIntoTheSecondException() {
+        for (const auto& [item, color] : {std::pair{0U, kWhite}, std::pair{1U, kBlue}, std::pair{2U, kYellow}}) {
+            m_host.GetCurrentSettings().SetOptionValue({FEAT_PAGE_EXCEPTION, item, FEAT_MEDIA_COL, FEAT_MEDIA_COLOR},
+                                                       color);
+        }
+        m_host.NotifyObservers();
+    }
+    ~WriteIntoTheSecondException() {
+        if (m_editor) {
+            m_host.UnregisterObserver(m_heard, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY,
+                                      OBSERVER_PRIORITY_FEATURE_DEFAULT);
+        }
+    }
+    void Watch(Edit edit) {
+        m_editor.emplace(m_host, FEAT_PAGE_EXCEPTION, edit);
+        m_host.RegisterObserver(m_heard, SETTINGS_CURRENT, kAny, FEAT_CHANGE_ANY, OBSERVER_PRIORITY_FEATURE_DEFAULT);
+    }
+
+    example::OfficePrinterHost& Host() { return m_host; }
+    Settings& Current() { return m_host.GetCurrentSettings(); }
+    bool HasEdited() const { return m_editor->HasEdited(); }
+    const ItemWitness& Witness() const { return m_witness; }
+    /// The lines heard that name something below `path`.
+    RecordingObserver::Lines HeardBelow(const std::string& path) const {
+        RecordingObserver::Lines below;
+        std::ranges::copy_if(m_heard.Heard(), std::back_inserter(below),
+                             [&](const std::string& line) { return line.starts_with(path); });
+        return below;
+    }
+
+private:
+    inline static const SettingIdentifier kAny{FEAT_ANY, CAPTYPE_NO_MORE_ENUMS};
+    example::OfficePrinterHost m_host;
+    std::optional<ListEditor> m_editor;
+    const ItemWitness m_witness{m_host};
+    RecordingObserver m_heard;
+};
+
+/// A list write into the second exception creates its list; the observer deletes the first exception, or all, on
+/// hearing of it. The values land where the exception now stands and are reported there, or nowhere once it is gone;
+/// the exception that now stands second hears of nothing.
+TEST_F(ListEditsDuringDelivery, AListWriteThatCreatesItsListFollowsTheExceptionThatObserversMoveOrTakeAway) {
+    const SettingIdentifier first(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0U), FEAT_FINISHINGS);
+    const SettingIdentifier second(SettingIdentifier(FEAT_PAGE_EXCEPTION, 1U), FEAT_FINISHINGS);
+    const struct {
+        Edit edit;
+        std::uint32_t exceptions;
+        std::vector<std::string> heardFirst;
+    } cases[] = {{Edit::kDeleteFirst, 2, {"FEAT_PAGE_EXCEPTION[0]/FEAT_FINISHINGS"}}, {Edit::kEmpty, 0, {}}};
+    for (const auto& [edit, exceptions, heardFirst] : cases) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        WriteIntoTheSecondException write;
+        write.Watch(edit);
+        write.Current().SetListOfOptionValues(second, std::vector<ValueId>{ValueId(VAL_FIN_1_STAPLE_TL)});
+        write.Host().NotifyObservers();
+
+        EXPECT_TRUE(write.HasEdited());
+        EXPECT_THAT(write.Witness().GoneItems(), IsEmpty());
+        ASSERT_EQ(write.Current().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), exceptions);
+        EXPECT_THAT(write.HeardBelow("FEAT_PAGE_EXCEPTION[1]"), IsEmpty());
+        if (exceptions != 0) {
+            EXPECT_EQ(write.Current().GetNumberOfChildren(first), 1U);
+            EXPECT_EQ(write.Current().GetNumberOfChildren(second), 0U);
+            EXPECT_FALSE(write.HeardBelow("FEAT_PAGE_EXCEPTION[0]/FEAT_FINISHINGS").empty());
+        }
+    }
+}
+
+/// A write in force into the second exception, whose media collection is not specified, specifies the collection on
+/// its way; the observer deletes the first exception, or all, on hearing of it. The collection's members are reported
+/// where the exception now stands, or not at all, and the value lands there.
+TEST_F(ListEditsDuringDelivery, AWriteInForceFollowsTheExceptionThatObserversMoveOrTakeAwayOnHearingItSpecified) {
+    const struct {
+        Edit edit;
+        std::uint32_t exceptions;
+    } cases[] = {{Edit::kDeleteFirst, 2}, {Edit::kEmpty, 0}};
+    for (const auto& [edit, exceptions] : cases) {
+        SCOPED_TRACE("the observer " + Describe(edit));
+        WriteIntoTheSecondException write;
+        const SettingIdentifier second(FEAT_PAGE_EXCEPTION, 1U);
+        write.Current().SetIsSpecified(SettingIdentifier(second, FEAT_MEDIA_COL), false);
+        write.Host().NotifyObservers();
+        write.Watch(edit);
+        {
+            const Settings::InForce inForce(write.Current());
+            write.Current().SetOptionValue(ColorOf(second), kWhite);
+        }
+        write.Host().NotifyObservers();
+
+        EXPECT_TRUE(write.HasEdited());
+        EXPECT_THAT(write.Witness().GoneItems(), IsEmpty());
+        ASSERT_EQ(write.Current().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), exceptions);
+        EXPECT_THAT(write.HeardBelow("FEAT_PAGE_EXCEPTION[1]"), IsEmpty());
+        if (exceptions != 0) {
+            EXPECT_EQ(ColorName(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0U), write.Current()), "white");
+            EXPECT_EQ(ColorName(second, write.Current()), "yellow");
         }
     }
 }

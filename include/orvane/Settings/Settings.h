@@ -448,6 +448,11 @@ private:
         /// Where the path stands once observers told of what was created on the way have edited the lists it goes
         /// through, or nothing if they have taken it away. Unset while they have left it where it was.
         std::optional<std::optional<SettingIdentifier>> movedTo;
+
+        /// Where the write's `path` stands now, or null once observers have taken it away.
+        const SettingIdentifier* Where(const SettingIdentifier& path) const noexcept {
+            return !movedTo ? &path : *movedTo ? &**movedTo : nullptr;
+        }
     };
 
     /// How a collection or a list of collections is imported into the stored one.
@@ -495,9 +500,12 @@ private:
     ParentList CreateParentCollections(const SettingIdentifier& path, CreatedWay& created);
     void EnterLeafList(ParentList& position, const NestedAttributeId& key, std::size_t context, WayIn way,
                        CreatedWay& created);
-    /// For a write in force: the list at hand, which lies at `path` and is not specified, becomes so. A collection
-    /// first takes its default; a list of scalar values entered for one of its items is emptied.
-    void SpecifyOnTheWay(const ParentList& position, const SettingIdentifier& path, WayIn way);
+    /// For a write in force: the list at hand, which lies at `pathNow()`, is held by `holder` (if any) in `container`
+    /// and is not specified, becomes so. A collection first takes its default; a list of scalar values entered for one
+    /// of its items is emptied. Nothing is reported once observers have taken the way away.
+    template <typename PathNow>
+    void SpecifyOnTheWay(ParentList& position, ListValue& container, const Attribute* holder, const PathNow& pathNow,
+                         WayIn way, CreatedWay& created);
     void CreateParent(ParentList& position, const AttributeId& id, std::size_t elements, CreatedWay& created);
     void ApplyListOfAttributesDefaultValueOnCreation(const ParentList& position, std::size_t elements,
                                                      CreatedWay& created);
