@@ -156,24 +156,29 @@ void InsertPageMapper::SetOrdersToPlaces(std::uint32_t page) {
     }
 }
 
+InsertPageMapper& InsertPageMapper::HolderOf(const SharedPageEntry& entry) {
+    return GetPosition(entry) >= 0 ? *this : entry->GetInsertItem().GetPageMapper();
+}
+
+bool InsertPageMapper::HasNeighbour(const SharedPageEntry& entry, std::int32_t step) const {
+    const std::int64_t place = GetPosition(entry);
+    const std::int64_t target = place + step;
+    return place >= 0 && target >= 0 && target < std::int64_t{GetTotalInsertsAfterPage(entry->GetAfterPage())};
+}
+
 bool InsertPageMapper::SwapWithNeighbour(const SharedPageEntry& entry, std::int32_t step) {
-    const auto found = m_pages.find(entry->GetAfterPage());
-    if (found == m_pages.end()) {
+    if (!HasNeighbour(entry, step)) {
         return false;
     }
-    Entries& entries = found->second;
-    std::int64_t place = GetPosition(entry);
-    std::int64_t target = place + step;
-    if (place < 0 || target < 0 || target >= static_cast<std::int64_t>(entries.size())) {
+    MakeOrdersPlaces(m_pages[entry->GetAfterPage()]);
+    // Storing the orders may have let observers call the list again, and a rebuild hand the entry to another mapper.
+    InsertPageMapper& holder = HolderOf(entry);
+    if (!holder.HasNeighbour(entry, step)) {
         return false;
     }
-    MakeOrdersPlaces(entries);
-    // Storing the orders may have let observers call the list again.
-    place = GetPosition(entry);
-    target = place + step;
-    if (place < 0 || target < 0 || target >= static_cast<std::int64_t>(entries.size())) {
-        return false;
-    }
+    Entries& entries = holder.m_pages[entry->GetAfterPage()];
+    const std::int64_t place = holder.GetPosition(entry);
+    const std::int64_t target = place + step;
     const auto moved = std::next(entries.begin(), place);
     const auto other = std::next(entries.begin(), target);
     const SharedPageEntry neighbour = *other;
@@ -200,7 +205,8 @@ void InsertPageMapper::DemoteInsert(const SharedPageEntry& entry) {
 void InsertPageMapper::MoveInsert(const SharedPageEntry& entry, std::int32_t steps) {
     const std::int32_t step = steps > 0 ? kTowardsTheBack : kTowardsTheFront;
     for (std::int64_t left = steps > 0 ? steps : -std::int64_t{steps}; left > 0; --left) {
-        if (!SwapWithNeighbour(entry, step)) {
+        // Each swap stores orders, and a rebuild that an observer runs meanwhile hands the entry to another mapper.
+        if (!HolderOf(entry).SwapWithNeighbour(entry, step)) {
             return;
         }
     }

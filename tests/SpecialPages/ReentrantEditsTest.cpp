@@ -513,6 +513,57 @@ TEST_F(ReentrantInsertEdits, PromotionsDemotionsAndMovesWhileAnObserverEditsTheI
     }
 }
 
+/// Inserts on yellow and on white paper join the blue one after page 6; the first of the three moves two places to the
+/// back, or the last two places to the front. The move ends where it would without the observer, whichever of its
+/// stores the observer answers, even when a rebuild of the list overtakes it between its two places.
+TEST_F(ReentrantInsertEdits, MovesByTwoPlacesWhileAnObserverEditsTheInserts) {
+    struct Move {
+        std::string name;
+        std::size_t row;
+        std::int32_t amount;
+        std::string afterSix;
+        std::string afterSixWithoutWhite;
+    };
+    const std::vector<Move> moves = {
+        {"the blue insert to the back", 1, 2, "after 6 yellow, after 6 white, after 6 blue",
+         "after 6 yellow, after 6 blue"},
+        {"the white insert to the front", 3, -2, "after 6 white, after 6 blue, after 6 yellow",
+         "after 6 blue, after 6 yellow"},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE("the edit moves " + move.name);
+        const std::string moved = "after 2 blue, " + move.afterSix;
+        ExpectEachAnswerLands(
+            [&](const auto& listen) {
+                AddInsert({6}, kYellow);
+                AddInsert({6}, kWhite);
+                SelectedSpecialPageItems row = Select({move.row});
+                listen();
+                Services().MoveInsert(row.GetFirstSelectedItem(), move.amount);
+            },
+            {moved + ", after 12 white, after 15 yellow", moved, moved + ", after 12 yellow",
+             "after 2 blue, " + move.afterSixWithoutWhite, moved + ", after 12 white, 15 yellow"});
+    }
+}
+
+/// A deletion through a handle leaves a gap among the orders after page 6, which the move of the yellow insert behind
+/// the white one closes first; a rebuild that the observer runs meanwhile does not stop the move.
+TEST_F(ReentrantInsertEdits, AMoveThatClosesAGapAmongTheOrdersWhileAnObserverEditsTheInserts) {
+    ExpectEachAnswerLands(
+        [&](const auto& listen) {
+            AddInsert({6}, kYellow);
+            AddInsert({6}, kWhite);
+            Host().GetListOfValues(FEAT_PAGE_INSERT).DeleteItem(1);  // The blue insert, first after page 6.
+            Host().NotifyObservers();
+            SelectedSpecialPageItems yellow = Select({0});
+            listen();
+            Services().MoveInsert(yellow.GetFirstSelectedItem(), 1);
+        },
+        {"after 6 white, after 6 yellow, after 12 white, after 15 yellow", "after 6 white, after 6 yellow",
+         "after 6 white, after 6 yellow, after 12 yellow", "after 6 yellow",
+         "after 6 white, after 6 yellow, after 12 white, 15 yellow"});
+}
+
 /// Promotes the last row after the page in a summary built anew.
 void PromoteLastAfter(SpecialPagesServices& services, std::uint32_t page) {
     SpecialPagesSummaryItemList list;

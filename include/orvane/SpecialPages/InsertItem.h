@@ -75,6 +75,9 @@ public:
     /// Removes one location from the mapper and the item; the settings are written by `UpdatePagesInSettings`.
     void DeletePageEntry(const SharedPageEntry& entry, bool keepOrders);
     void MoveInsert(const SharedPageEntry& entry, std::int32_t steps);
+    /// The mapper that holds the item's entries: its list's, until a rebuild while a step is under way hands them to a
+    /// mapper of that step's own.
+    InsertPageMapper& GetPageMapper() const noexcept { return *m_mapper; }
     void PromoteInsert(const SharedPageEntry& entry);
     void DemoteInsert(const SharedPageEntry& entry);
     /// Rewrites the locations of a modified item; false for any other.

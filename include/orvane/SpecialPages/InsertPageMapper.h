@@ -15,7 +15,8 @@ namespace orvane {
 /// Whenever the mapper changes an entry's order it has the entry's insert item store it
 /// (`InsertItem::UpdatePageIndex`). Moves find an entry by its place in its page's list, so orders that differ from
 /// places (gaps or ties left by an add with a given order) are renumbered before an entry is moved; a move past either
-/// end of the list does nothing. A page whose list became empty stays in the map. A copy shares the entries. Orders
+/// end of the list does nothing. A move whose stores let an observer rebuild the list goes on, place by place, in the
+/// mapper that holds the entry then. A page whose list became empty stays in the map. A copy shares the entries. Orders
 /// that change together are all worked out before the first is stored, since each store may reach an observer that
 /// calls the list again; an entry whose order such an observer changes in the meantime keeps the observer's.
 class ORVANE_API InsertPageMapper {
@@ -58,6 +59,11 @@ public:
 private:
     /// Swaps the entry with its neighbour `step` (+1 or -1) places away; false when there is none.
     bool SwapWithNeighbour(const SharedPageEntry& entry, std::int32_t step);
+    /// True when the entry is here and has a neighbour `step` places away.
+    bool HasNeighbour(const SharedPageEntry& entry, std::int32_t step) const;
+    /// This mapper while it holds the entry; else the mapper of the entry's insert item, to which a rebuild of the
+    /// list, run by an observer while a step stored orders, has handed the entries of that step.
+    InsertPageMapper& HolderOf(const SharedPageEntry& entry);
 
     std::map<std::uint32_t, Entries> m_pages;
 };
