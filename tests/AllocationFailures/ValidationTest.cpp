@@ -73,6 +73,29 @@ private:
     CopiesObserver m_observer;
 };
 
+/// Enforces the required features directly with allocation `allocation` failing, then again once memory is back;
+/// answers whether the allocation was reached.
+bool EnforceFailingAtThenAgain(example::OfficePrinterHost& host, std::uint64_t allocation) {
+    std::string got;
+    bool hasFailed = false;
+    {
+        const FailingAllocation failing(allocation);
+        got = Caught([&] {
+            host.ExecuteCapabilitiesValidationOnCurrentSettings(
+                FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+        });
+        hasFailed = failing.HasFailed();
+    }
+    if (!got.empty()) {
+        EXPECT_EQ(got, "std::bad_alloc");
+    }
+    host.NotifyObservers();
+    host.ExecuteCapabilitiesValidationOnCurrentSettings(
+        FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
+    host.NotifyObservers();
+    return hasFailed;
+}
+
 // A member that the validation removes is told of, however the validation ends, unless the send that was to tell of it
 // counts as one that may have missed observers.
 TEST(ValidationThatRunsOutOfMemory, TellsOfEachMemberThatItRemoves) {
@@ -134,23 +157,7 @@ TEST(ValidationThatRunsOutOfMemory, AWalkBesideAnObserverRepairsOnceMemoryIsBack
         CopiesObserver observer;
         host.RegisterObserver(observer, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
                               OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
-        std::string got;
-        bool hasFailed = false;
-        {
-            const FailingAllocation failing(allocation);
-            got = Caught([&] {
-                host.ExecuteCapabilitiesValidationOnCurrentSettings(
-                    FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
-            });
-            hasFailed = failing.HasFailed();
-        }
-        if (!got.empty()) {
-            EXPECT_EQ(got, "std::bad_alloc");
-        }
-        host.NotifyObservers();
-        host.ExecuteCapabilitiesValidationOnCurrentSettings(
-            FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
-        host.NotifyObservers();
+        const bool hasFailed = EnforceFailingAtThenAgain(host, allocation);
         EXPECT_FALSE(host.GetCurrentSettings().IsSpecified(kExceptionCopies));
         EXPECT_TRUE(host.GetCurrentSettings().IsSpecified({FEAT_PAGE_EXCEPTION, 0, FEAT_MEDIA_COL, FEAT_MEDIA_TYPE}));
         host.UnregisterObserver(observer, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
@@ -213,23 +220,7 @@ TEST(ValidationThatRunsOutOfMemory, AnObserverDeletesAnExceptionWhileTheWalkFoll
         FirstExceptionDeleter deleter(host);
         host.RegisterObserver(deleter, SETTINGS_CURRENT, any, FEAT_CHANGE_ANY,
                               OBSERVER_PRIORITY_IMMEDIATE_NOTIFICATION);
-        std::string got;
-        bool hasFailed = false;
-        {
-            const FailingAllocation failing(allocation);
-            got = Caught([&] {
-                host.ExecuteCapabilitiesValidationOnCurrentSettings(
-                    FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
-            });
-            hasFailed = failing.HasFailed();
-        }
-        if (!got.empty()) {
-            EXPECT_EQ(got, "std::bad_alloc");
-        }
-        host.NotifyObservers();
-        host.ExecuteCapabilitiesValidationOnCurrentSettings(
-            FeatureServices::EnforceRequiredFeaturesEnum::kEnforcedDirectly);
-        host.NotifyObservers();
+        const bool hasFailed = EnforceFailingAtThenAgain(host, allocation);
         const std::uint32_t count = host.GetListOfValues(FEAT_PAGE_EXCEPTION).GetNumItems();
         EXPECT_TRUE(count == 2U || count == 3U) << "allocation " << allocation;
         for (std::uint32_t item = 0; item < count; ++item) {

@@ -542,6 +542,15 @@ private:
     RecordingObserver m_heard;
 };
 
+/// The observer edited, nobody heard of an item that was gone, `exceptions` are left, and nothing below the exception
+/// that now stands second was heard of.
+void ExpectFollowed(WriteIntoTheSecondException& write, std::uint32_t exceptions) {
+    EXPECT_TRUE(write.HasEdited());
+    EXPECT_THAT(write.Witness().GoneItems(), IsEmpty());
+    ASSERT_EQ(write.Current().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), exceptions);
+    EXPECT_THAT(write.HeardBelow("FEAT_PAGE_EXCEPTION[1]"), IsEmpty());
+}
+
 /// A list write into the second exception creates its list; the observer deletes the first exception, or all, on
 /// hearing of it. The values land where the exception now stands and are reported there, or nowhere once it is gone;
 /// the exception that now stands second hears of nothing.
@@ -560,10 +569,7 @@ TEST_F(ListEditsDuringDelivery, AListWriteThatCreatesItsListFollowsTheExceptionT
         write.Current().SetListOfOptionValues(second, std::vector<ValueId>{ValueId(VAL_FIN_1_STAPLE_TL)});
         write.Host().NotifyObservers();
 
-        EXPECT_TRUE(write.HasEdited());
-        EXPECT_THAT(write.Witness().GoneItems(), IsEmpty());
-        ASSERT_EQ(write.Current().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), exceptions);
-        EXPECT_THAT(write.HeardBelow("FEAT_PAGE_EXCEPTION[1]"), IsEmpty());
+        ASSERT_NO_FATAL_FAILURE(ExpectFollowed(write, exceptions));
         if (exceptions != 0) {
             EXPECT_EQ(write.Current().GetNumberOfChildren(first), 1U);
             EXPECT_EQ(write.Current().GetNumberOfChildren(second), 0U);
@@ -593,10 +599,7 @@ TEST_F(ListEditsDuringDelivery, AWriteInForceFollowsTheExceptionThatObserversMov
         }
         write.Host().NotifyObservers();
 
-        EXPECT_TRUE(write.HasEdited());
-        EXPECT_THAT(write.Witness().GoneItems(), IsEmpty());
-        ASSERT_EQ(write.Current().GetNumberOfChildren(FEAT_PAGE_EXCEPTION), exceptions);
-        EXPECT_THAT(write.HeardBelow("FEAT_PAGE_EXCEPTION[1]"), IsEmpty());
+        ASSERT_NO_FATAL_FAILURE(ExpectFollowed(write, exceptions));
         if (exceptions != 0) {
             EXPECT_EQ(ColorName(SettingIdentifier(FEAT_PAGE_EXCEPTION, 0U), write.Current()), "white");
             EXPECT_EQ(ColorName(second, write.Current()), "yellow");
